@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// Paid-spin counters, one per board scene name plus the grand total.
+struct SpinTimes {
+    std::int64_t SceneBoardCanyon = 0;
+    std::int64_t SceneBoardDeer = 0;
+    std::int64_t SceneBoardJungle = 0;
+    std::int64_t Total = 0;
+
+    // The counter of a board scene name; nullptr for any other name.
+    std::int64_t* forBoard(std::string_view sceneName);
+
+    friend bool operator==(const SpinTimes&, const SpinTimes&) = default;
+};
+
+// Worlds the player opened with gems, keyed by board scene name.
+struct UnlockStage {
+    bool SceneBoardCanyon = false;
+    bool SceneBoardDeer = false;
+    bool SceneBoardJungle = false;
+
+    // The flag of a board scene name; nullptr for any other name.
+    bool* forBoard(std::string_view sceneName);
+
+    friend bool operator==(const UnlockStage&, const UnlockStage&) = default;
+};
+
+// The player record, "gamesettings.json": everything the player owns. Coins and gems are 64-bit
+// (a 4,000,000,000-coin package exists); wall-clock times are whole seconds since the epoch.
+struct GameSettings {
+    std::int64_t totalAmount = 300000;
+    std::int64_t totalGem = 10;
+    double totalScore = 1;
+    bool soundOn = true;
+    std::int64_t startTime = 0;
+    std::int64_t menuBonusStartTime = 0;
+    bool showReview = true;
+    bool showBuyAd = true;
+    std::int64_t buyAdFrequency = 10;
+    std::int64_t lineMultiplier = 100;
+    std::int64_t totalBoostTimes = 0;
+    bool newGameBonus = true;
+    std::int64_t firstStartTime = 0;
+    std::int64_t lastReviewSpinNumber = 0;
+    std::int64_t freeCoinsAdNextShowTime = 0;
+    std::int64_t canyonBigWinFrequency = 5;
+    std::int64_t deerBigWinFrequency = 4;
+    std::int64_t jungleBigWinFrequency = 5;
+    SpinTimes totalSpinTimes;
+    UnlockStage unlockStage;
+
+    // Keys this version does not know, kept so that saving never drops what a newer version wrote.
+    nlohmann::json unknownKeys = nlohmann::json::object();
+
+    // A record as first created at wall-clock time now: both bonus clocks two board intervals back.
+    static GameSettings createDefault(std::int64_t now);
+
+    // A record read from a decoded JSON object, brought up to date at wall-clock time now. A key that
+    // is missing, or holds a value of the wrong type or outside its range, takes the value a new
+    // record would have; its name is appended to repairedKeys when that is given.
+    static GameSettings fromJson(const nlohmann::json& object, std::int64_t now,
+                                 std::vector<std::string>* repairedKeys = nullptr);
+
+    // The record as the JSON object that is saved.
+    nlohmann::json toJson() const;
+
+    friend bool operator==(const GameSettings&, const GameSettings&) = default;
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// A colour as red, green, blue and alpha fractions from 0 to 1.
+struct Colour {
+    double r, g, b, a;
+};
+
+// The game-wide tuning table. Every constant is static; only the board frame's centre and scale
+// factors depend on the device, measured once from the viewable content size when the table is built.
+struct GlobalVariable {
+    // Screen and board frame.
+    static constexpr int framePerSecond = 30;
+    static constexpr int boardBackgroundWidth = 640;
+    static constexpr int boardBackgroundHeight = 360;
+
+    // Bet steps, score and payout thresholds.
+    static constexpr std::array<std::int64_t, 16> LineMultiplierGrid = {
+        100,    200,    500,     1000,    2000,    5000,    10000,    20000,
+        50000, 100000, 200000, 500000, 1000000, 2000000, 5000000, 10000000};
+    static constexpr int scoreToLevelRatio = 100;
+    static constexpr std::int64_t levelUpBonusMultiplier = 10000;
+    static constexpr std::int64_t levelUpMaxBonus = 300000;
+    static constexpr int megaWinEffectMultiplier = 7;
+    static constexpr int winMultiplierToReview = 10;
+
+    // Big-win control.
+    static constexpr int canyonBigWinIncrease = 1;
+    static constexpr int canyonBigWinMaxFrequency = 40;
+    static constexpr std::array<int, 4> canyonBigWinDistribution = {25, 50, 20, 5};
+    static constexpr std::array<int, 4> canyonBigWinChange = {50, 35, 10, 5};
+    static constexpr int deerBigWinIncrease = 4;
+    static constexpr int deerBigWinMaxFrequency = 60;
+    static constexpr int jungleBigWinIncrease = 3;
+    static constexpr int jungleBigWinMaxFrequency = 40;
+
+    // Free coins and other coin gifts (intervals in seconds).
+    static constexpr std::int64_t bonusInterval = 1800;
+    static constexpr std::int64_t freeBonusMultiplier = 1000;
+    static constexpr int freeBonusMaxMultiplier = 10;
+    static constexpr std::int64_t menuBonusInterval = 3600;
+    static constexpr std::int64_t menuBonusBase = 2000;
+    static constexpr std::int64_t menuBonusMultiplier = 500;
+    static constexpr std::int64_t menuBonusMax = 30000;
+    static constexpr std::int64_t newGameBonus = 3000;
+    static constexpr std::int64_t vungleMenupageBonusAmount = 3000;
+
+    // Worlds, keyed by the board's scene name.
+    struct WorldUnlock {
+        std::string_view sceneName;
+        int stageUnlock;
+        std::int64_t gemNumberToUnlock;
+    };
+    static constexpr std::array<WorldUnlock, 3> worlds = {{
+        {"SceneBoardCanyon", 0, 0},
+        {"SceneBoardDeer", 0, 0},
+        {"SceneBoardJungle", 15, 20},
+    }};
+    // The unlock entry of a board scene name, or nullptr for any other name.
+    static const WorldUnlock* world(std::string_view sceneName);
+
+    // Overlay durations (ms).
+    static constexpr int popOutTime = 2000;
+    static constexpr int megaWinPopOutTime = 3000;
+    static constexpr int levelClearPopOutTime = 4000;
+
+    // Advertising, review and cross-promotion. The links themselves are settings, not constants.
+    static constexpr std::int64_t showAdTime = 60;
+    static constexpr int newGameRotateTime = 10000;
+    static constexpr std::array<int, 9> newGameDistribution = {0, 30, 0, 0, 0, 0, 0, 0, 70};
+    static constexpr std::array<int, 9> newGameRightDistribution = {20, 0, 20, 0, 15, 0, 30, 15, 0};
+
+    // Shop packages; index 0 here is package 1, the largest. Prices in US dollars.
+    static constexpr std::array<std::int64_t, 7> coinsBuyAmount = {4000000000, 200000000, 64000000, 12500000,
+                                                                   4000000,    1200000,   220000};
+    static constexpr std::array<double, 7> coinsBuyPrice = {189.99, 99.99, 49.99, 19.99, 9.99, 4.99, 1.99};
+    static constexpr std::array<std::int64_t, 7> gemsBuyAmount = {7500, 750, 350, 130, 60, 28, 10};
+    static constexpr std::array<double, 7> gemsBuyPrice = {189.99, 99.99, 49.99, 19.99, 9.99, 4.99, 1.99};
+
+    // Text and colours.
+    static constexpr std::string_view font = "Caribbean";
+    static constexpr Colour RouletteGold = {218 / 255.0, 166 / 255.0, 0, 1};
+    static constexpr Colour RouletteRed = {217 / 255.0, 17 / 255.0, 27 / 255.0, 1};
+    static constexpr Colour RouletteWhite = {1, 1, 1, 1};
+    static constexpr Colour RouletteBlack = {0, 0, 0, 1};
+    static constexpr Colour RoulettePurple = {80 / 255.0, 0, 80 / 255.0, 1};
+    static constexpr Colour RouletteTransparent = {0, 0, 0, 0.01};
+    static constexpr std::array<Colour, 4> lineColors = {{{0, 1, 0, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}}};
+
+    // The content area: 320 x 480 logical units shown in landscape, so 480 wide and 320 high.
+    static constexpr double contentWidth = 480;
+    static constexpr double contentHeight = 320;
+
+    // The board frame measured from the device; fixed for the run.
+    double xCenter = contentWidth / 2;
+    double yCenter = contentHeight / 2;
+    double xScale = 0.75;
+    double yScale = 0.75;
+    double mScale = 0.75;
+
+    // The table for a device whose viewable content area is width x height units.
+    static GlobalVariable measure(double viewableWidth, double viewableHeight);
+};
+
+// The size of the content area that a window of the given pixel size shows: the content is scaled
+// uniformly to fill the window and what overflows on one axis is cropped.
+struct ViewableContent {
+    double width;
+    double height;
+    double pixelsPerUnit;  // window pixels per content unit
+    double originX;        // content x at the window's left edge
+    double originY;        // content y at the window's top edge
+};
+ViewableContent viewableContentFor(int windowWidth, int windowHeight);

@@ -1,0 +1,153 @@
+#include "platform/Runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+Runtime::Runtime() : Runtime(Options{}) {}
+
+Runtime::Runtime(Options options) : options_(std::move(options)) {}
+
+std::int64_t Runtime::wallSeconds() const {
+    std::int64_t base = 0;
+    if (options_.virtualWall) {
+        base = options_.wallBaseSeconds + static_cast<std::int64_t>(std::floor(now_ / 1000.0));
+    } else if (options_.wallSource) {
+        base = options_.wallSource();
+    } else {
+        base = std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+                   .count();
+    }
+    return base + wallShift_;
+}
+
+TimerId Runtime::performWithDelay(double delayMs, std::function<void()> fn, int iterations) {
+    const TimerId id = nextTimerId_++;
+    Timer timer;
+    timer.interval = std::max(0.0, delayMs);
+    if (iterations != 1) {
+        timer.interval = std::max(1.0, timer.interval);
+    }
+    timer.due = now_ + timer.interval;
+    timer.iterationsLeft = std::max(0, iterations);
+    timer.fn = std::move(fn);
+    auto [it, inserted] = timers_.emplace(id, std::move(timer));
+    schedule(id, it->second);
+    return id;
+}
+
+void Runtime::schedule(TimerId id, Timer& timer) {
+    ++timer.generation;
+    queue_.push({timer.due, id, timer.generation});
+}
+
+bool Runtime::pause(TimerId id) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end() || it->second.paused) return false;
+    it->second.paused = true;
+    it->second.remaining = std::max(0.0, it->second.due - now_);
+    ++it->second.generation;  // its queue entry goes stale
+    return true;
+}
+
+bool Runtime::resume(TimerId id) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end() || !it->second.paused) return false;
+    it->second.paused = false;
+    it->second.due = now_ + it->second.remaining;
+    schedule(id, it->second);
+    return true;
+}
+
+bool Runtime::cancel(TimerId id) { return timers_.erase(id) > 0; }
+
+bool Runtime::isPending(TimerId id) const { return timers_.count(id) > 0; }
+
+bool Runtime::isPaused(TimerId id) const {
+    const auto it = timers_.find(id);
+    return it != timers_.end() && it->second.paused;
+}
+
+double Runtime::remaining(TimerId id) const {
+    const auto it = timers_.find(id);
+    if (it == timers_.end()) return 0;
+    return it->second.paused ? it->second.remaining : std::max(0.0, it->second.due - now_);
+}
+
+FrameCallbackId Runtime::addFrameCallback(std::function<void(double)> fn) {
+    const FrameCallbackId id = nextCallbackId_++;
+    frameCallbacks_.push_back({id, std::move(fn)});
+    return id;
+}
+
+void Runtime::removeFrameCallback(FrameCallbackId id) {
+    for (auto& callback : frameCallbacks_) {
+        if (callback.id == id) {
+            callback.fn = nullptr;
+            callbacksRemoved_ = true;
+        }
+    }
+    if (!runningCallbacks_) {
+        std::erase_if(frameCallbacks_, [](const FrameCallback& c) { return !c.fn; });
+        callbacksRemoved_ = false;
+    }
+}
+
+void Runtime::fireDueTimers(double until) {
+    while (!queue_.empty() && queue_.top().due <= until) {
+        const QueueEntry entry = queue_.top();
+        queue_.pop();
+        auto it = timers_.find(entry.id);
+        if (it == timers_.end() || it->second.generation != entry.generation || it->second.paused) {
+            continue;  // cancelled, paused or rescheduled since
+        }
+        now_ = std::max(now_, entry.due);
+        Timer& timer = it->second;
+        const bool last = timer.iterationsLeft == 1;
+        if (last) {
+            // Take the callback out first: it may schedule or cancel timers, including itself.
+            auto fn = std::move(timer.fn);
+            timers_.erase(it);
+            fn();
+        } else {
+            if (timer.iterationsLeft > 1) --timer.iterationsLeft;
+            timer.due = entry.due + timer.interval;
+            schedule(entry.id, timer);
+            auto fn = timer.fn;  // the timer may cancel itself while running
+            fn();
+        }
+    }
+}
+
+void Runtime::runFrame(double elapsedMs) { runFrameUntil(now_ + std::max(0.0, elapsedMs)); }
+
+void Runtime::runFrameUntil(double target) {
+    fireDueTimers(target);
+    now_ = target;
+    ++frames_;
+
+    runningCallbacks_ = true;
+    // Index loop: callbacks may add callbacks, which first run next frame.
+    const std::size_t count = frameCallbacks_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (frameCallbacks_[i].fn) {
+            auto fn = frameCallbacks_[i].fn;
+            fn(now_);
+        }
+    }
+    runningCallbacks_ = false;
+    if (callbacksRemoved_) {
+        std::erase_if(frameCallbacks_, [](const FrameCallback& c) { return !c.fn; });
+        callbacksRemoved_ = false;
+    }
+}
+
+void Runtime::advance(double ms) {
+    // Frames end on whole multiples of 1/30 s since start, so virtual runs agree frame for frame.
+    const double end = now_ + std::max(0.0, ms);
+    while (now_ < end - 1e-9) {
+        const double nextBoundary = (std::floor(now_ / kFrameMs + 1e-9) + 1) * kFrameMs;
+        runFrameUntil(std::min(nextBoundary, end));
+    }
+}

@@ -1,0 +1,32 @@
+#include "ui/UtilitySpin.h"
+
+#include "core/GameContext.h"
+#include "platform/Runtime.h"
+
+namespace UtilitySpin {
+
+namespace {
+constexpr int kSteps = 10;
+constexpr double kStepMs = 500.0 / kSteps;
+}  // namespace
+
+void updateScore(GameContext& context, std::int64_t amount) {
+    if (amount <= 0) {
+        return;
+    }
+    const std::int64_t step = amount / kSteps;
+    GameContext* ctx = &context;
+    context.runtime.performWithDelay(
+        kStepMs,
+        [ctx, step] {
+            ctx->gameSettings.totalAmount += step;
+            ctx->saveSettings();
+        },
+        kSteps - 1);
+    context.runtime.performWithDelay((kSteps - 1) * kStepMs, [ctx, remainder = amount - (kSteps - 1) * step] {
+        ctx->gameSettings.totalAmount += remainder;
+        ctx->saveSettings();
+    });
+}
+
+}  // namespace UtilitySpin

@@ -1,0 +1,119 @@
+#include "platform/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct RuntimeTest : ::testing::Test {
+    Runtime runtime{Runtime::Options::virtualClock(1000)};
+    std::vector<std::string> log;
+
+    auto note(std::string what) {
+        return [this, what] { log.push_back(what + "@" + std::to_string(static_cast<int>(runtime.msSinceStart()))); };
+    }
+};
+
+}  // namespace
+
+TEST_F(RuntimeTest, TimersFireAtTheirExactDueTimesInOrder) {
+    runtime.performWithDelay(3710, note("settle"));
+    runtime.performWithDelay(3533, note("stop"));
+    runtime.performWithDelay(450, note("b"));
+    runtime.performWithDelay(450, note("c"));  // same due time: creation order
+    runtime.advance(5000);
+    EXPECT_EQ(log, (std::vector<std::string>{"b@450", "c@450", "stop@3533", "settle@3710"}));
+    EXPECT_EQ(runtime.pendingTimerCount(), 0u);
+}
+
+TEST_F(RuntimeTest, RepeatingTimerRunsItsIterations) {
+    runtime.performWithDelay(50, note("step"), 3);
+    const TimerId forever = runtime.performWithDelay(100, note("tick"), 0);
+    runtime.advance(320);
+    EXPECT_EQ(log, (std::vector<std::string>{"step@50", "step@100", "tick@100", "step@150", "tick@200", "tick@300"}));
+    EXPECT_TRUE(runtime.isPending(forever));
+    EXPECT_TRUE(runtime.cancel(forever));
+    EXPECT_FALSE(runtime.cancel(forever));
+}
+
+TEST_F(RuntimeTest, PauseKeepsTheRemainingTime) {
+    const TimerId id = runtime.performWithDelay(1000, note("spin"));
+    runtime.advance(400);
+    EXPECT_TRUE(runtime.pause(id));
+    EXPECT_FALSE(runtime.pause(id));
+    EXPECT_TRUE(runtime.isPaused(id));
+    EXPECT_DOUBLE_EQ(runtime.remaining(id), 600);
+    runtime.advance(5000);
+    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(runtime.resume(id));
+    EXPECT_FALSE(runtime.resume(id));
+    runtime.advance(599);
+    EXPECT_TRUE(log.empty());
+    runtime.advance(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"spin@6000"}));
+    EXPECT_FALSE(runtime.isPending(id));
+    EXPECT_FALSE(runtime.pause(id));  // finished timers are left alone
+}
+
+TEST_F(RuntimeTest, CallbacksMayScheduleAndCancelTimers) {
+    TimerId later = 0;
+    runtime.performWithDelay(10, [&] {
+        log.push_back("first");
+        later = runtime.performWithDelay(0, note("zero"));
+        runtime.performWithDelay(5, note("chained"));
+    });
+    const TimerId doomed = runtime.performWithDelay(12, note("doomed"));
+    runtime.performWithDelay(11, [&] { runtime.cancel(doomed); });
+    TimerId self = 0;
+    self = runtime.performWithDelay(20, [&] { runtime.cancel(self); log.push_back("self"); }, 0);
+    runtime.advance(100);
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "zero@10", "chained@15", "self"}));
+    EXPECT_FALSE(runtime.isPending(later));
+}
+
+TEST_F(RuntimeTest, FramesRunAtThirtyPerSecondAfterTheirTimers) {
+    std::vector<double> frames;
+    const FrameCallbackId id = runtime.addFrameCallback([&](double now) {
+        frames.push_back(now);
+        log.push_back("frame");
+    });
+    runtime.performWithDelay(20, note("timer"));
+    runtime.advance(100);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_NEAR(frames[0], 33.333, 1e-3);
+    EXPECT_NEAR(frames[2], 100, 1e-9);
+    EXPECT_EQ(log.front(), "timer@20");
+    EXPECT_EQ(runtime.frameCount(), 3u);
+
+    runtime.removeFrameCallback(id);
+    runtime.advance(1000);
+    EXPECT_EQ(frames.size(), 3u);
+}
+
+TEST_F(RuntimeTest, FrameCallbackCanRemoveItselfAndAddOthers) {
+    int a = 0, b = 0;
+    FrameCallbackId first = 0;
+    first = runtime.addFrameCallback([&](double) {
+        ++a;
+        runtime.removeFrameCallback(first);
+        runtime.addFrameCallback([&](double) { ++b; });
+    });
+    runtime.advance(100);
+    EXPECT_EQ(a, 1);
+    EXPECT_EQ(b, 2);
+}
+
+TEST_F(RuntimeTest, VirtualWallClockMovesWithVirtualTimeAndShifts) {
+    EXPECT_EQ(runtime.wallSeconds(), 1000);
+    runtime.advance(2500);
+    EXPECT_EQ(runtime.wallSeconds(), 1002);
+    runtime.shiftWallClock(1800);
+    EXPECT_EQ(runtime.wallSeconds(), 2802);
+
+    Runtime::Options real;
+    real.wallSource = [] { return std::int64_t{42}; };
+    Runtime injected{real};
+    EXPECT_EQ(injected.wallSeconds(), 42);
+}

@@ -1,0 +1,71 @@
+#include "ui/UtilitySpin.h"
+
+#include <gtest/gtest.h>
+
+#include "core/GameContext.h"
+#include "platform/Runtime.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct CountUp : ::testing::Test {
+    TempDir dir;
+    Runtime runtime{Runtime::Options::virtualClock(1'800'000'000)};
+    GameContext context{runtime, UtilityLoadsave(dir.path()), 1};
+    int saves = 0;
+
+    void SetUp() override {
+        context.gameSettings = GameSettings::createDefault(runtime.wallSeconds());
+        context.gameSettings.totalAmount = 0;
+        context.loadsave.interruptWrite = [this] { ++saves; return true; };
+    }
+    std::int64_t balance() const { return context.gameSettings.totalAmount; }
+};
+
+}  // namespace
+
+TEST_F(CountUp, CreditsInTenSavedStepsEndingAt450Ms) {
+    struct Case {
+        std::int64_t amount, step, last;
+    };
+    for (const Case c : {Case{123, 12, 15}, Case{5, 0, 5}, Case{1'000'000'000, 100'000'000, 100'000'000}}) {
+        context.gameSettings.totalAmount = 0;
+        saves = 0;
+        UtilitySpin::updateScore(context, c.amount);
+        EXPECT_EQ(balance(), 0) << "returns before any coin is added";
+        for (int k = 1; k <= 8; ++k) {
+            runtime.advance(50);
+            EXPECT_EQ(balance(), k * c.step) << c.amount << " at " << 50 * k << " ms";
+        }
+        runtime.advance(49);
+        EXPECT_EQ(balance(), 8 * c.step);
+        runtime.advance(1);
+        EXPECT_EQ(balance(), c.amount);
+        EXPECT_EQ(9 * c.step + c.last, c.amount);
+        EXPECT_EQ(saves, 10);
+        runtime.advance(1000);
+        EXPECT_EQ(balance(), c.amount);
+        EXPECT_EQ(runtime.pendingTimerCount(), 0u);
+    }
+}
+
+TEST_F(CountUp, NothingForZeroOrNegative) {
+    for (std::int64_t amount : {0, -1, -500}) {
+        UtilitySpin::updateScore(context, amount);
+        runtime.advance(1000);
+        EXPECT_EQ(balance(), 0);
+        EXPECT_EQ(saves, 0);
+        EXPECT_FALSE(dir.exists("gamesettings.json"));
+    }
+}
+
+TEST_F(CountUp, OverlappingCountUpsAndADebitAddUpExactly) {
+    context.gameSettings.totalAmount = 10000;
+    UtilitySpin::updateScore(context, 1000);
+    UtilitySpin::updateScore(context, 50);
+    runtime.advance(120);
+    context.gameSettings.totalAmount -= 3000;  // a bet placed mid count-up
+    runtime.advance(400);
+    EXPECT_EQ(balance(), 10000 + 1050 - 3000);
+    EXPECT_EQ(saves, 20);
+}
