@@ -1,0 +1,170 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "board/BoardData.h"
+#include "board/BoardFeature.h"
+#include "board/BoardPresentation.h"
+#include "board/BoardTimers.h"
+#include "board/SpinTiming.h"
+#include "platform/SceneNavigator.h"
+#include "slots/SpinResult.h"
+#include "slots/SpinRules.h"
+
+struct GameContext;
+
+// Touch phases on a button.
+enum class TouchPhase { Press, Move, Release, Cancel };
+
+// One board's play without its screen: the spin state, the spin cycle from the funds check to the
+// overlay, free spins, auto spin, the Deer super spin, and the actions between spins. It drives the
+// screen through BoardPresentation and keeps time with its own timers on the context's runtime.
+// Constructing it is loading the board; the board scene calls the lifecycle hooks as it goes.
+class BoardController {
+public:
+    // Loading: the sounds are loaded, every record takes its initial value, the shared timer handles
+    // are cleared. context and presentation must outlive this.
+    BoardController(GameContext& context, BoardId board, BoardPresentation& presentation);
+    ~BoardController();
+    BoardController(const BoardController&) = delete;
+    BoardController& operator=(const BoardController&) = delete;
+
+    // --- Lifecycle ---
+    // The screen is built: the level is computed and shown, the countdown text starts updating.
+    void onCreate();
+    // Fully shown: the per-frame HUD and long-press checks start; the opening sound plays.
+    void onShow();
+    // Hiding starts: per-frame updates, the line cycle and all audio stop, and every pending timer of
+    // this board is cancelled (count-ups go on: they credit coins already won). Answers of alerts it
+    // opened are ignored from then on, and no spin starts any more.
+    void onHide();
+
+    // --- Spin cycle ---
+    // One spin request: the funds check (alert and nothing else when short), debit, generation,
+    // counting, reels, and the settlement schedule.
+    void startSpin();
+    // The evaluation of a stopped spin and its consequences; run by the timer startSpin sets.
+    void settleSpin();
+    // Touches on the Spin button: a release after a press spins; a long press is auto spin.
+    void SpinEvent(TouchPhase phase);
+    // Per frame while shown: a press held past autospinTime starts auto spin.
+    void updateAutoBet();
+    // Per frame while shown: rewrites the HUD texts from the record and the board state.
+    void updateTotalAmount();
+    // Per frame from create until hidden: rewrites the free-coin countdown.
+    void updateCountdown();
+    void startFreeSpins();
+    void endFreeSpins();
+    void stopAutoSpin();
+    // Deer: the super spin begins (tint, re-spins to come, music, effect).
+    void startSuperSpin();
+    // All eleven main buttons respond / ignore touches.
+    void enableButtons();
+    void disableButtons();
+    // Redraws the boost switches and indicator from useBoostNumber.
+    void refreshBoostSwitches();
+
+    // --- Actions between spins: button releases; a button that does not respond now does nothing ---
+    void onPlusBet();
+    void onMinusBet();
+    // Opens or closes the boost panel.
+    void onBoost();
+    // A boost switch in the open panel: switch n (2 to 5) sets the boost to n, the lit one back to 1.
+    void onBoostSwitch(int n);
+    // The panel's Buy button: the gem shop.
+    void onBoostBuy();
+    void onFreeCoins();
+    // Pays the board's free coins (min(level, 10) x 1000) and restarts the shared interval.
+    void awardFreeCoins(bool withAlert);
+    void onVungle();
+    void onBuy();
+    void onBuy2();
+    void onOption();
+    void onPayTable();
+    void onMenu();
+    // A touch on the auto-spin marker: the first one stops auto spin.
+    void onAutoSpinMarker();
+
+    // --- State, for the screen and for tests ---
+    const BoardData& data() const { return data_; }
+    const BoardModel& model() const { return data_.model(); }
+    const SpinTiming& timing() const { return timing_; }
+    const SpinState& state() const { return state_; }
+    const FreeSpinState& freeSpins() const { return freeSpins_; }
+    const SpinResult& result() const { return result_; }
+    int useBoostNumber() const { return useBoostNumber_; }
+    int level() const { return level_; }
+    bool boostPanelVisible() const { return boostPanelVisible_; }
+    bool isHidden() const { return hidden_; }
+    const OverlayOptions& overlayOptions() const { return overlayOptions_; }
+    // Whether a main button takes touches now (enabled and, for Spin, shown).
+    bool responds(BoardButton button) const;
+    // Coins a paid spin stakes now: totalLineBet x lineMultiplier.
+    std::int64_t totalBet() const;
+    // Whole seconds until the board's free coins are due (0 or less: due).
+    std::int64_t freeCoinsRemaining() const;
+    // The countdown text: hh:mm:ss, or "now!" when due.
+    std::string countdownText() const;
+    // Timers of this board still pending (the shared ones it set included).
+    int pendingTimerCount() const { return timers_.pendingCount(); }
+
+    // Test seam: called after each spin's grid has been generated (and a paid spin counted), before
+    // the reels start; a test may rewrite result.endingFrameIndex to force an outcome. The feature
+    // tests that follow read the rewritten grid.
+    using GridHook = std::function<void(SpinKind kind, SpinResult& result)>;
+    void setGridHook(GridHook hook) { gridHook_ = std::move(hook); }
+
+    // --- For the board's feature ---
+    GameContext& context() { return context_; }
+    BoardPresentation& presentation() { return presentation_; }
+    BoardTimers& timers() { return timers_; }
+    SpinTiming& mutableTiming() { return timing_; }
+    SpinResult& mutableResult() { return result_; }
+    bool soundOn() const;
+
+private:
+    bool fundsCheck();
+    void generate(SpinKind kind);
+    void credit(std::int64_t amount);
+    void openOverlay(SpinOverlay overlay);
+    void pauseSharedTimers();
+    void playMegaWinSound();
+    void playWinSizeSound();
+    void playEffect(std::string_view file, int channel);
+    void setButtons(bool enabled);
+    void setButton(BoardButton button, bool enabled);
+    void showLevel();
+    void stepBet(std::int64_t newValue);
+    void showOverlay(std::string_view scene, const OverlayOptions& options);
+    // Shows an alert whose answer is dropped once the board has been hidden.
+    void alert(std::string title, std::string message, std::vector<std::string> buttons,
+               std::function<void(int)> onAnswer);
+    void removeFrameCallbacks();
+
+    GameContext& context_;
+    const BoardData& data_;
+    BoardPresentation& presentation_;
+    std::unique_ptr<BoardFeature> feature_;
+    BoardTimers timers_;
+
+    SpinTiming timing_;
+    SpinState state_;
+    FreeSpinState freeSpins_;
+    SpinResult result_;
+    int useBoostNumber_ = 1;
+    int level_ = 1;
+    bool boostPanelVisible_ = false;
+    bool hidden_ = false;
+    OverlayOptions overlayOptions_;
+    std::array<bool, kMainButtonCount> buttonEnabled_{};
+    bool spinButtonVisible_ = true;
+
+    FrameCallbackId countdownCallback_ = 0;
+    FrameCallbackId hudCallback_ = 0;
+    FrameCallbackId autoBetCallback_ = 0;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();  // expires when the board is hidden
+    GridHook gridHook_;
+};

@@ -1,0 +1,61 @@
+#include "board/BoardData.h"
+
+#include <array>
+
+namespace {
+
+using namespace BoardSound;
+
+constexpr std::array<std::string_view, 8> kCanyonSounds = {spinBackground, freespin, winLine, megaWin,
+                                                           open,           winBig,   winHuge, superSpinBackCanyon};
+constexpr std::array<std::string_view, 5> kDeerSounds = {spinBackground, freespin, winLine, megaWin, open};
+constexpr std::array<std::string_view, 7> kJungleSounds = {spinBackgroundJungle, freespin, winLine,
+                                                           megaWin, openJungle, wildJungle, superSpinJungle};
+
+SpinTiming timingWith(int oneCircleTravelFrame, int superSpinNumber) {
+    SpinTiming timing;
+    timing.oneCircleTravelFrame = oneCircleTravelFrame;
+    timing.SuperSpinNumber = superSpinNumber;
+    return timing;
+}
+
+// Canyon, Deer and Jungle side by side.
+const std::array<BoardData, 3>& table() {
+    static const std::array<BoardData, 3> boards = {{
+        {BoardId::Canyon, "SceneBoardCanyon", BoardFeatureKind::Sweep, timingWith(10, 0), spinBackground, open,
+         true, true, "SceneCanyonVideo", "SceneCanyonFreeCoins", "SceneInfoCanyon", kCanyonSounds},
+        {BoardId::Deer, "SceneBoardDeer", BoardFeatureKind::SuperSpin, timingWith(10, 3), spinBackground, open,
+         false, false, "SceneDeerVideo", "SceneDeerFreeCoins", "SceneInfoDeer", kDeerSounds},
+        {BoardId::Jungle, "SceneBoardJungle", BoardFeatureKind::ExpandingWild, timingWith(12, 0),
+         spinBackgroundJungle, openJungle, false, false, "SceneJungleVideo", "SceneJungleFreeCoins",
+         "SceneInfoJungle", kJungleSounds},
+    }};
+    return boards;
+}
+
+}  // namespace
+
+const BoardData& boardData(BoardId id) { return table()[static_cast<std::size_t>(id)]; }
+
+OverlayOptions initialOverlayOptions(BoardId id) {
+    OverlayOptions options;
+    options.effect = SceneEffect::ZoomOutIn;
+    options.time = 150;
+    options.isModal = true;
+    options.params = {{"freeSpinNumber", 0}, {"freeSpinTotalWin", 0}, {"levelUpBonus", 0}};
+    if (id == BoardId::Jungle) {
+        options.params["miniGameMaxMultiplier"] = 5;
+        options.params["miniGameMinBonus"] = 100;
+        options.params["miniGameClick"] = 3;
+    }
+    return options;
+}
+
+OverlayOptions paytableOverlayOptions() {
+    OverlayOptions options;
+    options.effect = SceneEffect::ZoomOutIn;
+    options.time = 50;
+    options.isModal = true;
+    options.params = nlohmann::json::object();
+    return options;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "board/SpinTiming.h"
+#include "platform/SceneNavigator.h"
+#include "slots/BoardModel.h"
+
+// Sound files the boards play; each board's own ones are named in its BoardData.
+namespace BoardSound {
+inline constexpr std::string_view spinBackground = "assets/sound/spinBackgroundSound.wav";
+inline constexpr std::string_view spinBackgroundJungle = "assets/sound/spinBackgroundSoundJungle.wav";
+inline constexpr std::string_view freespin = "assets/sound/freespinSound.wav";
+inline constexpr std::string_view winLine = "assets/sound/winLineSound.wav";
+inline constexpr std::string_view megaWin = "assets/sound/megaWinSound.wav";
+inline constexpr std::string_view open = "assets/sound/openSound.wav";
+inline constexpr std::string_view openJungle = "assets/sound/openSoundJungle.wav";
+inline constexpr std::string_view winBig = "assets/sound/winBigSound.wav";
+inline constexpr std::string_view winHuge = "assets/sound/winHugeSound.wav";
+inline constexpr std::string_view superSpinBackCanyon = "assets/sound/superSpinBackSoundCanyon.wav";
+inline constexpr std::string_view wildJungle = "assets/sound/wildSoundJungle.wav";
+inline constexpr std::string_view superSpinJungle = "assets/sound/superSpinSoundJungle.wav";
+}  // namespace BoardSound
+
+// Scenes a board opens or goes to.
+namespace BoardScene {
+inline constexpr std::string_view freeSpin = "SceneBonusFreeSpin";
+inline constexpr std::string_view freeSpinTotalWin = "SceneBonusFreeSpinTotalWin";
+inline constexpr std::string_view levelClear = "SceneBonusLevelClear";
+inline constexpr std::string_view megaWin = "SceneBonusMegaWin";
+inline constexpr std::string_view miniJungle = "SceneMiniJungle";
+inline constexpr std::string_view buyCoins = "SceneBuyCoins";
+inline constexpr std::string_view buyGems = "SceneBuyGems";
+inline constexpr std::string_view option = "SceneOption";
+inline constexpr std::string_view menu = "SceneMenu";
+}  // namespace BoardScene
+
+// The one feature a board has beyond lines, scatters and free spins.
+enum class BoardFeatureKind { Sweep, SuperSpin, ExpandingWild };
+
+// Everything that tells the three boards apart besides their model: timing, sounds, labels, feature.
+struct BoardData {
+    BoardId id;
+    std::string_view sceneName;
+    BoardFeatureKind feature;
+    SpinTiming timing;                 // initial values of the spin timing record
+    std::string_view spinBackgroundSound;
+    std::string_view openingSound;
+    bool stopsEffectsAtSpinStart;      // Canyon stops channel 2 when a spin starts
+    bool playsWinSizeSound;            // Canyon: one sound by win size; the others sound each line shown
+    std::string_view videoLabel;       // label of the rewarded video request
+    std::string_view freeCoinsLabel;   // label of the interstitial after the free-coin alert
+    std::string_view paytableScene;    // the board's paytable overlay
+    std::span<const std::string_view> sounds;  // every sound the board loads when entered
+
+    const BoardModel& model() const { return boardModel(id); }
+};
+
+// The data of one board; every id has one.
+const BoardData& boardData(BoardId id);
+
+// The overlay options a board hands to every celebration, shop and options overlay it opens: a
+// 150 ms zoom-out-then-in, modal, with the parameter record at its initial values (Jungle adds the
+// mini-game parameters).
+OverlayOptions initialOverlayOptions(BoardId id);
+
+// The options of the paytable overlay: a 50 ms zoom-out-then-in, modal, no parameters.
+OverlayOptions paytableOverlayOptions();

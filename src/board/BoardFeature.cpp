@@ -1,0 +1,151 @@
+#include "board/BoardFeature.h"
+
+#include <vector>
+
+#include "board/BoardController.h"
+#include "core/GameContext.h"
+#include "slots/Generation.h"
+#include "slots/Payout.h"
+#include "slots/Transforms.h"
+
+namespace {
+
+// The default settlement time: the last reel has landed, plus a little.
+double plainSettlement(const BoardController& board) { return 1.05 * board.state().totalSpinTime; }
+
+// Canyon: super symbols on reel 1 bring the super image when the reels land, the sweep 800 ms later
+// and the settlement once the runners are through.
+class CanyonSweep final : public BoardFeature {
+public:
+    static constexpr double kSuperImageMs = 800;
+    static constexpr double kSweepMs = 1.1 * 1200;  // the runner sprite's pass, with a margin
+
+    void clearDisplay(BoardController&) override {}
+
+    void scheduleSettlement(BoardController& board, SpinKind) override {
+        const double landed = board.state().totalSpinTime;
+        BoardTimers& timers = board.timers();
+        if (!hasSuperOnFirstReel(board.model(), board.result().endingFrameIndex)) {
+            timers.after(plainSettlement(board), [&board] { board.settleSpin(); });
+            return;
+        }
+        timers.after(landed, [&board] { board.presentation().showSuperImage(); });
+        timers.after(landed + kSuperImageMs, [&board] {
+            SpinResult& result = board.mutableResult();
+            sweep(board.model(), board.context().random, result);
+            board.presentation().runSweep(result.sweepRows, result.changedCells);
+        });
+        timers.after(landed + kSuperImageMs + kSweepMs, [&board] { board.settleSpin(); });
+    }
+};
+
+// Deer: a fire column turns the spin into a super spin of held re-spins; only the last grid pays.
+class DeerSuperSpin final : public BoardFeature {
+public:
+    static constexpr double kRespinDelayMs = 1200;
+
+    void clearDisplay(BoardController& board) override { board.presentation().hideFireStack(); }
+
+    void scheduleSettlement(BoardController& board, SpinKind kind) override {
+        board.timers().after(plainSettlement(board), [&board] { board.settleSpin(); });
+        if (kind == SpinKind::Respin) return;
+        SpinTiming& timing = board.mutableTiming();
+        timing.isFirstSuperSpin = isFireColumn(board.model(), board.result().endingFrameIndex);
+        if (timing.isFirstSuperSpin) {
+            board.timers().after(board.state().firstLineSpinTime, [&board] { board.startSuperSpin(); });
+        }
+    }
+
+    bool beginSettlement(BoardController& board) override {
+        SpinTiming& timing = board.mutableTiming();
+        if (!timing.isSuperSpin) {
+            covers_.clear();
+            if (timing.isFirstSuperSpin) {
+                timing.isSuperSpin = true;
+                timing.isFirstSuperSpin = false;
+            }
+        }
+        if (!timing.isSuperSpin) return true;
+
+        BoardPresentation& presentation = board.presentation();
+        if (timing.SuperSpinLeft <= 0) {
+            // The last re-spin has landed: the super spin ends and this grid is evaluated.
+            timing.isSuperSpin = false;
+            presentation.setTintVisible(false);
+            presentation.hideCovers(covers_);
+            return true;
+        }
+        covers_.clear();
+        superSpinTimerId_ = board.timers().after(kRespinDelayMs, [&board] { board.startSpin(); });
+        timing.SuperSpinLeft -= 1;
+        coverHeldCells(board);
+        presentation.showCovers(covers_);
+        presentation.playSuperSpinEffect();
+        return false;
+    }
+
+    TimerId superSpinTimerId() const override { return superSpinTimerId_; }
+
+private:
+    // Every cell holding the fire symbol or the wild, the hidden cell included, gets its cover.
+    void coverHeldCells(BoardController& board) {
+        const BoardModel& model = board.model();
+        const SpinResult& result = board.result();
+        for (int reel = 1; reel <= model.reels; ++reel) {
+            for (int cell = 1; cell <= model.cellsPerReel(); ++cell) {
+                const int symbol = result.symbolAt(reel, cell);
+                const CellRef ref{static_cast<std::uint8_t>(reel), static_cast<std::uint8_t>(cell)};
+                if (symbol == model.fireIndex) covers_.push_back({ref, CoverKind::Fire});
+                if (symbol == model.wildIndex) covers_.push_back({ref, CoverKind::Wild});
+            }
+        }
+    }
+
+    std::vector<Cover> covers_;
+    TimerId superSpinTimerId_ = 0;
+};
+
+// Jungle: a wild on reel 3 expands when the reels land; the settlement waits for the whole show.
+class JungleExpandingWild final : public BoardFeature {
+public:
+    static constexpr double kWildShowMs = 4000;  // delayTime of the wild cell sprites
+    static constexpr double kHideWithoutWinMs = 1000;
+
+    void clearDisplay(BoardController& board) override { board.presentation().hideWildEffect(); }
+
+    void scheduleSettlement(BoardController& board, SpinKind) override {
+        const BoardModel& model = board.model();
+        const double landed = board.state().totalSpinTime;
+        if (!isSymbolOnReels(model, board.result().endingFrameIndex, model.wildIndex, model.wildLineIndex)) {
+            board.timers().after(plainSettlement(board), [&board] { board.settleSpin(); });
+            return;
+        }
+        board.timers().after(landed, [&board] {
+            SpinResult& result = board.mutableResult();
+            expandWild(board.model(), board.context().random, result);
+            board.presentation().showExpandingWild(result.changedCells);
+        });
+        board.timers().after(1.05 * (kWildShowMs + landed), [&board] { board.settleSpin(); });
+    }
+
+    void endSettlement(BoardController& board) override {
+        const SpinResult& result = board.result();
+        if (result.wildOnReelThree && result.winningLineIndex.empty()) {
+            board.timers().after(kHideWithoutWinMs, [&board] { board.presentation().hideWildEffect(); });
+        }
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<BoardFeature> makeBoardFeature(BoardFeatureKind kind) {
+    switch (kind) {
+        case BoardFeatureKind::Sweep:
+            return std::make_unique<CanyonSweep>();
+        case BoardFeatureKind::SuperSpin:
+            return std::make_unique<DeerSuperSpin>();
+        case BoardFeatureKind::ExpandingWild:
+            return std::make_unique<JungleExpandingWild>();
+    }
+    return nullptr;
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "slots/SpinResult.h"
+
+// The eleven main buttons of a board, by their identifiers.
+enum class BoardButton { Boost, Spin, Buy, Buy2, Option, FreeCoins, PlusBet, MinusBet, PayTable, Menu, Vungle };
+inline constexpr int kMainButtonCount = 11;
+
+// The HUD texts rewritten on every frame, already formatted.
+struct HudTexts {
+    std::string coins;
+    std::string gems;
+    std::string totalBet;
+    std::string lastWin;
+    std::string freeSpinCount;  // freespinLeft + 1; shown only with the free-spin marker
+    friend bool operator==(const HudTexts&, const HudTexts&) = default;
+};
+
+// A Deer cover over a held cell.
+enum class CoverKind { Fire, Wild };
+struct Cover {
+    CellRef cell;
+    CoverKind kind;
+    friend bool operator==(const Cover&, const Cover&) = default;
+};
+
+// What a board's screen does for the spin cycle. Every call returns at once: animations run on the
+// screen's own tweens and timers, and the cycle's timing is set by the controller alone. Sounds of the
+// reels, lines and features (line sound, Canyon super symbols, Jungle wild, channel 2 stop of the Deer
+// effect) are the screen's; the controller plays the cycle's own sounds. Feature calls default to
+// nothing so each board's screen implements only its own.
+class BoardPresentation {
+public:
+    virtual ~BoardPresentation() = default;
+
+    // Reels: start moving towards grid; land at once on grid (the clock-driven stop).
+    virtual void startReels(const Grid& grid) = 0;
+    virtual void stopReels(const Grid& grid) = 0;
+    // Stars from the Spin button to the level star.
+    virtual void flyStars() = 0;
+    // Cancels the line cycle, removes the drawn line and resets the cell highlights.
+    virtual void clearWinPresentation() = 0;
+    // One cell of a winning run, in line order and reel order; symbol is the line symbol or the wild.
+    virtual void highlightCell(const WinningCell& cell) = 0;
+    // Starts the line cycle over the winning lines (at least one); counts parallel to lines.
+    virtual void showWinningLines(std::span<const int> lines, std::span<const int> counts) = 0;
+    // Stops the line cycle's timer (the board is being hidden).
+    virtual void stopLineCycle() = 0;
+
+    // Canyon: the super image over the landed reels; then the runners along rows, the grid already swept.
+    virtual void showSuperImage() {}
+    virtual void runSweep(std::span<const SweepRow> /*rows*/, std::span<const CellRef> /*changed*/) {}
+    // Deer: the purple tint, the super-spin effect (which also shows the fire stack), hiding the fire
+    // stack, and the covers over held cells.
+    virtual void setTintVisible(bool /*visible*/) {}
+    virtual void playSuperSpinEffect() {}
+    virtual void hideFireStack() {}
+    virtual void showCovers(std::span<const Cover> /*covers*/) {}
+    virtual void hideCovers(std::span<const Cover> /*covers*/) {}
+    // Jungle: the expanding wild over the grid already expanded (changed cells in order); hiding it.
+    virtual void showExpandingWild(std::span<const CellRef> /*changed*/) {}
+    virtual void hideWildEffect() {}
+
+    // HUD and controls.
+    virtual void setHud(const HudTexts& texts) = 0;
+    virtual void setLevel(int level, double fillRatio) = 0;
+    virtual void setCountdownText(std::string_view text) = 0;
+    virtual void setButtonEnabled(BoardButton button, bool enabled) = 0;
+    virtual void setSpinButtonVisible(bool visible) = 0;
+    virtual void setAutoSpinMarkerVisible(bool visible) = 0;
+    // The free-spin marker together with the free-spin count.
+    virtual void setFreeSpinMarkerVisible(bool visible) = 0;
+    // Redraws the boost switches and indicator for useBoostNumber (1: no boost).
+    virtual void refreshBoostSwitches(int useBoostNumber) = 0;
+    virtual void setBoostPanelVisible(bool visible) = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "core/GlobalVariable.h"
+
+// The constants and mode flags of one board's spin cycle. The Deer-only fields stay at their
+// defaults on the other boards.
+struct SpinTiming {
+    int framePerSecond = GlobalVariable::framePerSecond;
+    int oneCircleTravelFrame = 10;                           // frames for one cell to travel the reel
+    std::array<int, 5> spinStartDelay = {0, 1, 2, 3, 4};     // frames reel 1..5 waits before moving
+    std::array<int, 5> totalCircleNumber = {2, 4, 6, 8, 10};  // travels reel 1..5 makes before landing
+    int freeSpinNumber = 8;   // free spins added per award
+    int SuperSpinNumber = 0;  // Deer: the triggering spin plus its re-spins
+    double eachLineTime = 1000;  // ms per winning line in the line cycle
+    double autospinTime = 1000;  // ms a press on Spin must last to start auto spin
+
+    // The free-spin flags (isFreespin, freespinLeft) live with the free-spin total in the board's
+    // FreeSpinState, which the spin rules book.
+    bool isAutospin = false;
+    bool isSuperSpin = false;       // Deer: held re-spins running
+    bool isFirstSuperSpin = false;  // Deer: the spin just started triggers a super spin
+    int SuperSpinLeft = 0;          // Deer: re-spins still to schedule
+
+    // Ms from the spin start until the last reel has landed.
+    double totalSpinTime() const;
+    // Ms from the spin start until reel 1 has finished its travels.
+    double firstLineSpinTime() const;
+};
+
+// The win-line cycle's bounds on the line time of a settlement.
+inline constexpr double kMinLineTime = 500;
+inline constexpr double kMaxLineTime = 10000;
+
+// The scene state of a spin cycle besides the timing record; initial values as a board is entered.
+struct SpinState {
+    double totalSpinTime = 0;
+    double firstLineSpinTime = 0;
+    int backgroundChannel = 1;
+    int soundChannel = 2;
+    int popupChannel = 3;
+    bool isSpinPressed = false;
+    double pressStartTime = 0;  // ms since start
+    std::int64_t lastWin = 0;   // coins won by the last settled spin (not saved)
+};
