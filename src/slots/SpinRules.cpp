@@ -1,0 +1,239 @@
+#include "slots/SpinRules.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "core/GameSettings.h"
+#include "core/GlobalVariable.h"
+#include "core/Random.h"
+#include "slots/Generation.h"
+#include "slots/Payout.h"
+#include "slots/Transforms.h"
+
+namespace {
+
+// How a ladder step fills the grid.
+enum class Fill { random, bigWin, scatterOnLine, scatterOnReels, bonusOnReels, wildOnReels };
+
+// The scripted outcomes of a new player's paid spins, by the board's counter before the spin.
+struct ScriptedSpin {
+    BoardId board;
+    std::int64_t n;
+    LadderStep step;
+    Fill fill;
+};
+
+constexpr ScriptedSpin kScript[] = {
+    {BoardId::Canyon, 0, LadderStep::forceBigWin, Fill::bigWin},
+    {BoardId::Canyon, 20, LadderStep::forceScatterOnLine, Fill::scatterOnLine},
+    {BoardId::Deer, 0, LadderStep::forceBigWin, Fill::bigWin},
+    {BoardId::Deer, 4, LadderStep::forceSymbolOnReels, Fill::scatterOnReels},
+    {BoardId::Jungle, 0, LadderStep::forceSymbolOnReels, Fill::wildOnReels},
+    {BoardId::Jungle, 3, LadderStep::forceSymbolOnReels, Fill::bonusOnReels},
+    {BoardId::Jungle, 5, LadderStep::forceSymbolOnReels, Fill::scatterOnReels},
+};
+
+// The big-win control and the boost gift of each board.
+struct BigWinRule {
+    BoardId board;
+    std::int64_t GameSettings::*frequency;
+    int increase;
+    int maxFrequency;
+    Fill bigWin;
+    Fill boostBonus;
+};
+
+constexpr BigWinRule kBigWin[] = {
+    {BoardId::Canyon, &GameSettings::canyonBigWinFrequency, GlobalVariable::canyonBigWinIncrease,
+     GlobalVariable::canyonBigWinMaxFrequency, Fill::bigWin, Fill::scatterOnLine},
+    {BoardId::Deer, &GameSettings::deerBigWinFrequency, GlobalVariable::deerBigWinIncrease,
+     GlobalVariable::deerBigWinMaxFrequency, Fill::bigWin, Fill::scatterOnLine},
+    {BoardId::Jungle, &GameSettings::jungleBigWinFrequency, GlobalVariable::jungleBigWinIncrease,
+     GlobalVariable::jungleBigWinMaxFrequency, Fill::wildOnReels, Fill::scatterOnReels},
+};
+
+const ScriptedSpin* scriptedSpin(const BoardModel& board, std::int64_t n) {
+    for (const ScriptedSpin& spin : kScript) {
+        if (spin.board == board.id && spin.n == n)
+            return &spin;
+    }
+    return nullptr;
+}
+
+const BigWinRule& bigWinRule(const BoardModel& board) {
+    return *std::find_if(std::begin(kBigWin), std::end(kBigWin),
+                         [&](const BigWinRule& rule) { return rule.board == board.id; });
+}
+
+void generate(const BoardModel& board, Fill fill, Random& random, Grid& grid) {
+    switch (fill) {
+        case Fill::random:
+            fillRandom(board, random, grid);
+            break;
+        case Fill::bigWin:
+            forceBigWin(board, random, grid);
+            break;
+        case Fill::scatterOnLine:
+            forceScatterOnLine(board, random, grid);
+            break;
+        case Fill::scatterOnReels:
+            forceSymbolOnReels(board, board.scatterIndex, board.scatterLineIndex, random, grid);
+            break;
+        case Fill::bonusOnReels:
+            forceSymbolOnReels(board, board.bonusIndex, board.bonusLineIndex, random, grid);
+            break;
+        case Fill::wildOnReels:
+            forceSymbolOnReels(board, board.wildIndex, board.wildLineIndex, random, grid);
+            break;
+    }
+}
+
+// The flags a generated spin leaves for the presentation; respins start nothing new.
+void setPendingFlags(const BoardModel& board, SpinResult& result, bool isRespin) {
+    const Grid& grid = result.endingFrameIndex;
+    result.sweepPending = hasSuperOnFirstReel(board, grid);
+    result.expandingWildPending =
+        !board.wildLineIndex.empty() && isSymbolOnReels(board, grid, board.wildIndex, board.wildLineIndex);
+    result.isFirstSuperSpin = !isRespin && isFireColumn(board, grid);
+}
+
+}  // namespace
+
+std::string_view ladderStepName(LadderStep step) {
+    switch (step) {
+        case LadderStep::forceBigWin:
+            return "forceBigWin";
+        case LadderStep::forceScatterOnLine:
+            return "forceScatterOnLine";
+        case LadderStep::forceSymbolOnReels:
+            return "forceSymbolOnReels";
+        case LadderStep::bigWin:
+            return "bigWin";
+        case LadderStep::boostBonus:
+            return "boostBonus";
+        case LadderStep::fillRandom:
+            return "fillRandom";
+    }
+    return "fillRandom";
+}
+
+LadderStep ladderStepFor(const BoardModel& board, std::int64_t n, int bigWinDraw, int useBoostNumber,
+                         std::int64_t totalBoostTimes) {
+    if (const ScriptedSpin* scripted = scriptedSpin(board, n))
+        return scripted->step;
+    if (bigWinDraw == 1)
+        return LadderStep::bigWin;
+    if (useBoostNumber > 1 && totalBoostTimes == 0)
+        return LadderStep::boostBonus;
+    return LadderStep::fillRandom;
+}
+
+LadderStep generatePaidSpin(const BoardModel& board, GameSettings& settings, int useBoostNumber,
+                            Random& random, SpinResult& result) {
+    result.clearGeneration();
+    std::int64_t& counter = *settings.totalSpinTimes.forBoard(board.sceneName);
+    const BigWinRule& rule = bigWinRule(board);
+    std::int64_t& frequency = settings.*rule.frequency;
+
+    LadderStep step = LadderStep::fillRandom;
+    Fill fill = Fill::random;
+    if (const ScriptedSpin* scripted = scriptedSpin(board, counter)) {
+        step = scripted->step;
+        fill = scripted->fill;
+    } else {
+        // A hand-edited record may hold any frequency; the draw needs at least 1.
+        const int bound = static_cast<int>(std::clamp<std::int64_t>(frequency, 1, INT_MAX));
+        step =
+            ladderStepFor(board, counter, random.uniform(1, bound), useBoostNumber, settings.totalBoostTimes);
+        if (step == LadderStep::bigWin) {
+            fill = rule.bigWin;
+            frequency = std::min<std::int64_t>(rule.maxFrequency, frequency + rule.increase);
+        } else if (step == LadderStep::boostBonus) {
+            fill = rule.boostBonus;
+            settings.totalBoostTimes += 1;
+        }
+    }
+    generate(board, fill, random, result.endingFrameIndex);
+    setPendingFlags(board, result, false);
+    counter += 1;
+    settings.totalSpinTimes.Total += 1;
+    return step;
+}
+
+void generateFreeSpin(const BoardModel& board, Random& random, SpinResult& result) {
+    result.clearGeneration();
+    if (board.id == BoardId::Deer) {
+        fillFreeSpin(board, random, result.endingFrameIndex);
+    } else {
+        fillRandom(board, random, result.endingFrameIndex);
+    }
+    setPendingFlags(board, result, false);
+}
+
+void generateRespin(const BoardModel& board, Random& random, SpinResult& result) {
+    result.clearGeneration();
+    fillRespin(board, random, result.endingFrameIndex);
+    setPendingFlags(board, result, true);
+}
+
+int superSpinRespins(const BoardModel& board) {
+    return board.id == BoardId::Deer ? board.SuperSpinNumber - 1 : 0;
+}
+
+bool applyPendingTransform(const BoardModel& board, Random& random, SpinResult& result) {
+    if (result.sweepPending) {
+        result.sweepPending = false;
+        sweep(board, random, result);
+        return true;
+    }
+    if (result.expandingWildPending) {
+        result.expandingWildPending = false;
+        expandWild(board, random, result);
+        return true;
+    }
+    result.changedCells.clear();
+    return false;
+}
+
+void evaluateSpin(const BoardModel& board, const GameSettings& settings, int useBoostNumber, int levelBefore,
+                  FreeSpinState& freeSpins, SpinResult& result) {
+    const PayoutContext context{settings.lineMultiplier, useBoostNumber, freeSpins.isFreespin, levelBefore,
+                                settings.totalScore};
+    checkPayout(board, context, result);
+    if (result.freeSpinsAwarded)
+        awardFreeSpins(board, freeSpins);
+}
+
+void awardFreeSpins(const BoardModel& board, FreeSpinState& freeSpins) {
+    if (!freeSpins.isFreespin) {
+        freeSpins.isFreespin = true;
+        freeSpins.freeSpinTotalWin = 0;
+    }
+    freeSpins.freespinLeft += board.freeSpinNumber;
+}
+
+bool bookFreeSpin(FreeSpinState& freeSpins, std::int64_t totalWin) {
+    if (!freeSpins.isFreespin)
+        return false;
+    freeSpins.freespinLeft -= 1;
+    freeSpins.freeSpinTotalWin += totalWin;
+    if (freeSpins.freespinLeft >= 0)
+        return false;
+    freeSpins.isFreespin = false;
+    freeSpins.freespinLeft = 0;
+    return true;
+}
+
+SpinOverlay overlayAfterSpin(const SpinResult& result, bool freeSpinsEnded) {
+    if (result.bonusGameTriggered)
+        return SpinOverlay::miniGame;
+    if (result.freeSpinsAwarded)
+        return SpinOverlay::freeSpin;
+    if (freeSpinsEnded)
+        return SpinOverlay::freeSpinTotalWin;
+    if (result.levelUp)
+        return SpinOverlay::levelClear;
+    if (result.isMegaWin)
+        return SpinOverlay::megaWin;
+    return SpinOverlay::none;
+}

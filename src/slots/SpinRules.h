@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "slots/BoardModel.h"
+#include "slots/SpinResult.h"
+
+class Random;
+struct GameSettings;
+
+// The rules of a whole spin, shared by the board's settlement and the simulator. They decide; the
+// caller keeps the time, shows, credits and saves. Typical paid spin:
+//   generatePaidSpin -> save -> reels run -> (Deer super spin: generateRespin x superSpinRespins)
+//   -> applyPendingTransform -> evaluateSpin -> credit totalWin, add the score -> bookFreeSpin
+//   -> overlayAfterSpin (the level-up bonus is paid only when that is levelClear).
+
+// The rule of the decision ladder that produced a paid spin.
+enum class LadderStep {
+    forceBigWin,         // scripted feature of the first paid spin (Canyon, Deer)
+    forceScatterOnLine,  // scripted free spins (Canyon 21st paid spin)
+    forceSymbolOnReels,  // scripted Deer free spins or Jungle wild, bonus game or free spins
+    bigWin,              // the 1-in-N big win
+    boostBonus,          // the first boosted paid spin's free-spin gift
+    fillRandom,          // none of the above
+};
+
+// The step's name as the dump writes it ("forceBigWin", ..., "fillRandom").
+std::string_view ladderStepName(LadderStep step);
+
+// The ladder step a paid spin takes on a board for counter n (the board's paid spins so far), given
+// the big-win draw r in [1, frequency], the boost and totalBoostTimes. Pure; for tests and tools.
+LadderStep ladderStepFor(const BoardModel& board, std::int64_t n, int bigWinDraw, int useBoostNumber,
+                         std::int64_t totalBoostTimes);
+
+// A paid spin: fills result by the board's decision ladder and sets the pending flags, then updates
+// the board's big-win frequency (after a drawn big win), totalBoostTimes (after the boost bonus),
+// the board's counter and Total in totalSpinTimes. Never saves: the caller saves at once.
+LadderStep generatePaidSpin(const BoardModel& board, GameSettings& settings, int useBoostNumber,
+                            Random& random, SpinResult& result);
+
+// A free spin: fillRandom (Deer: fillFreeSpin) and the pending flags; no counter changes.
+void generateFreeSpin(const BoardModel& board, Random& random, SpinResult& result);
+
+// A Deer super-spin re-spin: fillRespin on the grid the previous spin left; starts no super spin.
+void generateRespin(const BoardModel& board, Random& random, SpinResult& result);
+
+// The re-spins a super spin adds after the spin that showed the fire column (Deer: 2, else 0).
+int superSpinRespins(const BoardModel& board);
+
+// True when result's spin starts a Deer super spin: a fire column on a spin that is not a re-spin.
+inline bool startsSuperSpin(const SpinResult& result) {
+    return result.isFirstSuperSpin;
+}
+
+// Runs the pending sweep (Canyon) or expanding wild (Jungle) and clears its flag. Returns whether a
+// transform ran; without one, changedCells is left empty.
+bool applyPendingTransform(const BoardModel& board, Random& random, SpinResult& result);
+
+// The free-spin part of a board's spin state.
+struct FreeSpinState {
+    bool isFreespin = false;
+    int freespinLeft = 0;               // free spins still to play after the current one
+    std::int64_t freeSpinTotalWin = 0;  // coins won since free spins began
+};
+
+// The settlement's evaluation: checkPayout with the record's lineMultiplier and totalScore, then,
+// when free spins were awarded, the award into freeSpins (entering free spins if needed) before the
+// caller books or scores anything. result.scored says whether to add result.scoreIncrement.
+void evaluateSpin(const BoardModel& board, const GameSettings& settings, int useBoostNumber, int levelBefore,
+                  FreeSpinState& freeSpins, SpinResult& result);
+
+// The award's bookkeeping: enters free spins (total reset to 0) if not running, adds freeSpinNumber.
+void awardFreeSpins(const BoardModel& board, FreeSpinState& freeSpins);
+
+// Books a settled spin while free spins run: one fewer left, its win added to the total. Returns true
+// when that was the last one: free spins are then over (isFreespin false, freespinLeft 0; the total
+// stays for the overlay). Does nothing and returns false outside free spins.
+bool bookFreeSpin(FreeSpinState& freeSpins, std::int64_t totalWin);
+
+// The celebration a settled spin opens, highest rank first; at most one.
+enum class SpinOverlay { none, miniGame, freeSpin, freeSpinTotalWin, levelClear, megaWin };
+
+// The overlay of a settled spin: the Jungle mini game, the free-spin award, the free-spin total (when
+// bookFreeSpin just ended them), a level-up, a mega win. The level-up bonus is paid only for
+// levelClear; a higher overlay forfeits it.
+SpinOverlay overlayAfterSpin(const SpinResult& result, bool freeSpinsEnded);
