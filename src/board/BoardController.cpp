@@ -138,8 +138,8 @@ void BoardController::settleSpin() {
     UtilitySpin::updateScore(context_, result_.totalWin);
     state_.lastWin = result_.totalWin;
 
-    if (!freeSpins_.isFreespin) {
-        record.totalScore += scoreIncrement(totalBet(), levelBefore);
+    if (result_.scored) {  // not in free spins, nor on the spin that has just awarded them
+        record.totalScore += result_.scoreIncrement;
         context_.saveSettings();
         level_ = UtilityBasic::calculateLevel(record.totalScore);
         showLevel();
@@ -180,7 +180,7 @@ void BoardController::settleSpin() {
         shared.showReviewPageTimerId = timers_.after(10, [popup] { popup->generateReviewPopup(); });
     }
 
-    openOverlay(overlayAfterSpin(result_, freeSpinsEnded, levelBefore));
+    openOverlay(overlayAfterSpin(result_, freeSpinsEnded));
     feature_->endSettlement(*this);
 }
 

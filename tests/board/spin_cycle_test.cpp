@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "board/BoardFixture.h"
+#include "slots/BoardModel.h"
+
+namespace {
+
+TEST(SpinTimingRecord, DerivedTimesPerBoard) {
+    struct Case {
+        BoardId id;
+        double totalSpinTime, firstLineSpinTime;
+    };
+    for (const Case c : {Case{BoardId::Canyon, 3533.33, 666.67}, Case{BoardId::Deer, 3533.33, 666.67},
+                         Case{BoardId::Jungle, 4200, 800}}) {
+        const SpinTiming& timing = boardData(c.id).timing;
+        EXPECT_NEAR(timing.totalSpinTime(), c.totalSpinTime, 0.01);
+        EXPECT_NEAR(timing.firstLineSpinTime(), c.firstLineSpinTime, 0.01);
+        EXPECT_EQ(timing.freeSpinNumber, 8);
+    }
+    EXPECT_EQ(boardData(BoardId::Deer).timing.SuperSpinNumber, 3);
+}
+
+using SpinCycle = BoardTest;
+
+// When the settlement comes, measured from the spin start: the buttons come back with it.
+TEST_F(SpinCycle, SettlementScheduleOfEachBoard) {
+    struct Case {
+        BoardId id;
+        bool feature;  // super symbol on Canyon reel 1, wild on Jungle reel 3
+        double settlesAt;
+    };
+    for (const Case c : {Case{BoardId::Canyon, false, 3710}, Case{BoardId::Canyon, true, 5653.33},
+                         Case{BoardId::Deer, false, 3710}, Case{BoardId::Jungle, false, 4410},
+                         Case{BoardId::Jungle, true, 8610}}) {
+        SCOPED_TRACE(static_cast<int>(c.id) * 10 + c.feature);
+        BoardController& b = enter(c.id);
+        GridBuilder grid = losing(b.model());
+        if (c.feature && c.id == BoardId::Canyon) grid.set(1, 3, b.model().superIndex);
+        if (c.feature && c.id == BoardId::Jungle) grid.set(3, 3, b.model().wildIndex);
+        force(SpinKind::Paid, grid.grid);
+        const double start = runtime.msSinceStart();
+        tapSpin();
+        EXPECT_FALSE(b.responds(BoardButton::Spin));
+        runtime.advance(c.settlesAt - 1.5);
+        EXPECT_FALSE(b.responds(BoardButton::Spin));
+        EXPECT_EQ(screen.count("stopReels"), 1) << "the reels have landed before";
+        runtime.advance(3);
+        EXPECT_TRUE(b.responds(BoardButton::Spin));
+        EXPECT_NEAR(screen.times("stopReels").at(0) - start, b.state().totalSpinTime, 0.01);
+        if (c.feature && c.id == BoardId::Canyon) {
+            EXPECT_NEAR(screen.times("showSuperImage").at(0) - start, 3533.33, 0.01);
+            EXPECT_NEAR(screen.times("runSweep").at(0) - start, 4333.33, 0.01);
+        }
+        if (c.feature && c.id == BoardId::Jungle) {
+            EXPECT_NEAR(screen.times("showExpandingWild").at(0) - start, 4200, 0.01);
+            EXPECT_EQ(b.result().symbolAt(3, 1), b.model().wildIndex) << "the payout saw the expanded grid";
+        }
+        playUntilIdle();
+        board.reset();
+        screen.calls.clear();
+    }
+}
+
+TEST_F(SpinCycle, RefusedSpinsAlertAndChangeNothing) {
+    struct Case {
+        std::int64_t coins, gems;
+        const char* title;
+        const char* message;
+        int boostAfter;
+        const char* shop;
+    };
+    const Case cases[] = {
+        // Both short: only the coins alert, and the boost stays.
+        {4999, 0, "Insufficient Coins",
+         "You don't have sufficient coins to make this spin. Get more coins right now!", 3, "SceneBuyCoins"},
+        {5000, 2, "Insufficient Gems",
+         "You don't have sufficient gems to make this spin. Get more gems right now!", 1, "SceneBuyGems"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        context.gameSettings.totalAmount = c.coins;
+        context.gameSettings.totalGem = c.gems;
+        BoardController& b = enter(BoardId::Canyon);
+        b.onBoost();
+        b.onBoostSwitch(3);
+        b.onBoost();
+        saves.clear();
+        tapSpin();
+        ASSERT_EQ(alerts.open.size(), 1u);
+        EXPECT_EQ(alerts.open.front().title, c.title);
+        EXPECT_EQ(alerts.open.front().message, c.message);
+        EXPECT_EQ(alerts.open.front().buttons, (std::vector<std::string>{"Next Time", "Get More Now"}));
+        EXPECT_EQ(b.useBoostNumber(), c.boostAfter) << "set at once, whatever the answer";
+        EXPECT_EQ(screen.boost, c.boostAfter);
+        EXPECT_TRUE(b.responds(BoardButton::Spin));
+        EXPECT_EQ(screen.count("startReels"), 0);
+        EXPECT_TRUE(saves.empty());
+        EXPECT_EQ(coins(), c.coins);
+        EXPECT_EQ(context.gameSettings.totalGem, c.gems);
+        EXPECT_EQ(context.gameSettings.totalSpinTimes.Total, 0);
+        alerts.answer(1);
+        EXPECT_TRUE(scenes.overlays.empty()) << "Next Time does nothing";
+        tapSpin();
+        alerts.answer(2);
+        ASSERT_EQ(scenes.names(), std::vector<std::string>{c.shop});
+        EXPECT_EQ(scenes.overlays[0].options.time, 150);
+        EXPECT_TRUE(scenes.overlays[0].options.isModal);
+        scenes.overlays.clear();
+        board.reset();
+    }
+}
+
+TEST_F(SpinCycle, DebitThenCountingAreSavedBeforeTheReelsRun) {
+    BoardController& b = enter(BoardId::Canyon);
+    b.onBoost();
+    b.onBoostSwitch(2);
+    b.onBoost();
+    force(SpinKind::Paid, losing(b.model()).grid);
+    saves.clear();
+    tapSpin();
+    ASSERT_EQ(saves.size(), 2u);
+    EXPECT_EQ(saves[0].totalAmount, 300000 - 5000);
+    EXPECT_EQ(saves[0].totalGem, 10 - 2);
+    EXPECT_EQ(saves[0].totalSpinTimes.Total, 0) << "debit first";
+    EXPECT_EQ(saves[1].totalSpinTimes.Total, 1);
+    EXPECT_EQ(saves[1].totalSpinTimes.SceneBoardCanyon, 1);
+    EXPECT_EQ(screen.count("startReels"), 1);
+    EXPECT_EQ(screen.count("flyStars"), 1);
+    EXPECT_EQ(audio.countPlays("assets/sound/spinBackgroundSound.wav"), 1);
+
+    runtime.advance(3711);
+    ASSERT_EQ(saves.size(), 3u) << "the score";
+    EXPECT_NEAR(saves[2].totalScore, 1 + std::log(5000.0), 1e-9);
+    EXPECT_FALSE(audio.isChannelPlaying(1)) << "the spin music stops at the settlement";
+}
+
+struct OverlayCase {
+    const char* name;
+    BoardId id;
+    double score;
+    Grid (*grid)(const BoardModel&);
+    const char* overlay;
+    bool bonusPaid;
+};
+
+Grid jungleBonus(const BoardModel& b) {
+    // The bonus test and the scatter test both pass: the mini game wins.
+    return losing(b)
+        .set(1, 2, b.bonusIndex).set(2, 2, b.bonusIndex).set(3, 2, b.bonusIndex)
+        .set(1, 3, b.scatterIndex).set(2, 3, b.scatterIndex).set(3, 3, b.scatterIndex)
+        .grid;
+}
+
+TEST_F(SpinCycle, OverlayRankingOpensOnlyTheHighest) {
+    const OverlayCase cases[] = {
+        {"mega win", BoardId::Canyon, 1, mega, "SceneBonusMegaWin", false},
+        {"level-up over mega win", BoardId::Canyon, 99.9, mega, "SceneBonusLevelClear", true},
+        {"free-spin award (no score, so no level-up)", BoardId::Canyon, 99.9, award, "SceneBonusFreeSpin", false},
+        {"mini game over level-up and free spins", BoardId::Jungle, 99.9, jungleBonus, "SceneMiniJungle", false},
+        {"nothing", BoardId::Deer, 1, [](const BoardModel& b) { return losing(b).grid; }, nullptr, false},
+    };
+    for (const OverlayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        context.gameSettings = GameSettings::createDefault(runtime.wallSeconds());
+        context.gameSettings.totalScore = c.score;
+        scenes.overlays.clear();
+        BoardController& b = enter(c.id);
+        const int levelBefore = b.level();
+        force(SpinKind::Paid, c.grid(b.model()));
+        const std::int64_t before = coins();
+        tapSpin();
+        runtime.advance(9000);
+        if (c.overlay == nullptr) {
+            EXPECT_TRUE(scenes.overlays.empty());
+        } else {
+            ASSERT_EQ(scenes.names(), std::vector<std::string>{c.overlay});
+        }
+        const std::int64_t bonus = c.bonusPaid ? 10000 : 0;
+        EXPECT_EQ(coins(), before - b.totalBet() + b.result().totalWin + bonus);
+        if (c.bonusPaid) EXPECT_EQ(scenes.overlays[0].options.params["levelUpBonus"], 10000);
+        if (c.id == BoardId::Jungle) {
+            EXPECT_EQ(b.level(), levelBefore + 1) << "the level shown rises though its bonus is forfeit";
+            EXPECT_EQ(scenes.overlays[0].options.params["miniGameMinBonus"], 1000);
+            EXPECT_FALSE(b.freeSpins().isFreespin);
+        }
+        closeOverlay();
+        playUntilIdle();
+        board.reset();
+    }
+}
+
+TEST_F(SpinCycle, MegaWinOverlayHoldsTheReviewPromptUntilItCloses) {
+    context.gameSettings.totalScore = 250;  // level 3
+    context.gameSettings.totalSpinTimes.Total = 31;
+    BoardController& b = enter(BoardId::Deer);
+    force(SpinKind::Paid, mega(b.model()));
+    tapSpin();
+    runtime.advance(3710 + 500);
+    ASSERT_EQ(scenes.names(), std::vector<std::string>{"SceneBonusMegaWin"});
+    EXPECT_EQ(audio.countPlays("assets/sound/megaWinSound.wav"), 1);
+    EXPECT_EQ(context.gameSettings.lastReviewSpinNumber, 32) << "granted at the settlement";
+    EXPECT_TRUE(runtime.isPaused(context.sharedTimers.showReviewPageTimerId));
+    EXPECT_TRUE(alerts.open.empty());
+    closeOverlay();
+    runtime.advance(10);
+    ASSERT_EQ(alerts.open.size(), 1u);
+    EXPECT_EQ(alerts.open.front().title, "LIKE THE GAME?");
+}
+
+}  // namespace
