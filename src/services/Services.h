@@ -26,7 +26,8 @@ struct ServiceOptions {
 
 // The game's outside services for one run: settings, the local analytics and attribution services
 // writing analytics.jsonl, the sandbox ad network, and the modules the scenes call. Owns them all and
-// points the context at them; on destruction it clears those pointers again.
+// points the context at them; on destruction it clears those pointers again. The context (with its
+// runtime) must outlive it.
 class Services {
   public:
     Services(GameContext& context, AppSettings settings, std::ostream& errors);
