@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "board/BoardData.h"
+#include "platform/Runtime.h"
 
 class BoardController;
 

@@ -2,6 +2,8 @@
 
 // Stand-ins for the screen and the platform services a board talks to, recording what it asks.
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <functional>
 #include <map>
@@ -145,6 +147,10 @@ public:
         open.push_back({std::move(title), std::move(message), std::move(buttons), std::move(onAnswer)});
     }
     void answer(int button) {
+        if (open.empty()) {
+            ADD_FAILURE() << "no dialog to answer";
+            return;
+        }
         Shown shown = std::move(open.front());
         open.pop_front();
         shown.onAnswer(button);

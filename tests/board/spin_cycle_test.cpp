@@ -102,6 +102,9 @@ TEST_F(SpinCycle, RefusedSpinsAlertAndChangeNothing) {
         EXPECT_EQ(context.gameSettings.totalSpinTimes.Total, 0);
         alerts.answer(1);
         EXPECT_TRUE(scenes.overlays.empty()) << "Next Time does nothing";
+        b.onBoost();
+        if (b.useBoostNumber() != 3) b.onBoostSwitch(3);
+        b.onBoost();
         tapSpin();
         alerts.answer(2);
         ASSERT_EQ(scenes.names(), std::vector<std::string>{c.shop});
@@ -179,7 +182,9 @@ TEST_F(SpinCycle, OverlayRankingOpensOnlyTheHighest) {
         }
         const std::int64_t bonus = c.bonusPaid ? 10000 : 0;
         EXPECT_EQ(coins(), before - b.totalBet() + b.result().totalWin + bonus);
-        if (c.bonusPaid) EXPECT_EQ(scenes.overlays[0].options.params["levelUpBonus"], 10000);
+        if (c.bonusPaid) {
+            EXPECT_EQ(scenes.overlays[0].options.params["levelUpBonus"], 10000);
+        }
         if (c.id == BoardId::Jungle) {
             EXPECT_EQ(b.level(), levelBefore + 1) << "the level shown rises though its bonus is forfeit";
             EXPECT_EQ(scenes.overlays[0].options.params["miniGameMinBonus"], 1000);
