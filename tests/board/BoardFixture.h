@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -79,6 +80,7 @@ struct BoardTest : ::testing::Test {
     // Grids to force, per spin kind, used in order; a kind with none left keeps its generated grid.
     std::map<SpinKind, std::deque<Grid>> forced;
     std::vector<SpinKind> spins;  // the kind of every spin generated
+    std::vector<std::string> countAtSpin;  // the free-spin count the HUD showed as each spin started
 
     void SetUp() override {
         context.gameSettings = GameSettings::createDefault(runtime.wallSeconds());
@@ -101,6 +103,7 @@ struct BoardTest : ::testing::Test {
         board = std::make_unique<BoardController>(context, id, screen);
         board->setGridHook([this](SpinKind kind, SpinResult& result) {
             spins.push_back(kind);
+            countAtSpin.push_back(screen.hud.freeSpinCount);
             auto& queue = forced[kind];
             if (queue.empty()) return;
             result.endingFrameIndex = queue.front();
@@ -134,4 +137,5 @@ struct BoardTest : ::testing::Test {
         }
     }
     std::int64_t coins() const { return context.gameSettings.totalAmount; }
+    int spinsOf(SpinKind kind) const { return static_cast<int>(std::count(spins.begin(), spins.end(), kind)); }
 };

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "board/BoardFixture.h"
+
+namespace {
+
+using FreeSpins = BoardTest;
+
+std::vector<std::string> countdownFrom(int n) {
+    std::vector<std::string> out;
+    for (int k = n; k >= 1; --k) out.push_back(std::to_string(k));
+    return out;
+}
+
+// A whole award on every board: the count reads 8 down to 1, exactly 8 free spins follow, nothing is
+// charged, counted or scored, and the total overlay opens at the end even when the total is 0.
+TEST_F(FreeSpins, OneAwardPlaysExactlyEightUnchargedFreeSpins) {
+    for (const BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        context.gameSettings = GameSettings::createDefault(runtime.wallSeconds());
+        scenes.overlays.clear();
+        spins.clear();
+        countAtSpin.clear();
+        audio.plays.clear();
+        forced.clear();
+        BoardController& b = enter(id);
+        force(SpinKind::Paid, award(b.model()));
+        for (int k = 0; k < 8; ++k) force(SpinKind::Free, losing(b.model()).grid);
+        const double score = context.gameSettings.totalScore;
+        tapSpin();
+        runtime.advance(5000);
+        ASSERT_EQ(scenes.names(), std::vector<std::string>{"SceneBonusFreeSpin"});
+        EXPECT_EQ(scenes.overlays[0].options.params["freeSpinNumber"], 8);
+        EXPECT_TRUE(runtime.isPaused(context.sharedTimers.freespinTimerId)) << "waits for the overlay";
+        EXPECT_TRUE(screen.freeMarker);
+        EXPECT_EQ(audio.countPlays("assets/sound/freespinSound.wav"), 1);
+        EXPECT_EQ(audio.plays.back().loops, Audio::kLoopForever);
+        runtime.advance(20000);
+        EXPECT_EQ(spinsOf(SpinKind::Free), 0) << "nothing before the overlay closes";
+
+        playUntilIdle();
+        EXPECT_EQ(spinsOf(SpinKind::Free), 8);
+        EXPECT_EQ(std::vector<std::string>(countAtSpin.begin() + 1, countAtSpin.end()), countdownFrom(8));
+        EXPECT_EQ(scenes.names(), (std::vector<std::string>{"SceneBonusFreeSpin", "SceneBonusFreeSpinTotalWin"}));
+        EXPECT_EQ(scenes.overlays[1].options.params["freeSpinTotalWin"], 0);
+        EXPECT_EQ(audio.countPlays("assets/sound/megaWinSound.wav"), 0) << "no sound for a total of 0";
+        EXPECT_EQ(coins(), 300000 - b.totalBet());
+        EXPECT_EQ(context.gameSettings.totalSpinTimes.Total, 1);
+        EXPECT_DOUBLE_EQ(context.gameSettings.totalScore, score) << "neither the award nor free spins score";
+        EXPECT_FALSE(b.freeSpins().isFreespin);
+        EXPECT_FALSE(screen.freeMarker);
+        EXPECT_TRUE(b.responds(BoardButton::Spin));
+        board.reset();
+    }
+}
+
+TEST_F(FreeSpins, AwardingSpinAndEachFreeSpinAddToTheTotal) {
+    BoardController& b = enter(BoardId::Canyon);
+    const BoardModel& m = b.model();
+    // Scatters on the top row, and symbol 3 three times along row 2 (line 3): 12 units.
+    force(SpinKind::Paid, GridBuilder(m, {11, 10, 9, 8, 7})
+                              .set(1, 2, m.scatterIndex).set(2, 2, m.scatterIndex).set(3, 2, m.scatterIndex)
+                              .set(1, 3, 3).set(2, 3, 3).set(3, 3, 3)
+                              .grid);
+    for (int k = 0; k < 8; ++k) force(SpinKind::Free, k % 2 == 0 ? smallWin(m) : losing(m).grid);
+    tapSpin();
+    playUntilIdle();
+    const std::int64_t total = 1200 + 4 * 1200;
+    EXPECT_EQ(scenes.overlays.back().name, "SceneBonusFreeSpinTotalWin");
+    EXPECT_EQ(scenes.overlays.back().options.params["freeSpinTotalWin"], total);
+    EXPECT_EQ(audio.countPlays("assets/sound/megaWinSound.wav"), 1);
+    EXPECT_EQ(coins(), 300000 - 5000 + total);
+    EXPECT_EQ(audio.countPlays("assets/sound/winHugeSound.wav") + audio.countPlays("assets/sound/winBigSound.wav"), 0);
+}
+
+TEST_F(FreeSpins, AnAwardOnTheLastFreeSpinAddsEightMore) {
+    BoardController& b = enter(BoardId::Jungle);
+    force(SpinKind::Paid, award(b.model()));
+    for (int k = 0; k < 7; ++k) force(SpinKind::Free, losing(b.model()).grid);
+    force(SpinKind::Free, award(b.model()));
+    for (int k = 0; k < 8; ++k) force(SpinKind::Free, losing(b.model()).grid);
+    tapSpin();
+    playUntilIdle();
+    EXPECT_EQ(spinsOf(SpinKind::Free), 16);
+    std::vector<std::string> expected = countdownFrom(8);
+    const std::vector<std::string> second = countdownFrom(8);
+    expected.insert(expected.end(), second.begin(), second.end());
+    EXPECT_EQ(std::vector<std::string>(countAtSpin.begin() + 1, countAtSpin.end()), expected);
+    EXPECT_EQ(scenes.names(), (std::vector<std::string>{"SceneBonusFreeSpin", "SceneBonusFreeSpin",
+                                                        "SceneBonusFreeSpinTotalWin"}));
+    EXPECT_EQ(audio.countPlays("assets/sound/freespinSound.wav"), 1) << "the music runs on through the retrigger";
+}
+
+}  // namespace
