@@ -32,15 +32,18 @@ void BoardController::onShow() {
     if (autoBetCallback_ == 0) {
         autoBetCallback_ = context_.runtime.addFrameCallback([this](double) { updateAutoBet(); });
     }
-    if (soundOn()) context_.audio->playSound(data_.openingSound, state_.soundChannel);
+    if (soundOn())
+        context_.audio->playSound(data_.openingSound, state_.soundChannel);
 }
 
 void BoardController::onHide() {
-    if (hidden_) return;
+    if (hidden_)
+        return;
     hidden_ = true;
     removeFrameCallbacks();
     presentation_.stopLineCycle();
-    if (context_.audio != nullptr) context_.audio->stopAll();
+    if (context_.audio != nullptr)
+        context_.audio->stopAll();
     // Every timer this board set dies with it: a pending free spin, auto spin, re-spin, settlement or
     // feature step would otherwise act on a removed screen. Count-ups are not the board's: they run on.
     timers_.cancelAll();
@@ -50,23 +53,27 @@ void BoardController::onHide() {
 
 void BoardController::removeFrameCallbacks() {
     for (FrameCallbackId* id : {&countdownCallback_, &hudCallback_, &autoBetCallback_}) {
-        if (*id != 0) context_.runtime.removeFrameCallback(*id);
+        if (*id != 0)
+            context_.runtime.removeFrameCallback(*id);
         *id = 0;
     }
 }
 
 void BoardController::alert(std::string title, std::string message, std::vector<std::string> buttons,
                             std::function<void(int)> onAnswer) {
-    if (context_.alerts == nullptr) return;
+    if (context_.alerts == nullptr)
+        return;
     std::weak_ptr<char> alive = alive_;
     context_.alerts->showAlert(std::move(title), std::move(message), std::move(buttons),
                                [alive, onAnswer = std::move(onAnswer)](int answer) {
-                                   if (!alive.expired()) onAnswer(answer);
+                                   if (!alive.expired())
+                                       onAnswer(answer);
                                });
 }
 
 void BoardController::showOverlay(std::string_view scene, const OverlayOptions& options) {
-    if (context_.scenes != nullptr) context_.scenes->showOverlay(scene, options);
+    if (context_.scenes != nullptr)
+        context_.scenes->showOverlay(scene, options);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -74,27 +81,32 @@ void BoardController::showOverlay(std::string_view scene, const OverlayOptions& 
 
 void BoardController::stepBet(std::int64_t newValue) {
     GameSettings& record = context_.gameSettings;
-    if (newValue == record.lineMultiplier) return;  // held at either end: no save, no sound
+    if (newValue == record.lineMultiplier)
+        return;  // held at either end: no save, no sound
     record.lineMultiplier = newValue;
     context_.saveSettings();
     if (soundOn()) {
-        if (context_.audio->isChannelPlaying(state_.soundChannel)) context_.audio->stopChannel(state_.soundChannel);
+        if (context_.audio->isChannelPlaying(state_.soundChannel))
+            context_.audio->stopChannel(state_.soundChannel);
         context_.audio->playSound(BoardSound::winLine, state_.soundChannel);
     }
 }
 
 void BoardController::onPlusBet() {
-    if (hidden_ || !responds(BoardButton::PlusBet)) return;
+    if (hidden_ || !responds(BoardButton::PlusBet))
+        return;
     stepBet(UtilityBasic::increaseLineMultiplier(context_.gameSettings.lineMultiplier));
 }
 
 void BoardController::onMinusBet() {
-    if (hidden_ || !responds(BoardButton::MinusBet)) return;
+    if (hidden_ || !responds(BoardButton::MinusBet))
+        return;
     stepBet(UtilityBasic::decreaseLineMultiplier(context_.gameSettings.lineMultiplier));
 }
 
 void BoardController::onBoost() {
-    if (hidden_ || !responds(BoardButton::Boost)) return;
+    if (hidden_ || !responds(BoardButton::Boost))
+        return;
     if (!boostPanelVisible_) {
         presentation_.setBoostPanelVisible(true);
         refreshBoostSwitches();
@@ -109,13 +121,15 @@ void BoardController::onBoost() {
 }
 
 void BoardController::onBoostSwitch(int n) {
-    if (hidden_ || !boostPanelVisible_ || n < 2 || n > 5) return;
+    if (hidden_ || !boostPanelVisible_ || n < 2 || n > 5)
+        return;
     useBoostNumber_ = useBoostNumber_ == n ? 1 : n;
     refreshBoostSwitches();
 }
 
 void BoardController::onBoostBuy() {
-    if (hidden_ || !boostPanelVisible_) return;
+    if (hidden_ || !boostPanelVisible_)
+        return;
     showOverlay(BoardScene::buyGems, overlayOptions_);
 }
 
@@ -131,23 +145,28 @@ std::string BoardController::countdownText() const {
     return remaining <= 0 ? std::string("now!") : UtilityBasic::printTime(remaining);
 }
 
-void BoardController::updateCountdown() { presentation_.setCountdownText(countdownText()); }
+void BoardController::updateCountdown() {
+    presentation_.setCountdownText(countdownText());
+}
 
 void BoardController::onFreeCoins() {
-    if (hidden_ || !responds(BoardButton::FreeCoins)) return;
+    if (hidden_ || !responds(BoardButton::FreeCoins))
+        return;
     if (freeCoinsRemaining() <= 0) {
         awardFreeCoins(true);
     } else if (context_.gameSettings.totalGem < kSpeedUpGems) {
         alert("Speed Up!", "Get more gems to win more free coins right now!", {"Next Time", "Get Gems"},
               [this](int answer) {
-                  if (answer == 2) showOverlay(BoardScene::buyGems, overlayOptions_);
+                  if (answer == 2)
+                      showOverlay(BoardScene::buyGems, overlayOptions_);
               });
     } else {
         alert("Speed Up!", "Use 2 gems to win more free coins right now!", {"Next Time", "Use Gems"},
               [this](int answer) {
                   GameSettings& record = context_.gameSettings;
                   // The gems are tested again: they may have been spent while the dialog was open.
-                  if (answer != 2 || record.totalGem < kSpeedUpGems) return;
+                  if (answer != 2 || record.totalGem < kSpeedUpGems)
+                      return;
                   record.totalGem -= kSpeedUpGems;
                   context_.saveSettings();
                   awardFreeCoins(false);
@@ -156,22 +175,25 @@ void BoardController::onFreeCoins() {
 }
 
 void BoardController::awardFreeCoins(bool withAlert) {
-    const std::int64_t amount =
-        std::min<std::int64_t>(level_, GlobalVariable::freeBonusMaxMultiplier) * GlobalVariable::freeBonusMultiplier;
+    const std::int64_t amount = std::min<std::int64_t>(level_, GlobalVariable::freeBonusMaxMultiplier) *
+                                GlobalVariable::freeBonusMultiplier;
     UtilitySpin::updateScore(context_, amount);
     context_.gameSettings.startTime = context_.runtime.wallSeconds();
     context_.saveSettings();
-    if (!withAlert) return;
+    if (!withAlert)
+        return;
     alert("Free Coins Awarded!",
           "Congratulations! You just received " + UtilityBasic::comma(amount) +
               " free coins! Continue playing, and get higher free coin amounts as you reach higher levels!",
           {"Play Now!"}, [this](int) {
-              if (context_.ads != nullptr) context_.ads->createInterstitial(data_.freeCoinsLabel);
+              if (context_.ads != nullptr)
+                  context_.ads->createInterstitial(data_.freeCoinsLabel);
           });
 }
 
 void BoardController::onVungle() {
-    if (hidden_ || !responds(BoardButton::Vungle) || context_.ads == nullptr) return;
+    if (hidden_ || !responds(BoardButton::Vungle) || context_.ads == nullptr)
+        return;
     if (context_.device != nullptr && context_.device->isSimulator()) {
         context_.ads->addVungleBonus();
     } else {
@@ -183,22 +205,27 @@ void BoardController::onVungle() {
 // Navigation
 
 void BoardController::onBuy() {
-    if (!hidden_ && responds(BoardButton::Buy)) showOverlay(BoardScene::buyCoins, overlayOptions_);
+    if (!hidden_ && responds(BoardButton::Buy))
+        showOverlay(BoardScene::buyCoins, overlayOptions_);
 }
 
 void BoardController::onBuy2() {
-    if (!hidden_ && responds(BoardButton::Buy2)) showOverlay(BoardScene::buyGems, overlayOptions_);
+    if (!hidden_ && responds(BoardButton::Buy2))
+        showOverlay(BoardScene::buyGems, overlayOptions_);
 }
 
 void BoardController::onOption() {
-    if (!hidden_ && responds(BoardButton::Option)) showOverlay(BoardScene::option, overlayOptions_);
+    if (!hidden_ && responds(BoardButton::Option))
+        showOverlay(BoardScene::option, overlayOptions_);
 }
 
 void BoardController::onPayTable() {
-    if (!hidden_ && responds(BoardButton::PayTable)) showOverlay(data_.paytableScene, paytableOverlayOptions());
+    if (!hidden_ && responds(BoardButton::PayTable))
+        showOverlay(data_.paytableScene, paytableOverlayOptions());
 }
 
 void BoardController::onMenu() {
-    if (hidden_ || !responds(BoardButton::Menu) || context_.scenes == nullptr) return;
+    if (hidden_ || !responds(BoardButton::Menu) || context_.scenes == nullptr)
+        return;
     context_.scenes->gotoScene(BoardScene::menu, SceneEffect::Fade, 100);
 }

@@ -27,7 +27,8 @@ BoardController::BoardController(GameContext& context, BoardId board, BoardPrese
     level_ = UtilityBasic::calculateLevel(context_.gameSettings.totalScore);
     context_.sharedTimers.clear();
     if (context_.audio != nullptr) {
-        for (const std::string_view file : data_.sounds) context_.audio->loadSound(file);
+        for (const std::string_view file : data_.sounds)
+            context_.audio->loadSound(file);
     }
 }
 
@@ -36,18 +37,24 @@ BoardController::~BoardController() {
     timers_.cancelAll();
 }
 
-bool BoardController::soundOn() const { return context_.gameSettings.soundOn && context_.audio != nullptr; }
+bool BoardController::soundOn() const {
+    return context_.gameSettings.soundOn && context_.audio != nullptr;
+}
 
-std::int64_t BoardController::totalBet() const { return model().totalBet(context_.gameSettings.lineMultiplier); }
+std::int64_t BoardController::totalBet() const {
+    return model().totalBet(context_.gameSettings.lineMultiplier);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Spin request
 
 void BoardController::startSpin() {
-    if (hidden_) return;  // a board that is gone starts nothing
+    if (hidden_)
+        return;  // a board that is gone starts nothing
     const bool respin = timing_.isSuperSpin;
     const bool free = freeSpins_.isFreespin;
-    if (!free && !respin && !fundsCheck()) return;
+    if (!free && !respin && !fundsCheck())
+        return;
 
     if (soundOn()) {
         Audio& audio = *context_.audio;
@@ -67,13 +74,15 @@ void BoardController::startSpin() {
     GameSettings& record = context_.gameSettings;
     if (!free && !respin) {
         record.totalAmount -= totalBet();
-        if (useBoostNumber_ > 1) record.totalGem -= useBoostNumber_;
+        if (useBoostNumber_ > 1)
+            record.totalGem -= useBoostNumber_;
         context_.saveSettings();
     }
 
     const SpinKind kind = respin ? SpinKind::Respin : free ? SpinKind::Free : SpinKind::Paid;
     generate(kind);
-    if (gridHook_) gridHook_(kind, result_);
+    if (gridHook_)
+        gridHook_(kind, result_);
 
     presentation_.startReels(result_.endingFrameIndex);
     timers_.after(state_.totalSpinTime, [this] { presentation_.stopReels(result_.endingFrameIndex); });
@@ -83,14 +92,18 @@ void BoardController::startSpin() {
 bool BoardController::fundsCheck() {
     const GameSettings& record = context_.gameSettings;
     if (totalBet() > record.totalAmount) {
-        alert("Insufficient Coins", "You don't have sufficient coins to make this spin. Get more coins right now!",
+        alert("Insufficient Coins",
+              "You don't have sufficient coins to make this spin. Get more coins right now!",
               {"Next Time", "Get More Now"}, [this](int answer) {
-                  if (answer == 2) showOverlay(BoardScene::buyCoins, overlayOptions_);
+                  if (answer == 2)
+                      showOverlay(BoardScene::buyCoins, overlayOptions_);
               });
     } else if (useBoostNumber_ > 1 && useBoostNumber_ > record.totalGem) {
-        alert("Insufficient Gems", "You don't have sufficient gems to make this spin. Get more gems right now!",
+        alert("Insufficient Gems",
+              "You don't have sufficient gems to make this spin. Get more gems right now!",
               {"Next Time", "Get More Now"}, [this](int answer) {
-                  if (answer == 2) showOverlay(BoardScene::buyGems, overlayOptions_);
+                  if (answer == 2)
+                      showOverlay(BoardScene::buyGems, overlayOptions_);
               });
         // Whatever the answer, the next spin is offered without the boost the player cannot pay.
         useBoostNumber_ = 1;
@@ -98,7 +111,8 @@ bool BoardController::fundsCheck() {
     } else {
         return true;
     }
-    if (timing_.isAutospin) stopAutoSpin();
+    if (timing_.isAutospin)
+        stopAutoSpin();
     enableButtons();
     return false;
 }
@@ -124,16 +138,20 @@ void BoardController::generate(SpinKind kind) {
 // Settlement
 
 void BoardController::settleSpin() {
-    if (hidden_) return;
+    if (hidden_)
+        return;
     const int levelBefore = level_;
-    if (!feature_->beginSettlement(*this)) return;
+    if (!feature_->beginSettlement(*this))
+        return;
 
     GameSettings& record = context_.gameSettings;
     const PayoutContext payout{record.lineMultiplier, useBoostNumber_, freeSpins_.isFreespin, levelBefore,
                                record.totalScore};
     checkPayout(model(), payout, result_);
-    if (result_.freeSpinsAwarded) startFreeSpins();
-    for (const WinningCell& cell : result_.winningCells) presentation_.highlightCell(cell);
+    if (result_.freeSpinsAwarded)
+        startFreeSpins();
+    for (const WinningCell& cell : result_.winningCells)
+        presentation_.highlightCell(cell);
 
     UtilitySpin::updateScore(context_, result_.totalWin);
     state_.lastWin = result_.totalWin;
@@ -170,7 +188,8 @@ void BoardController::settleSpin() {
     }
 
     if (!result_.winningLineIndex.empty()) {
-        if (data_.playsWinSizeSound && soundOn() && !freeSpins_.isFreespin) playWinSizeSound();
+        if (data_.playsWinSizeSound && soundOn() && !freeSpins_.isFreespin)
+            playWinSizeSound();
         presentation_.showWinningLines(result_.winningLineIndex, result_.winningLineNumber);
     }
 
@@ -200,7 +219,8 @@ void BoardController::openOverlay(SpinOverlay overlay) {
             showOverlay(BoardScene::freeSpin, overlayOptions_);
             return;
         case SpinOverlay::freeSpinTotalWin:
-            if (freeSpins_.freeSpinTotalWin > 0) playMegaWinSound();
+            if (freeSpins_.freeSpinTotalWin > 0)
+                playMegaWinSound();
             pauseSharedTimers();
             params["freeSpinTotalWin"] = freeSpins_.freeSpinTotalWin;
             showOverlay(BoardScene::freeSpinTotalWin, overlayOptions_);
@@ -228,18 +248,21 @@ void BoardController::pauseSharedTimers() {
     Runtime& runtime = context_.runtime;
     const SharedTimers& shared = context_.sharedTimers;
     for (const TimerId id : {shared.showReviewPageTimerId, shared.autospinTimerId, shared.freespinTimerId}) {
-        if (id != 0 && runtime.isPending(id) && !runtime.isPaused(id)) runtime.pause(id);
+        if (id != 0 && runtime.isPending(id) && !runtime.isPaused(id))
+            runtime.pause(id);
     }
 }
 
 void BoardController::playEffect(std::string_view file, int channel) {
     Audio& audio = *context_.audio;
-    if (audio.isChannelPlaying(channel)) audio.stopChannel(channel);
+    if (audio.isChannelPlaying(channel))
+        audio.stopChannel(channel);
     audio.playSound(file, channel);
 }
 
 void BoardController::playMegaWinSound() {
-    if (soundOn()) playEffect(BoardSound::megaWin, state_.popupChannel);
+    if (soundOn())
+        playEffect(BoardSound::megaWin, state_.popupChannel);
 }
 
 void BoardController::playWinSizeSound() {
@@ -274,15 +297,18 @@ void BoardController::endFreeSpins() {
     freeSpins_.isFreespin = false;
     enableButtons();
     presentation_.setFreeSpinMarkerVisible(false);
-    if (context_.audio != nullptr) context_.audio->stopAll();
+    if (context_.audio != nullptr)
+        context_.audio->stopAll();
     freeSpins_.freespinLeft = 0;
 }
 
 void BoardController::SpinEvent(TouchPhase phase) {
-    if (hidden_ || timing_.isAutospin) return;
+    if (hidden_ || timing_.isAutospin)
+        return;
     switch (phase) {
         case TouchPhase::Press:
-            if (!responds(BoardButton::Spin)) return;
+            if (!responds(BoardButton::Spin))
+                return;
             state_.isSpinPressed = true;
             state_.pressStartTime = context_.runtime.msSinceStart();
             return;
@@ -295,19 +321,22 @@ void BoardController::SpinEvent(TouchPhase phase) {
             // Only the release of a press still pending spins: a long press has already become auto spin.
             const bool pressed = state_.isSpinPressed;
             state_.isSpinPressed = false;
-            if (pressed && responds(BoardButton::Spin)) startSpin();
+            if (pressed && responds(BoardButton::Spin))
+                startSpin();
             return;
         }
     }
 }
 
 void BoardController::updateAutoBet() {
-    if (!state_.isSpinPressed || timing_.isAutospin || freeSpins_.isFreespin) return;
+    if (!state_.isSpinPressed || timing_.isAutospin || freeSpins_.isFreespin)
+        return;
     if (!responds(BoardButton::Spin)) {
         state_.isSpinPressed = false;  // another finger opened the boost panel meanwhile
         return;
     }
-    if (context_.runtime.msSinceStart() - state_.pressStartTime <= timing_.autospinTime) return;
+    if (context_.runtime.msSinceStart() - state_.pressStartTime <= timing_.autospinTime)
+        return;
     timing_.isAutospin = true;
     state_.isSpinPressed = false;
     presentation_.setAutoSpinMarkerVisible(true);
@@ -326,12 +355,14 @@ void BoardController::stopAutoSpin() {
 }
 
 void BoardController::onAutoSpinMarker() {
-    if (hidden_ || !timing_.isAutospin) return;
+    if (hidden_ || !timing_.isAutospin)
+        return;
     stopAutoSpin();
 }
 
 void BoardController::startSuperSpin() {
-    if (hidden_) return;
+    if (hidden_)
+        return;
     presentation_.setTintVisible(true);
     timing_.SuperSpinLeft = timing_.SuperSpinNumber - 1;
     if (soundOn()) {
@@ -350,18 +381,26 @@ void BoardController::setButton(BoardButton button, bool enabled) {
 }
 
 void BoardController::setButtons(bool enabled) {
-    for (int i = 0; i < kMainButtonCount; ++i) setButton(static_cast<BoardButton>(i), enabled);
+    for (int i = 0; i < kMainButtonCount; ++i)
+        setButton(static_cast<BoardButton>(i), enabled);
 }
 
-void BoardController::enableButtons() { setButtons(true); }
-void BoardController::disableButtons() { setButtons(false); }
+void BoardController::enableButtons() {
+    setButtons(true);
+}
+void BoardController::disableButtons() {
+    setButtons(false);
+}
 
 bool BoardController::responds(BoardButton button) const {
-    if (!buttonEnabled_[static_cast<std::size_t>(button)]) return false;
+    if (!buttonEnabled_[static_cast<std::size_t>(button)])
+        return false;
     return button != BoardButton::Spin || spinButtonVisible_;
 }
 
-void BoardController::refreshBoostSwitches() { presentation_.refreshBoostSwitches(useBoostNumber_); }
+void BoardController::refreshBoostSwitches() {
+    presentation_.refreshBoostSwitches(useBoostNumber_);
+}
 
 void BoardController::showLevel() {
     presentation_.setLevel(level_, UtilityBasic::setFillRatio(context_.gameSettings.totalScore, level_));

@@ -24,7 +24,7 @@ enum class TouchPhase { Press, Move, Release, Cancel };
 // screen through BoardPresentation and keeps time with its own timers on the context's runtime.
 // Constructing it is loading the board; the board scene calls the lifecycle hooks as it goes.
 class BoardController {
-public:
+  public:
     // Loading: the sounds are loaded, every record takes its initial value, the shared timer handles
     // are cleared. context and presentation must outlive this.
     BoardController(GameContext& context, BoardId board, BoardPresentation& presentation);
@@ -125,7 +125,7 @@ public:
     SpinResult& mutableResult() { return result_; }
     bool soundOn() const;
 
-private:
+  private:
     bool fundsCheck();
     void generate(SpinKind kind);
     void credit(std::int64_t amount);

@@ -6,11 +6,11 @@ namespace {
 
 using namespace BoardSound;
 
-constexpr std::array<std::string_view, 8> kCanyonSounds = {spinBackground, freespin, winLine, megaWin,
-                                                           open,           winBig,   winHuge, superSpinBackCanyon};
+constexpr std::array<std::string_view, 8> kCanyonSounds = {
+    spinBackground, freespin, winLine, megaWin, open, winBig, winHuge, superSpinBackCanyon};
 constexpr std::array<std::string_view, 5> kDeerSounds = {spinBackground, freespin, winLine, megaWin, open};
-constexpr std::array<std::string_view, 7> kJungleSounds = {spinBackgroundJungle, freespin, winLine,
-                                                           megaWin, openJungle, wildJungle, superSpinJungle};
+constexpr std::array<std::string_view, 7> kJungleSounds = {
+    spinBackgroundJungle, freespin, winLine, megaWin, openJungle, wildJungle, superSpinJungle};
 
 SpinTiming timingWith(int oneCircleTravelFrame, int superSpinNumber) {
     SpinTiming timing;
@@ -22,10 +22,10 @@ SpinTiming timingWith(int oneCircleTravelFrame, int superSpinNumber) {
 // Canyon, Deer and Jungle side by side.
 const std::array<BoardData, 3>& table() {
     static const std::array<BoardData, 3> boards = {{
-        {BoardId::Canyon, "SceneBoardCanyon", BoardFeatureKind::Sweep, timingWith(10, 0), spinBackground, open,
-         true, true, "SceneCanyonVideo", "SceneCanyonFreeCoins", "SceneInfoCanyon", kCanyonSounds},
-        {BoardId::Deer, "SceneBoardDeer", BoardFeatureKind::SuperSpin, timingWith(10, 3), spinBackground, open,
-         false, false, "SceneDeerVideo", "SceneDeerFreeCoins", "SceneInfoDeer", kDeerSounds},
+        {BoardId::Canyon, "SceneBoardCanyon", BoardFeatureKind::Sweep, timingWith(10, 0), spinBackground,
+         open, true, true, "SceneCanyonVideo", "SceneCanyonFreeCoins", "SceneInfoCanyon", kCanyonSounds},
+        {BoardId::Deer, "SceneBoardDeer", BoardFeatureKind::SuperSpin, timingWith(10, 3), spinBackground,
+         open, false, false, "SceneDeerVideo", "SceneDeerFreeCoins", "SceneInfoDeer", kDeerSounds},
         {BoardId::Jungle, "SceneBoardJungle", BoardFeatureKind::ExpandingWild, timingWith(12, 0),
          spinBackgroundJungle, openJungle, false, false, "SceneJungleVideo", "SceneJungleFreeCoins",
          "SceneInfoJungle", kJungleSounds},
@@ -35,7 +35,9 @@ const std::array<BoardData, 3>& table() {
 
 }  // namespace
 
-const BoardData& boardData(BoardId id) { return table()[static_cast<std::size_t>(id)]; }
+const BoardData& boardData(BoardId id) {
+    return table()[static_cast<std::size_t>(id)];
+}
 
 OverlayOptions initialOverlayOptions(BoardId id) {
     OverlayOptions options;

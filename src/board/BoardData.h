@@ -44,14 +44,14 @@ struct BoardData {
     BoardId id;
     std::string_view sceneName;
     BoardFeatureKind feature;
-    SpinTiming timing;                 // initial values of the spin timing record
+    SpinTiming timing;  // initial values of the spin timing record
     std::string_view spinBackgroundSound;
     std::string_view openingSound;
-    bool stopsEffectsAtSpinStart;      // Canyon stops channel 2 when a spin starts
-    bool playsWinSizeSound;            // Canyon: one sound by win size; the others sound each line shown
-    std::string_view videoLabel;       // label of the rewarded video request
-    std::string_view freeCoinsLabel;   // label of the interstitial after the free-coin alert
-    std::string_view paytableScene;    // the board's paytable overlay
+    bool stopsEffectsAtSpinStart;     // Canyon stops channel 2 when a spin starts
+    bool playsWinSizeSound;           // Canyon: one sound by win size; the others sound each line shown
+    std::string_view videoLabel;      // label of the rewarded video request
+    std::string_view freeCoinsLabel;  // label of the interstitial after the free-coin alert
+    std::string_view paytableScene;   // the board's paytable overlay
     std::span<const std::string_view> sounds;  // every sound the board loads when entered
 
     const BoardModel& model() const { return boardModel(id); }

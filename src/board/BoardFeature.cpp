@@ -11,12 +11,14 @@
 namespace {
 
 // The default settlement time: the last reel has landed, plus a little.
-double plainSettlement(const BoardController& board) { return 1.05 * board.state().totalSpinTime; }
+double plainSettlement(const BoardController& board) {
+    return 1.05 * board.state().totalSpinTime;
+}
 
 // Canyon: super symbols on reel 1 bring the super image when the reels land, the sweep 800 ms later
 // and the settlement once the runners are through.
 class CanyonSweep final : public BoardFeature {
-public:
+  public:
     static constexpr double kSuperImageMs = 800;
     static constexpr double kSweepMs = 1.1 * 1200;  // the runner sprite's pass, with a margin
 
@@ -41,14 +43,15 @@ public:
 
 // Deer: a fire column turns the spin into a super spin of held re-spins; only the last grid pays.
 class DeerSuperSpin final : public BoardFeature {
-public:
+  public:
     static constexpr double kRespinDelayMs = 1200;
 
     void clearDisplay(BoardController& board) override { board.presentation().hideFireStack(); }
 
     void scheduleSettlement(BoardController& board, SpinKind kind) override {
         board.timers().after(plainSettlement(board), [&board] { board.settleSpin(); });
-        if (kind == SpinKind::Respin) return;
+        if (kind == SpinKind::Respin)
+            return;
         SpinTiming& timing = board.mutableTiming();
         timing.isFirstSuperSpin = isFireColumn(board.model(), board.result().endingFrameIndex);
         if (timing.isFirstSuperSpin) {
@@ -65,7 +68,8 @@ public:
                 timing.isFirstSuperSpin = false;
             }
         }
-        if (!timing.isSuperSpin) return true;
+        if (!timing.isSuperSpin)
+            return true;
 
         BoardPresentation& presentation = board.presentation();
         if (timing.SuperSpinLeft <= 0) {
@@ -86,7 +90,7 @@ public:
 
     TimerId superSpinTimerId() const override { return superSpinTimerId_; }
 
-private:
+  private:
     // Every cell holding the fire symbol or the wild, the hidden cell included, gets its cover.
     void coverHeldCells(BoardController& board) {
         const BoardModel& model = board.model();
@@ -95,8 +99,10 @@ private:
             for (int cell = 1; cell <= model.cellsPerReel(); ++cell) {
                 const int symbol = result.symbolAt(reel, cell);
                 const CellRef ref{static_cast<std::uint8_t>(reel), static_cast<std::uint8_t>(cell)};
-                if (symbol == model.fireIndex) covers_.push_back({ref, CoverKind::Fire});
-                if (symbol == model.wildIndex) covers_.push_back({ref, CoverKind::Wild});
+                if (symbol == model.fireIndex)
+                    covers_.push_back({ref, CoverKind::Fire});
+                if (symbol == model.wildIndex)
+                    covers_.push_back({ref, CoverKind::Wild});
             }
         }
     }
@@ -107,7 +113,7 @@ private:
 
 // Jungle: a wild on reel 3 expands when the reels land; the settlement waits for the whole show.
 class JungleExpandingWild final : public BoardFeature {
-public:
+  public:
     static constexpr double kWildShowMs = 4000;  // delayTime of the wild cell sprites
     static constexpr double kHideWithoutWinMs = 1000;
 

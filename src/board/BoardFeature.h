@@ -13,7 +13,7 @@ enum class SpinKind { Paid, Free, Respin };
 // The one feature that sets a board's spin cycle apart, as hooks the controller calls at fixed
 // steps. Everything else about a board is data.
 class BoardFeature {
-public:
+  public:
     virtual ~BoardFeature() = default;
 
     // Spin request, before the debit (not on a re-spin): takes the feature's display of the last spin away.

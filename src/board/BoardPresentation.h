@@ -7,7 +7,19 @@
 #include "slots/SpinResult.h"
 
 // The eleven main buttons of a board, by their identifiers.
-enum class BoardButton { Boost, Spin, Buy, Buy2, Option, FreeCoins, PlusBet, MinusBet, PayTable, Menu, Vungle };
+enum class BoardButton {
+    Boost,
+    Spin,
+    Buy,
+    Buy2,
+    Option,
+    FreeCoins,
+    PlusBet,
+    MinusBet,
+    PayTable,
+    Menu,
+    Vungle
+};
 inline constexpr int kMainButtonCount = 11;
 
 // The HUD texts rewritten on every frame, already formatted.
@@ -34,7 +46,7 @@ struct Cover {
 // effect) are the screen's; the controller plays the cycle's own sounds. Feature calls default to
 // nothing so each board's screen implements only its own.
 class BoardPresentation {
-public:
+  public:
     virtual ~BoardPresentation() = default;
 
     // Reels: start moving towards grid; land at once on grid (the clock-driven stop).

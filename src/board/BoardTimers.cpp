@@ -11,10 +11,12 @@ TimerId BoardTimers::after(double ms, std::function<void()> fn) {
 }
 
 void BoardTimers::cancelAll() {
-    for (const TimerId id : ids_) runtime_.cancel(id);
+    for (const TimerId id : ids_)
+        runtime_.cancel(id);
     ids_.clear();
 }
 
 int BoardTimers::pendingCount() const {
-    return static_cast<int>(std::count_if(ids_.begin(), ids_.end(), [this](TimerId id) { return runtime_.isPending(id); }));
+    return static_cast<int>(
+        std::count_if(ids_.begin(), ids_.end(), [this](TimerId id) { return runtime_.isPending(id); }));
 }

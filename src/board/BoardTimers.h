@@ -7,7 +7,7 @@
 
 // The timers a board starts, so that leaving the board can cancel every one still pending.
 class BoardTimers {
-public:
+  public:
     explicit BoardTimers(Runtime& runtime) : runtime_(runtime) {}
     BoardTimers(const BoardTimers&) = delete;
     BoardTimers& operator=(const BoardTimers&) = delete;
@@ -20,7 +20,7 @@ public:
     // Timers started here that are still pending.
     int pendingCount() const;
 
-private:
+  private:
     Runtime& runtime_;
     std::vector<TimerId> ids_;
 };

@@ -7,7 +7,8 @@ namespace {
 template <std::size_t N>
 double largest(const std::array<int, N>& values) {
     std::array<double, N> numbers{};
-    for (std::size_t i = 0; i < N; ++i) numbers[i] = values[i];
+    for (std::size_t i = 0; i < N; ++i)
+        numbers[i] = values[i];
     return UtilityBasic::max(numbers);
 }
 

@@ -9,12 +9,12 @@
 // defaults on the other boards.
 struct SpinTiming {
     int framePerSecond = GlobalVariable::framePerSecond;
-    int oneCircleTravelFrame = 10;                           // frames for one cell to travel the reel
-    std::array<int, 5> spinStartDelay = {0, 1, 2, 3, 4};     // frames reel 1..5 waits before moving
+    int oneCircleTravelFrame = 10;                            // frames for one cell to travel the reel
+    std::array<int, 5> spinStartDelay = {0, 1, 2, 3, 4};      // frames reel 1..5 waits before moving
     std::array<int, 5> totalCircleNumber = {2, 4, 6, 8, 10};  // travels reel 1..5 makes before landing
-    int freeSpinNumber = 8;   // free spins added per award
-    int SuperSpinNumber = 0;  // Deer: the triggering spin plus its re-spins
-    double eachLineTime = 1000;  // ms per winning line in the line cycle
+    int freeSpinNumber = 8;                                   // free spins added per award
+    int SuperSpinNumber = 0;                                  // Deer: the triggering spin plus its re-spins
+    double eachLineTime = 1000;                               // ms per winning line in the line cycle
     double autospinTime = 1000;  // ms a press on Spin must last to start auto spin
 
     // The free-spin flags (isFreespin, freespinLeft) live with the free-spin total in the board's

@@ -19,7 +19,7 @@
 
 // Records every call with the virtual time it came at, and keeps the state the calls leave.
 class RecordingPresentation final : public BoardPresentation {
-public:
+  public:
     explicit RecordingPresentation(const Runtime& runtime) : runtime_(runtime) {}
 
     struct Call {
@@ -39,20 +39,23 @@ public:
 
     int count(const std::string& name) const {
         int n = 0;
-        for (const Call& call : calls) n += call.name == name ? 1 : 0;
+        for (const Call& call : calls)
+            n += call.name == name ? 1 : 0;
         return n;
     }
     // Times of the calls of one name, in order.
     std::vector<double> times(const std::string& name) const {
         std::vector<double> out;
         for (const Call& call : calls)
-            if (call.name == name) out.push_back(call.at);
+            if (call.name == name)
+                out.push_back(call.at);
         return out;
     }
     // Calls after the given time.
     int callsAfter(double t) const {
         int n = 0;
-        for (const Call& call : calls) n += call.at > t ? 1 : 0;
+        for (const Call& call : calls)
+            n += call.at > t ? 1 : 0;
         return n;
     }
     bool isEnabled(BoardButton b) const { return enabled[static_cast<std::size_t>(b)]; }
@@ -87,7 +90,8 @@ public:
     void hideWildEffect() override { log("hideWildEffect"); }
     void setHud(const HudTexts& texts) override {
         hud = texts;
-        if (logFrames) log("setHud");
+        if (logFrames)
+            log("setHud");
     }
     void setLevel(int l, double) override {
         level = l;
@@ -95,7 +99,8 @@ public:
     }
     void setCountdownText(std::string_view text) override {
         countdown = std::string(text);
-        if (logFrames) log("setCountdownText");
+        if (logFrames)
+            log("setCountdownText");
     }
     void setButtonEnabled(BoardButton b, bool on) override {
         enabled[static_cast<std::size_t>(b)] = on;
@@ -125,14 +130,14 @@ public:
     // The per-frame texts are logged only when asked, to keep the log short.
     bool logFrames = false;
 
-private:
+  private:
     void log(std::string name) { calls.push_back({runtime_.msSinceStart(), std::move(name)}); }
     const Runtime& runtime_;
 };
 
 // Dialogs wait here until a test answers them, oldest first.
 class FakeAlerts final : public Alerts {
-public:
+  public:
     struct Shown {
         std::string title, message;
         std::vector<std::string> buttons;
@@ -159,7 +164,7 @@ public:
 
 // A channel plays from playSound until it is stopped.
 class FakeAudio final : public Audio {
-public:
+  public:
     struct Play {
         std::string file;
         int channel, loops;
@@ -188,13 +193,14 @@ public:
     }
     int countPlays(const std::string& file) const {
         int n = 0;
-        for (const Play& p : plays) n += p.file == file ? 1 : 0;
+        for (const Play& p : plays)
+            n += p.file == file ? 1 : 0;
         return n;
     }
 };
 
 class FakeDevice final : public Device {
-public:
+  public:
     bool simulator = false;
     std::string platformName() const override { return "linux"; }
     bool isSimulator() const override { return simulator; }
@@ -203,7 +209,7 @@ public:
 };
 
 class FakeScenes final : public SceneNavigator {
-public:
+  public:
     struct Overlay {
         std::string name;
         OverlayOptions options;
@@ -230,7 +236,8 @@ public:
 
     std::vector<std::string> names() const {
         std::vector<std::string> out;
-        for (const Overlay& o : overlays) out.push_back(o.name);
+        for (const Overlay& o : overlays)
+            out.push_back(o.name);
         return out;
     }
     SceneEffect lastEffect = SceneEffect::None;

@@ -25,14 +25,16 @@ struct GridBuilder {
 
     GridBuilder(const BoardModel& model, std::array<int, 5> symbolPerReel) : board(model) {
         for (int reel = 1; reel <= 5; ++reel)
-            for (int cell = 1; cell <= board.cellsPerReel(); ++cell) grid[reel - 1][cell - 1] = symbolPerReel[reel - 1];
+            for (int cell = 1; cell <= board.cellsPerReel(); ++cell)
+                grid[reel - 1][cell - 1] = symbolPerReel[reel - 1];
     }
     GridBuilder& set(int reel, int cell, int symbol) {
         grid[reel - 1][cell - 1] = static_cast<std::uint8_t>(symbol);
         return *this;
     }
     GridBuilder& column(int reel, int symbol) {
-        for (int cell = 2; cell <= board.cellsPerReel(); ++cell) set(reel, cell, symbol);
+        for (int cell = 2; cell <= board.cellsPerReel(); ++cell)
+            set(reel, cell, symbol);
         return *this;
     }
 };
@@ -55,9 +57,13 @@ inline Grid award(const BoardModel& b) {
     return losing(b).set(1, 2, b.scatterIndex).set(2, 2, b.scatterIndex).set(3, 2, b.scatterIndex).grid;
 }
 // Every cell symbol 2: every line pays five of a kind, far above seven times the bet.
-inline Grid mega(const BoardModel& b) { return GridBuilder(b, {2, 2, 2, 2, 2}).grid; }
+inline Grid mega(const BoardModel& b) {
+    return GridBuilder(b, {2, 2, 2, 2, 2}).grid;
+}
 // One line wins a few units (Canyon line 1, Deer and Jungle line 2: the top row on reels 1 to 3).
-inline Grid smallWin(const BoardModel& b) { return losing(b).set(1, 2, 3).set(2, 2, 3).set(3, 2, 3).grid; }
+inline Grid smallWin(const BoardModel& b) {
+    return losing(b).set(1, 2, 3).set(2, 2, 3).set(3, 2, 3).grid;
+}
 
 struct BoardTest : ::testing::Test {
     static constexpr std::int64_t kWall = 1'800'000'000;
@@ -79,7 +85,7 @@ struct BoardTest : ::testing::Test {
     std::vector<GameSettings> saves;
     // Grids to force, per spin kind, used in order; a kind with none left keeps its generated grid.
     std::map<SpinKind, std::deque<Grid>> forced;
-    std::vector<SpinKind> spins;  // the kind of every spin generated
+    std::vector<SpinKind> spins;           // the kind of every spin generated
     std::vector<std::string> countAtSpin;  // the free-spin count the HUD showed as each spin started
 
     void SetUp() override {
@@ -105,7 +111,8 @@ struct BoardTest : ::testing::Test {
             spins.push_back(kind);
             countAtSpin.push_back(screen.hud.freeSpinCount);
             auto& queue = forced[kind];
-            if (queue.empty()) return;
+            if (queue.empty())
+                return;
             result.endingFrameIndex = queue.front();
             queue.pop_front();
         });
@@ -125,17 +132,22 @@ struct BoardTest : ::testing::Test {
         scenes.shown.clear();
         for (TimerId id : {context.sharedTimers.showReviewPageTimerId, context.sharedTimers.autospinTimerId,
                            context.sharedTimers.freespinTimerId})
-            if (id != 0) runtime.resume(id);
+            if (id != 0)
+                runtime.resume(id);
     }
     // Advances time, closing every overlay that opens, until the board is idle (buttons back) or ms pass.
     void playUntilIdle(double ms = 600'000) {
         const double end = runtime.msSinceStart() + ms;
         while (runtime.msSinceStart() < end) {
             runtime.advance(100);
-            if (!scenes.shown.empty()) closeOverlay();
-            if (board->responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0) return;
+            if (!scenes.shown.empty())
+                closeOverlay();
+            if (board->responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0)
+                return;
         }
     }
     std::int64_t coins() const { return context.gameSettings.totalAmount; }
-    int spinsOf(SpinKind kind) const { return static_cast<int>(std::count(spins.begin(), spins.end(), kind)); }
+    int spinsOf(SpinKind kind) const {
+        return static_cast<int>(std::count(spins.begin(), spins.end(), kind));
+    }
 };

@@ -8,7 +8,8 @@ using AutoSpin = BoardTest;
 
 TEST_F(AutoSpin, LongPressStartsAutoSpinWhileTheFingerIsDown) {
     BoardController& b = enter(BoardId::Deer);
-    for (int k = 0; k < 3; ++k) force(SpinKind::Paid, losing(b.model()).grid);
+    for (int k = 0; k < 3; ++k)
+        force(SpinKind::Paid, losing(b.model()).grid);
     b.SpinEvent(TouchPhase::Press);
     runtime.advance(1000);
     EXPECT_EQ(screen.count("startReels"), 0) << "not before 1000 ms have passed";
@@ -30,7 +31,8 @@ TEST_F(AutoSpin, LongPressStartsAutoSpinWhileTheFingerIsDown) {
 
 TEST_F(AutoSpin, StoppedWhileASpinIsScheduledThatSpinStillRuns) {
     BoardController& b = enter(BoardId::Canyon);
-    for (int k = 0; k < 3; ++k) force(SpinKind::Paid, losing(b.model()).grid);
+    for (int k = 0; k < 3; ++k)
+        force(SpinKind::Paid, losing(b.model()).grid);
     b.SpinEvent(TouchPhase::Press);
     runtime.advance(1100);
     b.SpinEvent(TouchPhase::Release);
@@ -77,14 +79,16 @@ TEST_F(AutoSpin, CancelledPressSpinsNothingAndARefusalEndsAutoSpin) {
 TEST_F(AutoSpin, GoesOnAfterAFreeSpinRun) {
     BoardController& b = enter(BoardId::Canyon);
     force(SpinKind::Paid, award(b.model()));
-    for (int k = 0; k < 8; ++k) force(SpinKind::Free, losing(b.model()).grid);
+    for (int k = 0; k < 8; ++k)
+        force(SpinKind::Free, losing(b.model()).grid);
     force(SpinKind::Paid, losing(b.model()).grid);
     b.SpinEvent(TouchPhase::Press);
     runtime.advance(1100);
     b.SpinEvent(TouchPhase::Release);
     for (int k = 0; k < 400 && spinsOf(SpinKind::Paid) < 2; ++k) {
         runtime.advance(100);
-        if (!scenes.shown.empty()) closeOverlay();
+        if (!scenes.shown.empty())
+            closeOverlay();
     }
     EXPECT_EQ(spinsOf(SpinKind::Free), 8);
     EXPECT_EQ(spinsOf(SpinKind::Paid), 2);

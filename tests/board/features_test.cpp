@@ -35,7 +35,8 @@ TEST_F(Features, DeerSuperSpinIsOneBetAndOnePayout) {
     EXPECT_FALSE(screen.tint);
     EXPECT_EQ(screen.count("hideCovers"), 1);
     EXPECT_TRUE(b.responds(BoardButton::Spin));
-    for (int reel_cell = 2; reel_cell <= 4; ++reel_cell) EXPECT_EQ(b.result().symbolAt(1, reel_cell), 1) << "fire held";
+    for (int reel_cell = 2; reel_cell <= 4; ++reel_cell)
+        EXPECT_EQ(b.result().symbolAt(1, reel_cell), 1) << "fire held";
     runtime.advance(500);
     EXPECT_EQ(coins(), 300000 - 3000 + b.result().totalWin);
     EXPECT_GT(b.result().totalWin, 0);
@@ -53,7 +54,8 @@ TEST_F(Features, DeerSuperSpinInsideFreeSpinsIsBookedAsOneFreeSpin) {
     BoardController& b = enter(BoardId::Deer);
     force(SpinKind::Paid, award(b.model()));
     force(SpinKind::Free, losing(b.model()).column(1, b.model().fireIndex).grid);
-    for (int k = 0; k < 7; ++k) force(SpinKind::Free, losing(b.model()).grid);
+    for (int k = 0; k < 7; ++k)
+        force(SpinKind::Free, losing(b.model()).grid);
     tapSpin();
     runtime.advance(4000);
     closeOverlay();

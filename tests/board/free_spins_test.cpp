@@ -8,7 +8,8 @@ using FreeSpins = BoardTest;
 
 std::vector<std::string> countdownFrom(int n) {
     std::vector<std::string> out;
-    for (int k = n; k >= 1; --k) out.push_back(std::to_string(k));
+    for (int k = n; k >= 1; --k)
+        out.push_back(std::to_string(k));
     return out;
 }
 
@@ -25,7 +26,8 @@ TEST_F(FreeSpins, OneAwardPlaysExactlyEightUnchargedFreeSpins) {
         forced.clear();
         BoardController& b = enter(id);
         force(SpinKind::Paid, award(b.model()));
-        for (int k = 0; k < 8; ++k) force(SpinKind::Free, losing(b.model()).grid);
+        for (int k = 0; k < 8; ++k)
+            force(SpinKind::Free, losing(b.model()).grid);
         const double score = context.gameSettings.totalScore;
         tapSpin();
         runtime.advance(5000);
@@ -41,7 +43,8 @@ TEST_F(FreeSpins, OneAwardPlaysExactlyEightUnchargedFreeSpins) {
         playUntilIdle();
         EXPECT_EQ(spinsOf(SpinKind::Free), 8);
         EXPECT_EQ(std::vector<std::string>(countAtSpin.begin() + 1, countAtSpin.end()), countdownFrom(8));
-        EXPECT_EQ(scenes.names(), (std::vector<std::string>{"SceneBonusFreeSpin", "SceneBonusFreeSpinTotalWin"}));
+        EXPECT_EQ(scenes.names(),
+                  (std::vector<std::string>{"SceneBonusFreeSpin", "SceneBonusFreeSpinTotalWin"}));
         EXPECT_EQ(scenes.overlays[1].options.params["freeSpinTotalWin"], 0);
         EXPECT_EQ(audio.countPlays("assets/sound/megaWinSound.wav"), 0) << "no sound for a total of 0";
         EXPECT_EQ(coins(), 300000 - b.totalBet());
@@ -59,10 +62,15 @@ TEST_F(FreeSpins, AwardingSpinAndEachFreeSpinAddToTheTotal) {
     const BoardModel& m = b.model();
     // Scatters on the top row, and symbol 3 three times along row 2 (line 3): 12 units.
     force(SpinKind::Paid, GridBuilder(m, {11, 10, 9, 8, 7})
-                              .set(1, 2, m.scatterIndex).set(2, 2, m.scatterIndex).set(3, 2, m.scatterIndex)
-                              .set(1, 3, 3).set(2, 3, 3).set(3, 3, 3)
+                              .set(1, 2, m.scatterIndex)
+                              .set(2, 2, m.scatterIndex)
+                              .set(3, 2, m.scatterIndex)
+                              .set(1, 3, 3)
+                              .set(2, 3, 3)
+                              .set(3, 3, 3)
                               .grid);
-    for (int k = 0; k < 8; ++k) force(SpinKind::Free, k % 2 == 0 ? smallWin(m) : losing(m).grid);
+    for (int k = 0; k < 8; ++k)
+        force(SpinKind::Free, k % 2 == 0 ? smallWin(m) : losing(m).grid);
     tapSpin();
     playUntilIdle();
     const std::int64_t total = 1200 + 4 * 1200;
@@ -70,15 +78,19 @@ TEST_F(FreeSpins, AwardingSpinAndEachFreeSpinAddToTheTotal) {
     EXPECT_EQ(scenes.overlays.back().options.params["freeSpinTotalWin"], total);
     EXPECT_EQ(audio.countPlays("assets/sound/megaWinSound.wav"), 1);
     EXPECT_EQ(coins(), 300000 - 5000 + total);
-    EXPECT_EQ(audio.countPlays("assets/sound/winHugeSound.wav") + audio.countPlays("assets/sound/winBigSound.wav"), 0);
+    EXPECT_EQ(
+        audio.countPlays("assets/sound/winHugeSound.wav") + audio.countPlays("assets/sound/winBigSound.wav"),
+        0);
 }
 
 TEST_F(FreeSpins, AnAwardOnTheLastFreeSpinAddsEightMore) {
     BoardController& b = enter(BoardId::Jungle);
     force(SpinKind::Paid, award(b.model()));
-    for (int k = 0; k < 7; ++k) force(SpinKind::Free, losing(b.model()).grid);
+    for (int k = 0; k < 7; ++k)
+        force(SpinKind::Free, losing(b.model()).grid);
     force(SpinKind::Free, award(b.model()));
-    for (int k = 0; k < 8; ++k) force(SpinKind::Free, losing(b.model()).grid);
+    for (int k = 0; k < 8; ++k)
+        force(SpinKind::Free, losing(b.model()).grid);
     tapSpin();
     playUntilIdle();
     EXPECT_EQ(spinsOf(SpinKind::Free), 16);
@@ -88,7 +100,8 @@ TEST_F(FreeSpins, AnAwardOnTheLastFreeSpinAddsEightMore) {
     EXPECT_EQ(std::vector<std::string>(countAtSpin.begin() + 1, countAtSpin.end()), expected);
     EXPECT_EQ(scenes.names(), (std::vector<std::string>{"SceneBonusFreeSpin", "SceneBonusFreeSpin",
                                                         "SceneBonusFreeSpinTotalWin"}));
-    EXPECT_EQ(audio.countPlays("assets/sound/freespinSound.wav"), 1) << "the music runs on through the retrigger";
+    EXPECT_EQ(audio.countPlays("assets/sound/freespinSound.wav"), 1)
+        << "the music runs on through the retrigger";
 }
 
 }  // namespace

@@ -37,8 +37,10 @@ TEST_F(SpinCycle, SettlementScheduleOfEachBoard) {
         SCOPED_TRACE(static_cast<int>(c.id) * 10 + c.feature);
         BoardController& b = enter(c.id);
         GridBuilder grid = losing(b.model());
-        if (c.feature && c.id == BoardId::Canyon) grid.set(1, 3, b.model().superIndex);
-        if (c.feature && c.id == BoardId::Jungle) grid.set(3, 3, b.model().wildIndex);
+        if (c.feature && c.id == BoardId::Canyon)
+            grid.set(1, 3, b.model().superIndex);
+        if (c.feature && c.id == BoardId::Jungle)
+            grid.set(3, 3, b.model().wildIndex);
         force(SpinKind::Paid, grid.grid);
         const double start = runtime.msSinceStart();
         tapSpin();
@@ -103,7 +105,8 @@ TEST_F(SpinCycle, RefusedSpinsAlertAndChangeNothing) {
         alerts.answer(1);
         EXPECT_TRUE(scenes.overlays.empty()) << "Next Time does nothing";
         b.onBoost();
-        if (b.useBoostNumber() != 3) b.onBoostSwitch(3);
+        if (b.useBoostNumber() != 3)
+            b.onBoostSwitch(3);
         b.onBoost();
         tapSpin();
         alerts.answer(2);
@@ -151,8 +154,12 @@ struct OverlayCase {
 Grid jungleBonus(const BoardModel& b) {
     // The bonus test and the scatter test both pass: the mini game wins.
     return losing(b)
-        .set(1, 2, b.bonusIndex).set(2, 2, b.bonusIndex).set(3, 2, b.bonusIndex)
-        .set(1, 3, b.scatterIndex).set(2, 3, b.scatterIndex).set(3, 3, b.scatterIndex)
+        .set(1, 2, b.bonusIndex)
+        .set(2, 2, b.bonusIndex)
+        .set(3, 2, b.bonusIndex)
+        .set(1, 3, b.scatterIndex)
+        .set(2, 3, b.scatterIndex)
+        .set(3, 3, b.scatterIndex)
         .grid;
 }
 
@@ -160,8 +167,10 @@ TEST_F(SpinCycle, OverlayRankingOpensOnlyTheHighest) {
     const OverlayCase cases[] = {
         {"mega win", BoardId::Canyon, 1, mega, "SceneBonusMegaWin", false},
         {"level-up over mega win", BoardId::Canyon, 99.9, mega, "SceneBonusLevelClear", true},
-        {"free-spin award (no score, so no level-up)", BoardId::Canyon, 99.9, award, "SceneBonusFreeSpin", false},
-        {"mini game over level-up and free spins", BoardId::Jungle, 99.9, jungleBonus, "SceneMiniJungle", false},
+        {"free-spin award (no score, so no level-up)", BoardId::Canyon, 99.9, award, "SceneBonusFreeSpin",
+         false},
+        {"mini game over level-up and free spins", BoardId::Jungle, 99.9, jungleBonus, "SceneMiniJungle",
+         false},
         {"nothing", BoardId::Deer, 1, [](const BoardModel& b) { return losing(b).grid; }, nullptr, false},
     };
     for (const OverlayCase& c : cases) {

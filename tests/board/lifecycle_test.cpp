@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "board/BoardFixture.h"
+
+namespace {
+
+using Lifecycle = BoardTest;
+
+TEST_F(Lifecycle, LoadingClearsTheSharedHandlesAndShowingPlaysTheOpeningSound) {
+    context.sharedTimers.autospinTimerId = 41;
+    context.sharedTimers.freespinTimerId = 42;
+    context.sharedTimers.showReviewPageTimerId = 43;
+    enter(BoardId::Jungle);
+    EXPECT_EQ(context.sharedTimers.autospinTimerId, 0u);
+    EXPECT_EQ(context.sharedTimers.freespinTimerId, 0u);
+    EXPECT_EQ(context.sharedTimers.showReviewPageTimerId, 0u);
+    EXPECT_NE(std::find(audio.loaded.begin(), audio.loaded.end(), "assets/sound/wildSoundJungle.wav"),
+              audio.loaded.end());
+    ASSERT_EQ(audio.plays.size(), 1u);
+    EXPECT_EQ(audio.plays[0].file, "assets/sound/openSoundJungle.wav");
+    EXPECT_EQ(audio.plays[0].channel, 2);
+    EXPECT_EQ(screen.level, 1);
+
+    board.reset();
+    audio.plays.clear();
+    context.gameSettings.soundOn = false;
+    enter(BoardId::Canyon);
+    tapSpin();
+    runtime.advance(6000);
+    EXPECT_TRUE(audio.plays.empty()) << "sound off: nothing plays";
+}
+
+// The one window in which Menu responds while a spin is pending: free spins have just ended during
+// auto spin. Leaving then starts no spin, acts on no screen, and loses no coins already won.
+TEST_F(Lifecycle, LeavingWhileTheNextAutoSpinWaits) {
+    BoardController& b = enter(BoardId::Canyon);
+    force(SpinKind::Paid, award(b.model()));
+    for (int k = 0; k < 7; ++k)
+        force(SpinKind::Free, losing(b.model()).grid);
+    force(SpinKind::Free, smallWin(b.model()));
+    b.SpinEvent(TouchPhase::Press);
+    runtime.advance(1100);
+    b.SpinEvent(TouchPhase::Release);
+    for (int k = 0; k < 10000 && scenes.shown != "SceneBonusFreeSpinTotalWin"; ++k) {
+        runtime.advance(10);
+        if (scenes.shown == "SceneBonusFreeSpin")
+            closeOverlay();
+    }
+    ASSERT_EQ(scenes.shown, "SceneBonusFreeSpinTotalWin");
+    closeOverlay();
+    ASSERT_TRUE(runtime.isPending(context.sharedTimers.autospinTimerId));
+    ASSERT_TRUE(b.responds(BoardButton::Menu));
+    const std::int64_t expected = 300000 - 5000 + 1200;
+    EXPECT_LT(coins(), expected) << "the last win is still counting up";
+
+    b.onMenu();
+    ASSERT_EQ(scenes.gotos, std::vector<std::string>{"SceneMenu"});
+    b.onHide();
+    const double hiddenAt = runtime.msSinceStart();
+    EXPECT_EQ(b.pendingTimerCount(), 0);
+    EXPECT_EQ(context.sharedTimers.autospinTimerId, 0u);
+    EXPECT_GE(audio.stopAllCount, 1);
+    EXPECT_EQ(screen.count("stopLineCycle"), 1);
+    runtime.advance(30000);
+    EXPECT_EQ(screen.callsAfter(hiddenAt), 0);
+    EXPECT_EQ(spinsOf(SpinKind::Paid), 1);
+    EXPECT_EQ(coins(), expected);
+    EXPECT_EQ(runtime.pendingTimerCount(), 0u);
+}
+
+TEST_F(Lifecycle, LeavingInTheJungleWildHideWindowOrMidSpin) {
+    struct Case {
+        const char* name;
+        double leaveAt;
+    };
+    for (const Case c : {Case{"wild hide pending", 8610 + 500}, Case{"reels running", 2000},
+                         Case{"expanding wild showing", 6000}}) {
+        SCOPED_TRACE(c.name);
+        BoardController& b = enter(BoardId::Jungle);
+        const BoardModel& m = b.model();
+        force(SpinKind::Paid, losing(m).column(1, m.scatterIndex).set(3, 3, m.wildIndex).grid);
+        const double start = runtime.msSinceStart();
+        tapSpin();
+        runtime.advance(c.leaveAt);
+        b.onHide();
+        const double hiddenAt = runtime.msSinceStart();
+        runtime.advance(10000);
+        EXPECT_EQ(screen.callsAfter(hiddenAt), 0);
+        EXPECT_EQ(runtime.pendingTimerCount(), 0u);
+        b.startSpin();
+        b.settleSpin();
+        EXPECT_EQ(screen.callsAfter(hiddenAt), 0) << "a board that is gone does nothing";
+        EXPECT_EQ(spinsOf(SpinKind::Paid), 1);
+        EXPECT_GT(hiddenAt, start);
+        board.reset();
+        spins.clear();
+    }
+}
+
+TEST_F(Lifecycle, ReturningFindsNoBoostAndAnAlertAnsweredLateDoesNothing) {
+    context.gameSettings.startTime = runtime.wallSeconds();  // free coins not due
+    BoardController& first = enter(BoardId::Deer);
+    first.onBoost();
+    first.onBoostSwitch(3);
+    ASSERT_EQ(first.useBoostNumber(), 3);
+    first.onBoost();
+    first.onFreeCoins();
+    ASSERT_EQ(alerts.open.size(), 1u);
+    first.onHide();
+    alerts.answer(2);  // "Use Gems", after the board has gone
+    EXPECT_EQ(context.gameSettings.totalGem, 10);
+    runtime.advance(500);
+    EXPECT_EQ(coins(), 300000);
+    board.reset();
+
+    BoardController& again = enter(BoardId::Deer);
+    EXPECT_EQ(again.useBoostNumber(), 1);
+    EXPECT_FALSE(again.boostPanelVisible());
+    EXPECT_EQ(again.state().lastWin, 0);
+    EXPECT_FALSE(again.freeSpins().isFreespin);
+    EXPECT_FALSE(again.timing().isAutospin);
+    EXPECT_TRUE(again.responds(BoardButton::Spin));
+}
+
+}  // namespace
