@@ -1,4 +1,4 @@
-// The board's lifecycle hooks and the actions a player takes between spins.
+// The board's lifecycle hooks, its buttons and HUD, and the actions a player takes between spins.
 #include "board/BoardController.h"
 #include "core/GameContext.h"
 #include "core/UtilityBasic.h"
@@ -74,6 +74,47 @@ void BoardController::alert(std::string title, std::string message, std::vector<
 void BoardController::showOverlay(std::string_view scene, const OverlayOptions& options) {
     if (context_.scenes != nullptr)
         context_.scenes->showOverlay(scene, options);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Buttons and HUD
+
+void BoardController::setButton(BoardButton button, bool enabled) {
+    buttonEnabled_[static_cast<std::size_t>(button)] = enabled;
+    presentation_.setButtonEnabled(button, enabled);
+}
+
+void BoardController::setButtons(bool enabled) {
+    for (int i = 0; i < kMainButtonCount; ++i)
+        setButton(static_cast<BoardButton>(i), enabled);
+}
+
+void BoardController::enableButtons() {
+    setButtons(true);
+}
+void BoardController::disableButtons() {
+    setButtons(false);
+}
+
+bool BoardController::responds(BoardButton button) const {
+    if (!buttonEnabled_[static_cast<std::size_t>(button)])
+        return false;
+    return button != BoardButton::Spin || spinButtonVisible_;
+}
+
+void BoardController::refreshBoostSwitches() {
+    presentation_.refreshBoostSwitches(useBoostNumber_);
+}
+
+void BoardController::showLevel() {
+    presentation_.setLevel(level_, UtilityBasic::setFillRatio(context_.gameSettings.totalScore, level_));
+}
+
+void BoardController::updateTotalAmount() {
+    const GameSettings& record = context_.gameSettings;
+    presentation_.setHud({UtilityBasic::comma(record.totalAmount), UtilityBasic::comma(record.totalGem),
+                          UtilityBasic::comma(totalBet()), UtilityBasic::comma(state_.lastWin),
+                          UtilityBasic::comma(static_cast<std::int64_t>(freeSpins_.freespinLeft) + 1)});
 }
 
 // ---------------------------------------------------------------------------------------------------
