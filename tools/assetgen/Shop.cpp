@@ -1,0 +1,7 @@
+#include "Picture.h"
+
+namespace assetgen {
+
+void addShop(Registry&) {}
+
+}  // namespace assetgen
