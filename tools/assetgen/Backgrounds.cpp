@@ -39,8 +39,10 @@ void reelPanel(cairo_t* cr, const ReelGeometry& g, Rgba tint) {
         cairo_fill(cr);
         // Curved-glass shading: darker towards the top and bottom of each reel.
         cairo_rectangle(cr, x, top, g.cellW, height);
-        setSource(cr, linear(0, top, 0, top + height,
-                             {{0, {0, 0, 0, 0.55}}, {0.18, {0, 0, 0, 0}}, {0.82, {0, 0, 0, 0}}, {1, {0, 0, 0, 0.55}}}));
+        setSource(
+            cr,
+            linear(0, top, 0, top + height,
+                   {{0, {0, 0, 0, 0.55}}, {0.18, {0, 0, 0, 0}}, {0.82, {0, 0, 0, 0}}, {1, {0, 0, 0, 0.55}}}));
         cairo_fill(cr);
         if (r > 0) {
             const double gx = x - g.gapX / 2 - 0.6;

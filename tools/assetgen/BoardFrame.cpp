@@ -16,8 +16,11 @@ constexpr double kRim = 5;
 void bar(cairo_t* cr, double y0, double y1, bool top) {
     cairo_rectangle(cr, 0, y0, 640, y1 - y0);
     setSource(cr, linear(0, y0, 0, y1,
-                         top ? std::initializer_list<Stop>{{0, hex("#3a1550")}, {0.6, hex("#1e0a2c")}, {1, hex("#12051b")}}
-                             : std::initializer_list<Stop>{{0, hex("#12051b")}, {0.3, hex("#2a0f3a")}, {1, hex("#3e1858")}}));
+                         top ? std::initializer_list<Stop>{{0, hex("#3a1550")},
+                                                           {0.6, hex("#1e0a2c")},
+                                                           {1, hex("#12051b")}}
+                             : std::initializer_list<Stop>{
+                                   {0, hex("#12051b")}, {0.3, hex("#2a0f3a")}, {1, hex("#3e1858")}}));
     cairo_fill(cr);
     // A band of fine diagonal pattern for texture.
     cairo_save(cr);
@@ -49,7 +52,8 @@ void plate(cairo_t* cr, double cx, double cy, double w, double h) {
 
 void rivet(cairo_t* cr, double x, double y) {
     circle(cr, x, y, 3.2);
-    setSource(cr, radial(x - 1, y - 1, 0, 4, {{0, hex("#fffbe0")}, {0.5, hex("#e6b83a")}, {1, hex("#6a4004")}}));
+    setSource(cr,
+              radial(x - 1, y - 1, 0, 4, {{0, hex("#fffbe0")}, {0.5, hex("#e6b83a")}, {1, hex("#6a4004")}}));
     cairo_fill(cr);
 }
 
@@ -73,7 +77,8 @@ void drawFrame(Picture& p) {
     bar(cr, kBottom, 360, false);
     goldRim(cr, kLeft - kRim, kTop - kRim, kRight - kLeft + 2 * kRim, kBottom - kTop + 2 * kRim, 6, kRim);
     for (double x : {kLeft - kRim / 2, kRight + kRim / 2}) {
-        for (double y : {kTop - kRim / 2, kBottom + kRim / 2}) rivet(cr, x, y);
+        for (double y : {kTop - kRim / 2, kBottom + kRim / 2})
+            rivet(cr, x, y);
     }
     // Plates behind the total bet (design x -48) and the last win (design x 136).
     plate(cr, 272, 340, 96, 36);
@@ -88,6 +93,8 @@ void drawFrame(Picture& p) {
 
 }  // namespace
 
-void addBoardFrame(Registry& r) { r.add("assets/graphics/backgroundFrame.png", drawFrame); }
+void addBoardFrame(Registry& r) {
+    r.add("assets/graphics/backgroundFrame.png", drawFrame);
+}
 
 }  // namespace assetgen

@@ -73,17 +73,21 @@ void drawIndicator(Picture& p, int n) {
 void addBoostPanel(Registry& r) {
     r.add("assets/graphics/boostBackground.png", drawBackground);
     for (bool pressed : {false, true}) {
-        r.add(pressed ? "assets/graphics/boostBuyClick.png" : "assets/graphics/boostBuy.png", [pressed](Picture& p) {
-            labelButton(p.cr(), p.width(), p.height(), kGreen, pressed, "GET GEMS", 22,
-                        [](cairo_t* cr, double x, double y, double, double h) {
-                            gemIcon(cr, x + 16, y + h / 2, 10);
-                        });
-        });
+        r.add(pressed ? "assets/graphics/boostBuyClick.png" : "assets/graphics/boostBuy.png",
+              [pressed](Picture& p) {
+                  labelButton(p.cr(), p.width(), p.height(), kGreen, pressed, "GET GEMS", 22,
+                              [](cairo_t* cr, double x, double y, double, double h) {
+                                  gemIcon(cr, x + 16, y + h / 2, 10);
+                              });
+              });
     }
     for (int n = 2; n <= 5; ++n) {
-        r.add("assets/graphics/boost" + std::to_string(n) + ".png", [n](Picture& p) { drawSwitch(p, n, false); });
-        r.add("assets/graphics/boost" + std::to_string(n) + "Click.png", [n](Picture& p) { drawSwitch(p, n, true); });
-        r.add("assets/graphics/boostCircle" + std::to_string(n) + ".png", [n](Picture& p) { drawIndicator(p, n); });
+        r.add("assets/graphics/boost" + std::to_string(n) + ".png",
+              [n](Picture& p) { drawSwitch(p, n, false); });
+        r.add("assets/graphics/boost" + std::to_string(n) + "Click.png",
+              [n](Picture& p) { drawSwitch(p, n, true); });
+        r.add("assets/graphics/boostCircle" + std::to_string(n) + ".png",
+              [n](Picture& p) { drawIndicator(p, n); });
     }
 }
 

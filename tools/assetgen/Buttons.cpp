@@ -30,7 +30,8 @@ void roundButton(Picture& p, Rgba base, bool pressed, std::string_view label, do
         });
     }
     roundBody(cr, cx, cy, r, base, pressed);
-    if (icon) icon(cr, cx, cy, r);
+    if (icon)
+        icon(cr, cx, cy, r);
     if (!label.empty()) {
         TextStyle s = whiteText(labelSize, shade(base, -0.75));
         s.maxWidth = r * 1.7;
@@ -62,7 +63,9 @@ void spinArrows(cairo_t* cr, double cx, double cy, double r, double alpha) {
         const double tx = -std::sin(a1), ty = std::cos(a1);  // direction of travel
         const double nx = std::cos(a1), ny = std::sin(a1);
         const double s = r * 0.16;
-        polygon(cr, {{ax + tx * s * 1.2, ay + ty * s * 1.2}, {ax + nx * s, ay + ny * s}, {ax - nx * s, ay - ny * s}});
+        polygon(
+            cr,
+            {{ax + tx * s * 1.2, ay + ty * s * 1.2}, {ax + nx * s, ay + ny * s}, {ax - nx * s, ay - ny * s}});
         cairo_fill(cr);
     }
     cairo_restore(cr);
@@ -98,18 +101,20 @@ void addRound(Registry& r) {
                         });
         });
         r.add("assets/graphics/boost" + click + ".png", [pressed](Picture& p) {
-            roundButton(p, kPurple, pressed, "BOOST", 24, 0.45, [](cairo_t* cr, double cx, double cy, double rr) {
-                glow(cr, rr * 0.1, hex("#ffe066"), 1.5, [&](cairo_t* c) {
-                    lightning(c, cx, cy - rr * 0.15, rr * 1.0);
-                    cairo_fill(c);
-                });
-                lightning(cr, cx, cy - rr * 0.15, rr * 1.0);
-                setSource(cr, linear(0, cy - rr * 0.7, 0, cy + rr * 0.4, {{0, hex("#fffbd0")}, {1, hex("#ffb300")}}));
-                cairo_fill_preserve(cr);
-                cairo_set_source_rgba(cr, 0.4, 0.15, 0, 0.9);
-                cairo_set_line_width(cr, 2);
-                cairo_stroke(cr);
-            });
+            roundButton(p, kPurple, pressed, "BOOST", 24, 0.45,
+                        [](cairo_t* cr, double cx, double cy, double rr) {
+                            glow(cr, rr * 0.1, hex("#ffe066"), 1.5, [&](cairo_t* c) {
+                                lightning(c, cx, cy - rr * 0.15, rr * 1.0);
+                                cairo_fill(c);
+                            });
+                            lightning(cr, cx, cy - rr * 0.15, rr * 1.0);
+                            setSource(cr, linear(0, cy - rr * 0.7, 0, cy + rr * 0.4,
+                                                 {{0, hex("#fffbd0")}, {1, hex("#ffb300")}}));
+                            cairo_fill_preserve(cr);
+                            cairo_set_source_rgba(cr, 0.4, 0.15, 0, 0.9);
+                            cairo_set_line_width(cr, 2);
+                            cairo_stroke(cr);
+                        });
         });
         r.add("assets/graphics/betPlus" + click + ".png", [pressed](Picture& p) {
             roundButton(p, kBlue, pressed, "", 0, 0, [](cairo_t* cr, double cx, double cy, double rr) {

@@ -45,7 +45,8 @@ struct Thumb {
 bool writeContactSheet(const std::string& root, const std::string& file, const std::string& only) {
     std::vector<Thumb> thumbs;
     for (const PictureSpec& spec : kPictures) {
-        if (!only.empty() && spec.path.find(only) == std::string_view::npos) continue;
+        if (!only.empty() && spec.path.find(only) == std::string_view::npos)
+            continue;
         const std::string path = root + "/" + std::string(spec.path);
         cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
         if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
@@ -77,8 +78,8 @@ bool writeContactSheet(const std::string& root, const std::string& file, const s
     }
     const double height = y + rowHeight + kLabel + kGap;
 
-    cairo_surface_t* sheet =
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kSheetWidth), static_cast<int>(height));
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kSheetWidth),
+                                                        static_cast<int>(height));
     cairo_t* cr = cairo_create(sheet);
     cairo_set_source_rgb(cr, 0.13, 0.12, 0.16);
     cairo_paint(cr);
@@ -115,7 +116,8 @@ bool writeContactSheet(const std::string& root, const std::string& file, const s
             plainText(cr, "MISSING", p.x + t.w / 2, p.y + t.h / 2, Face::Sans, 18, {1, 0.2, 0.2, 1});
         }
         std::string name(t.spec->path);
-        if (name.rfind("assets/", 0) == 0) name = name.substr(7);
+        if (name.rfind("assets/", 0) == 0)
+            name = name.substr(7);
         std::string size = std::to_string(t.spec->width()) + "x" + std::to_string(t.spec->height());
         if (t.spec->frames > 1) {
             size = std::to_string(t.spec->frames) + " of " + std::to_string(t.spec->frameWidth) + "x" +
@@ -124,7 +126,8 @@ bool writeContactSheet(const std::string& root, const std::string& file, const s
         const double cx = p.x + std::max(t.w, 200.0) / 2;
         plainText(cr, name, cx, p.y + t.h + 10, Face::Sans, 12, {0.95, 0.92, 0.8, 1});
         plainText(cr, size, cx, p.y + t.h + 24, Face::Sans, 10, {0.6, 0.8, 0.9, 1}, false);
-        if (t.image != nullptr) cairo_surface_destroy(t.image);
+        if (t.image != nullptr)
+            cairo_surface_destroy(t.image);
     }
     cairo_destroy(cr);
     const bool ok = cairo_surface_write_to_png(sheet, file.c_str()) == CAIRO_STATUS_SUCCESS;

@@ -15,62 +15,87 @@ namespace {
 std::string gDisplayFamily = "Lobster Two";
 
 int hexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
     return -1;
 }
 
-// Box blur of an ARGB32 surface in place, three passes each way (close to a Gaussian).
+// Box blur of an A8 surface in place, three passes each way (close to a Gaussian).
 void blurSurface(cairo_surface_t* surface, int radius) {
-    if (radius < 1) return;
+    radius = std::max(1, radius / 2);
     cairo_surface_flush(surface);
     const int w = cairo_image_surface_get_width(surface);
     const int h = cairo_image_surface_get_height(surface);
-    const int stride = cairo_image_surface_get_stride(surface) / 4;
-    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    std::vector<std::uint32_t> line(static_cast<size_t>(std::max(w, h)));
-    auto pass = [&](int count, int step, std::uint32_t* start) {
-        // Running sums per channel over a window of 2 * radius + 1 samples, edges clamped.
-        const int window = 2 * radius + 1;
-        for (int i = 0; i < count; ++i) line[static_cast<size_t>(i)] = start[i * step];
-        unsigned sum[4] = {0, 0, 0, 0};
-        auto at = [&](int i) { return line[static_cast<size_t>(std::clamp(i, 0, count - 1))]; };
-        for (int i = -radius; i <= radius; ++i) {
-            const std::uint32_t p = at(i);
-            for (int c = 0; c < 4; ++c) sum[c] += (p >> (8 * c)) & 0xff;
-        }
+    const int stride = cairo_image_surface_get_stride(surface);
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    std::vector<unsigned char> line(static_cast<size_t>(std::max(w, h)));
+    const int window = 2 * radius + 1;
+    auto pass = [&](int count, int step, unsigned char* start) {
+        // A running sum over the window, edges clamped.
+        for (int i = 0; i < count; ++i)
+            line[static_cast<size_t>(i)] = start[i * step];
+        auto at = [&](int i) {
+            return static_cast<int>(line[static_cast<size_t>(std::clamp(i, 0, count - 1))]);
+        };
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i)
+            sum += at(i);
         for (int i = 0; i < count; ++i) {
-            std::uint32_t out = 0;
-            for (int c = 0; c < 4; ++c) out |= ((sum[c] / window) & 0xff) << (8 * c);
-            start[i * step] = out;
-            const std::uint32_t add = at(i + radius + 1);
-            const std::uint32_t sub = at(i - radius);
-            for (int c = 0; c < 4; ++c) sum[c] = sum[c] + ((add >> (8 * c)) & 0xff) - ((sub >> (8 * c)) & 0xff);
+            start[i * step] = static_cast<unsigned char>(sum / window);
+            sum += at(i + radius + 1) - at(i - radius);
         }
     };
-    const int r = std::max(1, radius / 2);
-    radius = r;
     for (int round = 0; round < 3; ++round) {
-        for (int y = 0; y < h; ++y) pass(w, 1, data + y * stride);
-        for (int x = 0; x < w; ++x) pass(h, stride, data + x);
+        for (int y = 0; y < h; ++y)
+            pass(w, 1, data + y * stride);
+        for (int x = 0; x < w; ++x)
+            pass(h, stride, data + x);
     }
     cairo_surface_mark_dirty(surface);
 }
 
-// Renders `shape` into a scratch alpha layer the size of the target, in the same user space.
-cairo_surface_t* renderLayer(cairo_t* cr, const std::function<void(cairo_t*)>& shape) {
-    cairo_surface_t* target = cairo_get_target(cr);
-    const int w = cairo_image_surface_get_width(target);
-    const int h = cairo_image_surface_get_height(target);
-    cairo_surface_t* layer = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* lc = cairo_create(layer);
+// A blurred alpha layer of `shape`: only the shape's ink box plus room for the blur, in device
+// pixels, with its position on the target.
+struct Layer {
+    cairo_surface_t* surface = nullptr;
+    double x = 0, y = 0;
+};
+
+Layer blurredLayer(cairo_t* cr, double radius, const std::function<void(cairo_t*)>& shape) {
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    cairo_set_matrix(lc, &m);
-    cairo_set_source_rgba(lc, 1, 1, 1, 1);
-    shape(lc);
+    const double scale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
+    const int blur = static_cast<int>(std::lround(radius * scale));
+    // Record the shape first to learn where it lands.
+    cairo_surface_t* recording = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* rc = cairo_create(recording);
+    cairo_set_matrix(rc, &m);
+    cairo_set_source_rgba(rc, 1, 1, 1, 1);
+    shape(rc);
+    cairo_destroy(rc);
+    double x0, y0, w, h;
+    cairo_recording_surface_ink_extents(recording, &x0, &y0, &w, &h);
+    Layer layer;
+    if (w <= 0 || h <= 0) {
+        cairo_surface_destroy(recording);
+        return layer;
+    }
+    const int margin = 2 * blur + 2;
+    layer.x = std::floor(x0) - margin;
+    layer.y = std::floor(y0) - margin;
+    const int lw = static_cast<int>(std::ceil(w)) + 2 * margin + 2;
+    const int lh = static_cast<int>(std::ceil(h)) + 2 * margin + 2;
+    layer.surface = cairo_image_surface_create(CAIRO_FORMAT_A8, lw, lh);
+    cairo_t* lc = cairo_create(layer.surface);
+    cairo_set_source_surface(lc, recording, -layer.x, -layer.y);
+    cairo_paint(lc);
     cairo_destroy(lc);
+    cairo_surface_destroy(recording);
+    blurSurface(layer.surface, blur);
     return layer;
 }
 
@@ -101,8 +126,23 @@ struct Laid {
     PangoRectangle ink;
 };
 
-Laid layoutText(cairo_t* cr, std::string_view utf8, Face face, double size) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
+// Layouts are made on an unscaled scratch context, so that text keeps its shapes and spacing when
+// drawn into a squeezed or scaled space (its outline is then transformed as a whole).
+cairo_t* scratchContext() {
+    thread_local cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    thread_local cairo_t* cr = cairo_create(surface);
+    return cr;
+}
+
+Laid layoutText(cairo_t*, std::string_view utf8, Face face, double size) {
+    PangoLayout* layout = pango_cairo_create_layout(scratchContext());
+    // Unhinted metrics: the same layout at every scale, also under the squeezed spaces of sheets.
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    pango_cairo_context_set_font_options(pango_layout_get_context(layout), options);
+    cairo_font_options_destroy(options);
+    pango_layout_context_changed(layout);
     PangoFontDescription* desc = fontFor(face, size);
     pango_layout_set_font_description(layout, desc);
     pango_font_description_free(desc);
@@ -126,7 +166,8 @@ void textPath(cairo_t* cr, const Laid& laid, double x, double cy, double squeeze
 double drawStyled(cairo_t* cr, std::string_view utf8, double x, double cy, const TextStyle& s, bool centred) {
     Laid laid = layoutText(cr, utf8, s.face, s.size);
     double squeeze = 1;
-    if (s.maxWidth > 0 && laid.ink.width > s.maxWidth) squeeze = s.maxWidth / laid.ink.width;
+    if (s.maxWidth > 0 && laid.ink.width > s.maxWidth)
+        squeeze = s.maxWidth / laid.ink.width;
     const double width = laid.ink.width * squeeze;
     const double left = centred ? x - width / 2 : x;
     const double top = cy - laid.ink.height / 2.0;
@@ -158,7 +199,8 @@ double drawStyled(cairo_t* cr, std::string_view utf8, double x, double cy, const
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         cairo_stroke_preserve(cr);
     }
-    setSource(cr, linear(0, top, 0, top + laid.ink.height, {{0, s.top}, {0.55, mix(s.top, s.bottom, 0.6)}, {1, s.bottom}}));
+    setSource(cr, linear(0, top, 0, top + laid.ink.height,
+                         {{0, s.top}, {0.55, mix(s.top, s.bottom, 0.6)}, {1, s.bottom}}));
     cairo_fill(cr);
     g_object_unref(laid.layout);
     return width;
@@ -167,19 +209,24 @@ double drawStyled(cairo_t* cr, std::string_view utf8, double x, double cy, const
 }  // namespace
 
 Rgba hex(std::string_view text) {
-    if (text.size() != 7 && text.size() != 9) return {1, 0, 1, 1};
-    if (text[0] != '#') return {1, 0, 1, 1};
+    if (text.size() != 7 && text.size() != 9)
+        return {1, 0, 1, 1};
+    if (text[0] != '#')
+        return {1, 0, 1, 1};
     double v[4] = {0, 0, 0, 1};
     for (size_t i = 0; i * 2 + 1 < text.size(); ++i) {
         const int hi = hexDigit(text[1 + i * 2]);
         const int lo = hexDigit(text[2 + i * 2]);
-        if (hi < 0 || lo < 0) return {1, 0, 1, 1};
+        if (hi < 0 || lo < 0)
+            return {1, 0, 1, 1};
         v[i] = (hi * 16 + lo) / 255.0;
     }
     return {v[0], v[1], v[2], v[3]};
 }
 
-Rgba withAlpha(Rgba c, double alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+Rgba withAlpha(Rgba c, double alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 
 Rgba mix(Rgba a, Rgba b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
@@ -189,17 +236,21 @@ Rgba shade(Rgba c, double amount) {
     return amount >= 0 ? mix(c, {1, 1, 1, c.a}, amount) : mix(c, {0, 0, 0, c.a}, -amount);
 }
 
-void setColour(cairo_t* cr, Rgba c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setColour(cairo_t* cr, Rgba c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 cairo_pattern_t* linear(double x0, double y0, double x1, double y1, std::initializer_list<Stop> stops) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x0, y0, x1, y1);
-    for (const auto& [offset, c] : stops) cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
+    for (const auto& [offset, c] : stops)
+        cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
     return p;
 }
 
 cairo_pattern_t* radial(double cx, double cy, double r0, double r1, std::initializer_list<Stop> stops) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, r0, cx, cy, r1);
-    for (const auto& [offset, c] : stops) cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
+    for (const auto& [offset, c] : stops)
+        cairo_pattern_add_color_stop_rgba(p, offset, c.r, c.g, c.b, c.a);
     return p;
 }
 
@@ -273,43 +324,40 @@ void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> point
     cairo_close_path(cr);
 }
 
-void glow(cairo_t* cr, double radius, Rgba colour, double strength, const std::function<void(cairo_t*)>& shape) {
-    cairo_surface_t* layer = renderLayer(cr, shape);
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    // Blur radius in device pixels follows the user-space scale.
-    const double scale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
-    blurSurface(layer, static_cast<int>(std::lround(radius * scale)));
+void glow(cairo_t* cr, double radius, Rgba colour, double strength,
+          const std::function<void(cairo_t*)>& shape) {
+    Layer layer = blurredLayer(cr, radius, shape);
+    if (layer.surface == nullptr)
+        return;
     cairo_save(cr);
     cairo_identity_matrix(cr);
     double left = strength;
     while (left > 0) {
         setColour(cr, withAlpha(colour, std::min(1.0, left)));
-        cairo_mask_surface(cr, layer, 0, 0);
+        cairo_mask_surface(cr, layer.surface, layer.x, layer.y);
         left -= 1;
     }
     cairo_restore(cr);
-    cairo_surface_destroy(layer);
+    cairo_surface_destroy(layer.surface);
 }
 
 void shadow(cairo_t* cr, double dx, double dy, double radius, double alpha,
             const std::function<void(cairo_t*)>& shape) {
-    cairo_surface_t* layer = renderLayer(cr, shape);
-    cairo_matrix_t m;
-    cairo_get_matrix(cr, &m);
-    const double scale = std::sqrt(std::abs(m.xx * m.yy - m.xy * m.yx));
-    blurSurface(layer, static_cast<int>(std::lround(radius * scale)));
+    Layer layer = blurredLayer(cr, radius, shape);
+    if (layer.surface == nullptr)
+        return;
     cairo_save(cr);
     double ox = dx, oy = dy;
     cairo_user_to_device_distance(cr, &ox, &oy);
     cairo_identity_matrix(cr);
     cairo_set_source_rgba(cr, 0, 0, 0, alpha);
-    cairo_mask_surface(cr, layer, ox, oy);
+    cairo_mask_surface(cr, layer.surface, layer.x + ox, layer.y + oy);
     cairo_restore(cr);
-    cairo_surface_destroy(layer);
+    cairo_surface_destroy(layer.surface);
 }
 
-void rays(cairo_t* cr, double cx, double cy, double length, int count, double spread, double angle, Rgba colour) {
+void rays(cairo_t* cr, double cx, double cy, double length, int count, double spread, double angle,
+          Rgba colour) {
     cairo_save(cr);
     cairo_new_path(cr);
     for (int i = 0; i < count; ++i) {
@@ -335,7 +383,8 @@ void sparkle(cairo_t* cr, double cx, double cy, double r, Rgba colour) {
     cairo_curve_to(cr, cx - t * 0.3, cy + t, cx - t, cy + t * 0.3, cx - r, cy);
     cairo_curve_to(cr, cx - t, cy - t * 0.3, cx - t * 0.3, cy - t, cx, cy - r);
     cairo_close_path(cr);
-    setSource(cr, radial(cx, cy, 0, r, {{0, {1, 1, 1, colour.a}}, {0.35, colour}, {1, withAlpha(colour, 0.3)}}));
+    setSource(cr,
+              radial(cx, cy, 0, r, {{0, {1, 1, 1, colour.a}}, {0.35, colour}, {1, withAlpha(colour, 0.3)}}));
     cairo_fill(cr);
     circle(cr, cx, cy, r * 0.5);
     setSource(cr, radial(cx, cy, 0, r * 0.5, {{0, withAlpha(colour, 0.8)}, {1, withAlpha(colour, 0)}}));
@@ -380,13 +429,16 @@ double textWidth(std::string_view utf8, Face face, double size) {
     return w;
 }
 
-void setDisplayFamily(std::string_view family) { gDisplayFamily = std::string(family); }
+void setDisplayFamily(std::string_view family) {
+    gDisplayFamily = std::string(family);
+}
 
 std::string comma(long long value) {
     std::string digits = std::to_string(value < 0 ? -value : value);
     std::string out;
     for (size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += ',';
         out += digits[i];
     }
     return value < 0 ? "-" + out : out;

@@ -17,7 +17,8 @@ namespace assetgen {
 struct Rgba {
     double r = 0, g = 0, b = 0, a = 0;
     constexpr Rgba() = default;
-    constexpr Rgba(double red, double green, double blue, double alpha) : r(red), g(green), b(blue), a(alpha) {}
+    constexpr Rgba(double red, double green, double blue, double alpha)
+        : r(red), g(green), b(blue), a(alpha) {}
 };
 
 // "#rrggbb" or "#rrggbbaa"; anything malformed gives opaque magenta so it shows in the contact sheet.
@@ -52,14 +53,16 @@ void polygon(cairo_t* cr, std::initializer_list<std::pair<double, double>> point
 
 // Draws `shape` (which fills with any opaque colour) as a blurred halo of `colour`, `radius` pixels
 // soft, `strength` times over (1 = one layer). The shape itself is not drawn.
-void glow(cairo_t* cr, double radius, Rgba colour, double strength, const std::function<void(cairo_t*)>& shape);
+void glow(cairo_t* cr, double radius, Rgba colour, double strength,
+          const std::function<void(cairo_t*)>& shape);
 // A soft drop shadow of `shape`, offset by (dx, dy).
 void shadow(cairo_t* cr, double dx, double dy, double radius, double alpha,
             const std::function<void(cairo_t*)>& shape);
 
 // Light rays from (cx, cy): `count` wedges of half-width `spread` (radians) out to `length`,
 // turned by `angle`, fading out from `colour`.
-void rays(cairo_t* cr, double cx, double cy, double length, int count, double spread, double angle, Rgba colour);
+void rays(cairo_t* cr, double cx, double cy, double length, int count, double spread, double angle,
+          Rgba colour);
 // A four-pointed twinkle of radius r.
 void sparkle(cairo_t* cr, double cx, double cy, double r, Rgba colour);
 

@@ -57,18 +57,21 @@ void addHud(Registry& r) {
         cairo_t* cr = p.cr();
         const double w = p.width(), h = p.height();
         roundedRect(cr, 1.5, 2, w - 3, h - 4, 5);
-        setSource(cr, linear(0, 2, 0, h - 2,
-                             {{0, hex("#d9ff8a")}, {0.4, hex("#59d62a")}, {0.6, hex("#2c9e16")}, {1, hex("#1a6a0c")}}));
+        setSource(
+            cr,
+            linear(0, 2, 0, h - 2,
+                   {{0, hex("#d9ff8a")}, {0.4, hex("#59d62a")}, {0.6, hex("#2c9e16")}, {1, hex("#1a6a0c")}}));
         cairo_fill(cr);
         roundedRect(cr, 3, 3, w - 6, (h - 6) * 0.45, 3);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
         cairo_fill(cr);
     });
-    r.add("assets/graphics/levelBarFrame.png", [](Picture& p) {
-        goldRim(p.cr(), 0.5, 0.5, p.width() - 1, p.height() - 1, 6.5, 2);
-    });
-    r.add("assets/graphics/totalBet.png", [](Picture& p) { text(p.cr(), "TOTAL BET", 70, 14, labelStyle(24)); });
-    r.add("assets/graphics/lastWin.png", [](Picture& p) { text(p.cr(), "LAST WIN", 70, 14, labelStyle(24)); });
+    r.add("assets/graphics/levelBarFrame.png",
+          [](Picture& p) { goldRim(p.cr(), 0.5, 0.5, p.width() - 1, p.height() - 1, 6.5, 2); });
+    r.add("assets/graphics/totalBet.png",
+          [](Picture& p) { text(p.cr(), "TOTAL BET", 70, 14, labelStyle(24)); });
+    r.add("assets/graphics/lastWin.png",
+          [](Picture& p) { text(p.cr(), "LAST WIN", 70, 14, labelStyle(24)); });
 }
 
 }  // namespace assetgen

@@ -38,7 +38,9 @@ struct SoundSpec {
 };
 
 inline constexpr int kSampleRate = 44100;
-inline long SoundSpec::samples() const { return static_cast<long>(milliseconds) * kSampleRate / 1000; }
+inline long SoundSpec::samples() const {
+    return static_cast<long>(milliseconds) * kSampleRate / 1000;
+}
 
 // The font the game knows as "Caribbean", copied from a system font at build time.
 inline constexpr std::string_view kFontFile = "Caribbean.ttf";

@@ -45,7 +45,8 @@ void Picture::whole(const std::function<void(cairo_t*, double, double)>& draw, d
 
 void Registry::add(std::string_view path, Drawer draw) {
     auto [it, inserted] = drawers_.emplace(std::string(path), std::move(draw));
-    if (!inserted) ++duplicates_;
+    if (!inserted)
+        ++duplicates_;
 }
 
 const Drawer* Registry::find(std::string_view path) const {

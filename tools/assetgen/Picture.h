@@ -15,7 +15,7 @@
 namespace assetgen {
 
 class Picture {
-public:
+  public:
     explicit Picture(const PictureSpec& spec);
     ~Picture();
     Picture(const Picture&) = delete;
@@ -40,7 +40,7 @@ public:
 
     cairo_surface_t* surface() { return surface_; }
 
-private:
+  private:
     PictureSpec spec_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
@@ -50,7 +50,7 @@ using Drawer = std::function<void(Picture&)>;
 
 // Every drawing function by manifest path.
 class Registry {
-public:
+  public:
     // Registers the drawer of one path; a second drawer for the same path is a programming error
     // reported by `duplicates`.
     void add(std::string_view path, Drawer draw);
@@ -58,7 +58,7 @@ public:
     const std::map<std::string, Drawer, std::less<>>& all() const { return drawers_; }
     int duplicates() const { return duplicates_; }
 
-private:
+  private:
     std::map<std::string, Drawer, std::less<>> drawers_;
     int duplicates_ = 0;
 };

@@ -16,7 +16,7 @@ namespace {
 constexpr double kZoom = 2;
 
 class Composer {
-public:
+  public:
     Composer(std::string root) : root_(std::move(root)) {
         surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1280, 720);
         cr_ = cairo_create(surface_);
@@ -24,14 +24,16 @@ public:
         cairo_translate(cr_, 320, 180);
     }
     ~Composer() {
-        for (auto& [name, s] : cache_) cairo_surface_destroy(s);
+        for (auto& [name, s] : cache_)
+            cairo_surface_destroy(s);
         cairo_destroy(cr_);
         cairo_surface_destroy(surface_);
     }
 
     cairo_surface_t* load(const std::string& path) {
         auto it = cache_.find(path);
-        if (it != cache_.end()) return it->second;
+        if (it != cache_.end())
+            return it->second;
         cairo_surface_t* s = cairo_image_surface_create_from_png((root_ + "/" + path).c_str());
         cache_[path] = s;
         return s;
@@ -39,10 +41,11 @@ public:
 
     // Draws a picture (or one frame of a sheet of frameW x frameH) scaled by (sx, sy), its anchor
     // (ax, ay in 0..1 of its size) at design position (x, y).
-    void image(const std::string& path, double x, double y, double sx, double sy, double ax = 0.5, double ay = 0.5,
-               int frame = 0, double frameW = 0, double frameH = 0) {
+    void image(const std::string& path, double x, double y, double sx, double sy, double ax = 0.5,
+               double ay = 0.5, int frame = 0, double frameW = 0, double frameH = 0) {
         cairo_surface_t* s = load(path);
-        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return;
+        if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS)
+            return;
         double w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
         double fx = 0, fy = 0;
         if (frame > 0) {
@@ -77,9 +80,11 @@ public:
         }
     }
 
-    bool write(const std::string& file) { return cairo_surface_write_to_png(surface_, file.c_str()) == CAIRO_STATUS_SUCCESS; }
+    bool write(const std::string& file) {
+        return cairo_surface_write_to_png(surface_, file.c_str()) == CAIRO_STATUS_SUCCESS;
+    }
 
-private:
+  private:
     std::string root_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
@@ -127,10 +132,12 @@ bool preview(const std::string& root, const Board& b, const std::string& file) {
     c.label("12,500", 136, 168.75, 14, {0.855, 0.65, 0, 1});
     c.image("assets/graphics/lastWin.png", 136, 150.75, 0.5, 0.5);
     const std::map<std::string, std::pair<double, double>> buttons = {
-        {"boost", {-264, 126}},   {"spin", {264, 126}},        {"buy", {-88, top}},         {"option", {296, top}},
-        {"freeCoins", {276, -85.5}}, {"betPlus", {20, 159.75}}, {"betMinus", {-120, 159.75}}, {"payTable", {-172, 159.75}},
-        {"menu", {-296, top}},    {"vungle", {276, 22.5}}};
-    for (const auto& [name, pos] : buttons) c.image("assets/graphics/" + name + ".png", pos.first, pos.second, 0.5, 0.5);
+        {"boost", {-264, 126}},       {"spin", {264, 126}},         {"buy", {-88, top}},
+        {"option", {296, top}},       {"freeCoins", {276, -85.5}},  {"betPlus", {20, 159.75}},
+        {"betMinus", {-120, 159.75}}, {"payTable", {-172, 159.75}}, {"menu", {-296, top}},
+        {"vungle", {276, 22.5}}};
+    for (const auto& [name, pos] : buttons)
+        c.image("assets/graphics/" + name + ".png", pos.first, pos.second, 0.5, 0.5);
     c.image("assets/graphics/buy.png", 84, top, 0.5, 0.5);
     c.image("assets/graphics/boostCircle3.png", 296, 67.5, 0.5, 0.5);
     c.label("00:12:34", 276, -67.5, 12, {80 / 255.0, 0, 80 / 255.0, 1});
@@ -144,7 +151,8 @@ bool writePreviews(const std::string& root, const std::string& folder) {
                             {"deer", 3, 88, 92.25, 2.8, 4.5, 171, 171, 10},
                             {"jungle", 3, 88, 92.25, 2.8, 4.5, 170, 144, 12}};
     bool ok = true;
-    for (const Board& b : boards) ok = preview(root, b, folder + "/board-" + b.name + ".png") && ok;
+    for (const Board& b : boards)
+        ok = preview(root, b, folder + "/board-" + b.name + ".png") && ok;
     return ok;
 }
 

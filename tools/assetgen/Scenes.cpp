@@ -16,7 +16,8 @@ template <typename F>
 void ridge(cairo_t* cr, double w, double h, F height) {
     cairo_new_path(cr);
     cairo_move_to(cr, 0, h);
-    for (double x = 0; x <= w; x += w / 160) cairo_line_to(cr, x, height(x));
+    for (double x = 0; x <= w; x += w / 160)
+        cairo_line_to(cr, x, height(x));
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
 }
@@ -104,7 +105,8 @@ void leafFrond(cairo_t* cr, double x, double y, double length, double angle, Rgb
     cairo_curve_to(cr, length * 0.3, -length * 0.22, length * 0.75, -length * 0.2, length, 0);
     cairo_curve_to(cr, length * 0.75, length * 0.2, length * 0.3, length * 0.22, 0, 0);
     cairo_close_path(cr);
-    setSource(cr, linear(0, -length * 0.2, 0, length * 0.2, {{0, shade(colour, 0.3)}, {0.5, colour}, {1, shade(colour, -0.4)}}));
+    setSource(cr, linear(0, -length * 0.2, 0, length * 0.2,
+                         {{0, shade(colour, 0.3)}, {0.5, colour}, {1, shade(colour, -0.4)}}));
     cairo_fill(cr);
     cairo_move_to(cr, 0, 0);
     cairo_line_to(cr, length * 0.95, 0);
@@ -118,8 +120,10 @@ void leafFrond(cairo_t* cr, double x, double y, double length, double angle, Rgb
 
 void canyonScene(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
-    setSource(cr, linear(0, 0, 0, h * 0.7,
-                         {{0, hex("#2b0f4f")}, {0.35, hex("#8e2a6a")}, {0.65, hex("#f0602a")}, {1, hex("#ffd27a")}}));
+    setSource(
+        cr,
+        linear(0, 0, 0, h * 0.7,
+               {{0, hex("#2b0f4f")}, {0.35, hex("#8e2a6a")}, {0.65, hex("#f0602a")}, {1, hex("#ffd27a")}}));
     cairo_fill(cr);
     // Sun low on the horizon with its glow.
     const double sx = w * 0.62, sy = h * 0.6;
@@ -164,14 +168,16 @@ void canyonScene(cairo_t* cr, double w, double h) {
 void deerScene(cairo_t* cr, double w, double h) {
     Random rnd(7);
     cairo_rectangle(cr, 0, 0, w, h);
-    setSource(cr, linear(0, 0, 0, h * 0.75, {{0, hex("#0d2a3a")}, {0.5, hex("#3a5a4a")}, {1, hex("#e8903a")}}));
+    setSource(cr,
+              linear(0, 0, 0, h * 0.75, {{0, hex("#0d2a3a")}, {0.5, hex("#3a5a4a")}, {1, hex("#e8903a")}}));
     cairo_fill(cr);
     // Moon.
     circle(cr, w * 0.78, h * 0.2, h * 0.06);
     setSource(cr, radial(w * 0.78, h * 0.2, 0, h * 0.06, {{0, hex("#fffbe8")}, {1, hex("#f0d8a0")}}));
     cairo_fill(cr);
     circle(cr, w * 0.78, h * 0.2, h * 0.2);
-    setSource(cr, radial(w * 0.78, h * 0.2, h * 0.05, h * 0.2, {{0, {1, 0.95, 0.8, 0.3}}, {1, {1, 0.9, 0.7, 0}}}));
+    setSource(
+        cr, radial(w * 0.78, h * 0.2, h * 0.05, h * 0.2, {{0, {1, 0.95, 0.8, 0.3}}, {1, {1, 0.9, 0.7, 0}}}));
     cairo_fill(cr);
     // Hills, then rows of trees from far to near.
     ridge(cr, w, h, [&](double x) { return h * (0.62 + 0.05 * std::sin(x / w * 5 + 1)); });
@@ -184,13 +190,15 @@ void deerScene(cairo_t* cr, double w, double h) {
     const std::array<Rgba, 4> autumn = {hex("#d8401a"), hex("#f08a1a"), hex("#e8c030"), hex("#a82a14")};
     for (int i = 0; i < 14; ++i) {
         const double x = w * (i + 0.5) / 14 + (rnd.uniform01() - 0.5) * w * 0.04;
-        roundTree(cr, x, h * 0.82, h * (0.28 + rnd.uniform01() * 0.1), autumn[static_cast<size_t>(i % 4)], rnd);
+        roundTree(cr, x, h * 0.82, h * (0.28 + rnd.uniform01() * 0.1), autumn[static_cast<size_t>(i % 4)],
+                  rnd);
     }
     ridge(cr, w, h, [&](double x) { return h * (0.84 + 0.02 * std::sin(x / w * 13)); });
     setSource(cr, linear(0, h * 0.82, 0, h, {{0, hex("#6a3a14")}, {1, hex("#2a1406")}}));
     cairo_fill(cr);
     // Near pines framing the sides.
-    for (double x : {w * 0.04, w * 0.12, w * 0.9, w * 0.97}) pine(cr, x, h * 1.02, h * 0.75, hex("#0e2418"));
+    for (double x : {w * 0.04, w * 0.12, w * 0.9, w * 0.97})
+        pine(cr, x, h * 1.02, h * 0.75, hex("#0e2418"));
     // Fallen leaves and embers rising from a fire.
     for (int i = 0; i < 60; ++i) {
         const double x = rnd.uniform01() * w, y = h * (0.86 + rnd.uniform01() * 0.14);
@@ -212,7 +220,10 @@ void deerScene(cairo_t* cr, double w, double h) {
 void jungleScene(cairo_t* cr, double w, double h) {
     Random rnd(11);
     cairo_rectangle(cr, 0, 0, w, h);
-    setSource(cr, linear(0, 0, 0, h, {{0, hex("#06301e")}, {0.45, hex("#1a7a4a")}, {0.7, hex("#3aa866")}, {1, hex("#0a3a20")}}));
+    setSource(
+        cr,
+        linear(0, 0, 0, h,
+               {{0, hex("#06301e")}, {0.45, hex("#1a7a4a")}, {0.7, hex("#3aa866")}, {1, hex("#0a3a20")}}));
     cairo_fill(cr);
     // Light shafts through the canopy.
     for (int i = 0; i < 5; ++i) {
@@ -238,7 +249,8 @@ void jungleScene(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     // Mist.
     cairo_rectangle(cr, 0, h * 0.55, w, h * 0.3);
-    setSource(cr, linear(0, h * 0.55, 0, h * 0.85, {{0, {0.8, 1, 0.85, 0}}, {0.6, {0.8, 1, 0.85, 0.25}}, {1, {0.8, 1, 0.85, 0}}}));
+    setSource(cr, linear(0, h * 0.55, 0, h * 0.85,
+                         {{0, {0.8, 1, 0.85, 0}}, {0.6, {0.8, 1, 0.85, 0.25}}, {1, {0.8, 1, 0.85, 0}}}));
     cairo_fill(cr);
     ridge(cr, w, h, [&](double x) { return h * (0.84 + 0.03 * std::sin(x / w * 11)); });
     setColour(cr, hex("#0a2a16"));
@@ -252,8 +264,8 @@ void jungleScene(cairo_t* cr, double w, double h) {
                   greens[static_cast<size_t>((i + 1) % 3)]);
     }
     for (int i = 0; i < 10; ++i) {
-        leafFrond(cr, w * (0.05 + i * 0.1), h * 1.02, h * (0.25 + rnd.uniform01() * 0.1), -M_PI / 2 + (rnd.uniform01() - 0.5),
-                  greens[static_cast<size_t>(i % 3)]);
+        leafFrond(cr, w * (0.05 + i * 0.1), h * 1.02, h * (0.25 + rnd.uniform01() * 0.1),
+                  -M_PI / 2 + (rnd.uniform01() - 0.5), greens[static_cast<size_t>(i % 3)]);
     }
     // Hanging vines with little leaves.
     for (int i = 0; i < 9; ++i) {
@@ -264,7 +276,8 @@ void jungleScene(cairo_t* cr, double w, double h) {
         cairo_set_source_rgba(cr, 0.1, 0.35, 0.12, 1);
         cairo_set_line_width(cr, std::max(1.0, h * 0.006));
         cairo_stroke(cr);
-        for (double t = 0.2; t < 1; t += 0.2) ellipse(cr, x + (t - 0.5) * h * 0.02, len * t, h * 0.012, h * 0.006);
+        for (double t = 0.2; t < 1; t += 0.2)
+            ellipse(cr, x + (t - 0.5) * h * 0.02, len * t, h * 0.012, h * 0.006);
         setColour(cr, hex("#3acc4a"));
         cairo_fill(cr);
     }
@@ -277,13 +290,15 @@ void jungleScene(cairo_t* cr, double w, double h) {
 void casinoScene(cairo_t* cr, double w, double h) {
     Random rnd(5);
     cairo_rectangle(cr, 0, 0, w, h);
-    setSource(cr, radial(w / 2, h * 0.35, h * 0.1, w * 0.7, {{0, hex("#6a1a8a")}, {0.5, hex("#3a0a5a")}, {1, hex("#12031f")}}));
+    setSource(cr, radial(w / 2, h * 0.35, h * 0.1, w * 0.7,
+                         {{0, hex("#6a1a8a")}, {0.5, hex("#3a0a5a")}, {1, hex("#12031f")}}));
     cairo_fill(cr);
     // Spotlight beams fanning up from below.
     for (int i = 0; i < 9; ++i) {
         const double a = -M_PI / 2 + (i - 4) * 0.22;
         const double bx = w / 2, by = h * 1.1;
-        polygon(cr, {{bx, by}, {bx + w * std::cos(a - 0.05), by + w * std::sin(a - 0.05)},
+        polygon(cr, {{bx, by},
+                     {bx + w * std::cos(a - 0.05), by + w * std::sin(a - 0.05)},
                      {bx + w * std::cos(a + 0.05), by + w * std::sin(a + 0.05)}});
         setSource(cr, radial(bx, by, 0, w, {{0, {1, 0.85, 0.4, 0.25}}, {1, {1, 0.8, 0.4, 0}}}));
         cairo_fill(cr);
@@ -307,7 +322,8 @@ void casinoScene(cairo_t* cr, double w, double h) {
         }
     }
     for (int i = 0; i < 50; ++i) {
-        sparkle(cr, rnd.uniform01() * w, rnd.uniform01() * h * 0.7, h * (0.006 + rnd.uniform01() * 0.01), {1, 0.9, 0.6, 0.8});
+        sparkle(cr, rnd.uniform01() * w, rnd.uniform01() * h * 0.7, h * (0.006 + rnd.uniform01() * 0.01),
+                {1, 0.9, 0.6, 0.8});
     }
 }
 

@@ -15,11 +15,14 @@ namespace {
 std::pair<double, double> aroundRect(double x, double y, double w, double h, double t) {
     const double per = 2 * (w + h);
     double d = std::fmod(t, 1.0) * per;
-    if (d < w) return {x + d, y};
+    if (d < w)
+        return {x + d, y};
     d -= w;
-    if (d < h) return {x + w, y + d};
+    if (d < h)
+        return {x + w, y + d};
     d -= h;
-    if (d < w) return {x + w - d, y + h};
+    if (d < w)
+        return {x + w - d, y + h};
     d -= w;
     return {x, y + h - d};
 }
@@ -27,7 +30,8 @@ std::pair<double, double> aroundRect(double x, double y, double w, double h, dou
 void drawBorder(cairo_t* cr, int frame, double w, double h) {
     // Frames 1..30: brightness rises and falls once; frame 30 is dark so a resting border is unseen.
     const double level = std::pow(std::sin(M_PI * frame / 30.0), 0.7);
-    if (level < 0.01) return;
+    if (level < 0.01)
+        return;
     const double m = 5, bw = w - 2 * m, bh = h - 2 * m;
     glow(cr, 4, withAlpha(hex("#ffb300"), level), 1.6, [&](cairo_t* c) {
         roundedRect(c, m, m, bw, bh, 10);
@@ -51,7 +55,8 @@ void drawBorder(cairo_t* cr, int frame, double w, double h) {
 void drawBigWin(cairo_t* cr, int frame, double w, double h) {
     const double cx = w / 2, cy = h / 2;
     const double t = (frame - 1) / 19.0;  // 0 at the first frame, 1 at the last
-    if (frame == 20) return;              // rests empty
+    if (frame == 20)
+        return;  // rests empty
     const double fade = t < 0.6 ? 1.0 : 1 - (t - 0.6) / 0.4;
     if (frame == 1) {
         sparkle(cr, cx, cy, 10, hex("#fff4b0"));
@@ -94,7 +99,8 @@ void drawBigWin(cairo_t* cr, int frame, double w, double h) {
     for (int i = 0; i < 8; ++i) {
         const double a = i * 2 * M_PI / 8 + 0.4;
         const double dist = 30 + t * 60;
-        sparkle(cr, cx + dist * std::cos(a), cy + dist * std::sin(a), 6 * fade + 1, withAlpha(hex("#ffffff"), fade));
+        sparkle(cr, cx + dist * std::cos(a), cy + dist * std::sin(a), 6 * fade + 1,
+                withAlpha(hex("#ffffff"), fade));
     }
 }
 

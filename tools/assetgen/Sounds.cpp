@@ -18,7 +18,8 @@ void spinBackground(Track& t, double firstStop, double step, bool wooden) {
     const double tick = wooden ? 1.0 / 14 : 1.0 / 16;
     int stopped = 0;
     for (double at = 0.05; at < len - 0.05; at += tick) {
-        while (stopped < 5 && at > firstStop + stopped * step) ++stopped;
+        while (stopped < 5 && at > firstStop + stopped * step)
+            ++stopped;
         const double amp = 0.22 * (5 - stopped) / 5.0 + 0.03;
         if (wooden) {
             t.tone(at, 0.01, 900, Wave::Sine, amp, {0.001, 0.02, 0, 0.02}, 600);
@@ -72,7 +73,8 @@ void winLine(Track& t) {
 void openCanyon(Track& t) {
     // A western guitar strum up a major arpeggio, then a bright chime.
     const std::array<int, 5> notes = {52, 59, 64, 68, 71};
-    for (size_t i = 0; i < notes.size(); ++i) t.pluck(i * 0.035, midi(notes[i]), 0.5, 0.85, 0.6);
+    for (size_t i = 0; i < notes.size(); ++i)
+        t.pluck(i * 0.035, midi(notes[i]), 0.5, 0.85, 0.6);
     t.bell(0.25, midi(88), 0.25, 0.25);
     t.bell(0.32, midi(92), 0.22, 0.3);
     t.reverb(0.5, 0.35);
@@ -108,7 +110,8 @@ void winBig(Track& t) {
 }
 
 void winHuge(Track& t) {
-    const std::array<std::array<int, 3>, 4> chords = {{{55, 60, 64}, {57, 62, 65}, {59, 62, 67}, {60, 64, 72}}};
+    const std::array<std::array<int, 3>, 4> chords = {
+        {{55, 60, 64}, {57, 62, 65}, {59, 62, 67}, {60, 64, 72}}};
     for (size_t i = 0; i < chords.size(); ++i) {
         const double at = i * 0.2;
         const double len = i + 1 == chords.size() ? 1.4 : 0.16;
@@ -124,13 +127,15 @@ void winHuge(Track& t) {
 
 void megaWin(Track& t) {
     // Timpani roll into a big fanfare, coins and a shimmering top.
-    for (int i = 0; i < 14; ++i) t.tone(i * 0.035, 0.05, 73, Wave::Sine, 0.2 + i * 0.02, {0.001, 0.1, 0, 0.05}, 60);
+    for (int i = 0; i < 14; ++i)
+        t.tone(i * 0.035, 0.05, 73, Wave::Sine, 0.2 + i * 0.02, {0.001, 0.1, 0, 0.05}, 60);
     t.kick(0.5, 0.8);
     brass(t, 0.5, 0.25, {60, 64, 67, 72}, 0.06);
     brass(t, 0.8, 0.25, {62, 65, 69, 74}, 0.06);
     brass(t, 1.1, 1.3, {64, 67, 72, 76}, 0.065);
     t.kick(1.1, 0.8);
-    for (int i = 0; i < 8; ++i) t.bell(1.1 + i * 0.09, midi(84 + (i % 4) * 3), 0.15, 0.3);
+    for (int i = 0; i < 8; ++i)
+        t.bell(1.1 + i * 0.09, midi(84 + (i % 4) * 3), 0.15, 0.3);
     coinShower(t, 0.55, 2.2, 36, 0.1);
     t.noise(1.1, 1.5, 0.1, {0.01, 1.2, 0.2, 0.4}, 8000, 0, true);
     t.reverb(0.7, 0.32);
@@ -166,7 +171,8 @@ void superJungle(Track& t) {
     // A deep whoomp and a sparkle on top.
     t.tone(0.0, 0.35, 220, Wave::Sine, 0.7, {0.002, 0.35, 0, 0.1}, 45);
     t.noise(0.0, 0.3, 0.25, {0.01, 0.3, 0, 0.1}, 2500, 300);
-    for (int i = 0; i < 4; ++i) t.bell(0.08 + i * 0.06, midi(91 + i * 2), 0.15, 0.15);
+    for (int i = 0; i < 4; ++i)
+        t.bell(0.08 + i * 0.06, midi(91 + i * 2), 0.15, 0.15);
     t.reverb(0.5, 0.3);
     t.normalize(0.85);
     t.fadeEdges(0.001, 0.1);
@@ -175,7 +181,8 @@ void superJungle(Track& t) {
 void freeSpinMusic(Track& t) {
     const double beat = t.seconds() / 32;  // 8 bars of 4 beats
     // I - V - vi - IV twice, in D major, upbeat.
-    const std::array<std::array<int, 4>, 4> prog = {{{38, 62, 66, 69}, {45, 61, 64, 69}, {47, 62, 66, 71}, {43, 62, 67, 71}}};
+    const std::array<std::array<int, 4>, 4> prog = {
+        {{38, 62, 66, 69}, {45, 61, 64, 69}, {47, 62, 66, 71}, {43, 62, 67, 71}}};
     const std::array<int, 16> lead = {74, 78, 81, 78, 76, 73, 76, 81, 78, 74, 78, 83, 79, 76, 74, 71};
     for (int bar = 0; bar < 8; ++bar) {
         const auto& c = prog[static_cast<size_t>(bar % 4)];
@@ -183,13 +190,15 @@ void freeSpinMusic(Track& t) {
         for (int q = 0; q < 4; ++q) {
             const double at = b0 + q * beat;
             t.kick(at, 0.55);
-            if (q % 2 == 1) t.clap(at, 0.25);
+            if (q % 2 == 1)
+                t.clap(at, 0.25);
             t.hat(at + beat / 2, 0.12, q == 3);
             t.hat(at, 0.06);
             // Offbeat bass and plucked chord stabs.
             t.tone(at + beat / 2, beat * 0.4, midi(c[0]), Wave::Saw, 0.16, {0.005, 0.1, 0.6, 0.05});
             t.tone(at + beat / 2, beat * 0.4, midi(c[0] - 12), Wave::Sine, 0.25, {0.005, 0.1, 0.7, 0.05});
-            for (int n = 1; n < 4; ++n) t.pluck(at + beat / 2, midi(c[static_cast<size_t>(n)]), 0.12, beat * 0.8, 0.7);
+            for (int n = 1; n < 4; ++n)
+                t.pluck(at + beat / 2, midi(c[static_cast<size_t>(n)]), 0.12, beat * 0.8, 0.7);
         }
         // Arpeggiated lead in eighths, bells.
         for (int e = 0; e < 8; ++e) {
@@ -205,15 +214,17 @@ void freeSpinMusic(Track& t) {
 void lobbyMusic(Track& t) {
     const double beat = t.seconds() / 32;  // 8 bars of 4 beats
     // A relaxed lounge progression: Fmaj7 - Em7 - Dm7 - Cmaj7 (as root and three upper notes).
-    const std::array<std::array<int, 4>, 4> prog = {{{41, 64, 69, 72}, {40, 62, 67, 71}, {38, 60, 65, 69}, {36, 59, 64, 67}}};
+    const std::array<std::array<int, 4>, 4> prog = {
+        {{41, 64, 69, 72}, {40, 62, 67, 71}, {38, 60, 65, 69}, {36, 59, 64, 67}}};
     const std::array<int, 32> melody = {76, 0, 79, 77, 76, 0, 74, 0, 74, 0, 77, 76, 74, 0, 72, 0,
-                                        72, 0, 76, 74, 72, 0, 69, 0, 71, 0, 72, 74, 76, 0, 0, 0};
+                                        72, 0, 76, 74, 72, 0, 69, 0, 71, 0, 72, 74, 76, 0, 0,  0};
     for (int bar = 0; bar < 8; ++bar) {
         const auto& c = prog[static_cast<size_t>(bar % 4)];
         const double b0 = bar * 4 * beat;
         // Electric piano chords on beats 1 and 3 (FM bells with a soft ratio).
         for (int half = 0; half < 2; ++half) {
-            for (int n = 1; n < 4; ++n) t.bell(b0 + half * 2 * beat, midi(c[static_cast<size_t>(n)]), 0.08, 0.9, 1.0, 0.8);
+            for (int n = 1; n < 4; ++n)
+                t.bell(b0 + half * 2 * beat, midi(c[static_cast<size_t>(n)]), 0.08, 0.9, 1.0, 0.8);
         }
         // Walking bass.
         const std::array<int, 4> walk = {0, 7, 12, 7};
@@ -228,7 +239,8 @@ void lobbyMusic(Track& t) {
         // Vibraphone melody in eighths, played on odd bars and answered on even ones an octave up.
         for (int e = 0; e < 8; ++e) {
             const int note = melody[static_cast<size_t>((bar % 4) * 8 + e)];
-            if (note == 0) continue;
+            if (note == 0)
+                continue;
             t.tone(b0 + e * beat / 2, beat * 0.4, midi(note + (bar >= 4 ? 12 : 0)), Wave::Sine, 0.1,
                    {0.003, 0.4, 0.2, 0.4}, 0, 0.12);
         }
@@ -245,7 +257,8 @@ std::map<std::string, Composer, std::less<>> soundComposers() {
         {"assets/sound/openSound.wav", openCanyon},
         {"assets/sound/openSoundJungle.wav", openJungle},
         {"assets/sound/spinBackgroundSound.wav", [](Track& t) { spinBackground(t, 0.7333, 0.7, false); }},
-        {"assets/sound/spinBackgroundSoundJungle.wav", [](Track& t) { spinBackground(t, 0.8667, 0.8333, true); }},
+        {"assets/sound/spinBackgroundSoundJungle.wav",
+         [](Track& t) { spinBackground(t, 0.8667, 0.8333, true); }},
         {"assets/sound/winLineSound.wav", winLine},
         {"assets/sound/winBigSound.wav", winBig},
         {"assets/sound/winHugeSound.wav", winHuge},

@@ -43,8 +43,10 @@ void haloBehind(cairo_t* cr, double cx, double cy, double r, Rgba colour, double
     cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
     r = std::min({r, cx - x0, x1 - cx, cy - y0, y1 - cy});
     circle(cr, cx, cy, r);
-    setSource(cr, radial(cx, cy, 0, r, {{0, withAlpha(colour, 0.8 * strength)}, {0.6, withAlpha(colour, 0.35 * strength)},
-                                        {1, withAlpha(colour, 0)}}));
+    setSource(cr, radial(cx, cy, 0, r,
+                         {{0, withAlpha(colour, 0.8 * strength)},
+                          {0.6, withAlpha(colour, 0.35 * strength)},
+                          {1, withAlpha(colour, 0)}}));
     cairo_fill(cr);
 }
 
@@ -61,13 +63,15 @@ void flames(cairo_t* cr, double cx, double base, double w, double height, double
             const double tw = w / tongues * 0.9 * scale;
             cairo_new_path(cr);
             cairo_move_to(cr, x - tw, base);
-            cairo_curve_to(cr, x - tw, base - th * 0.5, x + wobble * tw * 0.6, base - th * 0.7, x + wobble * tw * 0.4,
-                           base - th);
+            cairo_curve_to(cr, x - tw, base - th * 0.5, x + wobble * tw * 0.6, base - th * 0.7,
+                           x + wobble * tw * 0.4, base - th);
             cairo_curve_to(cr, x + tw * 0.3, base - th * 0.6, x + tw, base - th * 0.45, x + tw, base);
             cairo_close_path(cr);
             const Rgba c = layer == 0 ? hex("#e8300e") : layer == 1 ? hex("#ff8a10") : hex("#ffe070");
-            setSource(cr, linear(0, base - th, 0, base, {{0, withAlpha(c, 0)}, {0.4, withAlpha(c, 0.85 * alpha)},
-                                                        {1, withAlpha(shade(c, 0.3), alpha)}}));
+            setSource(cr, linear(0, base - th, 0, base,
+                                 {{0, withAlpha(c, 0)},
+                                  {0.4, withAlpha(c, 0.85 * alpha)},
+                                  {1, withAlpha(shade(c, 0.3), alpha)}}));
             cairo_fill(cr);
         }
     }

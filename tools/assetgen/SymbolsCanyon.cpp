@@ -6,6 +6,7 @@
 
 #include "Picture.h"
 #include "SymbolArt.h"
+#include "Symbols.h"
 #include "Widgets.h"
 
 namespace assetgen {
@@ -20,7 +21,8 @@ void sun(cairo_t* cr, double w, double h, double glowLevel, double rayTurn, doub
     haloBehind(cr, cx, cy, s * (0.5 + 0.08 * glowLevel + 0.1 * flare), hex("#ff5a1a"), 0.7 + 0.3 * glowLevel);
     rays(cr, cx, cy, s * (0.4 + 0.03 * glowLevel + 0.04 * flare), 12, 0.11, rayTurn,
          withAlpha(hex("#ffd040"), 0.75 + 0.25 * glowLevel));
-    rays(cr, cx, cy, s * (0.36 + 0.05 * flare), 12, 0.05, rayTurn + M_PI / 12, withAlpha(hex("#fff2b0"), 0.8));
+    rays(cr, cx, cy, s * (0.36 + 0.05 * flare), 12, 0.05, rayTurn + M_PI / 12,
+         withAlpha(hex("#fff2b0"), 0.8));
     // A spiky corona, turning with the rays.
     starPath(cr, cx, cy, s * (0.37 + 0.03 * flare), s * 0.28, 16, rayTurn);
     setSource(cr, radial(cx, cy, s * 0.26, s * 0.4, {{0, hex("#ff6a00")}, {1, hex("#d81e00")}}));
@@ -28,13 +30,16 @@ void sun(cairo_t* cr, double w, double h, double glowLevel, double rayTurn, doub
     cairo_set_source_rgba(cr, 1, 0.85, 0.3, 0.9);
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
-    glow(cr, 6 + 6 * glowLevel, withAlpha(hex("#ffb000"), 0.6 + 0.4 * glowLevel), 1 + glowLevel, [&](cairo_t* c) {
-        circle(c, cx, cy, s * 0.27);
-        cairo_fill(c);
-    });
+    glow(cr, 6 + 6 * glowLevel, withAlpha(hex("#ffb000"), 0.6 + 0.4 * glowLevel), 1 + glowLevel,
+         [&](cairo_t* c) {
+             circle(c, cx, cy, s * 0.27);
+             cairo_fill(c);
+         });
     circle(cr, cx, cy, s * 0.27);
-    setSource(cr, radial(cx - s * 0.08, cy - s * 0.08, s * 0.02, s * 0.32,
-                         {{0, hex("#fffbe0")}, {0.35, hex("#ffd23a")}, {0.8, hex("#f08a00")}, {1, hex("#b84a00")}}));
+    setSource(
+        cr,
+        radial(cx - s * 0.08, cy - s * 0.08, s * 0.02, s * 0.32,
+               {{0, hex("#fffbe0")}, {0.35, hex("#ffd23a")}, {0.8, hex("#f08a00")}, {1, hex("#b84a00")}}));
     cairo_fill_preserve(cr);
     cairo_set_source_rgba(cr, 0.55, 0.2, 0, 0.9);
     cairo_set_line_width(cr, 2.5);
@@ -54,7 +59,8 @@ void sun(cairo_t* cr, double w, double h, double glowLevel, double rayTurn, doub
         for (int i = 0; i < 6; ++i) {
             const double a = rayTurn * 2 + i * M_PI / 3;
             const double d = s * (0.3 + 0.15 * flare);
-            sparkle(cr, cx + d * std::cos(a), cy + d * std::sin(a), s * 0.07 * flare + 2, {1, 1, 0.85, flare});
+            sparkle(cr, cx + d * std::cos(a), cy + d * std::sin(a), s * 0.07 * flare + 2,
+                    {1, 1, 0.85, flare});
         }
     }
 }
@@ -65,17 +71,22 @@ void hat(cairo_t* cr, double w, double h) {
     auto brim = [&](cairo_t* c) {
         cairo_new_path(c);
         cairo_move_to(c, cx - s * 0.5, cy - s * 0.02);
-        cairo_curve_to(c, cx - s * 0.35, cy + s * 0.16, cx + s * 0.35, cy + s * 0.16, cx + s * 0.5, cy - s * 0.02);
-        cairo_curve_to(c, cx + s * 0.48, cy + s * 0.22, cx - s * 0.48, cy + s * 0.22, cx - s * 0.5, cy - s * 0.02);
+        cairo_curve_to(c, cx - s * 0.35, cy + s * 0.16, cx + s * 0.35, cy + s * 0.16, cx + s * 0.5,
+                       cy - s * 0.02);
+        cairo_curve_to(c, cx + s * 0.48, cy + s * 0.22, cx - s * 0.48, cy + s * 0.22, cx - s * 0.5,
+                       cy - s * 0.02);
         cairo_close_path(c);
     };
     auto crown = [&](cairo_t* c) {
         cairo_new_path(c);
         cairo_move_to(c, cx - s * 0.24, cy + s * 0.1);
-        cairo_curve_to(c, cx - s * 0.26, cy - s * 0.1, cx - s * 0.24, cy - s * 0.3, cx - s * 0.12, cy - s * 0.32);
+        cairo_curve_to(c, cx - s * 0.26, cy - s * 0.1, cx - s * 0.24, cy - s * 0.3, cx - s * 0.12,
+                       cy - s * 0.32);
         cairo_curve_to(c, cx - s * 0.05, cy - s * 0.33, cx - s * 0.03, cy - s * 0.24, cx, cy - s * 0.24);
-        cairo_curve_to(c, cx + s * 0.03, cy - s * 0.24, cx + s * 0.05, cy - s * 0.33, cx + s * 0.12, cy - s * 0.32);
-        cairo_curve_to(c, cx + s * 0.24, cy - s * 0.3, cx + s * 0.26, cy - s * 0.1, cx + s * 0.24, cy + s * 0.1);
+        cairo_curve_to(c, cx + s * 0.03, cy - s * 0.24, cx + s * 0.05, cy - s * 0.33, cx + s * 0.12,
+                       cy - s * 0.32);
+        cairo_curve_to(c, cx + s * 0.24, cy - s * 0.3, cx + s * 0.26, cy - s * 0.1, cx + s * 0.24,
+                       cy + s * 0.1);
         cairo_close_path(c);
     };
     shadow(cr, 0, 3, 3, 0.6, [&](cairo_t* c) {
@@ -85,8 +96,10 @@ void hat(cairo_t* cr, double w, double h) {
         cairo_fill(c);
     });
     crown(cr);
-    setSource(cr, linear(cx - s * 0.25, 0, cx + s * 0.25, 0,
-                         {{0, hex("#5a2e10")}, {0.35, hex("#c98a4a")}, {0.6, hex("#a0622a")}, {1, hex("#4a240a")}}));
+    setSource(
+        cr,
+        linear(cx - s * 0.25, 0, cx + s * 0.25, 0,
+               {{0, hex("#5a2e10")}, {0.35, hex("#c98a4a")}, {0.6, hex("#a0622a")}, {1, hex("#4a240a")}}));
     cairo_fill_preserve(cr);
     cairo_set_source_rgba(cr, 0.2, 0.08, 0, 1);
     cairo_set_line_width(cr, 2.5);
@@ -103,7 +116,8 @@ void hat(cairo_t* cr, double w, double h) {
     setSource(cr, goldGradient(cy - s * 0.04, cy + s * 0.09));
     cairo_fill(cr);
     brim(cr);
-    setSource(cr, linear(0, cy - s * 0.05, 0, cy + s * 0.2, {{0, hex("#d69a5a")}, {0.5, hex("#9a5a22")}, {1, hex("#4a220a")}}));
+    setSource(cr, linear(0, cy - s * 0.05, 0, cy + s * 0.2,
+                         {{0, hex("#d69a5a")}, {0.5, hex("#9a5a22")}, {1, hex("#4a220a")}}));
     cairo_fill_preserve(cr);
     cairo_set_source_rgba(cr, 0.2, 0.08, 0, 1);
     cairo_stroke(cr);
@@ -146,8 +160,10 @@ void cactus(cairo_t* cr, double w, double h) {
     cairo_push_group(cr);
     body(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_IN);
-    setSource(cr, linear(cx - s * 0.35, 0, cx + s * 0.35, 0,
-                         {{0, hex("#1f6e1a")}, {0.4, hex("#7ad84a")}, {0.55, hex("#4aa82a")}, {1, hex("#134d10")}}));
+    setSource(
+        cr,
+        linear(cx - s * 0.35, 0, cx + s * 0.35, 0,
+               {{0, hex("#1f6e1a")}, {0.4, hex("#7ad84a")}, {0.55, hex("#4aa82a")}, {1, hex("#134d10")}}));
     cairo_paint(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint(cr);
@@ -163,7 +179,8 @@ void cactus(cairo_t* cr, double w, double h) {
     // A flower on top.
     for (int i = 0; i < 5; ++i) {
         const double a = i * 2 * M_PI / 5 - M_PI / 2;
-        ellipse(cr, cx + std::cos(a) * s * 0.035, base - s * 0.8 + std::sin(a) * s * 0.035, s * 0.03, s * 0.03);
+        ellipse(cr, cx + std::cos(a) * s * 0.035, base - s * 0.8 + std::sin(a) * s * 0.035, s * 0.03,
+                s * 0.03);
     }
     setColour(cr, hex("#ff4f9a"));
     cairo_fill(cr);
@@ -193,8 +210,9 @@ void horseshoe(cairo_t* cr, double w, double h) {
     cairo_set_source_rgba(cr, 0.25, 0.15, 0.05, 1);
     cairo_stroke(cr);
     shape(cr, s * 0.13);
-    setSource(cr, linear(cx - s * 0.3, cy - s * 0.3, cx + s * 0.3, cy + s * 0.3,
-                         {{0, hex("#ffffff")}, {0.3, hex("#c9ccd6")}, {0.6, hex("#8a8e9c")}, {1, hex("#e8eaf0")}}));
+    setSource(
+        cr, linear(cx - s * 0.3, cy - s * 0.3, cx + s * 0.3, cy + s * 0.3,
+                   {{0, hex("#ffffff")}, {0.3, hex("#c9ccd6")}, {0.6, hex("#8a8e9c")}, {1, hex("#e8eaf0")}}));
     cairo_stroke(cr);
     // Nail holes.
     for (int i = 0; i < 7; ++i) {
@@ -238,21 +256,27 @@ void badge(cairo_t* cr, double w, double h) {
 }
 
 void scatter(cairo_t* cr, double w, double h) {
-    scatterBadge(cr, w / 2, h * 0.46, h * 0.42, hex("#3a1a6a"), hex("#ff8a2a"), hex("#1f6fd6"),
-                 [](cairo_t* c, double cx, double cy, double r) {
-                     circle(c, cx, cy + r * 0.05, r * 0.3);
-                     setSource(c, radial(cx, cy + r * 0.05, 0, r * 0.3, {{0, hex("#fff6b0")}, {1, hex("#ffb020")}}));
-                     cairo_fill(c);
-                     // Mesas against the sunset.
-                     polygon(c, {{cx - r, cy + r * 0.3}, {cx - r * 0.75, cy}, {cx - r * 0.35, cy}, {cx - r * 0.25, cy + r * 0.3}});
-                     polygon(c, {{cx + r * 0.1, cy + r * 0.3}, {cx + r * 0.25, cy - r * 0.12}, {cx + r * 0.7, cy - r * 0.12},
-                                 {cx + r * 0.85, cy + r * 0.3}});
-                     setColour(c, hex("#6a1e14"));
-                     cairo_fill(c);
-                     cairo_rectangle(c, cx - r, cy + r * 0.28, 2 * r, r);
-                     setColour(c, hex("#3a0e0a"));
-                     cairo_fill(c);
-                 });
+    scatterBadge(
+        cr, w / 2, h * 0.46, h * 0.42, hex("#3a1a6a"), hex("#ff8a2a"), hex("#1f6fd6"),
+        [](cairo_t* c, double cx, double cy, double r) {
+            circle(c, cx, cy + r * 0.05, r * 0.3);
+            setSource(c, radial(cx, cy + r * 0.05, 0, r * 0.3, {{0, hex("#fff6b0")}, {1, hex("#ffb020")}}));
+            cairo_fill(c);
+            // Mesas against the sunset.
+            polygon(c, {{cx - r, cy + r * 0.3},
+                        {cx - r * 0.75, cy},
+                        {cx - r * 0.35, cy},
+                        {cx - r * 0.25, cy + r * 0.3}});
+            polygon(c, {{cx + r * 0.1, cy + r * 0.3},
+                        {cx + r * 0.25, cy - r * 0.12},
+                        {cx + r * 0.7, cy - r * 0.12},
+                        {cx + r * 0.85, cy + r * 0.3}});
+            setColour(c, hex("#6a1e14"));
+            cairo_fill(c);
+            cairo_rectangle(c, cx - r, cy + r * 0.28, 2 * r, r);
+            setColour(c, hex("#3a0e0a"));
+            cairo_fill(c);
+        });
 }
 
 void wild(cairo_t* cr, double w, double h, double level) {
@@ -263,7 +287,8 @@ void wild(cairo_t* cr, double w, double h, double level) {
     cairo_scale(cr, grow, grow);
     cairo_translate(cr, -cx, -cy);
     haloBehind(cr, cx, cy, h * (0.55 + 0.15 * level), hex("#ff4a10"), 0.6 + 0.4 * level);
-    if (level > 0) rays(cr, cx, cy, h * (0.42 + 0.04 * level), 14, 0.07, level * 1.2, withAlpha(hex("#ffd060"), level));
+    if (level > 0)
+        rays(cr, cx, cy, h * (0.42 + 0.04 * level), 14, 0.07, level * 1.2, withAlpha(hex("#ffd060"), level));
     flames(cr, cx, cy + h * 0.05, w * 0.8, h * (0.3 + 0.14 * level), level * 2.3, 0.7 + 0.3 * level);
     wordPlate(cr, cx, cy + h * 0.08, w * 0.8, h * 0.4, "WILD", hex("#8a0c06"), hex("#ffd23a"), h * 0.34);
     if (level > 0.3) {
@@ -273,36 +298,53 @@ void wild(cairo_t* cr, double w, double h, double level) {
     cairo_restore(cr);
 }
 
-void drawFrame(cairo_t* cr, int frame, double w, double h) {
+}  // namespace
+
+void drawCanyonSymbol(cairo_t* cr, int frame, double w, double h) {
     const Rgba kTrim = hex("#3a1606");
     switch (frame) {
-        case 1: return sun(cr, w, h, 0, 0, 0);
-        case 2: return hat(cr, w, h);
-        case 3: return cactus(cr, w, h);
-        case 4: return horseshoe(cr, w, h);
-        case 5: return badge(cr, w, h);
-        case 6: return cardRank(cr, w, h, "A", hex("#e0261c"), kTrim);
-        case 7: return cardRank(cr, w, h, "K", hex("#2a7ae0"), kTrim);
-        case 8: return cardRank(cr, w, h, "Q", hex("#2fae3a"), kTrim);
-        case 9: return cardRank(cr, w, h, "J", hex("#a040d0"), kTrim);
-        case 10: return cardRank(cr, w, h, "10", hex("#f08a10"), kTrim);
-        case 11: return cardRank(cr, w, h, "9", hex("#14a8a0"), kTrim);
-        case 12: return scatter(cr, w, h);
-        case 13: return wild(cr, w, h, 0);
-        default: break;
+        case 1:
+            return sun(cr, w, h, 0, 0, 0);
+        case 2:
+            return hat(cr, w, h);
+        case 3:
+            return cactus(cr, w, h);
+        case 4:
+            return horseshoe(cr, w, h);
+        case 5:
+            return badge(cr, w, h);
+        case 6:
+            return cardRank(cr, w, h, "A", hex("#e0261c"), kTrim);
+        case 7:
+            return cardRank(cr, w, h, "K", hex("#2a7ae0"), kTrim);
+        case 8:
+            return cardRank(cr, w, h, "Q", hex("#2fae3a"), kTrim);
+        case 9:
+            return cardRank(cr, w, h, "J", hex("#a040d0"), kTrim);
+        case 10:
+            return cardRank(cr, w, h, "10", hex("#f08a10"), kTrim);
+        case 11:
+            return cardRank(cr, w, h, "9", hex("#14a8a0"), kTrim);
+        case 12:
+            return scatter(cr, w, h);
+        case 13:
+            return wild(cr, w, h, 0);
+        default:
+            break;
     }
-    if (frame <= 24) return wild(cr, w, h, (frame - 13) / 11.0);
+    if (frame <= 24)
+        return wild(cr, w, h, (frame - 13) / 11.0);
     // Super blaze: 25-26 rise, 27-32 turn through one ray period (loops seamlessly), 33-42 flare up.
     const double turn = (frame - 27) * (M_PI / 36);
-    if (frame <= 26) return sun(cr, w, h, (frame - 24) / 3.0, 0, 0);
-    if (frame <= 32) return sun(cr, w, h, 1, turn, 0);
+    if (frame <= 26)
+        return sun(cr, w, h, (frame - 24) / 3.0, 0, 0);
+    if (frame <= 32)
+        return sun(cr, w, h, 1, turn, 0);
     return sun(cr, w, h, 1, turn, (frame - 32) / 10.0);
 }
 
-}  // namespace
-
 void addCanyonSymbols(Registry& r) {
-    r.add("assets/canyon/slotGraphics.png", [](Picture& p) { p.frames(drawFrame, kAspect); });
+    r.add("assets/canyon/slotGraphics.png", [](Picture& p) { p.frames(drawCanyonSymbol, kAspect); });
 }
 
 }  // namespace assetgen

@@ -6,6 +6,7 @@
 
 #include "Picture.h"
 #include "SymbolArt.h"
+#include "Symbols.h"
 #include "Widgets.h"
 
 namespace assetgen {
@@ -24,7 +25,8 @@ void mask(cairo_t* cr, double w, double h) {
         cairo_move_to(c, cx - s * 0.3, cy - s * 0.34);
         cairo_line_to(c, cx + s * 0.3, cy - s * 0.34);
         cairo_curve_to(c, cx + s * 0.34, cy - s * 0.05, cx + s * 0.26, cy + s * 0.3, cx, cy + s * 0.42);
-        cairo_curve_to(c, cx - s * 0.26, cy + s * 0.3, cx - s * 0.34, cy - s * 0.05, cx - s * 0.3, cy - s * 0.34);
+        cairo_curve_to(c, cx - s * 0.26, cy + s * 0.3, cx - s * 0.34, cy - s * 0.05, cx - s * 0.3,
+                       cy - s * 0.34);
         cairo_close_path(c);
     };
     shadow(cr, 0, 3, 3, 0.6, [&](cairo_t* c) {
@@ -46,7 +48,9 @@ void mask(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
     cairo_restore(cr);
     for (int side = -1; side <= 1; side += 2) {
-        polygon(cr, {{cx + side * s * 0.05, cy - s * 0.1}, {cx + side * s * 0.22, cy - s * 0.14}, {cx + side * s * 0.2, cy - s * 0.04}});
+        polygon(cr, {{cx + side * s * 0.05, cy - s * 0.1},
+                     {cx + side * s * 0.22, cy - s * 0.14},
+                     {cx + side * s * 0.2, cy - s * 0.04}});
         setColour(cr, hex("#1a0a00"));
         cairo_fill(cr);
         circle(cr, cx + side * s * 0.15, cy - s * 0.09, s * 0.025);
@@ -70,7 +74,10 @@ void temple(cairo_t* cr, double w, double h) {
     const double cx = w / 2, base = h * 0.8, s = h * 0.85;
     haloBehind(cr, cx, h * 0.5, s * 0.56, hex("#9affc0"), 0.55);
     shadow(cr, 0, 3, 3, 0.5, [&](cairo_t* c) {
-        polygon(c, {{cx - s * 0.42, base}, {cx - s * 0.12, base - s * 0.6}, {cx + s * 0.12, base - s * 0.6}, {cx + s * 0.42, base}});
+        polygon(c, {{cx - s * 0.42, base},
+                    {cx - s * 0.12, base - s * 0.6},
+                    {cx + s * 0.12, base - s * 0.6},
+                    {cx + s * 0.42, base}});
         cairo_fill(c);
     });
     for (int step = 0; step < 5; ++step) {
@@ -125,7 +132,8 @@ void flower(cairo_t* cr, double w, double h) {
             cairo_close_path(c);
         };
         petal(cr);
-        setSource(cr, radial(0, 0, s * 0.02, s * 0.42, {{0, hex("#fff0f8")}, {0.35, hex("#ff5ab0")}, {1, hex("#b0107a")}}));
+        setSource(cr, radial(0, 0, s * 0.02, s * 0.42,
+                             {{0, hex("#fff0f8")}, {0.35, hex("#ff5ab0")}, {1, hex("#b0107a")}}));
         cairo_fill_preserve(cr);
         cairo_set_source_rgba(cr, 0.4, 0, 0.25, 0.9);
         cairo_set_line_width(cr, 1.8);
@@ -154,15 +162,19 @@ void frog(cairo_t* cr, double w, double h) {
     });
     body(cr);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-    setSource(cr, radial(cx - s * 0.1, cy - s * 0.1, s * 0.02, s * 0.45, {{0, hex("#8ae0ff")}, {0.5, hex("#1a7ae0")}, {1, hex("#0a2a8a")}}));
+    setSource(cr, radial(cx - s * 0.1, cy - s * 0.1, s * 0.02, s * 0.45,
+                         {{0, hex("#8ae0ff")}, {0.5, hex("#1a7ae0")}, {1, hex("#0a2a8a")}}));
     cairo_fill(cr);
     body(cr);
     cairo_set_source_rgba(cr, 0.02, 0.05, 0.25, 1);
     cairo_set_line_width(cr, 2.2);
     cairo_stroke(cr);
     // Black spots, eyes and a smile.
-    for (const auto& sp : std::array<std::array<double, 3>, 5>{{{-0.15, 0.05, 0.05}, {0.12, 0.12, 0.06}, {0.02, -0.05, 0.04},
-                                                              {-0.05, 0.2, 0.035}, {0.22, -0.02, 0.035}}}) {
+    for (const auto& sp : std::array<std::array<double, 3>, 5>{{{-0.15, 0.05, 0.05},
+                                                                {0.12, 0.12, 0.06},
+                                                                {0.02, -0.05, 0.04},
+                                                                {-0.05, 0.2, 0.035},
+                                                                {0.22, -0.02, 0.035}}}) {
         circle(cr, cx + sp[0] * s, cy + sp[1] * s, sp[2] * s);
         setColour(cr, hex("#061030"));
         cairo_fill(cr);
@@ -195,7 +207,8 @@ void chest(cairo_t* cr, double w, double h) {
     polygon(cr, {{x, y}, {x + bw * 0.06, y - s * 0.24}, {x + bw * 0.94, y - s * 0.24}, {x + bw, y}});
     setSource(cr, linear(0, y - s * 0.24, 0, y, {{0, hex("#a0602a")}, {1, hex("#5a2e10")}}));
     cairo_fill(cr);
-    for (int i = 0; i < 7; ++i) coinIcon(cr, x + bw * (0.12 + i * 0.127), y - s * 0.03 - (i % 2) * s * 0.05, s * 0.07);
+    for (int i = 0; i < 7; ++i)
+        coinIcon(cr, x + bw * (0.12 + i * 0.127), y - s * 0.03 - (i % 2) * s * 0.05, s * 0.07);
     cairo_rectangle(cr, x, y, bw, bh);
     setSource(cr, linear(0, y, 0, y + bh, {{0, hex("#b8703a")}, {1, hex("#5a2a0a")}}));
     cairo_fill(cr);
@@ -218,14 +231,16 @@ void scatter(cairo_t* cr, double w, double h) {
                      // A temple in the mist between palms.
                      for (int step = 0; step < 4; ++step) {
                          const double half = r * (0.5 - step * 0.1);
-                         cairo_rectangle(c, cx - half, cy + r * 0.3 - (step + 1) * r * 0.16, 2 * half, r * 0.16);
+                         cairo_rectangle(c, cx - half, cy + r * 0.3 - (step + 1) * r * 0.16, 2 * half,
+                                         r * 0.16);
                      }
                      setColour(c, hex("#2a5a3a"));
                      cairo_fill(c);
                      for (int side = -1; side <= 1; side += 2) {
                          cairo_set_line_width(c, r * 0.06);
                          cairo_move_to(c, cx + side * r * 0.75, cy + r * 0.5);
-                         cairo_curve_to(c, cx + side * r * 0.7, cy, cx + side * r * 0.62, cy - r * 0.3, cx + side * r * 0.55, cy - r * 0.4);
+                         cairo_curve_to(c, cx + side * r * 0.7, cy, cx + side * r * 0.62, cy - r * 0.3,
+                                        cx + side * r * 0.55, cy - r * 0.4);
                          cairo_set_source_rgba(c, 0.05, 0.2, 0.1, 1);
                          cairo_stroke(c);
                          for (int f = 0; f < 4; ++f) {
@@ -263,7 +278,8 @@ void wild(cairo_t* cr, double w, double h) {
     cairo_set_source_rgba(cr, 0.1, 0.55, 0.15, 1);
     cairo_set_line_width(cr, h * 0.03);
     cairo_move_to(cr, cx - w * 0.46, cy - h * 0.22);
-    cairo_curve_to(cr, cx - w * 0.3, cy - h * 0.36, cx - w * 0.1, cy - h * 0.26, cx + w * 0.05, cy - h * 0.34);
+    cairo_curve_to(cr, cx - w * 0.3, cy - h * 0.36, cx - w * 0.1, cy - h * 0.26, cx + w * 0.05,
+                   cy - h * 0.34);
     cairo_stroke(cr);
     for (double t : {0.2, 0.5, 0.8}) {
         const double lx = cx - w * 0.46 + t * w * 0.5;
@@ -273,28 +289,40 @@ void wild(cairo_t* cr, double w, double h) {
     }
 }
 
-void drawFrame(cairo_t* cr, int frame, double w, double h) {
+}  // namespace
+
+void drawJungleSymbol(cairo_t* cr, int frame, double w, double h) {
     const Rgba kTrim = hex("#1a2a10");
     switch (frame) {
-        case 1: return mask(cr, w, h);
-        case 2: return gemIcon(cr, w / 2, h * 0.48, h * 0.4, hex("#18d060"));
-        case 3: return temple(cr, w, h);
-        case 4: return flower(cr, w, h);
-        case 5: return frog(cr, w, h);
-        case 6: return cardRank(cr, w, h, "A", hex("#e03a2a"), kTrim);
-        case 7: return cardRank(cr, w, h, "K", hex("#2a8ae0"), kTrim);
-        case 8: return cardRank(cr, w, h, "Q", hex("#d0a020"), kTrim);
-        case 9: return cardRank(cr, w, h, "J", hex("#a048e0"), kTrim);
-        case 10: return chest(cr, w, h);
-        case 11: return scatter(cr, w, h);
-        default: return wild(cr, w, h);
+        case 1:
+            return mask(cr, w, h);
+        case 2:
+            return gemIcon(cr, w / 2, h * 0.48, h * 0.4, hex("#18d060"));
+        case 3:
+            return temple(cr, w, h);
+        case 4:
+            return flower(cr, w, h);
+        case 5:
+            return frog(cr, w, h);
+        case 6:
+            return cardRank(cr, w, h, "A", hex("#e03a2a"), kTrim);
+        case 7:
+            return cardRank(cr, w, h, "K", hex("#2a8ae0"), kTrim);
+        case 8:
+            return cardRank(cr, w, h, "Q", hex("#d0a020"), kTrim);
+        case 9:
+            return cardRank(cr, w, h, "J", hex("#a048e0"), kTrim);
+        case 10:
+            return chest(cr, w, h);
+        case 11:
+            return scatter(cr, w, h);
+        default:
+            return wild(cr, w, h);
     }
 }
 
-}  // namespace
-
 void addJungleSymbols(Registry& r) {
-    r.add("assets/jungle/slotGraphics.png", [](Picture& p) { p.frames(drawFrame, kAspect); });
+    r.add("assets/jungle/slotGraphics.png", [](Picture& p) { p.frames(drawJungleSymbol, kAspect); });
 }
 
 }  // namespace assetgen

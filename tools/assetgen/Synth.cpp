@@ -25,7 +25,8 @@ double oscillator(Wave wave, double phase) {
 }
 
 double envelopeAt(const Envelope& e, double t, double length) {
-    if (t < 0) return 0;
+    if (t < 0)
+        return 0;
     double level;
     if (t < e.attack) {
         level = t / e.attack;
@@ -36,7 +37,8 @@ double envelopeAt(const Envelope& e, double t, double length) {
     }
     if (t > length) {
         const double r = (t - length) / std::max(1e-4, e.release);
-        if (r >= 1) return 0;
+        if (r >= 1)
+            return 0;
         // Release from the level held at the end of the note.
         const double held = length < e.attack ? length / e.attack
                             : length < e.attack + e.decay
@@ -48,7 +50,8 @@ double envelopeAt(const Envelope& e, double t, double length) {
 }
 
 void put32(std::ofstream& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out.put(static_cast<char>((v >> (8 * i)) & 0xff));
+    for (int i = 0; i < 4; ++i)
+        out.put(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 void put16(std::ofstream& out, std::uint16_t v) {
     out.put(static_cast<char>(v & 0xff));
@@ -57,9 +60,12 @@ void put16(std::ofstream& out, std::uint16_t v) {
 
 }  // namespace
 
-double midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
+double midi(double note) {
+    return 440.0 * std::pow(2.0, (note - 69) / 12.0);
+}
 
-Track::Track(long samples, int rate, bool loop) : data_(static_cast<size_t>(samples), 0.0), rate_(rate), loop_(loop) {}
+Track::Track(long samples, int rate, bool loop)
+    : data_(static_cast<size_t>(samples), 0.0), rate_(rate), loop_(loop) {}
 
 void Track::add(long index, double value) {
     const long n = size();
@@ -81,15 +87,17 @@ double Track::random01() {
     return static_cast<double>(z >> 11) / 9007199254740992.0;
 }
 
-void Track::tone(double start, double length, double freq, Wave wave, double amp, Envelope env, double freqEnd,
-                 double vibrato) {
+void Track::tone(double start, double length, double freq, Wave wave, double amp, Envelope env,
+                 double freqEnd, double vibrato) {
     const long first = std::lround(start * rate_);
     const long count = std::lround((length + env.release) * rate_);
     double phase = 0;
     for (long i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate_;
-        double f = freqEnd > 0 ? freq * std::pow(freqEnd / freq, std::min(1.0, t / std::max(1e-4, length))) : freq;
-        if (vibrato > 0) f *= std::pow(2.0, vibrato * std::sin(2 * M_PI * 5.5 * t) / 12.0);
+        double f =
+            freqEnd > 0 ? freq * std::pow(freqEnd / freq, std::min(1.0, t / std::max(1e-4, length))) : freq;
+        if (vibrato > 0)
+            f *= std::pow(2.0, vibrato * std::sin(2 * M_PI * 5.5 * t) / 12.0);
         phase += f / rate_;
         add(first + i, amp * envelopeAt(env, t, length) * oscillator(wave, phase));
     }
@@ -109,7 +117,8 @@ void Track::bell(double start, double freq, double amp, double decay, double rat
 void Track::pluck(double start, double freq, double amp, double length, double brightness) {
     const int period = std::max(2, static_cast<int>(std::lround(rate_ / freq)));
     std::vector<double> ring(static_cast<size_t>(period));
-    for (auto& v : ring) v = random01() * 2 - 1;
+    for (auto& v : ring)
+        v = random01() * 2 - 1;
     const long first = std::lround(start * rate_);
     const long count = std::lround(length * rate_);
     const double blend = 0.5 + brightness * 0.49;
@@ -132,7 +141,8 @@ void Track::noise(double start, double length, double amp, Envelope env, double 
     double low = 0;
     for (long i = 0; i < count; ++i) {
         const double t = static_cast<double>(i) / rate_;
-        const double c = cutoffEnd > 0 ? cutoff * std::pow(cutoffEnd / cutoff, std::min(1.0, t / length)) : cutoff;
+        const double c =
+            cutoffEnd > 0 ? cutoff * std::pow(cutoffEnd / cutoff, std::min(1.0, t / length)) : cutoff;
         const double k = 1 - std::exp(-2 * M_PI * c / rate_);
         const double white = random01() * 2 - 1;
         low += k * (white - low);
@@ -157,7 +167,8 @@ void Track::hat(double start, double amp, bool open) {
 }
 
 void Track::clap(double start, double amp) {
-    for (int i = 0; i < 3; ++i) noise(start + i * 0.011, 0.02, amp * 0.7, {0.0005, 0.02, 0, 0.01}, 1200, 0, true);
+    for (int i = 0; i < 3; ++i)
+        noise(start + i * 0.011, 0.02, amp * 0.7, {0.0005, 0.02, 0, 0.01}, 1200, 0, true);
     noise(start + 0.033, 0.15, amp, {0.001, 0.15, 0, 0.05}, 1500, 0, true);
 }
 
@@ -165,13 +176,15 @@ void Track::clink(double start, double amp, double pitch) {
     const std::array<double, 4> partials = {1.0, 2.76, 5.4, 8.93};
     const std::array<double, 4> gains = {1.0, 0.6, 0.35, 0.2};
     for (size_t p = 0; p < partials.size(); ++p) {
-        tone(start, 0.002, pitch * partials[p], Wave::Sine, amp * gains[p], {0.001, 0.001, 1, 0.12 / (1 + p * 0.6)});
+        tone(start, 0.002, pitch * partials[p], Wave::Sine, amp * gains[p],
+             {0.001, 0.001, 1, 0.12 / (1 + p * 0.6)});
     }
 }
 
 void Track::mix(const Track& other, double start, double gain) {
     const long first = std::lround(start * rate_);
-    for (long i = 0; i < other.size(); ++i) add(first + i, gain * other.data_[static_cast<size_t>(i)]);
+    for (long i = 0; i < other.size(); ++i)
+        add(first + i, gain * other.data_[static_cast<size_t>(i)]);
 }
 
 void Track::echo(double delay, double feedback, double wet) {
@@ -186,7 +199,8 @@ void Track::echo(double delay, double feedback, double wet) {
             const size_t k = static_cast<size_t>(i % d);
             const double delayed = line[k];
             line[k] = data_[static_cast<size_t>(i)] + delayed * feedback;
-            if (pass == passes - 1) out[static_cast<size_t>(i)] = data_[static_cast<size_t>(i)] + wet * delayed;
+            if (pass == passes - 1)
+                out[static_cast<size_t>(i)] = data_[static_cast<size_t>(i)] + wet * delayed;
         }
     }
     data_ = out;
@@ -198,8 +212,10 @@ void Track::reverb(double size, double wet) {
     const double feedback = 0.7 + 0.25 * size;
     const long n = this->size();
     std::vector<std::vector<double>> combLines, apLines;
-    for (double c : combs) combLines.emplace_back(static_cast<size_t>(std::lround(c * rate_ * (0.6 + size))), 0.0);
-    for (double a : allpasses) apLines.emplace_back(static_cast<size_t>(std::lround(a * rate_)), 0.0);
+    for (double c : combs)
+        combLines.emplace_back(static_cast<size_t>(std::lround(c * rate_ * (0.6 + size))), 0.0);
+    for (double a : allpasses)
+        apLines.emplace_back(static_cast<size_t>(std::lround(a * rate_)), 0.0);
     std::vector<size_t> combPos(combs.size(), 0), apPos(allpasses.size(), 0);
     std::vector<double> damp(combs.size(), 0.0);
     std::vector<double> out(data_);
@@ -225,7 +241,8 @@ void Track::reverb(double size, double wet) {
                 apPos[a] = (apPos[a] + 1) % line.size();
                 y = v;
             }
-            if (pass == passes - 1) out[static_cast<size_t>(i)] = in * (1 - wet * 0.3) + y * wet;
+            if (pass == passes - 1)
+                out[static_cast<size_t>(i)] = in * (1 - wet * 0.3) + y * wet;
         }
     }
     data_ = out;
@@ -239,7 +256,8 @@ void Track::lowpass(double cutoff) {
     for (int pass = 0; pass < passes; ++pass) {
         for (size_t i = 0; i < data_.size(); ++i) {
             y += k * (data_[i] - y);
-            if (pass == passes - 1) out[i] = y;
+            if (pass == passes - 1)
+                out[i] = y;
         }
     }
     data_ = out;
@@ -247,15 +265,20 @@ void Track::lowpass(double cutoff) {
 
 void Track::normalize(double peak) {
     double m = 0;
-    for (double v : data_) m = std::max(m, std::abs(v));
-    if (m <= 0) return;
-    for (double& v : data_) v *= peak / m;
+    for (double v : data_)
+        m = std::max(m, std::abs(v));
+    if (m <= 0)
+        return;
+    for (double& v : data_)
+        v *= peak / m;
 }
 
 void Track::fadeEdges(double in, double out) {
     const long a = std::lround(in * rate_), b = std::lround(out * rate_), n = size();
-    for (long i = 0; i < std::min(a, n); ++i) data_[static_cast<size_t>(i)] *= static_cast<double>(i) / a;
-    for (long i = 0; i < std::min(b, n); ++i) data_[static_cast<size_t>(n - 1 - i)] *= static_cast<double>(i) / b;
+    for (long i = 0; i < std::min(a, n); ++i)
+        data_[static_cast<size_t>(i)] *= static_cast<double>(i) / a;
+    for (long i = 0; i < std::min(b, n); ++i)
+        data_[static_cast<size_t>(n - 1 - i)] *= static_cast<double>(i) / b;
 }
 
 std::vector<std::int16_t> Track::pcm() const {
@@ -269,7 +292,8 @@ std::vector<std::int16_t> Track::pcm() const {
 
 bool writeWav(const std::string& path, const std::vector<std::int16_t>& samples, int rate) {
     std::ofstream out(path, std::ios::binary);
-    if (!out) return false;
+    if (!out)
+        return false;
     const std::uint32_t bytes = static_cast<std::uint32_t>(samples.size() * 2);
     out.write("RIFF", 4);
     put32(out, 36 + bytes);
@@ -284,7 +308,8 @@ bool writeWav(const std::string& path, const std::vector<std::int16_t>& samples,
     put16(out, 16);
     out.write("data", 4);
     put32(out, bytes);
-    for (std::int16_t s : samples) put16(out, static_cast<std::uint16_t>(s));
+    for (std::int16_t s : samples)
+        put16(out, static_cast<std::uint16_t>(s));
     return static_cast<bool>(out);
 }
 

@@ -22,7 +22,7 @@ struct Envelope {
 };
 
 class Track {
-public:
+  public:
     // A silent track of `samples` samples at `rate`; `loop` makes it circular.
     Track(long samples, int rate, bool loop);
 
@@ -32,8 +32,8 @@ public:
 
     // A note from `start` s for `length` s (plus its release) at `freq` Hz gliding to `freqEnd`
     // (0 = no glide), with `vibrato` depth in semitones at 5.5 Hz.
-    void tone(double start, double length, double freq, Wave wave, double amp, Envelope env, double freqEnd = 0,
-              double vibrato = 0);
+    void tone(double start, double length, double freq, Wave wave, double amp, Envelope env,
+              double freqEnd = 0, double vibrato = 0);
     // A bell by two-operator FM (ratio, index falling with the envelope).
     void bell(double start, double freq, double amp, double decay, double ratio = 3.5, double index = 2.5);
     // A plucked string (Karplus-Strong) at `freq` ringing for `length` s.
@@ -66,7 +66,7 @@ public:
     // 16-bit little-endian samples, clipped softly.
     std::vector<std::int16_t> pcm() const;
 
-private:
+  private:
     void add(long index, double value);
     double random01();
 

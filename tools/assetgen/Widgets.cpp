@@ -25,7 +25,8 @@ TextStyle whiteText(double size, Rgba outline) {
 }
 
 void pressTransform(cairo_t* cr, double w, double h, bool pressed) {
-    if (!pressed) return;
+    if (!pressed)
+        return;
     cairo_translate(cr, w / 2, h / 2 + h * 0.03);
     cairo_scale(cr, 0.94, 0.94);
     cairo_translate(cr, -w / 2, -h / 2);
@@ -50,11 +51,10 @@ void goldRim(cairo_t* cr, double x, double y, double w, double h, double radius,
 void buttonBody(cairo_t* cr, double x, double y, double w, double h, double radius, Rgba base, bool pressed) {
     const double rim = std::max(1.5, std::min(w, h) * 0.07);
     if (!pressed) {
-        shadow(cr, 0, h * 0.06, std::max(1.0, h * 0.05), 0.55,
-               [&](cairo_t* c) {
-                   roundedRect(c, x, y, w, h, radius);
-                   cairo_fill(c);
-               });
+        shadow(cr, 0, h * 0.06, std::max(1.0, h * 0.05), 0.55, [&](cairo_t* c) {
+            roundedRect(c, x, y, w, h, radius);
+            cairo_fill(c);
+        });
     }
     const Rgba body = pressed ? shade(base, -0.3) : base;
     cairo_save(cr);
@@ -110,7 +110,8 @@ void roundBody(cairo_t* cr, double cx, double cy, double r, Rgba base, bool pres
     cairo_fill_preserve(cr);
     cairo_clip(cr);
     ellipse(cr, cx, cy - r * 0.5, r * 0.62, r * 0.34);
-    setSource(cr, linear(0, cy - r * 0.85, 0, cy - r * 0.15, {{0, {1, 1, 1, pressed ? 0.12 : 0.45}}, {1, {1, 1, 1, 0}}}));
+    setSource(cr, linear(0, cy - r * 0.85, 0, cy - r * 0.15,
+                         {{0, {1, 1, 1, pressed ? 0.12 : 0.45}}, {1, {1, 1, 1, 0}}}));
     cairo_fill(cr);
     if (pressed) {
         setSource(cr, linear(0, cy - r, 0, cy - r * 0.3, {{0, {0, 0, 0, 0.5}}, {1, {0, 0, 0, 0}}}));
@@ -119,24 +120,27 @@ void roundBody(cairo_t* cr, double cx, double cy, double r, Rgba base, bool pres
     cairo_restore(cr);
 }
 
-void labelButton(cairo_t* cr, double w, double h, Rgba base, bool pressed, std::string_view label, double size,
-                 const std::function<void(cairo_t*, double, double, double, double)>& content) {
+void labelButton(cairo_t* cr, double w, double h, Rgba base, bool pressed, std::string_view label,
+                 double size, const std::function<void(cairo_t*, double, double, double, double)>& content) {
     cairo_save(cr);
     pressTransform(cr, w, h, pressed);
     const double m = std::max(1.5, h * 0.06);
     const double bx = m, by = m * 0.6, bw = w - 2 * m, bh = h - 2 * m;
     buttonBody(cr, bx, by, bw, bh, std::min(bh * 0.35, 18.0), base, pressed);
-    if (content) content(cr, bx, by, bw, bh);
+    if (content)
+        content(cr, bx, by, bw, bh);
     if (!label.empty()) {
         TextStyle s = whiteText(size, shade(base, -0.7));
         s.maxWidth = bw * 0.86;
-        if (pressed) s.shadowAlpha = 0.25;
+        if (pressed)
+            s.shadowAlpha = 0.25;
         text(cr, label, w / 2, by + bh / 2, s);
     }
     cairo_restore(cr);
 }
 
-void panel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgba top, Rgba bottom, double trim) {
+void panel(cairo_t* cr, double x, double y, double w, double h, double radius, Rgba top, Rgba bottom,
+           double trim) {
     shadow(cr, 0, std::max(2.0, h * 0.015), std::max(2.0, trim * 1.5), 0.6, [&](cairo_t* c) {
         roundedRect(c, x, y, w, h, radius);
         cairo_fill(c);
@@ -185,7 +189,8 @@ void ribbon(cairo_t* cr, double cx, double cy, double w, double h, Rgba colour) 
         cairo_fill(c);
     });
     cairo_rectangle(cr, x, y, w, h);
-    setSource(cr, linear(0, y, 0, y + h, {{0, shade(colour, 0.35)}, {0.5, colour}, {1, shade(colour, -0.3)}}));
+    setSource(cr,
+              linear(0, y, 0, y + h, {{0, shade(colour, 0.35)}, {0.5, colour}, {1, shade(colour, -0.3)}}));
     cairo_fill(cr);
     cairo_rectangle(cr, x, y + h * 0.08, w, h * 0.84);
     cairo_set_source_rgba(cr, 1, 0.85, 0.4, 0.8);
@@ -201,8 +206,10 @@ void coinIcon(cairo_t* cr, double cx, double cy, double r) {
         cairo_fill(c);
     });
     circle(cr, cx, cy, r);
-    setSource(cr, linear(cx - r, cy - r, cx + r, cy + r,
-                         {{0, hex("#fff4a8")}, {0.4, hex("#f7c531")}, {0.75, hex("#c98a0c")}, {1, hex("#8e5a03")}}));
+    setSource(
+        cr,
+        linear(cx - r, cy - r, cx + r, cy + r,
+               {{0, hex("#fff4a8")}, {0.4, hex("#f7c531")}, {0.75, hex("#c98a0c")}, {1, hex("#8e5a03")}}));
     cairo_fill(cr);
     circle(cr, cx, cy, r * 0.78);
     setSource(cr, linear(cx - r, cy - r, cx + r, cy + r,
@@ -279,7 +286,8 @@ void starIcon(cairo_t* cr, double cx, double cy, double r) {
         cairo_fill(c);
     });
     starPath(cr, cx, cy, r, r * 0.45, 5);
-    setSource(cr, linear(0, cy - r, 0, cy + r, {{0, hex("#fff9c4")}, {0.5, hex("#ffc21a")}, {1, hex("#d67a00")}}));
+    setSource(
+        cr, linear(0, cy - r, 0, cy + r, {{0, hex("#fff9c4")}, {0.5, hex("#ffc21a")}, {1, hex("#d67a00")}}));
     cairo_fill_preserve(cr);
     cairo_set_source_rgba(cr, 0.55, 0.28, 0, 0.9);
     cairo_set_line_width(cr, std::max(0.6, r * 0.07));
@@ -310,8 +318,11 @@ void coinStack(cairo_t* cr, double cx, double bottom, double r, int count) {
         setColour(cr, hex("#8e5a03"));
         cairo_fill(cr);
         cairo_rectangle(cr, cx + dx - r, y, 2 * r, th * 0.5);
-        setSource(cr, linear(cx - r, 0, cx + r, 0,
-                             {{0, hex("#a86c06")}, {0.35, hex("#ffe27a")}, {0.7, hex("#d69a18")}, {1, hex("#8e5a03")}}));
+        setSource(
+            cr,
+            linear(
+                cx - r, 0, cx + r, 0,
+                {{0, hex("#a86c06")}, {0.35, hex("#ffe27a")}, {0.7, hex("#d69a18")}, {1, hex("#8e5a03")}}));
         cairo_fill(cr);
         ellipse(cr, cx + dx, y, r, r * 0.45);
         setSource(cr, linear(0, y - r * 0.45, 0, y + r * 0.45, {{0, hex("#fff2a0")}, {1, hex("#e0a418")}}));

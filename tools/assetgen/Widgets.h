@@ -37,7 +37,8 @@ void roundBody(cairo_t* cr, double cx, double cy, double r, Rgba base, bool pres
 
 // A whole button picture w x h: body in the picture with room for its shadow, and the label on it.
 // `content`, when given, draws extra art into the body's space (x, y, w, h) before the label.
-void labelButton(cairo_t* cr, double w, double h, Rgba base, bool pressed, std::string_view label, double size,
+void labelButton(cairo_t* cr, double w, double h, Rgba base, bool pressed, std::string_view label,
+                 double size,
                  const std::function<void(cairo_t*, double, double, double, double)>& content = {});
 
 // The offset and scale applied to a pressed button's content, about the picture centre.

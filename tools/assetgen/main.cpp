@@ -9,12 +9,16 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "ContactSheet.h"
 #include "Draw.h"
@@ -39,7 +43,8 @@ struct Options {
 bool parse(int argc, char** argv, Options& o) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        if (i + 1 >= argc) return false;
+        if (i + 1 >= argc)
+            return false;
         if (a == "--out") {
             o.out = argv[++i];
         } else if (a == "--font") {
@@ -59,13 +64,16 @@ bool parse(int argc, char** argv, Options& o) {
 
 // Makes the display font known to Pango through fontconfig and returns its family name.
 std::string loadDisplayFont(const std::string& file) {
-    if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(file.c_str()))) return {};
+    if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(file.c_str())))
+        return {};
     int count = 0;
     FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &count);
-    if (pattern == nullptr) return {};
+    if (pattern == nullptr)
+        return {};
     FcChar8* family = nullptr;
     std::string name;
-    if (FcPatternGetString(pattern, FC_FAMILY, 0, &family) == FcResultMatch) name = reinterpret_cast<char*>(family);
+    if (FcPatternGetString(pattern, FC_FAMILY, 0, &family) == FcResultMatch)
+        name = reinterpret_cast<char*>(family);
     FcPatternDestroy(pattern);
     return name;
 }
@@ -99,19 +107,40 @@ bool writeManifestJson(const fs::path& file) {
     for (size_t i = 0; i < kPictures.size(); ++i) {
         const PictureSpec& p = kPictures[i];
         out << "    {\"file\": \"" << p.path << "\", \"frameWidth\": " << p.frameWidth
-            << ", \"frameHeight\": " << p.frameHeight << ", \"frames\": " << p.frames << ", \"columns\": " << p.columns
-            << ", \"width\": " << p.width() << ", \"height\": " << p.height() << "}"
-            << (i + 1 < kPictures.size() ? ",\n" : "\n");
+            << ", \"frameHeight\": " << p.frameHeight << ", \"frames\": " << p.frames
+            << ", \"columns\": " << p.columns << ", \"width\": " << p.width()
+            << ", \"height\": " << p.height() << "}" << (i + 1 < kPictures.size() ? ",\n" : "\n");
     }
     out << "  ],\n  \"sounds\": [\n";
     for (size_t i = 0; i < kSounds.size(); ++i) {
         const SoundSpec& s = kSounds[i];
         out << "    {\"file\": \"" << s.path << "\", \"milliseconds\": " << s.milliseconds
             << ", \"samples\": " << s.samples() << ", \"sampleRate\": " << kSampleRate
-            << ", \"loop\": " << (s.loop ? "true" : "false") << "}" << (i + 1 < kSounds.size() ? ",\n" : "\n");
+            << ", \"loop\": " << (s.loop ? "true" : "false") << "}"
+            << (i + 1 < kSounds.size() ? ",\n" : "\n");
     }
     out << "  ]\n}\n";
     return static_cast<bool>(out);
+}
+
+// Runs the jobs on up to four threads; returns how many failed.
+int runJobs(const std::vector<std::function<bool()>>& jobs) {
+    std::atomic<size_t> next{0};
+    std::atomic<int> failed{0};
+    auto worker = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            if (!jobs[i]())
+                ++failed;
+        }
+    };
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < count; ++t)
+        threads.emplace_back(worker);
+    worker();
+    for (std::thread& t : threads)
+        t.join();
+    return failed;
 }
 
 bool selected(const Options& o, std::string_view path) {
@@ -123,7 +152,9 @@ bool selected(const Options& o, std::string_view path) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: assetgen --out DIR --font FILE [--contact-sheet FILE] [--preview DIR] [--only TEXT]\n");
+        std::fprintf(
+            stderr,
+            "usage: assetgen --out DIR --font FILE [--contact-sheet FILE] [--preview DIR] [--only TEXT]\n");
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();
@@ -147,36 +178,44 @@ int main(int argc, char** argv) {
     int failures = registry.duplicates();
     for (const auto& [path, draw] : registry.all()) {
         bool known = false;
-        for (const PictureSpec& spec : kPictures) known = known || spec.path == path;
+        for (const PictureSpec& spec : kPictures)
+            known = known || spec.path == path;
         if (!known) {
-            std::fprintf(stderr, "assetgen: a drawer for %s, which the manifest does not list\n", path.c_str());
+            std::fprintf(stderr, "assetgen: a drawer for %s, which the manifest does not list\n",
+                         path.c_str());
             ++failures;
         }
     }
-    int pictures = 0;
+    // Every file is drawn or composed on its own, so the files are shared out over a few threads.
+    std::vector<std::function<bool()>> jobs;
     for (const PictureSpec& spec : kPictures) {
-        if (!selected(o, spec.path)) continue;
+        if (!selected(o, spec.path))
+            continue;
         const Drawer* draw = registry.find(spec.path);
         if (draw == nullptr) {
-            std::fprintf(stderr, "assetgen: nothing draws %.*s\n", static_cast<int>(spec.path.size()), spec.path.data());
+            std::fprintf(stderr, "assetgen: nothing draws %.*s\n", static_cast<int>(spec.path.size()),
+                         spec.path.data());
             ++failures;
             continue;
         }
-        Picture picture(spec);
-        (*draw)(picture);
-        const fs::path file = root / spec.path;
-        fs::create_directories(file.parent_path(), ec);
-        if (cairo_surface_write_to_png(picture.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
-            std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
-            ++failures;
-        }
-        ++pictures;
+        jobs.emplace_back([&spec, draw, &root] {
+            Picture picture(spec);
+            (*draw)(picture);
+            const fs::path file = root / spec.path;
+            std::error_code dirError;
+            fs::create_directories(file.parent_path(), dirError);
+            if (cairo_surface_write_to_png(picture.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+                std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
+                return false;
+            }
+            return true;
+        });
     }
-
+    const int pictures = static_cast<int>(jobs.size());
     const auto composers = soundComposers();
-    int sounds = 0;
     for (const SoundSpec& spec : kSounds) {
-        if (!selected(o, spec.path)) continue;
+        if (!selected(o, spec.path))
+            continue;
         auto it = composers.find(spec.path);
         if (it == composers.end()) {
             std::fprintf(stderr, "assetgen: nothing composes %.*s\n", static_cast<int>(spec.path.size()),
@@ -184,19 +223,26 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        Track track(spec.samples(), kSampleRate, spec.loop);
-        it->second(track);
-        const fs::path file = root / spec.path;
-        fs::create_directories(file.parent_path(), ec);
-        if (!writeWav(file.string(), track.pcm(), kSampleRate)) {
-            std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
-            ++failures;
-        }
-        ++sounds;
+        const Composer* compose = &it->second;
+        jobs.emplace_back([&spec, compose, &root] {
+            Track track(spec.samples(), kSampleRate, spec.loop);
+            (*compose)(track);
+            const fs::path file = root / spec.path;
+            std::error_code dirError;
+            fs::create_directories(file.parent_path(), dirError);
+            if (!writeWav(file.string(), track.pcm(), kSampleRate)) {
+                std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
+                return false;
+            }
+            return true;
+        });
     }
+    const int sounds = static_cast<int>(jobs.size()) - pictures;
+    failures += runJobs(jobs);
 
     fs::create_directories((root / kManifestFile).parent_path(), ec);
-    if (!writeManifestJson(root / kManifestFile)) ++failures;
+    if (!writeManifestJson(root / kManifestFile))
+        ++failures;
     if (!o.contactSheet.empty() && !writeContactSheet(root.string(), o.contactSheet, o.only)) {
         std::fprintf(stderr, "assetgen: cannot write the contact sheet %s\n", o.contactSheet.c_str());
         ++failures;
@@ -205,8 +251,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "assetgen: cannot write the previews into %s\n", o.preview.c_str());
         ++failures;
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     std::printf("assetgen: %d pictures, %d sounds in %.1f s%s\n", pictures, sounds, seconds,
                 failures > 0 ? " (with errors)" : "");
     return failures > 0 ? 1 : 0;
