@@ -7,6 +7,7 @@
 
 #include "Picture.h"
 #include "Scenes.h"
+#include "Symbols.h"
 #include "Widgets.h"
 
 namespace assetgen {
@@ -44,8 +45,9 @@ void lobbyFrame(Picture& p) {
 }
 
 // A world tile: the world's scene in a gold-framed card with its name on a ribbon.
-void worldTile(Picture& p, void (*scene)(cairo_t*, double, double), std::string_view name,
-               Rgba ribbonColour) {
+void worldTile(Picture& p, void (*scene)(cairo_t*, double, double), std::string_view name, Rgba ribbonColour,
+               void (*hero)(cairo_t*, int, double, double) = nullptr, int heroSymbol = 0,
+               double heroAspect = 1) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
     shadow(cr, 0, 8, 8, 0.7, [&](cairo_t* c) {
@@ -56,10 +58,19 @@ void worldTile(Picture& p, void (*scene)(cairo_t*, double, double), std::string_
     roundedRect(cr, 10, 6, w - 20, h - 22, 26);
     cairo_clip(cr);
     if (scene != nullptr) {
+        // The scene at a landscape shape, cropped to the tile, with the world's best symbol on it.
+        const double sceneW = h * 1.4;
         cairo_save(cr);
-        cairo_translate(cr, -150, 0);
-        scene(cr, w + 300, h);
+        cairo_translate(cr, (w - sceneW) / 2, 0);
+        scene(cr, sceneW, h);
         cairo_restore(cr);
+        if (hero != nullptr) {
+            const double hh = 190, hw = hh * heroAspect;
+            cairo_save(cr);
+            cairo_translate(cr, (w - hw) / 2, 70);
+            hero(cr, heroSymbol, hw, hh);
+            cairo_restore(cr);
+        }
     } else {
         cairo_paint(cr);
         setSource(cr, linear(0, 0, 0, h, {{0, hex("#2a1a3a")}, {1, hex("#0a0412")}}));
@@ -232,11 +243,15 @@ void lobbyButton(Picture& p, bool pressed, Rgba base, std::string_view label,
 void addLobby(Registry& r) {
     r.add("assets/menupage/background.png", [](Picture& p) { casinoScene(p.cr(), p.width(), p.height()); });
     r.add("assets/menupage/lobbyFrame.png", lobbyFrame);
-    r.add("assets/menupage/canyon.png",
-          [](Picture& p) { worldTile(p, canyonScene, "CANYON", hex("#c0400c")); });
-    r.add("assets/menupage/deer.png", [](Picture& p) { worldTile(p, deerScene, "DEER", hex("#2a6a1a")); });
-    r.add("assets/menupage/jungle.png",
-          [](Picture& p) { worldTile(p, jungleScene, "JUNGLE", hex("#0a7a4a")); });
+    r.add("assets/menupage/canyon.png", [](Picture& p) {
+        worldTile(p, canyonScene, "CANYON", hex("#c0400c"), drawCanyonSymbol, 1, 84.0 / 69.75);
+    });
+    r.add("assets/menupage/deer.png", [](Picture& p) {
+        worldTile(p, deerScene, "DEER", hex("#2a6a1a"), drawDeerSymbol, 2, 88.0 / 92.25);
+    });
+    r.add("assets/menupage/jungle.png", [](Picture& p) {
+        worldTile(p, jungleScene, "JUNGLE", hex("#0a7a4a"), drawJungleSymbol, 1, 88.0 / 92.25);
+    });
     r.add("assets/menupage/comingSoon.png",
           [](Picture& p) { worldTile(p, nullptr, "COMING SOON", hex("#4a3a6a")); });
     r.add("assets/menupage/newGame.png", [](Picture& p) { p.frames(drawPoster); });

@@ -50,8 +50,12 @@ void tab(cairo_t* cr, double x, double w, bool active, std::string_view label, b
     } else {
         coinIcon(cr, x + w / 2 - 52, y + h / 2, 9);
     }
-    TextStyle s = active ? whiteText(18, hex("#5a2a00")) : whiteText(18, hex("#12061e"));
-    if (!active) {
+    TextStyle s = active ? whiteText(18, hex("#fff0c0")) : whiteText(18, hex("#12061e"));
+    if (active) {
+        s.top = hex("#5a2a00");
+        s.bottom = hex("#3a1a00");
+        s.outlineWidth = 1;
+    } else {
         s.top = hex("#e8dcf8");
         s.bottom = hex("#b8a8d8");
     }
