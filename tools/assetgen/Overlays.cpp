@@ -12,6 +12,15 @@ namespace {
 
 using namespace palette;
 
+// Light rays over the whole picture, fading out before its edges.
+void burst(cairo_t* cr, double w, double h, int count, double spread, double angle, Rgba colour) {
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_scale(cr, 1, h / w);
+    rays(cr, 0, 0, w / 2, count, spread, angle, colour);
+    cairo_restore(cr);
+}
+
 // A burst panel: rays and a glowing rounded plaque with a gold rim.
 void plaque(cairo_t* cr, double x, double y, double w, double h, Rgba top, Rgba bottom) {
     glow(cr, 12, hex("#ffb020"), 1.2, [&](cairo_t* c) {
@@ -33,7 +42,7 @@ void numberPlate(cairo_t* cr, double cx, double cy, double w, double h) {
 void freeSpins(Picture& p) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
-    rays(cr, w / 2, h / 2, w * 0.55, 20, 0.05, 0, {1, 0.85, 0.4, 0.35});
+    burst(cr, w, h, 20, 0.05, 0, {1, 0.85, 0.4, 0.35});
     plaque(cr, 12, 20, w - 24, h - 40, hex("#2a6ad8"), hex("#0c2466"));
     numberPlate(cr, 92, 103.25, 128, 110);
     TextStyle big = goldText(74);
@@ -49,7 +58,7 @@ void freeSpins(Picture& p) {
 void freeSpinsWon(Picture& p) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
-    rays(cr, w / 2, h / 2, w * 0.55, 20, 0.05, 0.1, {1, 0.85, 0.4, 0.35});
+    burst(cr, w, h, 20, 0.05, 0.1, {1, 0.85, 0.4, 0.35});
     plaque(cr, 12, 14, w - 24, h - 28, hex("#8a2ad0"), hex("#2a0a5a"));
     TextStyle title = goldText(46);
     title.outlineWidth = 4;
@@ -64,7 +73,7 @@ void freeSpinsWon(Picture& p) {
 void unlock(Picture& p) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height(), cx = w / 2, cy = h / 2;
-    rays(cr, cx, cy, w * 0.55, 18, 0.06, 0, {1, 0.9, 0.5, 0.4});
+    burst(cr, w, h, 18, 0.06, 0, {1, 0.9, 0.5, 0.4});
     plaque(cr, 20, 30, w - 40, h - 50, hex("#ffcf4a"), hex("#c77a0a"));
     TextStyle title = whiteText(38, hex("#7a1000"));
     title.top = hex("#ffffff");
@@ -89,12 +98,17 @@ void unlock(Picture& p) {
 void megaWin(Picture& p) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height(), cx = w / 2, cy = h / 2;
-    rays(cr, cx, cy, w * 0.55, 24, 0.05, 0, {1, 0.8, 0.3, 0.55});
-    ellipse(cr, cx, cy, w * 0.45, h * 0.42);
-    setSource(cr, radial(cx, cy, 0, w * 0.45, {{0, {1, 0.6, 0.1, 0.8}}, {1, {0.8, 0.1, 0.3, 0}}}));
+    burst(cr, w, h, 24, 0.05, 0, {1, 0.8, 0.3, 0.55});
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, h / w);
+    circle(cr, 0, 0, w * 0.48);
+    setSource(cr, radial(0, 0, 0, w * 0.48, {{0, {1, 0.6, 0.1, 0.8}}, {1, {0.8, 0.1, 0.3, 0}}}));
     cairo_fill(cr);
-    TextStyle big = goldText(120);
+    cairo_restore(cr);
+    TextStyle big = goldText(108);
     big.outlineWidth = 7;
+    big.maxWidth = w - 60;
     big.glowColour = hex("#ff4a8a");
     big.glowRadius = 14;
     text(cr, "MEGA WIN!", cx, cy - 10, big);
@@ -109,7 +123,7 @@ void megaWin(Picture& p) {
 void bonusGame(Picture& p) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height(), cx = w / 2;
-    rays(cr, cx, h / 2, w * 0.5, 18, 0.05, 0, {0.8, 1, 0.6, 0.4});
+    burst(cr, w, h, 18, 0.05, 0, {0.8, 1, 0.6, 0.4});
     plaque(cr, 30, 30, w - 60, h - 60, hex("#2a9a4a"), hex("#0a3a1a"));
     TextStyle big = goldText(110);
     big.outlineWidth = 7;
