@@ -19,8 +19,8 @@
 namespace fs = std::filesystem;
 using assetgen::kPictures;
 using assetgen::kSounds;
-using assetgen::PictureSpec;
-using assetgen::SoundSpec;
+using assetgen::PictureEntry;
+using assetgen::SoundEntry;
 
 namespace {
 
@@ -101,8 +101,8 @@ Wav readWav(const fs::path& path) {
     return wav;
 }
 
-const PictureSpec* findPicture(std::string_view path) {
-    for (const PictureSpec& p : kPictures) {
+const PictureEntry* findPicture(std::string_view path) {
+    for (const PictureEntry& p : kPictures) {
         if (p.path == path)
             return &p;
     }
@@ -129,11 +129,11 @@ TEST(AssetManifest, SheetsHaveTheFrameGeometryTheScreensUse) {
     };
     for (const Expected& e : expected) {
         SCOPED_TRACE(e.path);
-        const PictureSpec* spec = findPicture(e.path);
-        ASSERT_NE(spec, nullptr);
-        EXPECT_EQ(spec->frameWidth, e.frameWidth);
-        EXPECT_EQ(spec->frameHeight, e.frameHeight);
-        EXPECT_EQ(spec->frames, e.frames);
+        const PictureEntry* entry = findPicture(e.path);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->frameWidth, e.frameWidth);
+        EXPECT_EQ(entry->frameHeight, e.frameHeight);
+        EXPECT_EQ(entry->frames, e.frames);
     }
     for (const char* bar : {"assets/graphics/levelBarBackground.png", "assets/graphics/levelBar.png",
                             "assets/graphics/levelBarFrame.png"}) {
@@ -146,12 +146,12 @@ TEST(AssetManifest, SheetsHaveTheFrameGeometryTheScreensUse) {
 
 TEST(AssetManifest, EveryEntryIsUniqueAndFillsItsLastRow) {
     std::set<std::string_view> paths;
-    for (const PictureSpec& p : kPictures) {
+    for (const PictureEntry& p : kPictures) {
         EXPECT_TRUE(paths.insert(p.path).second) << "listed twice: " << p.path;
         EXPECT_GT(p.columns, 0) << p.path;
         EXPECT_EQ(p.frames % p.columns, 0) << p.path << ": the layout leaves the last row part-empty";
     }
-    for (const SoundSpec& s : kSounds) {
+    for (const SoundEntry& s : kSounds) {
         EXPECT_TRUE(paths.insert(s.path).second) << "listed twice: " << s.path;
         EXPECT_EQ(s.milliseconds % 10, 0) << s.path << ": the sample count would not be whole";
     }
@@ -159,7 +159,7 @@ TEST(AssetManifest, EveryEntryIsUniqueAndFillsItsLastRow) {
 
 TEST(GeneratedAssets, EveryPictureExistsWithItsSheetSize) {
     const fs::path root = assetRoot();
-    for (const PictureSpec& p : kPictures) {
+    for (const PictureEntry& p : kPictures) {
         SCOPED_TRACE(std::string(p.path));
         const PngSize size = pngSize(root / p.path);
         ASSERT_TRUE(size.valid) << "missing or not a PNG";
@@ -171,7 +171,7 @@ TEST(GeneratedAssets, EveryPictureExistsWithItsSheetSize) {
 
 TEST(GeneratedAssets, EverySoundIsMono16BitPcmOfItsLength) {
     const fs::path root = assetRoot();
-    for (const SoundSpec& s : kSounds) {
+    for (const SoundEntry& s : kSounds) {
         SCOPED_TRACE(std::string(s.path));
         const Wav wav = readWav(root / s.path);
         ASSERT_TRUE(wav.valid) << "missing or not a RIFF/WAVE file";
@@ -189,7 +189,7 @@ TEST(GeneratedAssets, EverySoundIsMono16BitPcmOfItsLength) {
 
 TEST(GeneratedAssets, LoopsRunFromTheirLastSampleIntoTheFirstWithoutAJump) {
     const fs::path root = assetRoot();
-    for (const SoundSpec& s : kSounds) {
+    for (const SoundEntry& s : kSounds) {
         if (!s.loop)
             continue;
         SCOPED_TRACE(std::string(s.path));

@@ -35,7 +35,7 @@ void checker(cairo_t* cr, double x, double y, double w, double h) {
 }
 
 struct Thumb {
-    const PictureSpec* spec;
+    const PictureEntry* entry;
     cairo_surface_t* image;
     double w, h;  // thumbnail size
 };
@@ -44,20 +44,20 @@ struct Thumb {
 
 bool writeContactSheet(const std::string& root, const std::string& file, const std::string& only) {
     std::vector<Thumb> thumbs;
-    for (const PictureSpec& spec : kPictures) {
-        if (!only.empty() && spec.path.find(only) == std::string_view::npos)
+    for (const PictureEntry& entry : kPictures) {
+        if (!only.empty() && entry.path.find(only) == std::string_view::npos)
             continue;
-        const std::string path = root + "/" + std::string(spec.path);
+        const std::string path = root + "/" + std::string(entry.path);
         cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());
         if (cairo_surface_status(image) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(image);
             image = nullptr;
         }
-        const double iw = spec.width(), ih = spec.height();
+        const double iw = entry.width(), ih = entry.height();
         // Small pictures are shown larger so that buttons and icons can be judged.
         double scale = std::min(kMaxThumb / iw, kMaxThumb / ih);
         scale = std::min(scale, std::max(iw, ih) < 80 ? 3.0 : 1.5);
-        thumbs.push_back({&spec, image, iw * scale, ih * scale});
+        thumbs.push_back({&entry, image, iw * scale, ih * scale});
     }
     // Shelf layout: thumbnails left to right, a new row when the width runs out.
     struct Placed {
@@ -90,22 +90,22 @@ bool writeContactSheet(const std::string& root, const std::string& file, const s
         if (t.image != nullptr) {
             cairo_save(cr);
             cairo_translate(cr, p.x, p.y);
-            cairo_scale(cr, t.w / t.spec->width(), t.h / t.spec->height());
+            cairo_scale(cr, t.w / t.entry->width(), t.h / t.entry->height());
             cairo_set_source_surface(cr, t.image, 0, 0);
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
             cairo_paint(cr);
             cairo_restore(cr);
             // Frame grid of sheets.
-            if (t.spec->frames > 1) {
+            if (t.entry->frames > 1) {
                 cairo_save(cr);
                 cairo_set_source_rgba(cr, 0, 1, 1, 0.35);
                 cairo_set_line_width(cr, 1);
-                const double fw = t.w / t.spec->columns, fh = t.h / t.spec->rows();
-                for (int c = 1; c < t.spec->columns; ++c) {
+                const double fw = t.w / t.entry->columns, fh = t.h / t.entry->rows();
+                for (int c = 1; c < t.entry->columns; ++c) {
                     cairo_move_to(cr, p.x + c * fw, p.y);
                     cairo_line_to(cr, p.x + c * fw, p.y + t.h);
                 }
-                for (int r = 1; r < t.spec->rows(); ++r) {
+                for (int r = 1; r < t.entry->rows(); ++r) {
                     cairo_move_to(cr, p.x, p.y + r * fh);
                     cairo_line_to(cr, p.x + t.w, p.y + r * fh);
                 }
@@ -115,13 +115,13 @@ bool writeContactSheet(const std::string& root, const std::string& file, const s
         } else {
             plainText(cr, "MISSING", p.x + t.w / 2, p.y + t.h / 2, Face::Sans, 18, {1, 0.2, 0.2, 1});
         }
-        std::string name(t.spec->path);
+        std::string name(t.entry->path);
         if (name.rfind("assets/", 0) == 0)
             name = name.substr(7);
-        std::string size = std::to_string(t.spec->width()) + "x" + std::to_string(t.spec->height());
-        if (t.spec->frames > 1) {
-            size = std::to_string(t.spec->frames) + " of " + std::to_string(t.spec->frameWidth) + "x" +
-                   std::to_string(t.spec->frameHeight);
+        std::string size = std::to_string(t.entry->width()) + "x" + std::to_string(t.entry->height());
+        if (t.entry->frames > 1) {
+            size = std::to_string(t.entry->frames) + " of " + std::to_string(t.entry->frameWidth) + "x" +
+                   std::to_string(t.entry->frameHeight);
         }
         const double cx = p.x + std::max(t.w, 200.0) / 2;
         plainText(cr, name, cx, p.y + t.h + 10, Face::Sans, 12, {0.95, 0.92, 0.8, 1});

@@ -15,7 +15,7 @@
 namespace assetgen {
 
 // One picture or sprite sheet, by its path below the asset root.
-struct PictureSpec {
+struct PictureEntry {
     std::string_view path;
     int frameWidth;
     int frameHeight;
@@ -29,7 +29,7 @@ struct PictureSpec {
 
 // Every sound: 16-bit PCM, mono, at kSampleRate; lengths are multiples of 10 ms so that the sample
 // count is whole. A loop is written so that its last sample runs into its first without a click.
-struct SoundSpec {
+struct SoundEntry {
     std::string_view path;
     int milliseconds;
     bool loop;
@@ -38,7 +38,7 @@ struct SoundSpec {
 };
 
 inline constexpr int kSampleRate = 44100;
-inline long SoundSpec::samples() const {
+inline long SoundEntry::samples() const {
     return static_cast<long>(milliseconds) * kSampleRate / 1000;
 }
 
@@ -50,7 +50,7 @@ inline constexpr std::string_view kManifestFile = "assets/manifest.json";
 // Sizes not fixed by the design are chosen for the place and scale the screens show them at (one
 // picture pixel per design unit at full scale; buttons shown at half scale are drawn at twice their
 // on-screen size).
-inline constexpr std::array kPictures = std::to_array<PictureSpec>({
+inline constexpr std::array kPictures = std::to_array<PictureEntry>({
     // Launch picture (portrait; the loading page turns it into landscape).
     {"Default@2x.png", 640, 960, 1, 1},
 
@@ -193,7 +193,7 @@ inline constexpr std::array kPictures = std::to_array<PictureSpec>({
     {"assets/jungle/paytable3.png", 600, 340, 1, 1},
 });
 
-inline constexpr std::array kSounds = std::to_array<SoundSpec>({
+inline constexpr std::array kSounds = std::to_array<SoundEntry>({
     {"assets/sound/openSound.wav", 900, false},
     {"assets/sound/openSoundJungle.wav", 1200, false},
     {"assets/sound/spinBackgroundSound.wav", 3500, false},

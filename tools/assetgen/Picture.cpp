@@ -2,9 +2,9 @@
 
 namespace assetgen {
 
-Picture::Picture(const PictureSpec& spec)
-    : spec_(spec),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, spec.width(), spec.height())),
+Picture::Picture(const PictureEntry& entry)
+    : entry_(entry),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width(), entry.height())),
       cr_(cairo_create(surface_)) {}
 
 Picture::~Picture() {
@@ -13,18 +13,18 @@ Picture::~Picture() {
 }
 
 void Picture::frames(const std::function<void(cairo_t*, int, double, double)>& draw, double displayAspect) {
-    const int fw = spec_.frameWidth;
-    const int fh = spec_.frameHeight;
+    const int fw = entry_.frameWidth;
+    const int fh = entry_.frameHeight;
     const double vh = fh;
     const double vw = displayAspect > 0 ? fh * displayAspect : fw;
-    for (int frame = 1; frame <= spec_.frames; ++frame) {
+    for (int frame = 1; frame <= entry_.frames; ++frame) {
         cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fw, fh);
         cairo_t* cc = cairo_create(cell);
         cairo_scale(cc, fw / vw, fh / vh);
         draw(cc, frame, vw, vh);
         cairo_destroy(cc);
-        const int col = (frame - 1) % spec_.columns;
-        const int row = (frame - 1) / spec_.columns;
+        const int col = (frame - 1) % entry_.columns;
+        const int row = (frame - 1) / entry_.columns;
         cairo_save(cr_);
         cairo_set_source_surface(cr_, cell, col * fw, row * fh);
         cairo_rectangle(cr_, col * fw, row * fh, fw, fh);

@@ -16,14 +16,14 @@ namespace assetgen {
 
 class Picture {
   public:
-    explicit Picture(const PictureSpec& spec);
+    explicit Picture(const PictureEntry& entry);
     ~Picture();
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
 
-    const PictureSpec& spec() const { return spec_; }
-    double width() const { return spec_.width(); }
-    double height() const { return spec_.height(); }
+    const PictureEntry& entry() const { return entry_; }
+    double width() const { return entry_.width(); }
+    double height() const { return entry_.height(); }
 
     // A context over the whole picture in pixels (for single pictures).
     cairo_t* cr() { return cr_; }
@@ -41,7 +41,7 @@ class Picture {
     cairo_surface_t* surface() { return surface_; }
 
   private:
-    PictureSpec spec_;
+    PictureEntry entry_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };

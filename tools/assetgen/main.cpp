@@ -105,7 +105,7 @@ bool writeManifestJson(const fs::path& file) {
     out << "{\n  \"sheetLayout\": \"frames left to right, then top to bottom, columns per row\",\n";
     out << "  \"pictures\": [\n";
     for (size_t i = 0; i < kPictures.size(); ++i) {
-        const PictureSpec& p = kPictures[i];
+        const PictureEntry& p = kPictures[i];
         out << "    {\"file\": \"" << p.path << "\", \"frameWidth\": " << p.frameWidth
             << ", \"frameHeight\": " << p.frameHeight << ", \"frames\": " << p.frames
             << ", \"columns\": " << p.columns << ", \"width\": " << p.width()
@@ -113,7 +113,7 @@ bool writeManifestJson(const fs::path& file) {
     }
     out << "  ],\n  \"sounds\": [\n";
     for (size_t i = 0; i < kSounds.size(); ++i) {
-        const SoundSpec& s = kSounds[i];
+        const SoundEntry& s = kSounds[i];
         out << "    {\"file\": \"" << s.path << "\", \"milliseconds\": " << s.milliseconds
             << ", \"samples\": " << s.samples() << ", \"sampleRate\": " << kSampleRate
             << ", \"loop\": " << (s.loop ? "true" : "false") << "}"
@@ -178,8 +178,8 @@ int main(int argc, char** argv) {
     int failures = registry.duplicates();
     for (const auto& [path, draw] : registry.all()) {
         bool known = false;
-        for (const PictureSpec& spec : kPictures)
-            known = known || spec.path == path;
+        for (const PictureEntry& entry : kPictures)
+            known = known || entry.path == path;
         if (!known) {
             std::fprintf(stderr, "assetgen: a drawer for %s, which the manifest does not list\n",
                          path.c_str());
@@ -188,20 +188,20 @@ int main(int argc, char** argv) {
     }
     // Every file is drawn or composed on its own, so the files are shared out over a few threads.
     std::vector<std::function<bool()>> jobs;
-    for (const PictureSpec& spec : kPictures) {
-        if (!selected(o, spec.path))
+    for (const PictureEntry& entry : kPictures) {
+        if (!selected(o, entry.path))
             continue;
-        const Drawer* draw = registry.find(spec.path);
+        const Drawer* draw = registry.find(entry.path);
         if (draw == nullptr) {
-            std::fprintf(stderr, "assetgen: nothing draws %.*s\n", static_cast<int>(spec.path.size()),
-                         spec.path.data());
+            std::fprintf(stderr, "assetgen: nothing draws %.*s\n", static_cast<int>(entry.path.size()),
+                         entry.path.data());
             ++failures;
             continue;
         }
-        jobs.emplace_back([&spec, draw, &root] {
-            Picture picture(spec);
+        jobs.emplace_back([&entry, draw, &root] {
+            Picture picture(entry);
             (*draw)(picture);
-            const fs::path file = root / spec.path;
+            const fs::path file = root / entry.path;
             std::error_code dirError;
             fs::create_directories(file.parent_path(), dirError);
             if (cairo_surface_write_to_png(picture.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
@@ -213,21 +213,21 @@ int main(int argc, char** argv) {
     }
     const int pictures = static_cast<int>(jobs.size());
     const auto composers = soundComposers();
-    for (const SoundSpec& spec : kSounds) {
-        if (!selected(o, spec.path))
+    for (const SoundEntry& entry : kSounds) {
+        if (!selected(o, entry.path))
             continue;
-        auto it = composers.find(spec.path);
+        auto it = composers.find(entry.path);
         if (it == composers.end()) {
-            std::fprintf(stderr, "assetgen: nothing composes %.*s\n", static_cast<int>(spec.path.size()),
-                         spec.path.data());
+            std::fprintf(stderr, "assetgen: nothing composes %.*s\n", static_cast<int>(entry.path.size()),
+                         entry.path.data());
             ++failures;
             continue;
         }
         const Composer* compose = &it->second;
-        jobs.emplace_back([&spec, compose, &root] {
-            Track track(spec.samples(), kSampleRate, spec.loop);
+        jobs.emplace_back([&entry, compose, &root] {
+            Track track(entry.samples(), kSampleRate, entry.loop);
             (*compose)(track);
-            const fs::path file = root / spec.path;
+            const fs::path file = root / entry.path;
             std::error_code dirError;
             fs::create_directories(file.parent_path(), dirError);
             if (!writeWav(file.string(), track.pcm(), kSampleRate)) {
