@@ -1,0 +1,113 @@
+// The Deer feature layers: the covers on held fire and wild cells, the fire column over reel 1 and
+// the super-spin burst over the whole reel window.
+
+#include <cmath>
+
+#include "Picture.h"
+#include "SymbolArt.h"
+#include "Widgets.h"
+
+namespace assetgen {
+
+namespace {
+
+constexpr double kCellAspect = 88.0 / 92.25;
+
+// A cover over a held cell: a glowing border, flames licking up its lower edge, a "HELD" tab.
+void cover(cairo_t* cr, double w, double h, Rgba edge, bool fire) {
+    const double m = 6;
+    glow(cr, 6, edge, 1.8, [&](cairo_t* c) {
+        roundedRect(c, m, m, w - 2 * m, h - 2 * m, 12);
+        cairo_set_line_width(c, 6);
+        cairo_stroke(c);
+    });
+    roundedRect(cr, m, m, w - 2 * m, h - 2 * m, 12);
+    cairo_set_line_width(cr, 4);
+    setSource(cr, linear(0, 0, 0, h, {{0, shade(edge, 0.6)}, {1, edge}}));
+    cairo_stroke(cr);
+    if (fire) {
+        flames(cr, w / 2, h - m, w - 2 * m, h * 0.32, 0.3, 0.9);
+    } else {
+        for (double x : {m + 4, w - m - 4}) {
+            for (double y : {m + 4, h - m - 4})
+                sparkle(cr, x, y, 12, {1, 1, 0.8, 1});
+        }
+    }
+    wordPlate(cr, w / 2, m + 12, w * 0.5, 24, "HELD", fire ? hex("#b8200a") : hex("#1d6a2a"), hex("#ffe060"),
+              18);
+}
+
+void drawStack(Picture& p) {
+    // Drawn for its shown size, 88 x 285.75 design units (the source is nearly the same shape).
+    cairo_t* cr = p.cr();
+    const double w = p.width(), h = p.height();
+    roundedRect(cr, 4, 4, w - 8, h - 8, 14);
+    setSource(cr, linear(0, 0, 0, h,
+                         {{0, {1, 0.5, 0.1, 0.15}}, {0.6, {1, 0.35, 0.05, 0.35}}, {1, {0.9, 0.15, 0, 0.6}}}));
+    cairo_fill(cr);
+    // Flames up both edges and the bottom, and tongues over the top.
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_save(cr);
+        cairo_translate(cr, side < 0 ? 10 : w - 10, h / 2);
+        cairo_rotate(cr, side * M_PI / 2);
+        flames(cr, 0, 0, h * 0.95, w * 0.35, 0.2 + side * 0.3, 0.95);
+        cairo_restore(cr);
+    }
+    flames(cr, w / 2, h - 4, w - 8, h * 0.28, 0.6, 1);
+    flames(cr, w / 2, 40, w * 0.9, 38, 0.1, 1);
+    glow(cr, 8, hex("#ff6a00"), 1.5, [&](cairo_t* c) {
+        roundedRect(c, 6, 6, w - 12, h - 12, 14);
+        cairo_set_line_width(c, 5);
+        cairo_stroke(c);
+    });
+    roundedRect(cr, 6, 6, w - 12, h - 12, 14);
+    cairo_set_line_width(cr, 4);
+    setSource(cr, goldGradient(0, h));
+    cairo_stroke(cr);
+}
+
+// The super-spin burst, 30 frames over 1200 ms: a flash, flames rising and the title zooming in,
+// fading out at the end.
+void drawBurst(cairo_t* cr, int frame, double w, double h) {
+    const double t = (frame - 1) / 29.0;
+    const double fade = t < 0.8 ? 1 : 1 - (t - 0.8) / 0.2;
+    const double cx = w / 2, cy = h / 2;
+    if (t < 0.3) {
+        ellipse(cr, cx, cy, w * 0.5, h * 0.5);
+        setSource(cr, radial(cx, cy, 0, w * 0.5, {{0, {1, 0.95, 0.7, 1 - t / 0.3}}, {1, {1, 0.6, 0.2, 0}}}));
+        cairo_fill(cr);
+    }
+    cairo_save(cr);
+    cairo_push_group(cr);
+    flames(cr, cx, h, w * 0.98, h * (0.2 + 0.5 * std::min(1.0, t * 2)), t * 3, 0.9);
+    const double zoom = t < 0.3 ? 0.3 + 0.7 * (t / 0.3) * (t / 0.3) * 1.15 : 1.0;
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, zoom, zoom);
+    rays(cr, 0, 0, h * 0.55, 16, 0.06, t * 1.5, {1, 0.85, 0.4, 0.6});
+    TextStyle big = goldText(h * 0.26);
+    big.outlineWidth = 4;
+    big.glowColour = hex("#ff5a00");
+    big.glowRadius = 8;
+    text(cr, "SUPER SPIN", 0, -h * 0.06, big);
+    TextStyle sub = whiteText(h * 0.1, hex("#5a1000"));
+    text(cr, "FIRE AND WILDS HOLD!", 0, h * 0.16, sub);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, fade);
+    cairo_restore(cr);
+}
+
+}  // namespace
+
+void addDeerFeatures(Registry& r) {
+    r.add("assets/deer/fireImage.png", [](Picture& p) {
+        p.whole([](cairo_t* cr, double w, double h) { cover(cr, w, h, hex("#ff6a10"), true); }, kCellAspect);
+    });
+    r.add("assets/deer/wildImage.png", [](Picture& p) {
+        p.whole([](cairo_t* cr, double w, double h) { cover(cr, w, h, hex("#3ad06a"), false); }, kCellAspect);
+    });
+    r.add("assets/deer/fireStackImage.png", drawStack);
+    // Shown 635.6 x 314.325 design units over the window.
+    r.add("assets/deer/superSpinSprite.png", [](Picture& p) { p.frames(drawBurst, 635.6 / 314.325); });
+}
+
+}  // namespace assetgen

@@ -1,0 +1,38 @@
+#pragma once
+
+// Pieces shared by the three boards' symbol sheets: card ranks, the WILD and SCATTER plates and the
+// animated glow used by the wild and feature frames.
+
+#include <cairo.h>
+
+#include <functional>
+#include <string_view>
+
+#include "Draw.h"
+
+namespace assetgen {
+
+// A card rank ("A", "K", "10", ...) filling a w x h frame, in `colour` with a gold outline.
+void cardRank(cairo_t* cr, double w, double h, std::string_view rank, Rgba colour, Rgba trim);
+
+// A word on a bevelled plate across the frame (for WILD, SCATTER, BONUS), `fill` the plate colour.
+void wordPlate(cairo_t* cr, double cx, double cy, double w, double h, std::string_view word, Rgba fill,
+               Rgba letters, double size);
+
+// A soft coloured glow disc behind a symbol, `strength` 0..1.
+void haloBehind(cairo_t* cr, double cx, double cy, double r, Rgba colour, double strength);
+
+// Flames licking upwards from the line y = base over the width w centred on cx; `phase` 0..1 moves
+// them and `height` sets their size.
+void flames(cairo_t* cr, double cx, double base, double w, double height, double phase, double alpha = 1);
+
+}  // namespace assetgen
+
+namespace assetgen {
+
+// The round scatter badge: a sky from `skyTop` to `skyBottom` with `scene` drawn inside the disc
+// (centre, radius), a gold rim and a "SCATTER" ribbon of `ribbon` colour across its lower part.
+void scatterBadge(cairo_t* cr, double cx, double cy, double r, Rgba skyTop, Rgba skyBottom, Rgba ribbon,
+                  const std::function<void(cairo_t*, double, double, double)>& scene);
+
+}  // namespace assetgen

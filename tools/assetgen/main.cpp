@@ -1,0 +1,258 @@
+// assetgen: draws every picture and synthesises every sound the game loads, into an asset root.
+//
+//   assetgen --out DIR --font FILE [--contact-sheet FILE] [--preview DIR] [--only TEXT]
+//
+// --font names the display font installed as "Caribbean.ttf"; --only draws just the files whose
+// path contains TEXT (for working on the art); --contact-sheet writes an overview of all pictures;
+// --preview writes mock-ups of the board screens built from the pictures at their layout places.
+
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "ContactSheet.h"
+#include "Draw.h"
+#include "Manifest.h"
+#include "Picture.h"
+#include "Preview.h"
+#include "Sounds.h"
+
+namespace fs = std::filesystem;
+using namespace assetgen;
+
+namespace {
+
+struct Options {
+    std::string out;
+    std::string font;
+    std::string contactSheet;
+    std::string only;
+    std::string preview;
+};
+
+bool parse(int argc, char** argv, Options& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (i + 1 >= argc)
+            return false;
+        if (a == "--out") {
+            o.out = argv[++i];
+        } else if (a == "--font") {
+            o.font = argv[++i];
+        } else if (a == "--contact-sheet") {
+            o.contactSheet = argv[++i];
+        } else if (a == "--preview") {
+            o.preview = argv[++i];
+        } else if (a == "--only") {
+            o.only = argv[++i];
+        } else {
+            return false;
+        }
+    }
+    return !o.out.empty() && !o.font.empty();
+}
+
+// Makes the display font known to Pango through fontconfig and returns its family name.
+std::string loadDisplayFont(const std::string& file) {
+    if (!FcConfigAppFontAddFile(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(file.c_str())))
+        return {};
+    int count = 0;
+    FcPattern* pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(file.c_str()), 0, nullptr, &count);
+    if (pattern == nullptr)
+        return {};
+    FcChar8* family = nullptr;
+    std::string name;
+    if (FcPatternGetString(pattern, FC_FAMILY, 0, &family) == FcResultMatch)
+        name = reinterpret_cast<char*>(family);
+    FcPatternDestroy(pattern);
+    return name;
+}
+
+Registry buildRegistry() {
+    Registry r;
+    addBoardFrame(r);
+    addHud(r);
+    addButtons(r);
+    addBoostPanel(r);
+    addSheets(r);
+    addOverlays(r);
+    addMenus(r);
+    addShop(r);
+    addLobby(r);
+    addCanyonSymbols(r);
+    addDeerSymbols(r);
+    addJungleSymbols(r);
+    addCanyonFeatures(r);
+    addDeerFeatures(r);
+    addJungleFeatures(r);
+    addBackgrounds(r);
+    addPaytables(r);
+    return r;
+}
+
+bool writeManifestJson(const fs::path& file) {
+    std::ofstream out(file);
+    out << "{\n  \"sheetLayout\": \"frames left to right, then top to bottom, columns per row\",\n";
+    out << "  \"pictures\": [\n";
+    for (size_t i = 0; i < kPictures.size(); ++i) {
+        const PictureEntry& p = kPictures[i];
+        out << "    {\"file\": \"" << p.path << "\", \"frameWidth\": " << p.frameWidth
+            << ", \"frameHeight\": " << p.frameHeight << ", \"frames\": " << p.frames
+            << ", \"columns\": " << p.columns << ", \"width\": " << p.width()
+            << ", \"height\": " << p.height() << "}" << (i + 1 < kPictures.size() ? ",\n" : "\n");
+    }
+    out << "  ],\n  \"sounds\": [\n";
+    for (size_t i = 0; i < kSounds.size(); ++i) {
+        const SoundEntry& s = kSounds[i];
+        out << "    {\"file\": \"" << s.path << "\", \"milliseconds\": " << s.milliseconds
+            << ", \"samples\": " << s.samples() << ", \"sampleRate\": " << kSampleRate
+            << ", \"loop\": " << (s.loop ? "true" : "false") << "}"
+            << (i + 1 < kSounds.size() ? ",\n" : "\n");
+    }
+    out << "  ]\n}\n";
+    return static_cast<bool>(out);
+}
+
+// Runs the jobs on up to four threads; returns how many failed.
+int runJobs(const std::vector<std::function<bool()>>& jobs) {
+    std::atomic<size_t> next{0};
+    std::atomic<int> failed{0};
+    auto worker = [&] {
+        for (size_t i = next++; i < jobs.size(); i = next++) {
+            if (!jobs[i]())
+                ++failed;
+        }
+    };
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < count; ++t)
+        threads.emplace_back(worker);
+    worker();
+    for (std::thread& t : threads)
+        t.join();
+    return failed;
+}
+
+bool selected(const Options& o, std::string_view path) {
+    return o.only.empty() || path.find(o.only) != std::string_view::npos;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    if (!parse(argc, argv, o)) {
+        std::fprintf(
+            stderr,
+            "usage: assetgen --out DIR --font FILE [--contact-sheet FILE] [--preview DIR] [--only TEXT]\n");
+        return 2;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    const fs::path root(o.out);
+    std::error_code ec;
+
+    const std::string family = loadDisplayFont(o.font);
+    if (family.empty()) {
+        std::fprintf(stderr, "assetgen: cannot load the display font %s\n", o.font.c_str());
+        return 1;
+    }
+    setDisplayFamily(family);
+    fs::create_directories(root, ec);
+    fs::copy_file(o.font, root / kFontFile, fs::copy_options::overwrite_existing, ec);
+    if (ec) {
+        std::fprintf(stderr, "assetgen: cannot copy the font: %s\n", ec.message().c_str());
+        return 1;
+    }
+
+    const Registry registry = buildRegistry();
+    int failures = registry.duplicates();
+    for (const auto& [path, draw] : registry.all()) {
+        bool known = false;
+        for (const PictureEntry& entry : kPictures)
+            known = known || entry.path == path;
+        if (!known) {
+            std::fprintf(stderr, "assetgen: a drawer for %s, which the manifest does not list\n",
+                         path.c_str());
+            ++failures;
+        }
+    }
+    // Every file is drawn or composed on its own, so the files are shared out over a few threads.
+    std::vector<std::function<bool()>> jobs;
+    for (const PictureEntry& entry : kPictures) {
+        if (!selected(o, entry.path))
+            continue;
+        const Drawer* draw = registry.find(entry.path);
+        if (draw == nullptr) {
+            std::fprintf(stderr, "assetgen: nothing draws %.*s\n", static_cast<int>(entry.path.size()),
+                         entry.path.data());
+            ++failures;
+            continue;
+        }
+        jobs.emplace_back([&entry, draw, &root] {
+            Picture picture(entry);
+            (*draw)(picture);
+            const fs::path file = root / entry.path;
+            std::error_code dirError;
+            fs::create_directories(file.parent_path(), dirError);
+            if (cairo_surface_write_to_png(picture.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+                std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
+                return false;
+            }
+            return true;
+        });
+    }
+    const int pictures = static_cast<int>(jobs.size());
+    const auto composers = soundComposers();
+    for (const SoundEntry& entry : kSounds) {
+        if (!selected(o, entry.path))
+            continue;
+        auto it = composers.find(entry.path);
+        if (it == composers.end()) {
+            std::fprintf(stderr, "assetgen: nothing composes %.*s\n", static_cast<int>(entry.path.size()),
+                         entry.path.data());
+            ++failures;
+            continue;
+        }
+        const Composer* compose = &it->second;
+        jobs.emplace_back([&entry, compose, &root] {
+            Track track(entry.samples(), kSampleRate, entry.loop);
+            (*compose)(track);
+            const fs::path file = root / entry.path;
+            std::error_code dirError;
+            fs::create_directories(file.parent_path(), dirError);
+            if (!writeWav(file.string(), track.pcm(), kSampleRate)) {
+                std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
+                return false;
+            }
+            return true;
+        });
+    }
+    const int sounds = static_cast<int>(jobs.size()) - pictures;
+    failures += runJobs(jobs);
+
+    fs::create_directories((root / kManifestFile).parent_path(), ec);
+    if (!writeManifestJson(root / kManifestFile))
+        ++failures;
+    if (!o.contactSheet.empty() && !writeContactSheet(root.string(), o.contactSheet, o.only)) {
+        std::fprintf(stderr, "assetgen: cannot write the contact sheet %s\n", o.contactSheet.c_str());
+        ++failures;
+    }
+    if (!o.preview.empty() && !writePreviews(root.string(), o.preview)) {
+        std::fprintf(stderr, "assetgen: cannot write the previews into %s\n", o.preview.c_str());
+        ++failures;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("assetgen: %d pictures, %d sounds in %.1f s%s\n", pictures, sounds, seconds,
+                failures > 0 ? " (with errors)" : "");
+    return failures > 0 ? 1 : 0;
+}
