@@ -7,8 +7,8 @@
 #include "slots/SpinResult.h"
 
 // A grid written as the player sees it: visible rows top to bottom, each with reels 1 to 5. The hidden
-// cells hold `hidden` (reel by reel) unless given.
-inline Grid gridFromRows(const BoardModel& board, std::initializer_list<std::initializer_list<int>> rows,
+// cells hold `hidden` reel by reel; those not given hold 0, no symbol at all.
+inline Grid gridFromRows(const BoardModel& /*board*/, std::initializer_list<std::initializer_list<int>> rows,
                          std::initializer_list<int> hidden = {}) {
     Grid grid{};
     int row = 1;
@@ -21,8 +21,6 @@ inline Grid gridFromRows(const BoardModel& board, std::initializer_list<std::ini
     int reel = 1;
     for (int symbol : hidden)
         grid[reel++ - 1][0] = static_cast<std::uint8_t>(symbol);
-    for (; reel <= board.reels; ++reel)
-        grid[reel - 1][0] = grid[reel - 1][1];
     return grid;
 }
 
