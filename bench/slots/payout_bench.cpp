@@ -63,23 +63,3 @@ void fillRandomAlone(benchmark::State& state) {
 BENCHMARK(checkPayoutAlone)->DenseRange(0, 2);
 BENCHMARK(generateAndEvaluate)->DenseRange(0, 2);
 BENCHMARK(fillRandomAlone)->DenseRange(0, 2);
-namespace {
-void rawNext(benchmark::State& state) {
-    Random random(1);
-    for (auto _ : state) {
-        std::uint64_t x = 0;
-        for (int i = 0; i < 5; ++i) x ^= random.next();
-        benchmark::DoNotOptimize(x);
-    }
-}
-BENCHMARK(rawNext);
-void rawUniform(benchmark::State& state) {
-    Random random(1);
-    for (auto _ : state) {
-        int x = 0;
-        for (int i = 0; i < 25; ++i) x += random.uniform(1, 13);
-        benchmark::DoNotOptimize(x);
-    }
-}
-BENCHMARK(rawUniform);
-}
