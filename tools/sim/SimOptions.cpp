@@ -26,7 +26,12 @@ bool parseNumber(std::string_view text, Number& value) {
 }
 
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '\'';
+    result += text;
+    result += '\'';
+    return result;
 }
 
 // Reads the record file: a JSON object as the game saves it.
