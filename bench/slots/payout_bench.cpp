@@ -10,14 +10,17 @@
 
 namespace {
 
-const BoardModel& boardOf(const benchmark::State& state) { return *allBoards()[state.range(0)]; }
+const BoardModel& boardOf(const benchmark::State& state) {
+    return *allBoards()[state.range(0)];
+}
 
 // checkPayout alone, over a ring of pre-drawn grids so the branch predictor cannot learn one grid.
 void checkPayoutAlone(benchmark::State& state) {
     const BoardModel& board = boardOf(state);
     Random random(42);
     std::vector<Grid> grids(4096);
-    for (Grid& grid : grids) fillRandom(board, random, grid);
+    for (Grid& grid : grids)
+        fillRandom(board, random, grid);
     SpinResult result;
     const PayoutContext context;
     std::size_t next = 0;
