@@ -1,8 +1,11 @@
 #include "slots/Generation.h"
 
+#include <cstring>
+
 #include "core/GlobalVariable.h"
 #include "core/Random.h"
 #include "core/UtilityBasic.h"
+#include "slots/CellDraw.h"
 
 namespace {
 
@@ -12,6 +15,56 @@ std::uint8_t asCell(int symbol) {
 
 int lastCell(const BoardModel& board) {
     return board.cellsPerReel();
+}
+
+CellDraws buildDraws(const BoardModel& board, bool freeSpin) {
+    CellDraws draws;
+    const int cells = lastCell(board);
+    draws.lanes = board.reels * cells;
+    draws.words = (draws.lanes + 3) / 4;
+    for (int reel = 1; reel <= board.reels; ++reel) {
+        const DrawRange range = freeSpin ? DrawRange{1, board.regularTotal, 0} : drawRange(board, reel);
+        for (int cell = 1; cell <= cells; ++cell) {
+            const int lane = (reel - 1) * cells + cell - 1;
+            const int size = range.high - range.low + 1;
+            draws.range[lane] = static_cast<std::uint16_t>(size);
+            draws.threshold[lane] = static_cast<std::uint16_t>(65536 % size);
+            draws.low[lane] = asCell(range.low);
+            draws.wildFrom[lane] = asCell(range.wildFrom);
+            draws.toWild[lane] = asCell(range.wildFrom == 0 ? 0 : board.wildIndex - range.wildFrom);
+        }
+    }
+    return draws;
+}
+
+// The draws of fillRandom (or of the Deer free spin) on a board, built once.
+const CellDraws& cellDraws(const BoardModel& board, bool freeSpin = false) {
+    static const CellDraws canyon = buildDraws(canyonBoard(), false);
+    static const CellDraws deer = buildDraws(deerBoard(), false);
+    static const CellDraws jungle = buildDraws(jungleBoard(), false);
+    static const CellDraws deerFree = buildDraws(deerBoard(), true);
+    switch (board.id) {
+        case BoardId::Canyon:
+            return canyon;
+        case BoardId::Deer:
+            return freeSpin ? deerFree : deer;
+        case BoardId::Jungle:
+            return jungle;
+    }
+    return canyon;
+}
+
+// Every cell drawn; the lanes hold the reels one after the other.
+void fillAll(const BoardModel& board, const CellDraws& draws, Random& random, Grid& grid) {
+    std::array<std::uint8_t, kCellLanes> lanes;
+    drawCells(draws, random, lanes);
+    if (lastCell(board) == kMaxCells) {
+        std::memcpy(grid.data(), lanes.data(), sizeof grid);
+        return;
+    }
+    for (int reel = 0; reel < kMaxReels; ++reel) {
+        std::memcpy(grid[reel].data(), lanes.data() + reel * (kMaxCells - 1), kMaxCells - 1);
+    }
 }
 
 }  // namespace
@@ -49,31 +102,21 @@ int drawSymbol(const BoardModel& board, int reel, Random& random) {
 }
 
 void fillRandom(const BoardModel& board, Random& random, Grid& grid) {
-    for (int reel = 1; reel <= board.reels; ++reel) {
-        const DrawRange range = drawRange(board, reel);
-        auto& cells = grid[reel - 1];
-        for (int cell = 1; cell <= lastCell(board); ++cell) {
-            const int symbol = random.uniform(range.low, range.high);
-            cells[cell - 1] = asCell(symbol == range.wildFrom ? board.wildIndex : symbol);
-        }
-    }
+    fillAll(board, cellDraws(board), random, grid);
 }
 
 void fillFreeSpin(const BoardModel& board, Random& random, Grid& grid) {
-    for (int reel = 1; reel <= board.reels; ++reel) {
-        for (int cell = 1; cell <= lastCell(board); ++cell) {
-            grid[reel - 1][cell - 1] = asCell(random.uniform(1, board.regularTotal));
-        }
-    }
+    fillAll(board, cellDraws(board, true), random, grid);
 }
 
 void fillRespin(const BoardModel& board, Random& random, Grid& grid) {
-    for (int reel = 1; reel <= board.reels; ++reel) {
-        for (int cell = 1; cell <= lastCell(board); ++cell) {
-            std::uint8_t& symbol = grid[reel - 1][cell - 1];
-            if (symbol == board.fireIndex || symbol == board.wildIndex)
-                continue;  // held
-            symbol = asCell(drawSymbol(board, reel, random));
+    Grid drawn{};
+    fillAll(board, cellDraws(board), random, drawn);
+    for (int reel = 0; reel < board.reels; ++reel) {
+        for (int cell = 0; cell < lastCell(board); ++cell) {
+            std::uint8_t& symbol = grid[reel][cell];
+            if (symbol != board.fireIndex && symbol != board.wildIndex)
+                symbol = drawn[reel][cell];  // fire and wild held
         }
     }
 }

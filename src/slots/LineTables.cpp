@@ -1,6 +1,15 @@
 #include "slots/LineTables.h"
 
+#include <span>
+
 namespace {
+
+unsigned reelMask(std::span<const int> reels) {
+    unsigned mask = 0;
+    for (int reel : reels)
+        mask |= 1u << (reel - 1);
+    return mask;
+}
 
 LineTables buildTables(const BoardModel& board) {
     LineTables tables;
@@ -17,27 +26,25 @@ LineTables buildTables(const BoardModel& board) {
     }
     for (int symbol = 0; symbol < 16; ++symbol) {
         const bool pays = symbol >= 1 && symbol <= board.numSymbols && board.startsLine(symbol);
-        tables.minimumCount[symbol] = pays ? static_cast<std::uint8_t>(board.minimumCount(symbol)) : 6;
+        tables.minimumCount[symbol] = pays ? static_cast<std::uint8_t>(board.minimumCount(symbol)) : 2;
+        tables.startsLine[symbol] = pays ? ~std::uint64_t{0} : 0;
         for (int count = 0; count <= 5 && pays; ++count) {
             tables.pay[symbol][count] = static_cast<std::uint16_t>(board.payFor(symbol, count));
         }
     }
+    for (int line = 1; line <= board.totalLineBet; ++line) {
+        for (int reel = 1; reel <= board.reels; ++reel) {
+            tables.cellOfLine[line - 1][reel - 1] = static_cast<std::uint8_t>(board.cellOfLine(line, reel));
+        }
+    }
+    tables.scatterReels = reelMask(board.scatterLineIndex);
+    tables.bonusReels = reelMask(board.bonusLineIndex);
+    tables.wildReels = reelMask(board.wildLineIndex);
     return tables;
 }
 
 }  // namespace
 
-const LineTables& lineTables(const BoardModel& board) {
-    static const LineTables canyon = buildTables(canyonBoard());
-    static const LineTables deer = buildTables(deerBoard());
-    static const LineTables jungle = buildTables(jungleBoard());
-    switch (board.id) {
-        case BoardId::Canyon:
-            return canyon;
-        case BoardId::Deer:
-            return deer;
-        case BoardId::Jungle:
-            return jungle;
-    }
-    return canyon;
-}
+// The board models are constant-initialised, so they are ready when this runs.
+const std::array<LineTables, 3> kLineTables = {buildTables(canyonBoard()), buildTables(deerBoard()),
+                                               buildTables(jungleBoard())};

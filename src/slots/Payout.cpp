@@ -10,71 +10,105 @@
 
 namespace {
 
-// rowsShowing[reel - 1][symbol]: the visible rows of the reel showing the symbol, as a row mask.
-using RowsShowing = std::array<std::array<std::uint8_t, 16>, kMaxReels>;
+// Which visible rows of each reel show which symbol: for reel r, bits 4s to 4s + 3 of rows[r - 1]
+// are the row mask of symbol s (bit row - 1). Symbols fit in 0 to 15, rows in 1 to 4.
+using RowsShowing = std::array<std::uint64_t, kMaxReels>;
 
-RowsShowing rowsShowing(const BoardModel& board, const Grid& grid) {
+template <int Rows>
+RowsShowing rowsShowing(const Grid& grid) {
     RowsShowing rows{};
-    for (int reel = 0; reel < board.reels; ++reel) {
-        for (int row = 0; row < board.rows; ++row) {
-            rows[reel][grid[reel][row + 1] & 15] |= static_cast<std::uint8_t>(1 << row);
-        }
+    for (int reel = 0; reel < kMaxReels; ++reel) {
+        std::uint64_t word = 0;
+        for (int row = 0; row < Rows; ++row)
+            word |= std::uint64_t{1} << (4 * (grid[reel][row + 1] & 15) + row);
+        rows[reel] = word;
     }
     return rows;
 }
 
-bool onReels(const RowsShowing& rows, int symbol, std::span<const int> reels) {
-    return std::all_of(reels.begin(), reels.end(), [&](int reel) { return rows[reel - 1][symbol] != 0; });
+unsigned rowsOf(const RowsShowing& rows, int reel, int symbol) {
+    return static_cast<unsigned>(rows[reel - 1] >> (4 * symbol)) & 15;
+}
+
+// isSymbolOnReels on the row masks, for a reel mask.
+bool onReels(const RowsShowing& rows, int symbol, unsigned reels) {
+    bool all = true;
+    for (unsigned left = reels; left != 0; left &= left - 1) {
+        all &= rowsOf(rows, std::countr_zero(left) + 1, symbol) != 0;
+    }
+    return all;
 }
 
 // The payline scan. Lines are taken in sets: all lines leaving one row of reel 1 share the line
 // symbol, and each further reel narrows the set to the lines whose cell there shows it or the wild.
-// What survives reel k is the set of lines with a run of at least k.
-void scanLines(const BoardModel& board, const Grid& grid, const RowsShowing& rows, SpinResult& result) {
-    const LineTables& tables = lineTables(board);
-    const int wild = board.wildIndex;
+// What survives reel k is the set of lines with a run of at least k. Written without branches on the
+// grid, which costs less than the mispredictions of stopping early.
+template <int Rows>
+void scanLines(const BoardModel& board, const LineTables& tables, const Grid& grid, const RowsShowing& rows,
+               SpinResult& result) {
+    std::array<std::uint64_t, 6> runOfAtLeast{};  // over all rows; [1] unused
     std::uint64_t winners = 0;
-    std::array<std::uint8_t, 64> countOfLine{};  // the run of each winning line
     std::int64_t units = 0;
 
-    for (int row = 0; row < board.rows; ++row) {
-        const int symbol = grid[0][row + 1];
-        const int minimum = tables.minimumCount[symbol & 15];
-        if (minimum > 5)
-            continue;  // scatter, wild or bonus: starts no line
-        std::array<std::uint64_t, 7> runOfAtLeast{};
-        std::uint64_t lines = tables.linesThroughRows[0][1u << row];
-        int reached = 1;
-        runOfAtLeast[1] = lines;
-        for (int reel = 1; reel < board.reels && lines != 0; ++reel) {
-            const unsigned matching = rows[reel][symbol] | rows[reel][wild];
-            lines &= tables.linesThroughRows[reel][matching];
-            runOfAtLeast[++reached] = lines;
+    for (int row = 0; row < Rows; ++row) {
+        const int symbol = grid[0][row + 1] & 15;
+        const int minimum = tables.minimumCount[symbol];
+        std::array<std::uint64_t, 6> run{};
+        std::uint64_t lines = tables.linesThroughRows[0][1u << row] & tables.startsLine[symbol];
+        for (int reel = 2; reel <= 5; ++reel) {
+            const unsigned matching = rowsOf(rows, reel, symbol) | rowsOf(rows, reel, board.wildIndex);
+            lines &= tables.linesThroughRows[reel - 1][matching];
+            run[reel] = lines;
+            runOfAtLeast[reel] |= lines;
         }
-        for (int count = minimum; count <= reached; ++count) {
-            const std::uint64_t exactly = runOfAtLeast[count] & ~runOfAtLeast[count + 1];
-            if (exactly == 0)
-                continue;
-            units += std::int64_t{std::popcount(exactly)} * tables.pay[symbol][count];
-            winners |= exactly;
-            for (std::uint64_t bits = exactly; bits != 0; bits &= bits - 1) {
-                countOfLine[std::countr_zero(bits)] = static_cast<std::uint8_t>(count);
-            }
-        }
+        winners |= run[minimum];
     }
 
-    result.winNumber = units;
+    // The lists in line order, built locally and copied once. Each line writes all five cells and
+    // keeps as many as it covers.
+    std::array<int, 64> lineIndex;
+    std::array<int, 64> lineNumber;
+    std::array<WinningCell, 64 * kMaxReels + kMaxReels> cells;
+    int lineCount = 0;
+    int cellCount = 0;
     for (std::uint64_t bits = winners; bits != 0; bits &= bits - 1) {
-        const int line = std::countr_zero(bits) + 1;
-        const int count = countOfLine[line - 1];
-        result.winningLineIndex.push_back(line);
-        result.winningLineNumber.push_back(count);
-        for (int reel = 1; reel <= count; ++reel) {
-            const int cell = board.cellOfLine(line, reel);
-            result.winningCells.push_back(
-                {static_cast<std::uint8_t>(reel), static_cast<std::uint8_t>(cell), grid[reel - 1][cell - 1]});
+        const int bit = std::countr_zero(bits);
+        const int count = 1 + static_cast<int>((runOfAtLeast[2] >> bit) & 1) +
+                          static_cast<int>((runOfAtLeast[3] >> bit) & 1) +
+                          static_cast<int>((runOfAtLeast[4] >> bit) & 1) +
+                          static_cast<int>((runOfAtLeast[5] >> bit) & 1);
+        units += tables.pay[grid[0][tables.cellOfLine[bit][0] - 1] & 15][count];
+        lineIndex[lineCount] = bit + 1;
+        lineNumber[lineCount] = count;
+        ++lineCount;
+        for (int reel = 1; reel <= 5; ++reel) {
+            const int cell = tables.cellOfLine[bit][reel - 1];
+            cells[cellCount + reel - 1] = {static_cast<std::uint8_t>(reel), static_cast<std::uint8_t>(cell),
+                                           grid[reel - 1][cell - 1]};
         }
+        cellCount += count;
     }
+    result.winNumber = units;
+    result.winningLineIndex.assign(lineIndex.begin(), lineIndex.begin() + lineCount);
+    result.winningLineNumber.assign(lineNumber.begin(), lineNumber.begin() + lineCount);
+    result.winningCells.assign(cells.begin(), cells.begin() + cellCount);
+}
+
+// The feature tests and the line scan for a board of Rows visible rows.
+template <int Rows>
+void evaluateGrid(const BoardModel& board, SpinResult& result) {
+    const LineTables& tables = lineTables(board);
+    const Grid& grid = result.endingFrameIndex;
+    const RowsShowing rows = rowsShowing<Rows>(grid);
+
+    // On the Jungle board a bonus game takes precedence over free spins.
+    const bool scatters = onReels(rows, board.scatterIndex, tables.scatterReels);
+    result.bonusGameTriggered = tables.bonusReels != 0 && onReels(rows, board.bonusIndex, tables.bonusReels);
+    result.wildOnReelThree = tables.wildReels != 0 && onReels(rows, board.wildIndex, tables.wildReels);
+    result.freeSpinsAwarded = scatters && !result.bonusGameTriggered;
+    result.freeSpinsToAdd = result.freeSpinsAwarded ? board.freeSpinNumber : 0;
+
+    scanLines<Rows>(board, tables, grid, rows, result);
 }
 
 }  // namespace
@@ -91,7 +125,16 @@ bool isSymbolOnReels(const BoardModel& board, const Grid& grid, int symbol, std:
 }
 
 double scoreIncrement(std::int64_t totalBet, int levelBefore) {
-    return std::log(static_cast<double>(totalBet)) / (1 + 4 * std::log(static_cast<double>(levelBefore)));
+    // The same bet and level come back spin after spin; the logarithms are worth keeping.
+    thread_local std::int64_t lastBet = 0;
+    thread_local int lastLevel = 0;
+    thread_local double lastIncrement = 0;
+    if (totalBet == lastBet && levelBefore == lastLevel)
+        return lastIncrement;
+    lastBet = totalBet;
+    lastLevel = levelBefore;
+    return lastIncrement =
+               std::log(static_cast<double>(totalBet)) / (1 + 4 * std::log(static_cast<double>(levelBefore)));
 }
 
 std::int64_t levelUpBonusFor(int level) {
@@ -115,20 +158,12 @@ CanyonWinSound canyonWinSoundFor(std::int64_t totalWin, std::int64_t totalBet, b
 }
 
 void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResult& result) {
-    result.clearEvaluation();
-    const Grid& grid = result.endingFrameIndex;
-    const RowsShowing rows = rowsShowing(board, grid);
-
-    // Feature tests. On the Jungle board a bonus game takes precedence over free spins.
-    const bool scatters = onReels(rows, board.scatterIndex, board.scatterLineIndex);
-    if (board.bonusIndex != 0) {
-        result.bonusGameTriggered = onReels(rows, board.bonusIndex, board.bonusLineIndex);
-        result.wildOnReelThree = onReels(rows, board.wildIndex, board.wildLineIndex);
+    // Every result field is written below, so nothing of the previous spin survives.
+    if (board.rows == 4) {
+        evaluateGrid<4>(board, result);
+    } else {
+        evaluateGrid<3>(board, result);
     }
-    result.freeSpinsAwarded = scatters && !result.bonusGameTriggered;
-    result.freeSpinsToAdd = result.freeSpinsAwarded ? board.freeSpinNumber : 0;
-
-    scanLines(board, grid, rows, result);
     result.totalWin = result.winNumber * context.lineMultiplier * context.useBoostNumber;
 
     // The award takes effect before the score step: the awarding spin already scores as a free spin.

@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "core/Random.h"
+#include "slots/BoardModel.h"
+#include "slots/Generation.h"
+#include "slots/Payout.h"
+#include "slots/SpinResult.h"
+
+namespace {
+
+const BoardModel& boardOf(const benchmark::State& state) {
+    return *allBoards()[state.range(0)];
+}
+
+// checkPayout alone, over a ring of pre-drawn grids so the branch predictor cannot learn one grid.
+void checkPayoutAlone(benchmark::State& state) {
+    const BoardModel& board = boardOf(state);
+    Random random(42);
+    std::vector<Grid> grids(4096);
+    for (Grid& grid : grids)
+        fillRandom(board, random, grid);
+    SpinResult result;
+    const PayoutContext context;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        result.endingFrameIndex = grids[next++ & 4095];
+        checkPayout(board, context, result);
+        benchmark::DoNotOptimize(result.winNumber);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(std::string(board.sceneName));
+}
+
+// The simulator's random mode: fillRandom and its evaluation.
+void generateAndEvaluate(benchmark::State& state) {
+    const BoardModel& board = boardOf(state);
+    Random random(42);
+    SpinResult result;
+    const PayoutContext context;
+    for (auto _ : state) {
+        fillRandom(board, random, result.endingFrameIndex);
+        checkPayout(board, context, result);
+        benchmark::DoNotOptimize(result.winNumber);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(std::string(board.sceneName));
+}
+
+// Generation alone, for telling the two halves apart.
+void fillRandomAlone(benchmark::State& state) {
+    const BoardModel& board = boardOf(state);
+    Random random(42);
+    Grid grid{};
+    for (auto _ : state) {
+        fillRandom(board, random, grid);
+        benchmark::DoNotOptimize(grid);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(std::string(board.sceneName));
+}
+
+}  // namespace
+
+BENCHMARK(checkPayoutAlone)->DenseRange(0, 2);
+BENCHMARK(generateAndEvaluate)->DenseRange(0, 2);
+BENCHMARK(fillRandomAlone)->DenseRange(0, 2);
