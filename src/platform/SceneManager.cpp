@@ -160,7 +160,7 @@ void SceneManager::doHideOverlay() {
     send(name, &Scene::hide, ScenePhase::Did);
 }
 
-void SceneManager::doRemove(const std::string& name) {
+void SceneManager::doRemove(std::string name) {
     auto it = scenes_.find(name);
     if (it == scenes_.end())
         return;

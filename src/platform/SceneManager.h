@@ -79,7 +79,7 @@ class SceneManager : public SceneNavigator {
     void doGoto(const Request& r);
     void doShowOverlay(const Request& r);
     void doHideOverlay();
-    void doRemove(const std::string& name);
+    void doRemove(std::string name);  // by value: callers may pass a key it erases
     void stepTransition(double now);
     void finishTransition();
     void setLook(Group* view, double alpha, double scale);
