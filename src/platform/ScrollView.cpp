@@ -7,7 +7,8 @@
 #include "platform/Stage.h"
 
 ScrollView::ScrollView(Stage& stage, const ScrollOptions& options)
-    : DisplayObject(stage), options_(options), content_(std::make_unique<Group>(stage)) {
+    : Group(stage), options_(options), content_(newGroup()) {
+    anchorX = anchorY = 0.5;
     place();
 }
 

@@ -21,13 +21,15 @@ struct ScrollOptions {
 // at (leftPadding, 0) from the view's top-left corner; contentOffset() says how far it has moved
 // from there (negative when scrolled left or up) and can be read on every frame. A touch on a child
 // that the child does not take goes to the view; a child that took one can hand it over with
-// takeFocus (the child then hears Cancel).
-class ScrollView : public DisplayObject {
+// takeFocus (the child then hears Cancel). Objects go into content(); the view's own children
+// besides it are clipped but do not scroll.
+class ScrollView : public Group {
   public:
     ScrollView(Stage& stage, const ScrollOptions& options);
     ~ScrollView() override;
 
     Group& content() { return *content_; }
+    bool hasOwnArea() const override { return true; }
     const ScrollOptions& options() const { return options_; }
     Point contentOffset() const { return offset_; }
     // Moves the content at once to offset (clamped to the scrollable range) and stops any fling.
@@ -44,8 +46,6 @@ class ScrollView : public DisplayObject {
     bool touch(const TouchEvent& event) override;
     bool takesTouches() const override { return true; }
     void animate(double now) override;
-    std::size_t childCount() const override { return 1; }
-    DisplayObject* childAt(std::size_t) const override { return content_.get(); }
     bool clipsChildren(Quad& clip) const override;
 
   private:
@@ -53,7 +53,7 @@ class ScrollView : public DisplayObject {
     void dragTo(Point position);
 
     ScrollOptions options_;
-    std::unique_ptr<Group> content_;
+    Group* content_;
     Point offset_;
     Point velocity_;  // units per frame
     Point dragStartOffset_;
