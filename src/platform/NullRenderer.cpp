@@ -17,7 +17,7 @@ TextureInfo NullRenderer::loadImage(const std::string& file) {
     return {it->second, w, h, size == sizes_.end()};
 }
 
-TextureInfo NullRenderer::renderText(const std::string& text, int pixelSize) {
+TextureInfo NullRenderer::renderText(const std::string& text, int pixelSize, const Rgba&) {
     ++texts;
     TextureInfo info = measureText(text, pixelSize);
     info.id = next_++;

@@ -14,7 +14,7 @@ class NullRenderer : public Renderer {
     int loadCount(const std::string& file) const;
 
     TextureInfo loadImage(const std::string& file) override;
-    TextureInfo renderText(const std::string& text, int pixelSize) override;
+    TextureInfo renderText(const std::string& text, int pixelSize, const Rgba& colour) override;
     TextureInfo measureText(const std::string& text, int pixelSize) override;
     void release(TextureId) override { ++released; }
     void beginFrame(int, int) override { ++frames; }

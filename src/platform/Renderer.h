@@ -38,9 +38,9 @@ class Renderer {
     // Each file is decoded once and the texture shared; a missing or undecodable file is reported
     // once on stderr and gives a placeholder texture, never an error.
     virtual TextureInfo loadImage(const std::string& file) = 0;
-    // A new texture of one line of white text in the font file at pixelSize, to be tinted when
-    // drawn. The caller owns it and gives it back with release.
-    virtual TextureInfo renderText(const std::string& text, int pixelSize) = 0;
+    // A new texture of one line of text in the font file at pixelSize and in colour (its alpha is
+    // ignored). The caller owns it and gives it back with release.
+    virtual TextureInfo renderText(const std::string& text, int pixelSize, const Rgba& colour) = 0;
     // Width and height in pixels that renderText would give, without making a texture.
     virtual TextureInfo measureText(const std::string& text, int pixelSize) = 0;
     // Frees a texture made by renderText; unknown ids are ignored.

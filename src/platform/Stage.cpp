@@ -124,6 +124,17 @@ void Stage::drawTree(const DisplayObject& o, DrawPass& pass, const Affine& toPar
     if (a <= 0)
         return;
     const Affine toPixels = toParentPixels * o.localTransform();
+    if (o.hasOwnArea() && o.childCount() == 0) {
+        // Objects wholly off the target (a panel parked below the screen) are not drawn.
+        const Quad q = o.localQuad();
+        double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+        for (const Point& local : q) {
+            const Point p = toPixels.apply(local);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+        }
+        if (x1 < 0 || y1 < 0 || x0 > pixelWidth_ || y0 > pixelHeight_)
+            return;
+    }
     o.draw(pass, toPixels, a);
     const std::size_t n = o.childCount();
     if (n == 0)

@@ -58,16 +58,18 @@ void Text::draw(DrawPass& pass, const Affine& toPixels, double alpha) const {
     if (text_.empty())
         return;
     const int px = pixelSize(pass.pixelsPerUnit);
-    if (texturePx_ != px) {
+    const bool recoloured =
+        colour.r != textureColour_.r || colour.g != textureColour_.g || colour.b != textureColour_.b;
+    if (texturePx_ != px || recoloured) {
         if (texture_.id != 0)
             pass.renderer.release(texture_.id);
-        texture_ = pass.renderer.renderText(text_, px);
+        // Drawn in its colour: a tinted blend would cost the software renderer far more per pixel.
+        texture_ = pass.renderer.renderText(text_, px, colour);
         texturePx_ = px;
+        textureColour_ = colour;
     }
     if (texture_.id == 0)
         return;
-    Rgba tint = colour;
-    tint.a *= alpha;
     pass.renderer.drawTexture(texture_.id, {0, 0, texture_.width, texture_.height},
-                              mapQuad(toPixels, localQuad()), tint);
+                              mapQuad(toPixels, localQuad()), {1, 1, 1, colour.a * alpha});
 }

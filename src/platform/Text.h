@@ -6,7 +6,8 @@
 #include "platform/Renderer.h"
 
 // One line of text in the game's TrueType font, fontSize content units high on every screen. The
-// rendered texture is kept and made again only when the string, the size or the screen changes.
+// rendered texture is kept and made again only when the string, the size, the colour (not its
+// alpha) or the screen changes.
 class Text : public DisplayObject {
   public:
     Text(Stage& stage, std::string text, std::string font, double fontSize);
@@ -33,7 +34,8 @@ class Text : public DisplayObject {
     std::string font_;
     double fontSize_;
     mutable TextureInfo texture_;
-    mutable int texturePx_ = 0;  // pixel size the texture was made at
+    mutable int texturePx_ = 0;   // pixel size the texture was made at
+    mutable Rgba textureColour_;  // the colour it was made in
     mutable TextureInfo measured_;
     mutable int measuredPx_ = 0;
     mutable bool measuredValid_ = false;

@@ -79,3 +79,43 @@ TEST(Screenshot, HeadlessDrawsTheSceneAsExpected) {
     }
     EXPECT_EQ(different, 0);
 }
+
+// Large pictures held at one size are drawn from a scaled copy after their second frame: the
+// picture must look the same before and after, mirrored ones included.
+TEST(Screenshot, ScaledCopiesDrawWhatTheScaledPictureWould) {
+    TempDir dir;
+    auto halves = solid(8, 4, {0, 200, 0, 255});
+    fill(halves, 4, 0, 4, 4, {200, 0, 0, 255});  // left green, right red
+    ASSERT_TRUE(sdl::writePng(dir.path() / "halves.png", halves));
+    sdl::System system(true);
+    sdl::OffscreenTarget target(480, 320, dir.path(), {});  // one pixel per unit
+    ASSERT_TRUE(target.ok());
+    Runtime runtime{Runtime::Options::virtualClock(0)};
+    Stage stage(runtime, target.renderer(), 480, 320);
+    Image* plain = stage.sceneLayer().newImage("halves.png");
+    plain->anchorX = plain->anchorY = 0;
+    plain->xScale = plain->yScale = 25;  // 200 x 100 pixels
+    Image* mirrored = stage.sceneLayer().newImage("halves.png");
+    mirrored->anchorX = mirrored->anchorY = 0;
+    mirrored->x = 440;
+    mirrored->y = 150;
+    mirrored->xScale = -25;  // drawn from x 240 to 440, red on the left
+    mirrored->yScale = 25;
+
+    for (int frame = 0; frame < 3; ++frame) {
+        stage.render();
+        const auto shot = dir.path() / ("frame" + std::to_string(frame) + ".png");
+        ASSERT_TRUE(target.renderer().saveScreenshot(shot.string()));
+        const auto image = sdl::readImage(shot);
+        ASSERT_TRUE(image);
+        auto at = [&](int x, int y) {
+            const auto* p = &image->pixels[static_cast<std::size_t>((y * 480 + x) * 4)];
+            return std::array<int, 3>{p[0], p[1], p[2]};
+        };
+        EXPECT_EQ(at(50, 50), (std::array<int, 3>{0, 200, 0})) << "frame " << frame;
+        EXPECT_EQ(at(150, 50), (std::array<int, 3>{200, 0, 0})) << "frame " << frame;
+        EXPECT_EQ(at(290, 200), (std::array<int, 3>{200, 0, 0})) << "frame " << frame;
+        EXPECT_EQ(at(390, 200), (std::array<int, 3>{0, 200, 0})) << "frame " << frame;
+        EXPECT_EQ(at(250, 50), (std::array<int, 3>{0, 0, 0})) << "frame " << frame;
+    }
+}

@@ -13,14 +13,15 @@ namespace sdl {
 
 OffscreenTarget::OffscreenTarget(int width, int height, const std::filesystem::path& assetRoot,
                                  const std::filesystem::path& fontFile) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The software renderer's own format, so blits and blends take its fast paths.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (surface_ != nullptr)
         sdlRenderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (sdlRenderer_ == nullptr) {
         std::cerr << "slots: cannot make the off-screen renderer (" << SDL_GetError() << ")\n";
         return;
     }
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assetRoot, fontFile, false);
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assetRoot, fontFile, false, true);
 }
 
 OffscreenTarget::~OffscreenTarget() {
