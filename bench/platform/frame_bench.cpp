@@ -16,6 +16,7 @@
 
 #include "core/GameContext.h"
 #include "platform/Image.h"
+#include "platform/NullRenderer.h"
 #include "platform/Runtime.h"
 #include "platform/Shapes.h"
 #include "platform/Sprite.h"
@@ -76,6 +77,7 @@ struct Board {
     std::filesystem::path root = std::filesystem::temp_directory_path() / "slots-platform-bench";
     std::unique_ptr<sdl::System> system;
     std::unique_ptr<sdl::OffscreenTarget> target;
+    NullRenderer nothing;  // for the tree walk alone
     std::unique_ptr<Runtime> runtime;
     std::unique_ptr<Stage> stage;
     std::unique_ptr<GameContext> ctx;
@@ -83,7 +85,7 @@ struct Board {
     std::vector<Text*> texts;
     int objects = 0;
 
-    Board() {
+    explicit Board(bool draw) {
         std::filesystem::create_directories(root / "assets");
         picture(root, "background.png", 640, 360, 640, 0);
         picture(root, "frame.png", 640, 360, 640, 24);
@@ -97,7 +99,8 @@ struct Board {
         target = std::make_unique<sdl::OffscreenTarget>(
             kWidth, kHeight, root, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf");
         runtime = std::make_unique<Runtime>(Runtime::Options::virtualClock(0));
-        stage = std::make_unique<Stage>(*runtime, target->renderer(), kWidth, kHeight);
+        Renderer& renderer = draw ? target->renderer() : static_cast<Renderer&>(nothing);
+        stage = std::make_unique<Stage>(*runtime, renderer, kWidth, kHeight);
         ctx = std::make_unique<GameContext>(*runtime, UtilityLoadsave(root), 1);
         ctx->stage = stage.get();
         ctx->globals = GlobalVariable::measure(stage->view().width, stage->view().height);
@@ -288,7 +291,13 @@ struct Board {
 };
 
 Board& board() {
-    static Board b;
+    static Board b(true);
+    return b;
+}
+
+// The same board on a renderer that draws nothing: what the display-tree walk costs by itself.
+Board& walkedBoard() {
+    static Board b(false);
     return b;
 }
 
@@ -305,6 +314,20 @@ void BM_FrameUpdate(benchmark::State& state) {
         static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameUpdateAndTreeWalk(benchmark::State& state) {
+    Board& b = walkedBoard();
+    const long long before = allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        b.runtime->runFrame(Runtime::kFrameMs);
+        b.stage->render();  // every object's corners mapped to pixels, nothing drawn
+        ++frames;
+    }
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_FrameUpdateAndTreeWalk)->Unit(benchmark::kMicrosecond);
 
 void BM_SoftwareRender1280x720(benchmark::State& state) {
     Board& b = board();

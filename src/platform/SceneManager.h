@@ -25,7 +25,8 @@ class Stage;
 // the new scene's show Will, the transition, the old scene's hide Did, the new scene's show Did. A
 // go-to while an overlay is shown first hides the overlay. Fade: the old view fades out in the first
 // half of the time, the new one fades in in the second; zoom-out-then-in shrinks the old view to the
-// centre, then grows the new one. Touches reach nothing while a transition runs.
+// centre, then grows the new one. Touches reach nothing while a transition runs; a request that
+// comes during one first completes it (its Did events run), then takes effect.
 class SceneManager : public SceneNavigator {
   public:
     SceneManager(Stage& stage, Runtime& runtime);
