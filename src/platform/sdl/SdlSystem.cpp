@@ -38,16 +38,16 @@ System::~System() {
 }
 
 double soundLengthMs(const std::filesystem::path& file) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &length) == nullptr) {
         std::cerr << "slots: cannot decode sound '" << file.string() << "' (" << SDL_GetError() << ")\n";
         return -1;
     }
     SDL_FreeWAV(buffer);
     const double bytesPerSecond =
-        static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+        static_cast<double>(wav.freq) * wav.channels * (SDL_AUDIO_BITSIZE(wav.format) / 8);
     return bytesPerSecond > 0 ? 1000.0 * length / bytesPerSecond : -1;
 }
 
