@@ -1,11 +1,21 @@
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "core/CommandLine.h"
 #include "core/GameContext.h"
 #include "core/Startup.h"
+#include "lobby/SceneCatalogue.h"
+#include "platform/AlertDialog.h"
+#include "platform/AssetRoot.h"
+#include "platform/DesktopDevice.h"
+#include "platform/LoggedAudio.h"
+#include "platform/Platform.h"
 #include "platform/Runtime.h"
+#include "platform/SceneManager.h"
+#include "platform/Stage.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -18,6 +28,18 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::usage();
         return 0;
     }
+    if (options->script && !options->headless) {
+        std::cerr << "slots: --script needs --headless\n";
+        return 2;
+    }
+    std::ifstream scriptFile;
+    if (options->script && *options->script != "-") {
+        scriptFile.open(*options->script);
+        if (!scriptFile) {
+            std::cerr << "slots: cannot read script '" << *options->script << "'\n";
+            return 2;
+        }
+    }
 
     Runtime::Options clock;
     if (options->headless) {
@@ -27,13 +49,43 @@ int main(int argc, char** argv) {
         clock.wallBaseSeconds = probe.wallSeconds();
     }
     Runtime runtime(clock);
-    UtilityLoadsave loadsave(options->dataDir ? std::filesystem::path(*options->dataDir) : defaultDocumentsFolder());
+    UtilityLoadsave loadsave(options->dataDir ? std::filesystem::path(*options->dataDir)
+                                              : defaultDocumentsFolder());
     GameContext context(runtime, std::move(loadsave), options->seed.value_or(Random::osSeed()));
 
-    for (const auto& key : loadPlayerRecord(context)) {
-        if (key != "totalSpinTimes.Total" && key != "freeCoinsAdNextShowTime" && key != "lastReviewSpinNumber") {
-            std::cerr << "slots: gamesettings.json: '" << key << "' was missing or invalid; using its default\n";
+    // Step 2: the platform services. Declared after the context, so it goes first at the end.
+    PlatformOptions platformOptions;
+    platformOptions.headless = options->headless;
+    platformOptions.width = options->width;
+    platformOptions.height = options->height;
+    platformOptions.simulator = options->simulator;
+    platformOptions.assetRoot = findAssetRoot(options->assetsDir);
+    auto platform = Platform::create(runtime, platformOptions);
+    if (!platform)
+        return 1;
+    context.device = &platform->device();
+    context.audio = &platform->audio();
+    context.alerts = &platform->alerts();
+    context.scenes = &platform->scenes();
+    context.stage = &platform->stage();
+    context.scriptCommands = &platform->commands();
+    context.stateFields = &platform->stateFields();
+    defineScenes(platform->scenes(), context);
+
+    for (const auto& key : runStartup(context)) {
+        if (key != "totalSpinTimes.Total" && key != "freeCoinsAdNextShowTime" &&
+            key != "lastReviewSpinNumber") {
+            std::cerr << "slots: gamesettings.json: '" << key
+                      << "' was missing or invalid; using its default\n";
         }
     }
-    return 0;
+
+    if (!options->headless)
+        return platform->runWindow();
+    if (!options->script) {
+        std::istringstream none;
+        return platform->runScript(none, std::cout, std::cerr);
+    }
+    std::istream& script = *options->script == "-" ? std::cin : scriptFile;
+    return platform->runScript(script, std::cout, std::cerr);
 }

@@ -16,6 +16,9 @@ class UtilityAnalytics;
 class UtilityAds;
 class UtilityPopup;
 struct AppSettings;
+class Stage;
+class ScriptCommands;
+class StateFields;
 
 using TimerId = std::uint64_t;
 
@@ -54,6 +57,12 @@ struct GameContext {
     UtilityAnalytics* analytics = nullptr;
     UtilityAds* ads = nullptr;
     UtilityPopup* popup = nullptr;
+
+    // The display (tree, tweens, touch input) and the headless driver's registries, where modules
+    // add script commands and state fields; set by start-up, null in tests that do not need them.
+    Stage* stage = nullptr;
+    ScriptCommands* scriptCommands = nullptr;
+    StateFields* stateFields = nullptr;
 
     // Writes the whole player record to "gamesettings.json". A failed write keeps the record in memory.
     bool saveSettings() { return loadsave.saveTable(gameSettings.toJson(), kRecordFile); }

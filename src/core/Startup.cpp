@@ -3,7 +3,11 @@
 #include <iostream>
 
 #include "core/GameContext.h"
+#include "platform/Device.h"
 #include "platform/Runtime.h"
+#include "platform/SceneNavigator.h"
+#include "platform/ScriptRegistry.h"
+#include "platform/Stage.h"
 
 std::vector<std::string> loadPlayerRecord(GameContext& context) {
     const std::int64_t now = context.runtime.wallSeconds();
@@ -18,5 +22,31 @@ std::vector<std::string> loadPlayerRecord(GameContext& context) {
         context.gameSettings = GameSettings::fromJson(*table, now, &repaired);
     }
     context.saveSettings();
+    return repaired;
+}
+
+void initialiseOutsideServices(GameContext&) {
+    // The ad, attribution and analytics services are wired in here, in that order.
+}
+
+std::vector<std::string> runStartup(GameContext& context) {
+    if (context.device != nullptr)
+        context.device->hideStatusBar();
+    if (context.stage != nullptr) {
+        const ViewableContent& view = context.stage->view();
+        context.globals = GlobalVariable::measure(view.width, view.height);
+    }
+    initialiseOutsideServices(context);
+    auto repaired = loadPlayerRecord(context);
+    if (context.stateFields != nullptr) {
+        GameContext* c = &context;
+        // The record as saved: what the file holds, not what memory holds.
+        context.stateFields->add("record", [c] {
+            auto table = c->loadsave.loadTable(GameContext::kRecordFile);
+            return table ? *table : nlohmann::json(nullptr);
+        });
+    }
+    if (context.scenes != nullptr)
+        context.scenes->gotoScene("SceneLoadingPage", SceneEffect::Fade, 0);
     return repaired;
 }

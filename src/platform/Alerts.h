@@ -8,7 +8,7 @@
 // with the 1-based index of the pressed button. One dialog is open at a time; a second request waits
 // until the first is answered.
 class Alerts {
-public:
+  public:
     virtual ~Alerts() = default;
     virtual void showAlert(std::string title, std::string message, std::vector<std::string> buttons,
                            std::function<void(int buttonIndex)> onAnswer) = 0;

@@ -6,7 +6,7 @@
 // Sound on numbered channels (1 based). Files are paths under the assets folder, as the game names
 // them ("assets/sound/openSound.wav"); a file is decoded once and kept.
 class Audio {
-public:
+  public:
     static constexpr int kLoopForever = -1;
 
     virtual ~Audio() = default;

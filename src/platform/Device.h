@@ -5,7 +5,7 @@
 
 // What the game asks of the device besides time (which the Runtime owns).
 class Device {
-public:
+  public:
     virtual ~Device() = default;
     // "android", "ios", "macos", "win32", "linux", ...
     virtual std::string platformName() const = 0;

@@ -44,7 +44,8 @@ void Runtime::schedule(TimerId id, Timer& timer) {
 
 bool Runtime::pause(TimerId id) {
     const auto it = timers_.find(id);
-    if (it == timers_.end() || it->second.paused) return false;
+    if (it == timers_.end() || it->second.paused)
+        return false;
     it->second.paused = true;
     it->second.remaining = std::max(0.0, it->second.due - now_);
     ++it->second.generation;  // its queue entry goes stale
@@ -53,16 +54,21 @@ bool Runtime::pause(TimerId id) {
 
 bool Runtime::resume(TimerId id) {
     const auto it = timers_.find(id);
-    if (it == timers_.end() || !it->second.paused) return false;
+    if (it == timers_.end() || !it->second.paused)
+        return false;
     it->second.paused = false;
     it->second.due = now_ + it->second.remaining;
     schedule(id, it->second);
     return true;
 }
 
-bool Runtime::cancel(TimerId id) { return timers_.erase(id) > 0; }
+bool Runtime::cancel(TimerId id) {
+    return timers_.erase(id) > 0;
+}
 
-bool Runtime::isPending(TimerId id) const { return timers_.count(id) > 0; }
+bool Runtime::isPending(TimerId id) const {
+    return timers_.count(id) > 0;
+}
 
 bool Runtime::isPaused(TimerId id) const {
     const auto it = timers_.find(id);
@@ -71,25 +77,35 @@ bool Runtime::isPaused(TimerId id) const {
 
 double Runtime::remaining(TimerId id) const {
     const auto it = timers_.find(id);
-    if (it == timers_.end()) return 0;
+    if (it == timers_.end())
+        return 0;
     return it->second.paused ? it->second.remaining : std::max(0.0, it->second.due - now_);
 }
 
 FrameCallbackId Runtime::addFrameCallback(std::function<void(double)> fn) {
     const FrameCallbackId id = nextCallbackId_++;
-    frameCallbacks_.push_back({id, std::move(fn)});
+    frameCallbacks_.push_back({id, std::move(fn), false});
+    return id;
+}
+
+FrameCallbackId Runtime::addFrameEndCallback(std::function<void(double)> fn) {
+    const FrameCallbackId id = nextCallbackId_++;
+    frameEndCallbacks_.push_back({id, std::move(fn), false});
     return id;
 }
 
 void Runtime::removeFrameCallback(FrameCallbackId id) {
-    for (auto& callback : frameCallbacks_) {
-        if (callback.id == id) {
-            callback.fn = nullptr;
-            callbacksRemoved_ = true;
+    for (auto* list : {&frameCallbacks_, &frameEndCallbacks_}) {
+        for (auto& callback : *list) {
+            if (callback.id == id) {
+                callback.removed = true;
+                callbacksRemoved_ = true;
+            }
         }
     }
     if (!runningCallbacks_) {
-        std::erase_if(frameCallbacks_, [](const FrameCallback& c) { return !c.fn; });
+        std::erase_if(frameCallbacks_, [](const FrameCallback& c) { return c.removed; });
+        std::erase_if(frameEndCallbacks_, [](const FrameCallback& c) { return c.removed; });
         callbacksRemoved_ = false;
     }
 }
@@ -111,7 +127,8 @@ void Runtime::fireDueTimers(double until) {
             timers_.erase(it);
             fn();
         } else {
-            if (timer.iterationsLeft > 1) --timer.iterationsLeft;
+            if (timer.iterationsLeft > 1)
+                --timer.iterationsLeft;
             timer.due = entry.due + timer.interval;
             schedule(entry.id, timer);
             auto fn = timer.fn;  // the timer may cancel itself while running
@@ -120,7 +137,9 @@ void Runtime::fireDueTimers(double until) {
     }
 }
 
-void Runtime::runFrame(double elapsedMs) { runFrameUntil(now_ + std::max(0.0, elapsedMs)); }
+void Runtime::runFrame(double elapsedMs) {
+    runFrameUntil(now_ + std::max(0.0, elapsedMs));
+}
 
 void Runtime::runFrameUntil(double target) {
     fireDueTimers(target);
@@ -128,18 +147,24 @@ void Runtime::runFrameUntil(double target) {
     ++frames_;
 
     runningCallbacks_ = true;
-    // Index loop: callbacks may add callbacks, which first run next frame.
-    const std::size_t count = frameCallbacks_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (frameCallbacks_[i].fn) {
-            auto fn = frameCallbacks_[i].fn;
-            fn(now_);
-        }
-    }
+    runCallbacks(frameCallbacks_);
+    runCallbacks(frameEndCallbacks_);
     runningCallbacks_ = false;
     if (callbacksRemoved_) {
-        std::erase_if(frameCallbacks_, [](const FrameCallback& c) { return !c.fn; });
+        std::erase_if(frameCallbacks_, [](const FrameCallback& c) { return c.removed; });
+        std::erase_if(frameEndCallbacks_, [](const FrameCallback& c) { return c.removed; });
         callbacksRemoved_ = false;
+    }
+}
+
+void Runtime::runCallbacks(std::deque<FrameCallback>& callbacks) {
+    // Index loop: callbacks may add callbacks, which first run next frame. A removed callback is
+    // only marked until the frame ends, so one may remove itself while it runs.
+    const std::size_t count = callbacks.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!callbacks[i].removed && callbacks[i].fn) {
+            callbacks[i].fn(now_);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <queue>
 #include <unordered_map>
@@ -18,7 +19,7 @@ using FrameCallbackId = std::uint64_t;
 // A frame first moves the clock forward, firing every timer that falls due on the way at its exact
 // due time and in due order (ties in creation order), then runs the per-frame callbacks once.
 class Runtime {
-public:
+  public:
     static constexpr double kFrameMs = 1000.0 / 30.0;
 
     // wallBaseSeconds: the wall clock at ms 0. With virtualWall the wall clock moves with the virtual
@@ -61,8 +62,11 @@ public:
 
     // Calls fn(now) once every frame, after the frame's timers, until removed.
     FrameCallbackId addFrameCallback(std::function<void(double)> fn);
-    // Removes a frame callback; safe during a frame and on an unknown id.
+    // Removes a frame callback (either kind); safe during a frame and on an unknown id.
     void removeFrameCallback(FrameCallbackId id);
+    // Calls fn(now) once every frame after all the frame callbacks: the fixed point of the frame at
+    // which the scene manager applies the requests made during it.
+    FrameCallbackId addFrameEndCallback(std::function<void(double)> fn);
 
     // One frame of elapsedMs: timers falling due in it, then the frame callbacks.
     void runFrame(double elapsedMs);
@@ -73,11 +77,11 @@ public:
     // Timers still pending (paused included).
     std::size_t pendingTimerCount() const { return timers_.size(); }
 
-private:
+  private:
     struct Timer {
-        double due = 0;        // when running
+        double due = 0;  // when running
         double interval = 0;
-        double remaining = 0;  // when paused
+        double remaining = 0;    // when paused
         int iterationsLeft = 1;  // 0: forever
         bool paused = false;
         std::uint64_t generation = 0;
@@ -94,12 +98,14 @@ private:
     struct FrameCallback {
         FrameCallbackId id;
         std::function<void(double)> fn;
+        bool removed = false;
     };
 
     void schedule(TimerId id, Timer& timer);
     void fireDueTimers(double until);
     // Ends the frame at the absolute time target, so summed waits land on exact due times.
     void runFrameUntil(double target);
+    void runCallbacks(std::deque<FrameCallback>& callbacks);
 
     Options options_;
     double now_ = 0;
@@ -109,7 +115,9 @@ private:
     FrameCallbackId nextCallbackId_ = 1;
     std::unordered_map<TimerId, Timer> timers_;
     std::priority_queue<QueueEntry, std::vector<QueueEntry>, std::greater<>> queue_;
-    std::vector<FrameCallback> frameCallbacks_;
+    // Deques: a callback that adds one does not move the one running.
+    std::deque<FrameCallback> frameCallbacks_;
+    std::deque<FrameCallback> frameEndCallbacks_;
     bool runningCallbacks_ = false;
     bool callbacksRemoved_ = false;
 };

@@ -1,9 +1,8 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 // How a scene change or an overlay comes on screen.
 enum class SceneEffect { None, Fade, ZoomOutIn };
@@ -20,7 +19,7 @@ struct OverlayOptions {
 // What game code asks of the scene manager. Requests made during a frame take effect at a fixed
 // point of the frame, never in the middle of a handler.
 class SceneNavigator {
-public:
+  public:
     virtual ~SceneNavigator() = default;
     virtual void gotoScene(std::string_view name, SceneEffect effect, int timeMs,
                            nlohmann::json params = nlohmann::json::object()) = 0;

@@ -12,7 +12,9 @@ struct RuntimeTest : ::testing::Test {
     std::vector<std::string> log;
 
     auto note(std::string what) {
-        return [this, what] { log.push_back(what + "@" + std::to_string(static_cast<int>(runtime.msSinceStart()))); };
+        return [this, what] {
+            log.push_back(what + "@" + std::to_string(static_cast<int>(runtime.msSinceStart())));
+        };
     }
 };
 
@@ -32,7 +34,8 @@ TEST_F(RuntimeTest, RepeatingTimerRunsItsIterations) {
     runtime.performWithDelay(50, note("step"), 3);
     const TimerId forever = runtime.performWithDelay(100, note("tick"), 0);
     runtime.advance(320);
-    EXPECT_EQ(log, (std::vector<std::string>{"step@50", "step@100", "tick@100", "step@150", "tick@200", "tick@300"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"step@50", "step@100", "tick@100", "step@150", "tick@200",
+                                             "tick@300"}));
     EXPECT_TRUE(runtime.isPending(forever));
     EXPECT_TRUE(runtime.cancel(forever));
     EXPECT_FALSE(runtime.cancel(forever));
@@ -67,7 +70,13 @@ TEST_F(RuntimeTest, CallbacksMayScheduleAndCancelTimers) {
     const TimerId doomed = runtime.performWithDelay(12, note("doomed"));
     runtime.performWithDelay(11, [&] { runtime.cancel(doomed); });
     TimerId self = 0;
-    self = runtime.performWithDelay(20, [&] { runtime.cancel(self); log.push_back("self"); }, 0);
+    self = runtime.performWithDelay(
+        20,
+        [&] {
+            runtime.cancel(self);
+            log.push_back("self");
+        },
+        0);
     runtime.advance(100);
     EXPECT_EQ(log, (std::vector<std::string>{"first", "zero@10", "chained@15", "self"}));
     EXPECT_FALSE(runtime.isPending(later));

@@ -1,0 +1,69 @@
+#include "lobby/SceneLoadingPage.h"
+
+#include "core/GameContext.h"
+#include "platform/Device.h"
+#include "platform/Group.h"
+#include "platform/SceneNavigator.h"
+#include "platform/Spinner.h"
+#include "ui/UtilityImage.h"
+
+namespace {
+constexpr double kSpinnerSize = 16;
+}
+
+SceneLoadingPage::~SceneLoadingPage() {
+    ctx_.runtime.cancel(leaveTimer_);
+    ctx_.runtime.cancel(simulatorTimer_);
+}
+
+void SceneLoadingPage::create(const SceneEvent& event) {
+    const GlobalVariable& g = ctx_.globals;
+    const double viewWidth = g.xScale * GlobalVariable::boardBackgroundWidth;
+    const double viewHeight = g.yScale * GlobalVariable::boardBackgroundHeight;
+    const double designHeight = GlobalVariable::boardBackgroundHeight;
+    const double designWidth = GlobalVariable::boardBackgroundWidth;
+
+    // The portrait launch picture (640 x 960) turned to landscape and stretched over the view.
+    UtilityImage::Property picture;
+    picture.file = std::string("Default@2x.png");
+    picture.scale = {viewHeight / 640, viewWidth / 960};
+    picture.angle = 270;
+    UtilityImage::createImage(ctx_, event.view, picture);
+
+    UtilityImage::Property text;
+    text.string = std::string("LOADING . . .");
+    text.font = std::string(GlobalVariable::font);
+    text.fontSize = 12;
+    text.color = GlobalVariable::RouletteWhite;
+    text.location = Point{0, designHeight * 3 / 8};
+    UtilityImage::createText(ctx_, event.view, text);
+
+    spinner_ = event.view.newSpinner(kSpinnerSize);
+    const Point at = UtilityImage::screenPosition(ctx_, {-designWidth * 1.2 / 8, designHeight * 3 / 8});
+    spinner_->x = at.x;
+    spinner_->y = at.y;
+    spinner_->start();
+}
+
+void SceneLoadingPage::show(const SceneEvent& event) {
+    if (event.phase != ScenePhase::Did || started_)
+        return;
+    started_ = true;
+    leaveTimer_ = ctx_.runtime.performWithDelay(kLeaveMs, [this] { leave(); });
+    simulatorTimer_ = ctx_.runtime.performWithDelay(kSimulatorLeaveMs, [this] {
+        if (ctx_.device != nullptr && ctx_.device->isSimulator())
+            leave();
+    });
+    loadFirstVideos();
+}
+
+void SceneLoadingPage::leave() {
+    if (ctx_.scenes != nullptr)
+        ctx_.scenes->gotoScene("SceneMenu", SceneEffect::None, 0);
+    ctx_.runtime.cancel(leaveTimer_);
+    ctx_.runtime.cancel(simulatorTimer_);
+}
+
+void SceneLoadingPage::loadFirstVideos() {
+    // The video-ad module hooks in here: one rewarded and one interstitial load per launch.
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+
+struct GameContext;
+class Spinner;
+
+// The loading page: the launch picture turned to landscape, "LOADING . . ." and the activity
+// spinner. Once shown it leaves for the lobby after 3000 ms (250 ms in the development simulator).
+// It stays built and hidden afterwards: it does not remove itself.
+class SceneLoadingPage : public Scene {
+  public:
+    static constexpr double kLeaveMs = 3000;
+    static constexpr double kSimulatorLeaveMs = 250;
+
+    explicit SceneLoadingPage(GameContext& ctx) : ctx_(ctx) {}
+    ~SceneLoadingPage() override;
+
+    void create(const SceneEvent& event) override;
+    void show(const SceneEvent& event) override;
+
+    Spinner* spinner() const { return spinner_; }
+
+  private:
+    // Goes to the lobby with no effect and cancels both timers.
+    void leave();
+    // Asks the video-ad network for its first rewarded and interstitial videos.
+    void loadFirstVideos();
+
+    GameContext& ctx_;
+    Spinner* spinner_ = nullptr;
+    TimerId leaveTimer_ = 0;
+    TimerId simulatorTimer_ = 0;
+    bool started_ = false;
+};

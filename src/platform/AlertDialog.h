@@ -1,0 +1,49 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Alerts.h"
+
+class Stage;
+class Group;
+
+// Alert dialogs drawn by the game itself, over everything on the stage's alert layer, so they look
+// and behave the same in the window and headless. While one is open only its buttons take touches.
+// Requests made while one is open wait in order. Button k (1-based) has the touch id "alert.k".
+class AlertDialog : public Alerts {
+  public:
+    struct Open {
+        std::string title;
+        std::string message;
+        std::vector<std::string> buttons;
+    };
+
+    explicit AlertDialog(Stage& stage) : stage_(stage) {}
+    ~AlertDialog() override;
+
+    void showAlert(std::string title, std::string message, std::vector<std::string> buttons,
+                   std::function<void(int buttonIndex)> onAnswer) override;
+
+    // The dialog shown now, or nullptr.
+    const Open* current() const { return open_ ? &queue_.front().dialog : nullptr; }
+    // Presses button n (1-based) of the open dialog: it closes, the next waiting one opens, then
+    // the answer is delivered. False when no dialog is open or n names no button.
+    bool answer(int n);
+
+  private:
+    struct Pending {
+        Open dialog;
+        std::function<void(int)> onAnswer;
+    };
+    void openFront();
+    // Splits text into lines no wider than maxWidth content units at size.
+    std::vector<std::string> wrap(const std::string& text, double size, double maxWidth) const;
+
+    Stage& stage_;
+    std::deque<Pending> queue_;
+    bool open_ = false;
+    Group* view_ = nullptr;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/DisplayObject.h"
+#include "platform/Renderer.h"
+
+class Button;
+
+// A touch phase as a button reports it, with the button as target.
+struct ButtonEvent {
+    TouchPhase phase;
+    Button& target;
+    TouchEvent touch;
+};
+using ButtonHandler = std::function<void(const ButtonEvent&)>;
+
+// A two-state image button: the normal picture, and the pressed one while a finger holds it. A press
+// takes the finger until release or cancel. The handler hears every phase; a finger lifted off the
+// button arrives as Cancel, so acting on Release acts only on a release over the button. A disabled
+// button keeps its look and lets touches pass to what lies beneath.
+class Button : public DisplayObject {
+  public:
+    Button(Stage& stage, const std::string& normalFile, const std::string& pressedFile, std::string id);
+
+    void setHandler(ButtonHandler handler) { handler_ = std::move(handler); }
+    // Enables or disables the button; disabling one held down ends its touch without an event.
+    void setEnabled(bool enabled);
+    bool isEnabled() const { return enabled_; }
+    bool isPressed() const { return pressed_; }
+
+    double width() const override { return normal_.width; }
+    double height() const override { return normal_.height; }
+    bool touch(const TouchEvent& event) override;
+    bool takesTouches() const override { return true; }
+    void draw(DrawPass& pass, const Affine& toPixels, double alpha) const override;
+
+  private:
+    void report(TouchPhase phase, const TouchEvent& event);
+
+    TextureInfo normal_;
+    TextureInfo pressedTexture_;
+    ButtonHandler handler_;
+    bool enabled_ = true;
+    bool pressed_ = false;  // drawn pressed now
+    bool holding_ = false;  // a finger that pressed it is still down
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/Geometry.h"
+
+// A texture held by a renderer; 0 is none.
+using TextureId = std::uint32_t;
+
+// What a renderer knows about a loaded texture. Sizes are in pixels of the source.
+struct TextureInfo {
+    TextureId id = 0;
+    int width = 0;
+    int height = 0;
+    bool placeholder = false;  // the file was missing or undecodable: a visible stand-in is drawn
+};
+
+// A part of a texture, in source pixels.
+struct SourceRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// A clip rectangle in target pixels.
+struct PixelRect {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+
+// The drawing backend behind the display tree. The display tree computes every corner in target
+// pixels; a backend only loads, draws and saves. Implementations: SDL (window and off-screen
+// surface) and a null renderer for tests that need no pixels.
+class Renderer {
+  public:
+    virtual ~Renderer() = default;
+
+    // The texture of an image file (a path as the game names it, resolved under the asset root).
+    // Each file is decoded once and the texture shared; a missing or undecodable file is reported
+    // once on stderr and gives a placeholder texture, never an error.
+    virtual TextureInfo loadImage(const std::string& file) = 0;
+    // A new texture of one line of text in the font file at pixelSize and in colour (its alpha is
+    // ignored). The caller owns it and gives it back with release.
+    virtual TextureInfo renderText(const std::string& text, int pixelSize, const Rgba& colour) = 0;
+    // Width and height in pixels that renderText would give, without making a texture.
+    virtual TextureInfo measureText(const std::string& text, int pixelSize) = 0;
+    // Frees a texture made by renderText; unknown ids are ignored.
+    virtual void release(TextureId id) = 0;
+
+    // Starts a frame of width x height target pixels cleared to black.
+    virtual void beginFrame(int width, int height) = 0;
+    // Draws part of a texture onto the quad (corners in target pixels, drawing order of Quad),
+    // tinted by colour (alpha included).
+    virtual void drawTexture(TextureId id, const SourceRect& source, const Quad& quad,
+                             const Rgba& colour) = 0;
+    // Fills the quad with colour.
+    virtual void fillQuad(const Quad& quad, const Rgba& colour) = 0;
+    // Limits later drawing to clip; nothing limits it again.
+    virtual void setClip(std::optional<PixelRect> clip) = 0;
+    // Ends the frame (shows it in a window).
+    virtual void endFrame() = 0;
+    // Writes the last drawn frame as a PNG file; false (with a stderr line) when it cannot.
+    virtual bool saveScreenshot(const std::string& path) = 0;
+};

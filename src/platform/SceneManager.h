@@ -1,0 +1,98 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+#include "platform/SceneNavigator.h"
+
+class Group;
+class Stage;
+
+// Runs the named scenes: builds a scene on its first request from the factory defined under its
+// name, moves between full scenes with a transition, shows one overlay at a time over the current
+// scene and forgets scenes on request so the next request rebuilds them.
+//
+// Requests (go to, show or hide an overlay, remove) made at any time are queued and applied at the
+// end of the frame, after every frame callback, in the order made; the events they cause run there.
+// Outside a frame (start-up, tests) applyRequests() applies them at once.
+//
+// Order of events of a go-to: the new scene's create (when it is built), the old scene's hide Will,
+// the new scene's show Will, the transition, the old scene's hide Did, the new scene's show Did. A
+// go-to while an overlay is shown first hides the overlay. Fade: the old view fades out in the first
+// half of the time, the new one fades in in the second; zoom-out-then-in shrinks the old view to the
+// centre, then grows the new one. Touches reach nothing while a transition runs; a request that
+// comes during one first completes it (its Did events run), then takes effect.
+class SceneManager : public SceneNavigator {
+  public:
+    SceneManager(Stage& stage, Runtime& runtime);
+    ~SceneManager() override;
+
+    // Defines (or replaces) the factory of a scene name.
+    void define(const std::string& name, SceneFactory factory);
+    bool isDefined(const std::string& name) const;
+
+    void gotoScene(std::string_view name, SceneEffect effect, int timeMs,
+                   nlohmann::json params = nlohmann::json::object()) override;
+    void showOverlay(std::string_view name, OverlayOptions options) override;
+    // Hides the overlay at once (the effect is not animated: the game hides overlays with none).
+    void hideOverlay(SceneEffect effect = SceneEffect::None, int timeMs = 0) override;
+    void removeScene(std::string_view name) override;
+    std::string currentSceneName() const override { return current_; }
+    std::string overlayName() const override { return overlay_; }
+
+    // Applies the queued requests and moves a running transition on; called at the end of each frame.
+    void applyRequests();
+    bool isBuilt(const std::string& name) const { return scenes_.count(name) > 0; }
+    bool inTransition() const { return transition_.has_value(); }
+    // The view of a built scene, or nullptr.
+    Group* viewOf(const std::string& name) const;
+    std::size_t pendingRequests() const { return requests_.size(); }
+
+  private:
+    struct Built {
+        std::unique_ptr<Scene> scene;
+        Group* view = nullptr;
+        nlohmann::json params = nlohmann::json::object();
+    };
+    struct Request {
+        enum Kind { Goto, ShowOverlay, HideOverlay, Remove } kind;
+        std::string name;
+        SceneEffect effect = SceneEffect::None;
+        int time = 0;
+        nlohmann::json params;
+        bool modal = true;
+    };
+    struct Transition {
+        bool overlay = false;
+        SceneEffect effect = SceneEffect::None;
+        double start = 0;
+        double time = 0;
+        std::string from, to;
+    };
+
+    Built* build(const std::string& name, bool overlay, const nlohmann::json& params);
+    void send(const std::string& name, void (Scene::*event)(const SceneEvent&), ScenePhase phase);
+    void doGoto(const Request& r);
+    void doShowOverlay(const Request& r);
+    void doHideOverlay();
+    void doRemove(std::string name);  // by value: callers may pass a key it erases
+    void stepTransition(double now);
+    void finishTransition();
+    void setLook(Group* view, double alpha, double scale);
+
+    Stage& stage_;
+    Runtime& runtime_;
+    std::map<std::string, SceneFactory, std::less<>> factories_;
+    std::map<std::string, Built, std::less<>> scenes_;
+    std::deque<Request> requests_;
+    std::optional<Transition> transition_;
+    std::string current_;
+    std::string overlay_;
+    FrameCallbackId frameEnd_ = 0;
+    bool applying_ = false;
+};

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/GlobalVariable.h"
+#include "platform/Group.h"
+#include "platform/Runtime.h"
+#include "platform/TouchInput.h"
+#include "platform/Transitions.h"
+
+class Renderer;
+struct SpriteSheet;
+
+// The display: the tree of objects in content-area units, its three layers (scenes, the overlay,
+// the alert dialog, bottom to top), the tweens, the touch input and the animations that run. The
+// content area (480 x 320) is scaled uniformly to fill the target and cropped.
+//
+// Every frame, before the game's frame callbacks, the stage moves its tweens and its running
+// animations (sprites, spinners, scroll flings) to the runtime's clock.
+class Stage {
+  public:
+    Stage(Runtime& runtime, Renderer& renderer, int pixelWidth, int pixelHeight);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    Runtime& runtime() { return runtime_; }
+    Renderer& renderer() { return renderer_; }
+    Transitions& transitions() { return transitions_; }
+    TouchInput& input() { return input_; }
+
+    Group& root() { return *root_; }
+    Group& sceneLayer() { return *sceneLayer_; }
+    Group& overlayLayer() { return *overlayLayer_; }
+    Group& alertLayer() { return *alertLayer_; }
+    // Whether touches on an overlay stop at it (the game's overlays all do).
+    void setOverlayModal(bool modal) { overlayModal_ = modal; }
+    // The layers that take touches now, top first: the alert layer alone while it shows something,
+    // else the overlay layer (alone when modal) while it shows something, else the scene layer.
+    std::vector<Group*> touchLayers() const;
+    // The topmost object with this id that takes touches and is shown in the layers that take
+    // touches, or nullptr.
+    DisplayObject* findTouchable(const std::string& id) const;
+
+    // Changes the target size in pixels (a resized window).
+    void resize(int pixelWidth, int pixelHeight);
+    int pixelWidth() const { return pixelWidth_; }
+    int pixelHeight() const { return pixelHeight_; }
+    // The part of the content area the target shows and its scale.
+    const ViewableContent& view() const { return view_; }
+    // Maps a target pixel to content-area units.
+    Point pixelToContent(double px, double py) const;
+
+    // Runs object's animate(now) every frame until stopAnimating; both are safe during a frame.
+    void startAnimating(DisplayObject* object);
+    void stopAnimating(DisplayObject* object);
+    std::size_t animatingCount() const;
+
+    // A sheet cut into equal frames, for every sprite of one build to share.
+    std::shared_ptr<const SpriteSheet> spriteSheet(const std::string& file, int frameWidth, int frameHeight,
+                                                   int numFrames);
+
+    // Moves tweens and animations to now.
+    void update(double now);
+    // Draws the whole tree and ends the frame.
+    void render();
+
+  private:
+    void drawTree(const DisplayObject& o, DrawPass& pass, const Affine& toPixels, double alpha);
+
+    Runtime& runtime_;
+    Renderer& renderer_;
+    Transitions transitions_;
+    TouchInput input_;
+    std::unique_ptr<Group> root_;
+    Group* sceneLayer_;
+    Group* overlayLayer_;
+    Group* alertLayer_;
+    bool overlayModal_ = true;
+    int pixelWidth_;
+    int pixelHeight_;
+    ViewableContent view_{};
+    std::vector<DisplayObject*> animating_;
+    bool animatingRemoved_ = false;
+    FrameCallbackId updateCallback_ = 0;
+};

@@ -1,0 +1,77 @@
+#include "platform/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <filesystem>
+#include <iostream>
+
+namespace sdl {
+
+namespace {
+constexpr int kChannels = 16;
+}
+
+std::unique_ptr<SdlAudio> SdlAudio::open(const std::string& assetRoot) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        std::cerr << "slots: no sound (" << Mix_GetError() << ")\n";
+        return nullptr;
+    }
+    Mix_AllocateChannels(kChannels);
+    Mix_ReserveChannels(8);  // "any channel" plays never take the game's numbered ones
+    return std::unique_ptr<SdlAudio>(new SdlAudio(assetRoot));
+}
+
+SdlAudio::~SdlAudio() {
+    Mix_HaltChannel(-1);
+    for (auto& [file, c] : chunks_) {
+        if (c != nullptr)
+            Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudio::chunk(std::string_view file) {
+    const auto it = chunks_.find(file);
+    if (it != chunks_.end())
+        return it->second;
+    const std::filesystem::path path = std::filesystem::path(assetRoot_) / std::string(file);
+    Mix_Chunk* c = Mix_LoadWAV(path.string().c_str());
+    if (c == nullptr)
+        std::cerr << "slots: cannot decode sound '" << file << "' (" << Mix_GetError() << ")\n";
+    chunks_.emplace(std::string(file), c);
+    return c;
+}
+
+bool SdlAudio::loadSound(std::string_view file) {
+    return chunk(file) != nullptr;
+}
+
+void SdlAudio::playSound(std::string_view file, int channel, int loops) {
+    logPlay(file, channel, loops);
+    Mix_Chunk* c = chunk(file);
+    if (c == nullptr)
+        return;
+    if (channel >= kChannels)
+        return;
+    const int target = channel <= 0 ? -1 : channel;
+    if (target > 0)
+        Mix_HaltChannel(target);
+    Mix_PlayChannel(target, c, loops == kLoopForever ? -1 : loops);
+}
+
+bool SdlAudio::isChannelPlaying(int channel) const {
+    return channel > 0 && channel < kChannels && Mix_Playing(channel) != 0;
+}
+
+void SdlAudio::stopChannel(int channel) {
+    if (channel > 0 && channel < kChannels)
+        Mix_HaltChannel(channel);
+}
+
+void SdlAudio::stopAll() {
+    Mix_HaltChannel(-1);
+}
+
+}  // namespace sdl

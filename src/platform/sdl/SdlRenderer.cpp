@@ -1,0 +1,372 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <tuple>
+
+namespace {
+
+Uint8 byte(double fraction) {
+    const double v = std::round(std::clamp(fraction, 0.0, 1.0) * 255.0);
+    return static_cast<Uint8>(v);
+}
+
+bool near(double a, double b) {
+    return std::abs(a - b) < 1e-3;
+}
+
+// A quad whose edges run along the axes can be drawn as a (possibly flipped) rectangle, which the
+// software renderer does much faster than triangles.
+bool axisAligned(const Quad& q) {
+    return near(q[0].x, q[1].x) && near(q[2].x, q[3].x) && near(q[0].y, q[3].y) && near(q[1].y, q[2].y);
+}
+
+SDL_FRect rectOf(const Quad& q) {
+    const float x0 = static_cast<float>(std::min(q[0].x, q[3].x)),
+                x1 = static_cast<float>(std::max(q[0].x, q[3].x));
+    const float y0 = static_cast<float>(std::min(q[0].y, q[1].y)),
+                y1 = static_cast<float>(std::max(q[0].y, q[1].y));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// True when every pixel of an ARGB8888 surface is fully opaque.
+bool isOpaque(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    bool opaque = true;
+    for (int y = 0; y < s->h && opaque; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    SDL_UnlockSurface(s);
+    return opaque;
+}
+
+// What the scaled copies of the software renderer may hold at most.
+constexpr std::size_t kScaledBudgetBytes = std::size_t{160} << 20;
+// Pictures drawn smaller than this many pixels are not given scaled copies.
+constexpr int kPrescaleMinPixels = 128 * 128;
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetRoot,
+                         std::filesystem::path fontFile, bool present, bool prescale)
+    : renderer_(renderer),
+      assetRoot_(std::move(assetRoot)),
+      fontFile_(std::move(fontFile)),
+      present_(present),
+      prescale_(prescale) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, copy] : scaled_) {
+        if (copy.texture != nullptr)
+            SDL_DestroyTexture(copy.texture);
+    }
+    for (auto& [id, held] : textures_) {
+        SDL_DestroyTexture(held.texture);
+        if (held.pixels != nullptr)
+            SDL_FreeSurface(held.pixels);
+    }
+    for (auto& [size, f] : fonts_)
+        TTF_CloseFont(f);
+}
+
+bool SdlRenderer::ScaleKey::operator<(const ScaleKey& o) const {
+    return std::tie(id, sx, sy, sw, sh, w, h, flip) <
+           std::tie(o.id, o.sx, o.sy, o.sw, o.sh, o.w, o.h, o.flip);
+}
+
+TextureId SdlRenderer::keep(SDL_Texture* texture, SDL_Surface* pixels, bool opaque) {
+    SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const TextureId id = nextId_++;
+    textures_[id] = {texture, pixels, opaque};
+    return id;
+}
+
+TextureInfo SdlRenderer::placeholder() {
+    if (placeholder_.id != 0)
+        return placeholder_;
+    // Magenta with a dark frame: impossible to miss, and never mistaken for art.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 60, 0, 60, 255));
+    const SDL_Rect inner{4, 4, 56, 56};
+    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 255, 0, 255, 255));
+    placeholder_ = {keep(SDL_CreateTextureFromSurface(renderer_, s)), 64, 64, true};
+    SDL_FreeSurface(s);
+    return placeholder_;
+}
+
+TextureInfo SdlRenderer::loadImage(const std::string& file) {
+    const auto it = images_.find(file);
+    if (it != images_.end())
+        return it->second;
+    const std::filesystem::path path =
+        std::filesystem::path(file).is_absolute() ? std::filesystem::path(file) : assetRoot_ / file;
+    TextureInfo info;
+    if (SDL_Surface* loaded = IMG_Load(path.string().c_str())) {
+        ++decoded_;
+        SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (surface != nullptr) {
+            if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
+                SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+                info = {keep(texture, prescale_ ? surface : nullptr, isOpaque(surface)), surface->w,
+                        surface->h, false};
+            }
+            if (!prescale_ || info.id == 0)
+                SDL_FreeSurface(surface);
+        }
+    }
+    if (info.id == 0) {
+        std::cerr << "slots: cannot show image '" << file << "' (" << IMG_GetError()
+                  << "); drawing a placeholder\n";
+        info = placeholder();
+    }
+    images_.emplace(file, info);
+    return info;
+}
+
+_TTF_Font* SdlRenderer::font(int pixelSize) {
+    if (fontFile_.empty() || fontFailed_)
+        return nullptr;
+    const auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end())
+        return it->second;
+    TTF_Font* f = TTF_OpenFont(fontFile_.string().c_str(), pixelSize);
+    if (f == nullptr) {
+        std::cerr << "slots: cannot open font '" << fontFile_.string() << "' (" << TTF_GetError()
+                  << "); texts are not drawn\n";
+        fontFailed_ = true;
+        return nullptr;
+    }
+    fonts_[pixelSize] = f;
+    return f;
+}
+
+TextureInfo SdlRenderer::measureText(const std::string& text, int pixelSize) {
+    int w = 0, h = 0;
+    TTF_Font* f = font(pixelSize);
+    if (f == nullptr || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) {
+        return {0, static_cast<int>(0.55 * pixelSize * static_cast<double>(text.size())), pixelSize, false};
+    }
+    return {0, w, h, false};
+}
+
+TextureInfo SdlRenderer::renderText(const std::string& text, int pixelSize, const Rgba& colour) {
+    TTF_Font* f = font(pixelSize);
+    if (f == nullptr || text.empty())
+        return measureText(text, pixelSize);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(
+        f, text.c_str(), SDL_Color{byte(colour.r), byte(colour.g), byte(colour.b), 255});
+    if (surface == nullptr)
+        return measureText(text, pixelSize);
+    TextureInfo info;
+    if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
+        info = {keep(texture), surface->w, surface->h, false};
+    }
+    SDL_FreeSurface(surface);
+    return info;
+}
+
+void SdlRenderer::release(TextureId id) {
+    if (id == placeholder_.id)
+        return;
+    for (const auto& [file, info] : images_) {
+        if (info.id == id)
+            return;  // images stay for the whole run
+    }
+    const auto it = textures_.find(id);
+    if (it == textures_.end())
+        return;
+    SDL_DestroyTexture(it->second.texture);
+    if (it->second.pixels != nullptr)
+        SDL_FreeSurface(it->second.pixels);
+    textures_.erase(it);
+}
+
+void SdlRenderer::beginFrame(int, int) {
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+}
+
+SDL_Texture* SdlRenderer::scaledCopy(TextureId id, const Held& held, const ScaleKey& key) {
+    auto [it, fresh] = scaled_.try_emplace(key);
+    Scaled& copy = it->second;
+    const bool heldLastFrame = !fresh && copy.lastFrame + 1 >= frame_;
+    copy.lastFrame = frame_;
+    if (copy.texture != nullptr)
+        return copy.texture;
+    // A size seen for the first time may be a tween passing through: scale it only once it holds.
+    if (!heldLastFrame || scaledBytes_ > kScaledBudgetBytes)
+        return nullptr;
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out == nullptr)
+        return nullptr;
+    SDL_Rect src{key.sx, key.sy, key.sw, key.sh};
+    SDL_BlitScaled(held.pixels, &src, out, nullptr);
+    if (key.flip != 0) {
+        auto* px = static_cast<Uint32*>(out->pixels);
+        const int stride = out->pitch / 4;
+        if (key.flip & SDL_FLIP_HORIZONTAL) {
+            for (int y = 0; y < out->h; ++y)
+                std::reverse(px + y * stride, px + y * stride + out->w);
+        }
+        if (key.flip & SDL_FLIP_VERTICAL) {
+            for (int y = 0; y < out->h / 2; ++y) {
+                std::swap_ranges(px + y * stride, px + y * stride + out->w, px + (out->h - 1 - y) * stride);
+            }
+        }
+    }
+    copy.texture = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (copy.texture != nullptr) {
+        SDL_SetTextureBlendMode(copy.texture, held.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        copy.bytes = static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h) * 4;
+        scaledBytes_ += copy.bytes;
+    }
+    (void)id;
+    return copy.texture;
+}
+
+void SdlRenderer::dropStaleCopies() {
+    // Copies not drawn for ten seconds (a scene left, a size that changed).
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (it->second.lastFrame + 300 < frame_) {
+            if (it->second.texture != nullptr)
+                SDL_DestroyTexture(it->second.texture);
+            scaledBytes_ -= it->second.bytes;
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderer::drawTexture(TextureId id, const SourceRect& source, const Quad& quad, const Rgba& colour) {
+    const auto it = textures_.find(id);
+    if (it == textures_.end() || source.w <= 0 || source.h <= 0)
+        return;
+    const Held& held = it->second;
+    SDL_Texture* texture = held.texture;
+    const Uint8 alpha = byte(colour.a);
+    if (alpha == 0)
+        return;
+    // Opaque pictures are copied, unless drawn see-through.
+    const SDL_BlendMode blend = held.opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (axisAligned(quad)) {
+        int flip = SDL_FLIP_NONE;
+        if (quad[3].x < quad[0].x)
+            flip |= SDL_FLIP_HORIZONTAL;
+        if (quad[1].y < quad[0].y)
+            flip |= SDL_FLIP_VERTICAL;
+        const SDL_FRect f = rectOf(quad);
+        // Whole pixels: a picture drawn at its own size is then blitted, not scaled.
+        const int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
+        const SDL_Rect dst{x0, y0, static_cast<int>(std::lround(f.x + f.w)) - x0,
+                           static_cast<int>(std::lround(f.y + f.h)) - y0};
+        if (dst.w <= 0 || dst.h <= 0)
+            return;
+        SDL_Rect src{source.x, source.y, source.w, source.h};
+        // Small pictures blend fast enough scaled; their sizes change in tweens (flying stars).
+        const bool large = dst.w * dst.h >= kPrescaleMinPixels;
+        if (prescale_ && large && held.pixels != nullptr && (dst.w != src.w || dst.h != src.h || flip != 0)) {
+            const ScaleKey key{id, src.x, src.y, src.w, src.h, dst.w, dst.h, flip};
+            if (SDL_Texture* copy = scaledCopy(id, held, key)) {
+                texture = copy;
+                src = {0, 0, dst.w, dst.h};
+                flip = SDL_FLIP_NONE;
+            }
+        }
+        SDL_SetTextureBlendMode(texture, blend);
+        SDL_SetTextureColorMod(texture, byte(colour.r), byte(colour.g), byte(colour.b));
+        SDL_SetTextureAlphaMod(texture, alpha);
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopy(renderer_, texture, &src, &dst);
+        } else {
+            SDL_RenderCopyEx(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    // Rotated or with corner offsets: two triangles.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float u0 = static_cast<float>(source.x) / static_cast<float>(tw);
+    const float v0 = static_cast<float>(source.y) / static_cast<float>(th);
+    const float u1 = static_cast<float>(source.x + source.w) / static_cast<float>(tw);
+    const float v1 = static_cast<float>(source.y + source.h) / static_cast<float>(th);
+    const SDL_Color c{byte(colour.r), byte(colour.g), byte(colour.b), alpha};
+    const SDL_FPoint uv[4] = {{u0, v0}, {u0, v1}, {u1, v1}, {u1, v0}};
+    SDL_Vertex v[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        v[i] = {{static_cast<float>(quad[i].x), static_cast<float>(quad[i].y)}, c, uv[i]};
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void SdlRenderer::fillQuad(const Quad& quad, const Rgba& colour) {
+    const SDL_Color c{byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)};
+    if (c.a == 0)
+        return;
+    if (axisAligned(quad)) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        const SDL_FRect r = rectOf(quad);
+        SDL_RenderFillRectF(renderer_, &r);
+        return;
+    }
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+        v[i] = {{static_cast<float>(quad[static_cast<std::size_t>(i)].x),
+                 static_cast<float>(quad[static_cast<std::size_t>(i)].y)},
+                c,
+                {0, 0}};
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
+}
+
+void SdlRenderer::setClip(std::optional<PixelRect> clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    const SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::endFrame() {
+    ++frame_;
+    if (prescale_)
+        dropStaleCopies();
+    if (present_)
+        SDL_RenderPresent(renderer_);
+}
+
+bool SdlRenderer::saveScreenshot(const std::string& path) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    bool ok = s != nullptr &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, path.c_str()) == 0;
+    if (!ok)
+        std::cerr << "slots: cannot write screenshot '" << path << "' (" << SDL_GetError() << ")\n";
+    SDL_FreeSurface(s);
+    return ok;
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Renderer.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct _TTF_Font;
+
+// The renderer on SDL: the same code draws into the window (hardware renderer) and headless (the
+// software renderer on an off-screen surface). Image files are resolved under the asset root,
+// decoded once with SDL_image and kept; text is drawn with SDL_ttf in one font file.
+//
+// For the software renderer (prescale), a picture drawn at the same size on two frames running is
+// scaled once into a texture of that size and drawn unscaled from then on: SDL's unscaled blits
+// take fast paths, its scaled blends do not. Pictures without transparent pixels are copied
+// rather than blended while drawn opaque.
+class SdlRenderer : public Renderer {
+  public:
+    // renderer stays the caller's. present: show each frame on endFrame (a window). fontFile may be
+    // empty: texts are then measured by estimate and not drawn.
+    SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetRoot, std::filesystem::path fontFile,
+                bool present, bool prescale = false);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    TextureInfo loadImage(const std::string& file) override;
+    TextureInfo renderText(const std::string& text, int pixelSize, const Rgba& colour) override;
+    TextureInfo measureText(const std::string& text, int pixelSize) override;
+    void release(TextureId id) override;
+    void beginFrame(int width, int height) override;
+    void drawTexture(TextureId id, const SourceRect& source, const Quad& quad, const Rgba& colour) override;
+    void fillQuad(const Quad& quad, const Rgba& colour) override;
+    void setClip(std::optional<PixelRect> clip) override;
+    void endFrame() override;
+    bool saveScreenshot(const std::string& path) override;
+
+    // Textures held now (images, placeholders and texts).
+    std::size_t textureCount() const { return textures_.size(); }
+    // Image files decoded so far (each once).
+    std::size_t decodedCount() const { return decoded_; }
+    // Scaled copies held now (prescale).
+    std::size_t scaledCount() const { return scaled_.size(); }
+
+  private:
+    struct Held {
+        SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // kept for scaled copies (prescale, images only)
+        bool opaque = false;
+    };
+    // A part of a texture at a size and mirroring: the key of a scaled copy.
+    struct ScaleKey {
+        TextureId id;
+        int sx, sy, sw, sh, w, h, flip;
+        bool operator<(const ScaleKey& o) const;
+    };
+    struct Scaled {
+        SDL_Texture* texture = nullptr;  // null until the size has held for two frames
+        std::uint64_t lastFrame = 0;
+        std::size_t bytes = 0;
+    };
+    TextureId keep(SDL_Texture* texture, SDL_Surface* pixels = nullptr, bool opaque = false);
+    SDL_Texture* scaledCopy(TextureId id, const Held& held, const ScaleKey& key);
+    void dropStaleCopies();
+    TextureInfo placeholder();
+    _TTF_Font* font(int pixelSize);
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path assetRoot_;
+    std::filesystem::path fontFile_;
+    bool present_;
+    bool prescale_;
+    std::unordered_map<TextureId, Held> textures_;
+    std::map<ScaleKey, Scaled> scaled_;
+    std::size_t scaledBytes_ = 0;
+    std::uint64_t frame_ = 0;
+    std::map<std::string, TextureInfo> images_;
+    std::map<int, _TTF_Font*> fonts_;
+    TextureInfo placeholder_;
+    TextureId nextId_ = 1;
+    std::size_t decoded_ = 0;
+    bool fontFailed_ = false;
+};

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/Renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+class Runtime;
+class Stage;
+class SdlRenderer;
+
+namespace sdl {
+
+// Headless drawing: SDL's software renderer on an off-screen surface of width x height pixels.
+class OffscreenTarget {
+  public:
+    OffscreenTarget(int width, int height, const std::filesystem::path& assetRoot,
+                    const std::filesystem::path& fontFile);
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    Renderer& renderer();
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+// The game's window: resizable, width x height pixels at first, drawn by the hardware renderer with
+// vsync where there is one (the software renderer otherwise).
+class Window {
+  public:
+    Window(const std::string& title, int width, int height, const std::filesystem::path& assetRoot,
+           const std::filesystem::path& fontFile);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    bool ok() const { return renderer_ != nullptr; }
+    Renderer& renderer();
+    // The drawable size in pixels (larger than the window's size on high-density screens).
+    void pixelSize(int& width, int& height) const;
+
+    // Runs the game until the window is closed: frames at 30 fps on real time, each one taking the
+    // events (the mouse as one finger, touch screens with several), running the runtime's frame and
+    // drawing the stage.
+    void run(Runtime& runtime, Stage& stage);
+
+  private:
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> renderer_;
+};
+
+}  // namespace sdl

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempDir.h"
+
+// Runs the real slots binary headless with a script, as a player checking the game would.
+struct SlotsRun {
+    int exitCode = -1;
+    std::vector<nlohmann::json> states;  // the state lines, in order
+    std::string errors;                  // standard error
+
+    static std::filesystem::path binary() {
+        const char* dir = std::getenv("SLOTS_BINARY_DIR");
+        return std::filesystem::path(dir ? dir : ".") / "bin" / "slots";
+    }
+
+    // Runs slots --headless --data-dir data [extra] --script FILE with script as FILE.
+    static SlotsRun run(const TempDir& work, const std::filesystem::path& data, const std::string& script,
+                        const std::string& extra = "") {
+        work.write("script.txt", script);
+        const auto out = work.path() / "out.txt", err = work.path() / "err.txt";
+        const std::string command = "'" + binary().string() + "' --headless --data-dir '" + data.string() +
+                                    "' " + extra + " --script '" + (work.path() / "script.txt").string() +
+                                    "' > '" + out.string() + "' 2> '" + err.string() + "'";
+        SlotsRun r;
+        const int status = std::system(command.c_str());
+        r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream lines(out);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty())
+                r.states.push_back(nlohmann::json::parse(line));
+        }
+        r.errors = work.read("err.txt");
+        return r;
+    }
+};

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "e2e/SlotsRun.h"
+#include "platform/sdl/SdlSystem.h"
+
+TEST(Headless, StartUpWithoutAScriptWritesTheFreshRecordAndExitsZero) {
+    TempDir work;
+    const auto data = work.path() / "data";
+    work.write("empty.txt", "");
+    const std::string command =
+        "'" + SlotsRun::binary().string() + "' --headless --data-dir '" + data.string() + "' 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream file(data / "gamesettings.json");
+    const auto record = nlohmann::json::parse(file);
+    EXPECT_EQ(record["totalAmount"], 300000);
+    EXPECT_EQ(record["totalGem"], 10);
+    EXPECT_EQ(record["totalSpinTimes"]["Total"], 0);
+}
+
+TEST(Headless, TheLoadingPageLeadsToTheLobbyOnTheVirtualClock) {
+    TempDir work;
+    const auto r = SlotsRun::run(work, work.path() / "data",
+                                 "state\n"
+                                 "wait 2990\n"
+                                 "state\n"
+                                 "wait 20\n"
+                                 "state\n"
+                                 "clock +3600\n"
+                                 "state\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.states.size(), 4u);
+    EXPECT_EQ(r.states[0]["now"], 0);
+    EXPECT_EQ(r.states[0]["scene"], "SceneLoadingPage");
+    EXPECT_TRUE(r.states[0]["overlay"].is_null());
+    EXPECT_TRUE(r.states[0]["alert"].is_null());
+    EXPECT_EQ(r.states[0]["record"]["totalAmount"], 300000);
+    EXPECT_EQ(r.states[1]["scene"], "SceneLoadingPage");
+    EXPECT_EQ(r.states[2]["scene"], "SceneMenu");
+    EXPECT_EQ(r.states[2]["now"], 3010);
+    EXPECT_TRUE(r.states[2]["sounds"].is_array());
+    EXPECT_TRUE(r.states[2]["links"].is_array());
+}
+
+TEST(Headless, TheSimulatorFlagShortensTheLoadingPage) {
+    TempDir work;
+    const auto r = SlotsRun::run(work, work.path() / "data", "wait 300\nstate\n", "--simulator --seed 5");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.states.at(0)["scene"], "SceneMenu");
+}
+
+TEST(Headless, AScriptErrorNamesItsLineAndExitsTwo) {
+    TempDir work;
+    const auto r = SlotsRun::run(work, work.path() / "data", "wait 100\n# fine\n\ntap Spin\nstate\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_NE(r.errors.find("script line 4: no touchable object 'Spin' on screen"), std::string::npos)
+        << r.errors;
+    EXPECT_TRUE(r.states.empty()) << "nothing after the failing line runs";
+}
+
+TEST(Headless, ShotWritesTheFrameAsAPng) {
+    TempDir work;
+    const auto shot = work.path() / "loading.png";
+    const auto r =
+        SlotsRun::run(work, work.path() / "data", "wait 100\nshot " + shot.string() + "\n", "--size 640x360");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    sdl::System system(true);
+    const auto image = sdl::readImage(shot);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 640);
+    EXPECT_EQ(image->height, 360);
+    // The loading text is drawn white somewhere in the lower part of the frame.
+    int white = 0;
+    for (int y = 260; y < 360; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            const auto* p = &image->pixels[static_cast<std::size_t>((y * 640 + x) * 4)];
+            if (p[0] > 200 && p[1] > 200 && p[2] > 200)
+                ++white;
+        }
+    }
+    EXPECT_GT(white, 50);
+}

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "core/Startup.h"
+#include "lobby/SceneCatalogue.h"
+#include "lobby/SceneLoadingPage.h"
+#include "platform/DesktopDevice.h"
+#include "platform/Image.h"
+#include "platform/SceneManager.h"
+#include "platform/Spinner.h"
+#include "platform/Text.h"
+#include "ui/UiFixture.h"
+
+namespace {
+
+struct LoadingPageTest : UiFixture {
+    SceneManager scenes{stage, runtime};
+    DesktopDevice device{false, nullptr};
+
+    void start(bool simulator) {
+        device = DesktopDevice(simulator, nullptr);
+        ctx.device = &device;
+        ctx.scenes = &scenes;
+        defineScenes(scenes, ctx);
+        runStartup(ctx);
+        scenes.applyRequests();
+    }
+};
+
+}  // namespace
+
+TEST_F(LoadingPageTest, StartUpShowsTheLoadingPageThenTheLobbyAfter3000Ms) {
+    start(false);
+    EXPECT_EQ(device.statusBarHideCount(), 1);
+    EXPECT_TRUE(dir.exists("gamesettings.json"));
+    EXPECT_EQ(scenes.currentSceneName(), "SceneLoadingPage");
+    runtime.advance(2999);
+    EXPECT_EQ(scenes.currentSceneName(), "SceneLoadingPage");
+    runtime.advance(34);
+    EXPECT_EQ(scenes.currentSceneName(), "SceneMenu");
+    EXPECT_TRUE(scenes.isBuilt("SceneLoadingPage")) << "the loading page stays built, hidden";
+    EXPECT_EQ(runtime.pendingTimerCount(), 0u) << "both timers are gone";
+}
+
+TEST_F(LoadingPageTest, TheSimulatorLeavesAfter250Ms) {
+    start(true);
+    runtime.advance(249);
+    EXPECT_EQ(scenes.currentSceneName(), "SceneLoadingPage");
+    runtime.advance(34);
+    EXPECT_EQ(scenes.currentSceneName(), "SceneMenu");
+    EXPECT_EQ(runtime.pendingTimerCount(), 0u);
+}
+
+TEST_F(LoadingPageTest, ThePageShowsTheTurnedPictureTheTextAndTheSpinner) {
+    renderer.setImageSize("Default@2x.png", 640, 960);
+    start(false);
+    Group* page = scenes.viewOf("SceneLoadingPage");
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->numChildren(), 3u);
+    const auto* picture = dynamic_cast<const Image*>(page->childAt(0));
+    const auto* text = dynamic_cast<const Text*>(page->childAt(1));
+    const auto* spinner = dynamic_cast<const Spinner*>(page->childAt(2));
+    ASSERT_TRUE(picture && text && spinner);
+    // Turned by 270 degrees and stretched over the 480 x 270 view.
+    EXPECT_EQ(picture->rotation, 270);
+    EXPECT_NEAR(picture->xScale * 640, 270, 1e-9);
+    EXPECT_NEAR(picture->yScale * 960, 480, 1e-9);
+    EXPECT_EQ(text->text(), "LOADING . . .");
+    EXPECT_NEAR(text->y, 160 + 135 * 0.75, 1e-9);
+    EXPECT_NEAR(spinner->y, text->y, 1e-9);
+    EXPECT_NEAR(spinner->x, 240 - 96 * 0.75, 1e-9);
+    EXPECT_TRUE(spinner->isRunning());
+}

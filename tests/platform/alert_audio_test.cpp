@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "platform/AlertDialog.h"
+#include "platform/Shapes.h"
+#include "platform/StageFixture.h"
+#include "platform/headless/HeadlessAudio.h"
+
+namespace {
+
+struct AlertTest : StageFixture {
+    AlertDialog alerts{stage};
+    std::vector<int> answers;
+    auto record() {
+        return [this](int n) { answers.push_back(n); };
+    }
+};
+
+}  // namespace
+
+TEST_F(AlertTest, DialogsWaitTheirTurnAndAnswerWithTheButtonNumber) {
+    alerts.showAlert("Unlock New World", "Unlock at Level 15  OR  Access now for 20 gems!",
+                     {"UNLOCK NOW", "UNLOCK LATER"}, record());
+    alerts.showAlert("Insufficient Gems", "Get more?", {"Get More Now", "Cancel"}, record());
+    ASSERT_NE(alerts.current(), nullptr);
+    EXPECT_EQ(alerts.current()->title, "Unlock New World");
+    EXPECT_FALSE(alerts.answer(3));
+    EXPECT_TRUE(alerts.answer(2));
+    EXPECT_EQ(alerts.current()->title, "Insufficient Gems");
+    EXPECT_TRUE(alerts.answer(1));
+    EXPECT_EQ(alerts.current(), nullptr);
+    EXPECT_FALSE(alerts.answer(1));
+    EXPECT_EQ(answers, (std::vector<int>{2, 1}));
+}
+
+TEST_F(AlertTest, AnOpenDialogTakesEveryTouchAndItsButtonsAnswerIt) {
+    Rect* below = scene.newRect(480, 320);
+    below->x = 240;
+    below->y = 160;
+    int touches = 0;
+    below->setTouchHandler([&](const TouchEvent&) {
+        ++touches;
+        return true;
+    });
+    alerts.showAlert("Rate", "Enjoying the game?", {"Rate", "No, Thanks"}, record());
+    stage.input().press(1, {5, 5});
+    stage.input().release(1, {5, 5});
+    EXPECT_EQ(touches, 0);
+    DisplayObject* second = stage.findTouchable("alert.2");
+    ASSERT_NE(second, nullptr);
+    const Point p = second->contentTransform().apply({second->width() / 2, second->height() / 2});
+    stage.input().press(2, p);
+    stage.input().release(2, p);
+    EXPECT_EQ(answers, (std::vector<int>{2}));
+    stage.input().press(3, {5, 5});
+    EXPECT_EQ(touches, 1);
+}
+
+TEST(HeadlessAudio, AChannelPlaysForItsSoundsLengthOnTheVirtualClock) {
+    Runtime runtime{Runtime::Options::virtualClock(0)};
+    HeadlessAudio audio(runtime,
+                        [](const std::string& file) { return file == "missing.wav" ? -1.0 : 1000.0; });
+    audio.playSound("assets/sound/openSound.wav", 2);
+    audio.playSound("assets/sound/winLineSound.wav", 3, 1);  // two plays
+    audio.playSound("assets/sound/menubackground.wav", 1, Audio::kLoopForever);
+    audio.playSound("missing.wav", 4);
+    EXPECT_FALSE(audio.isChannelPlaying(4));
+    runtime.advance(999);
+    EXPECT_TRUE(audio.isChannelPlaying(2));
+    runtime.advance(1);
+    EXPECT_FALSE(audio.isChannelPlaying(2));
+    EXPECT_TRUE(audio.isChannelPlaying(3));
+    runtime.advance(1000);
+    EXPECT_FALSE(audio.isChannelPlaying(3));
+    runtime.advance(60000);
+    EXPECT_TRUE(audio.isChannelPlaying(1));
+    audio.stopChannel(1);
+    EXPECT_FALSE(audio.isChannelPlaying(1));
+    EXPECT_FALSE(audio.loadSound("missing.wav"));
+
+    const auto plays = audio.takePlays();
+    ASSERT_EQ(plays.size(), 4u);
+    EXPECT_EQ(plays[2].file, "assets/sound/menubackground.wav");
+    EXPECT_EQ(plays[2].loops, Audio::kLoopForever);
+    EXPECT_TRUE(audio.takePlays().empty()) << "each play is reported once";
+}

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/SceneManager.h"
+#include "platform/Shapes.h"
+#include "platform/StageFixture.h"
+
+namespace {
+
+// A scene that writes every event it gets, and removes itself when hidden (as the game's scenes do).
+class LoggingScene : public Scene {
+  public:
+    LoggingScene(std::string name, std::vector<std::string>& log, SceneManager& scenes, bool removeWhenHidden)
+        : name_(std::move(name)), log_(log), scenes_(scenes), removeWhenHidden_(removeWhenHidden) {}
+    void create(const SceneEvent& e) override { write("create", e); }
+    void show(const SceneEvent& e) override {
+        write(e.phase == ScenePhase::Will ? "show.will" : "show.did", e);
+    }
+    void hide(const SceneEvent& e) override {
+        write(e.phase == ScenePhase::Will ? "hide.will" : "hide.did", e);
+        if (e.phase == ScenePhase::Did && removeWhenHidden_)
+            scenes_.removeScene(name_);
+    }
+    void destroy(const SceneEvent& e) override { write("destroy", e); }
+
+  private:
+    void write(const std::string& what, const SceneEvent& e) {
+        std::string entry = name_ + "." + what;
+        if (e.params.contains("level"))
+            entry += "(" + e.params["level"].dump() + ")";
+        log_.push_back(entry);
+    }
+    std::string name_;
+    std::vector<std::string>& log_;
+    SceneManager& scenes_;
+    bool removeWhenHidden_;
+};
+
+struct SceneTest : StageFixture {
+    std::vector<std::string> log;  // before the manager, which logs destroy events as it goes
+    SceneManager scenes{stage, runtime};
+    using Log = std::vector<std::string>;
+
+    void define(const std::string& name, bool removeWhenHidden = true) {
+        scenes.define(name, [this, name, removeWhenHidden] {
+            return std::make_unique<LoggingScene>(name, log, scenes, removeWhenHidden);
+        });
+    }
+    void SetUp() override {
+        define("SceneLoadingPage", false);
+        define("SceneMenu");
+        define("SceneBoardDeer");
+        define("SceneBuyCoins");
+        define("SceneBuyGems");
+    }
+};
+
+}  // namespace
+
+TEST_F(SceneTest, AGoToRunsTheEventsInOrderAndTheHiddenSceneRemovesItself) {
+    scenes.gotoScene("SceneMenu", SceneEffect::None, 0);
+    EXPECT_TRUE(log.empty()) << "requests wait for the end of the frame";
+    runtime.advance(1);
+    EXPECT_EQ(log, (Log{"SceneMenu.create", "SceneMenu.show.will", "SceneMenu.show.did"}));
+    log.clear();
+    scenes.gotoScene("SceneBoardDeer", SceneEffect::Fade, 100);
+    runtime.advance(1);
+    EXPECT_EQ(log, (Log{"SceneBoardDeer.create", "SceneMenu.hide.will", "SceneBoardDeer.show.will"}));
+    EXPECT_EQ(scenes.currentSceneName(), "SceneBoardDeer");
+    EXPECT_TRUE(scenes.inTransition());
+    runtime.advance(100);
+    EXPECT_EQ(log, (Log{"SceneBoardDeer.create", "SceneMenu.hide.will", "SceneBoardDeer.show.will",
+                        "SceneMenu.hide.did", "SceneBoardDeer.show.did", "SceneMenu.destroy"}));
+    EXPECT_FALSE(scenes.isBuilt("SceneMenu"));
+    // The next visit builds the lobby afresh.
+    log.clear();
+    scenes.gotoScene("SceneMenu", SceneEffect::Fade, 100);
+    runtime.advance(200);
+    EXPECT_EQ(log.front(), "SceneMenu.create");
+}
+
+TEST_F(SceneTest, TheLoadingPageStaysBuiltAndHidden) {
+    scenes.gotoScene("SceneLoadingPage", SceneEffect::Fade, 0);
+    scenes.applyRequests();
+    scenes.gotoScene("SceneMenu", SceneEffect::None, 0);
+    scenes.applyRequests();
+    EXPECT_TRUE(scenes.isBuilt("SceneLoadingPage"));
+    EXPECT_FALSE(scenes.viewOf("SceneLoadingPage")->isVisible);
+}
+
+TEST_F(SceneTest, AnOverlayIsModalAndTheSceneBeneathKeepsRunning) {
+    scenes.gotoScene("SceneMenu", SceneEffect::None, 0);
+    scenes.applyRequests();
+    Rect* tile = scenes.viewOf("SceneMenu")->newRect(480, 320);
+    tile->x = 240;
+    tile->y = 160;
+    int touches = 0;
+    tile->setTouchHandler([&](const TouchEvent&) {
+        ++touches;
+        return true;
+    });
+    int frames = 0, fired = 0;
+    runtime.addFrameCallback([&](double) { ++frames; });
+    runtime.performWithDelay(500, [&] { ++fired; });
+
+    scenes.showOverlay("SceneBuyCoins", {SceneEffect::ZoomOutIn, 150, true, {{"level", 3}}});
+    runtime.advance(200);
+    EXPECT_EQ(scenes.overlayName(), "SceneBuyCoins");
+    stage.input().press(1, {240, 160});
+    stage.input().release(1, {240, 160});
+    EXPECT_EQ(touches, 0) << "the empty overlay swallows the touch";
+    runtime.advance(400);
+    EXPECT_EQ(fired, 1);
+    EXPECT_GE(frames, 18);
+
+    // A second overlay replaces the first; hiding it hands touches back to the scene.
+    scenes.showOverlay("SceneBuyGems", {SceneEffect::None, 0, true, nlohmann::json::object()});
+    runtime.advance(1);
+    EXPECT_FALSE(scenes.isBuilt("SceneBuyCoins"));
+    scenes.hideOverlay();
+    runtime.advance(1);
+    EXPECT_EQ(scenes.overlayName(), "");
+    stage.input().press(2, {240, 160});
+    EXPECT_EQ(touches, 1);
+    EXPECT_NE(std::find(log.begin(), log.end(), "SceneBuyCoins.create(3)"), log.end())
+        << "params reach create";
+}
+
+TEST_F(SceneTest, TouchesReachNothingDuringATransition) {
+    scenes.gotoScene("SceneMenu", SceneEffect::None, 0);
+    scenes.applyRequests();
+    scenes.gotoScene("SceneBoardDeer", SceneEffect::ZoomOutIn, 300);
+    runtime.advance(1);
+    Rect* r = scenes.viewOf("SceneBoardDeer")->newRect(480, 320);
+    r->x = 240;
+    r->y = 160;
+    int touches = 0;
+    r->setTouchHandler([&](const TouchEvent&) {
+        ++touches;
+        return true;
+    });
+    stage.input().press(1, {240, 160});
+    EXPECT_EQ(touches, 0);
+    runtime.advance(400);
+    stage.input().release(1, {240, 160});
+    stage.input().press(2, {240, 160});
+    EXPECT_EQ(touches, 1);
+}
+
+TEST_F(SceneTest, AnUnknownSceneIsReportedAndChangesNothing) {
+    scenes.gotoScene("SceneMenu", SceneEffect::None, 0);
+    scenes.gotoScene("SceneNowhere", SceneEffect::Fade, 100);
+    runtime.advance(200);
+    EXPECT_EQ(scenes.currentSceneName(), "SceneMenu");
+}

@@ -1,0 +1,100 @@
+#include "platform/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/StageFixture.h"
+
+namespace {
+
+struct SpriteTest : StageFixture {
+    Sprite* make(std::vector<SpriteSequence> sequences) {
+        auto sheet = stage.spriteSheet("sheet.png", 32, 32, 20);
+        return scene.newSprite(sheet, std::move(sequences));
+    }
+};
+
+SpriteSequence run(std::string name, int start, int count, double time, int loops) {
+    SpriteSequence s;
+    s.name = std::move(name);
+    s.start = start;
+    s.count = count;
+    s.time = time;
+    s.loopCount = loops;
+    return s;
+}
+
+}  // namespace
+
+TEST_F(SpriteTest, FramesAdvanceOnTheClockAndAOneLoopSequenceRestsOnItsLastFrame) {
+    Sprite* sprite = make({run("seq", 1, 20, 800, 1)});  // the big-win burst: 20 frames in 800 ms
+    EXPECT_FALSE(sprite->isPlaying());
+    EXPECT_EQ(sprite->frame(), 1);
+    runtime.advance(500);
+    EXPECT_EQ(sprite->frame(), 1) << "a new sprite is not playing";
+    sprite->play();
+    runtime.advance(400);  // 40 ms a frame
+    EXPECT_EQ(sprite->frame(), 11);
+    runtime.advance(500);
+    EXPECT_EQ(sprite->frame(), 20);
+    EXPECT_FALSE(sprite->isPlaying());
+    runtime.advance(1000);
+    EXPECT_EQ(sprite->frame(), 20);
+}
+
+TEST_F(SpriteTest, ALoopZeroSequenceRepeatsForEver) {
+    Sprite* sprite = make({run("seq", 1, 30, 2000, 0)});
+    sprite->play();
+    runtime.advance(2000 * 7 + 1000);
+    EXPECT_TRUE(sprite->isPlaying());
+    EXPECT_EQ(sprite->frame(), 16);
+}
+
+TEST_F(SpriteTest, ExplicitFrameListsAndSequenceSwitching) {
+    SpriteSequence wild;
+    wild.name = "seq13";
+    wild.frames = {13, 13, 14, 15};
+    wild.time = 400;
+    wild.loopCount = 2;
+    Sprite* sprite = make({run("seq", 1, 20, 0, 0), wild});
+    sprite->setFrame(13);
+    EXPECT_EQ(sprite->sheetFrame(), 13);
+    sprite->setSequence("seq13");
+    sprite->play();
+    runtime.advance(250);
+    EXPECT_EQ(sprite->sheetFrame(), 14);
+    runtime.advance(1000);
+    EXPECT_EQ(sprite->sheetFrame(), 15) << "two passes, then the last frame of the list";
+    // Selecting the base sequence again shows its first frame, not playing.
+    sprite->setSequence("seq");
+    EXPECT_FALSE(sprite->isPlaying());
+    EXPECT_EQ(sprite->sheetFrame(), 1);
+}
+
+TEST_F(SpriteTest, PauseHoldsTheFrameAndPlayGoesOnFromIt) {
+    Sprite* sprite = make({run("seq", 1, 10, 1000, 0)});
+    sprite->play();
+    runtime.advance(350);
+    sprite->pause();
+    EXPECT_EQ(sprite->frame(), 4);
+    runtime.advance(5000);
+    EXPECT_EQ(sprite->frame(), 4);
+    sprite->play();
+    runtime.advance(200);
+    EXPECT_EQ(sprite->frame(), 6);
+    // Restarting a finished one-pass sprite plays it again from frame 1.
+    Sprite* once = make({run("seq", 1, 4, 400, 1)});
+    once->play();
+    runtime.advance(1000);
+    once->play();
+    runtime.advance(150);
+    EXPECT_EQ(once->frame(), 2);
+}
+
+TEST_F(SpriteTest, SheetFramesAreCutLeftToRightThenDown) {
+    renderer.setImageSize("grid.png", 96, 64);  // 3 x 2 frames of 32
+    auto sheet = stage.spriteSheet("grid.png", 32, 32, 6);
+    const SourceRect r = sheet->frame(5);
+    EXPECT_EQ(r.x, 32);
+    EXPECT_EQ(r.y, 32);
+    EXPECT_EQ(sheet->frame(7).w, 0) << "beyond the picture";
+}
