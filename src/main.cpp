@@ -16,6 +16,9 @@
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/Stage.h"
+#include "services/AdVideoScreen.h"
+#include "services/ServiceScript.h"
+#include "services/Services.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -72,7 +75,16 @@ int main(int argc, char** argv) {
     context.stateFields = &platform->stateFields();
     defineScenes(platform->scenes(), context);
 
-    for (const auto& key : runStartup(context)) {
+    // Steps 4 to 6. The services go before the platform at the end: the video screen is on its stage.
+    AdVideoScreen videoScreen(platform->stage());
+    std::unique_ptr<Services> services;
+    auto initialiseOutsideServices = [&] {
+        services = startServices(context, *options, ServiceOptions{platformOptions.assetRoot, &std::cerr, nullptr});
+        services->setVideoPresenter(&videoScreen);
+        registerServiceScriptCommands(*services, platform->commands(), platform->stateFields());
+    };
+
+    for (const auto& key : runStartup(context, initialiseOutsideServices)) {
         if (key != "totalSpinTimes.Total" && key != "freeCoinsAdNextShowTime" &&
             key != "lastReviewSpinNumber") {
             std::cerr << "slots: gamesettings.json: '" << key

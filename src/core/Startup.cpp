@@ -25,18 +25,15 @@ std::vector<std::string> loadPlayerRecord(GameContext& context) {
     return repaired;
 }
 
-void initialiseOutsideServices(GameContext&) {
-    // The ad, attribution and analytics services are wired in here, in that order.
-}
-
-std::vector<std::string> runStartup(GameContext& context) {
+std::vector<std::string> runStartup(GameContext& context, const std::function<void()>& initialiseOutsideServices) {
     if (context.device != nullptr)
         context.device->hideStatusBar();
     if (context.stage != nullptr) {
         const ViewableContent& view = context.stage->view();
         context.globals = GlobalVariable::measure(view.width, view.height);
     }
-    initialiseOutsideServices(context);
+    if (initialiseOutsideServices)
+        initialiseOutsideServices();
     auto repaired = loadPlayerRecord(context);
     if (context.stateFields != nullptr) {
         GameContext* c = &context;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,13 +11,11 @@ struct GameContext;
 // Wrong-typed or out-of-range keys take their defaults; their names are returned.
 std::vector<std::string> loadPlayerRecord(GameContext& context);
 
-// Steps 4 to 6: initialise the video-ad network, then the install-attribution service, then the
-// analytics service. A stand-in that does nothing until those services are built.
-void initialiseOutsideServices(GameContext& context);
-
 // The whole start-up for the window and headless alike, once the platform services are in the
 // context (step 2): hide the status bar (1), measure the board frame from the viewable content size
-// (3), the outside services (4 to 6), the player record (7 to 10), then go to "SceneLoadingPage"
-// with a fade of 0 ms (11). Services left null (in tests) skip their step. Also adds the driver's
-// "record" state field when the registries are there. Returns the repaired keys of the record.
-std::vector<std::string> runStartup(GameContext& context);
+// (3), the outside services (4 to 6: initialiseOutsideServices brings up the video-ad network, then
+// attribution, then analytics), the player record (7 to 10), then go to "SceneLoadingPage" with a
+// fade of 0 ms (11). Services left null (in tests) skip their step. Also adds the driver's "record"
+// state field when the registries are there. Returns the repaired keys of the record.
+std::vector<std::string> runStartup(GameContext& context,
+                                    const std::function<void()>& initialiseOutsideServices = {});

@@ -5,6 +5,7 @@
 #include "platform/Group.h"
 #include "platform/SceneNavigator.h"
 #include "platform/Spinner.h"
+#include "services/UtilityAds.h"
 #include "ui/UtilityImage.h"
 
 namespace {
@@ -65,5 +66,8 @@ void SceneLoadingPage::leave() {
 }
 
 void SceneLoadingPage::loadFirstVideos() {
-    // The video-ad module hooks in here: one rewarded and one interstitial load per launch.
+    if (ctx_.ads == nullptr)
+        return;
+    ctx_.ads->loadRewardedVideo();
+    ctx_.ads->loadInterstitialVideo();
 }

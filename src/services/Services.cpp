@@ -43,12 +43,18 @@ void Services::initialise(std::ostream* debugConsole) {
     });
 }
 
-nlohmann::json Services::takeStateFields() {
+nlohmann::json Services::takeAdsState() {
     nlohmann::json ads = nlohmann::json::array();
     for (const AdRequest& request : ads_.takeRequests()) {
         ads.push_back({{"kind", request.kind}, {"placement", request.placement}, {"label", request.label}});
     }
-    return {{"ads", std::move(ads)}, {"analytics", analytics_.takeSentEvents()}};
+    return ads;
+}
+
+nlohmann::json Services::takeAnalyticsState() { return analytics_.takeSentEvents(); }
+
+nlohmann::json Services::takeStateFields() {
+    return {{"ads", takeAdsState()}, {"analytics", takeAnalyticsState()}};
 }
 
 std::unique_ptr<Services> startServices(GameContext& context, const CommandLine& commandLine,

@@ -55,6 +55,9 @@ class Services {
     // The headless state's "ads" (each {kind, placement, label}) and "analytics" (event names) since the
     // last call, as one object {"ads": [...], "analytics": [...]}; both lists start empty again.
     nlohmann::json takeStateFields();
+    // The two halves of takeStateFields, each taking only its own list.
+    nlohmann::json takeAdsState();
+    nlohmann::json takeAnalyticsState();
 
   private:
     GameContext& context_;

@@ -1,0 +1,69 @@
+#include "services/AdVideoScreen.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/NullRenderer.h"
+#include "platform/Runtime.h"
+#include "platform/Shapes.h"
+#include "platform/Stage.h"
+#include "services/SandboxAdNetwork.h"
+
+namespace {
+
+// The sandbox network drawing its video on a real stage (960 x 640 pixels: 2 pixels per unit).
+struct VideoScreen : ::testing::Test {
+    Runtime runtime{Runtime::Options::virtualClock(1'800'000'000)};
+    NullRenderer renderer;
+    Stage stage{runtime, renderer, 960, 640};
+    AdVideoScreen screen{stage};
+    SandboxAdNetwork network{runtime};
+    std::vector<AdEvent> ended;
+
+    void SetUp() override {
+        network.setPresenter(&screen);
+        network.init("vungle", "0123456789abcdef00000000,INTERST-0000001,REWARDED-0000002", [this](const AdEvent& e) {
+            if (e.type == AdEventType::ended) ended.push_back(e);
+        });
+    }
+    void tapAt(Point p) {
+        stage.input().press(1, p);
+        stage.input().release(1, p);
+        runtime.advance(Runtime::kFrameMs);
+    }
+};
+
+}  // namespace
+
+TEST_F(VideoScreen, CloseButtonEndsTheVideoUnwatchedAndBlocksTheSceneBeneath) {
+    int sceneTouches = 0;
+    Rect* beneath = stage.sceneLayer().newRect(480, 320);
+    beneath->x = 240;
+    beneath->y = 160;
+    beneath->setTouchHandler([&](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Press) ++sceneTouches;
+        return true;
+    });
+
+    network.show("REWARDED-0000002");
+    DisplayObject* close = stage.findTouchable("ad.close");
+    ASSERT_NE(close, nullptr);
+    tapAt({240, 160});
+    EXPECT_EQ(sceneTouches, 0) << "the video takes every touch";
+    EXPECT_TRUE(ended.empty());
+
+    tapAt({close->x, close->y});
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_FALSE(ended[0].completed);
+    EXPECT_EQ(stage.findTouchable("ad.close"), nullptr);
+    tapAt({240, 160});
+    EXPECT_EQ(sceneTouches, 1);
+}
+
+TEST_F(VideoScreen, VideoLeftToRunIsWatchedAndTheScreenGoes) {
+    network.show("INTERST-0000001");
+    runtime.advance(SandboxAdNetwork::kVideoSeconds * 1000);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_TRUE(ended[0].completed);
+    EXPECT_EQ(stage.findTouchable("ad.close"), nullptr);
+    EXPECT_EQ(stage.alertLayer().numChildren(), 0u);
+}
