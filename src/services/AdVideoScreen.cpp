@@ -13,11 +13,15 @@ constexpr double kTitleSize = 18;
 constexpr double kTextSize = 12;
 constexpr double kCloseSize = 22;
 
-std::string countdownText(int secondsLeft) { return "Video ends in " + std::to_string(secondsLeft) + " s"; }
+std::string countdownText(int secondsLeft) {
+    return "Video ends in " + std::to_string(secondsLeft) + " s";
+}
 
 }  // namespace
 
-AdVideoScreen::~AdVideoScreen() { hide(); }
+AdVideoScreen::~AdVideoScreen() {
+    hide();
+}
 
 void AdVideoScreen::show(AdPlacement placement, int seconds, std::function<void()> onClose) {
     hide();
@@ -32,7 +36,8 @@ void AdVideoScreen::show(AdPlacement placement, int seconds, std::function<void(
     screen->fill = {0.02, 0.02, 0.05, 1};
     screen->setTouchHandler([](const TouchEvent&) { return true; });  // a video takes every touch
 
-    Text* title = view_->newText(placement == AdPlacement::rewarded ? "REWARDED VIDEO" : "VIDEO AD", "", kTitleSize);
+    Text* title =
+        view_->newText(placement == AdPlacement::rewarded ? "REWARDED VIDEO" : "VIDEO AD", "", kTitleSize);
     title->x = cx;
     title->y = cy - kTitleSize;
     title->colour = {0.85, 0.65, 0, 1};
@@ -53,7 +58,8 @@ void AdVideoScreen::show(AdPlacement placement, int seconds, std::function<void(
         if (e.phase == TouchPhase::Release && close->containsContentPoint(e.position)) {
             // The network ends the video and calls hide(); take the callback first.
             auto onClose = onClose_;
-            if (onClose) onClose();
+            if (onClose)
+                onClose();
         }
         return true;
     });
@@ -63,7 +69,8 @@ void AdVideoScreen::show(AdPlacement placement, int seconds, std::function<void(
 }
 
 void AdVideoScreen::updateCountdown(int secondsLeft) {
-    if (countdown_ != nullptr) countdown_->setText(countdownText(secondsLeft));
+    if (countdown_ != nullptr)
+        countdown_->setText(countdownText(secondsLeft));
 }
 
 void AdVideoScreen::hide() {

@@ -58,24 +58,27 @@ TEST(Headless, AScriptErrorNamesItsLineAndExitsTwo) {
 }
 
 TEST(Headless, ShotWritesTheFrameAsAPng) {
-    TempDir work;
-    const auto shot = work.path() / "loading.png";
-    const auto r =
-        SlotsRun::run(work, work.path() / "data", "wait 100\nshot " + shot.string() + "\n", "--size 640x360");
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
-    sdl::System system(true);
-    const auto image = sdl::readImage(shot);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(image->width, 640);
-    EXPECT_EQ(image->height, 360);
-    // The loading text is drawn white somewhere in the lower part of the frame.
-    int white = 0;
-    for (int y = 260; y < 360; ++y) {
-        for (int x = 0; x < 640; ++x) {
-            const auto* p = &image->pixels[static_cast<std::size_t>((y * 640 + x) * 4)];
-            if (p[0] > 200 && p[1] > 200 && p[2] > 200)
-                ++white;
+    // The default size too: the turned launch picture is then larger than the frame.
+    for (const auto& [width, height] : {std::pair{640, 360}, std::pair{1280, 720}, std::pair{1024, 768}}) {
+        TempDir work;
+        const auto shot = work.path() / "loading.png";
+        const auto r = SlotsRun::run(work, work.path() / "data", "wait 100\nshot " + shot.string() + "\n",
+                                     "--size " + std::to_string(width) + "x" + std::to_string(height));
+        ASSERT_EQ(r.exitCode, 0) << r.errors;
+        sdl::System system(true);
+        const auto image = sdl::readImage(shot);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(image->width, width);
+        EXPECT_EQ(image->height, height);
+        // The loading text is drawn white somewhere in the lower part of the frame.
+        int white = 0;
+        for (int y = height * 3 / 4; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const auto* p = &image->pixels[static_cast<std::size_t>((y * width + x) * 4)];
+                if (p[0] > 200 && p[1] > 200 && p[2] > 200)
+                    ++white;
+            }
         }
+        EXPECT_GT(white, 50) << width << "x" << height;
     }
-    EXPECT_GT(white, 50);
 }

@@ -119,3 +119,55 @@ TEST(Screenshot, ScaledCopiesDrawWhatTheScaledPictureWould) {
         EXPECT_EQ(at(250, 50), (std::array<int, 3>{0, 0, 0})) << "frame " << frame;
     }
 }
+
+// Turned pictures keep their orientation, and pictures larger than the target, turned or with
+// corner offsets reaching past its edges, draw without reading outside anything.
+TEST(Screenshot, TurnedAndOffsetPicturesDrawWhereTheyShould) {
+    TempDir dir;
+    auto halves = solid(8, 4, {0, 200, 0, 255});
+    fill(halves, 4, 0, 4, 4, {200, 0, 0, 255});  // left green, right red
+    ASSERT_TRUE(sdl::writePng(dir.path() / "halves.png", halves));
+    sdl::System system(true);
+    sdl::OffscreenTarget target(480, 320, dir.path(), {});
+    ASSERT_TRUE(target.ok());
+    Runtime runtime{Runtime::Options::virtualClock(0)};
+    Stage stage(runtime, target.renderer(), 480, 320);
+
+    struct Case {
+        double rotation, xScale;
+        std::array<int, 3> top, bottom;  // colours 60 units above and below the centre
+    };
+    const std::array<int, 3> green{0, 200, 0}, red{200, 0, 0};
+    for (const Case c : {Case{90, 25, green, red}, Case{270, 25, red, green}, Case{90, -25, red, green}}) {
+        Image* picture = stage.sceneLayer().newImage("halves.png");
+        picture->x = 240;
+        picture->y = 160;
+        picture->xScale = c.xScale;
+        picture->yScale = 25;  // 200 x 100, turned: 100 x 200
+        picture->rotation = c.rotation;
+        stage.render();
+        const auto shot = dir.path() / "turned.png";
+        ASSERT_TRUE(target.renderer().saveScreenshot(shot.string()));
+        const auto image = sdl::readImage(shot);
+        ASSERT_TRUE(image);
+        auto at = [&](int x, int y) {
+            const auto* p = &image->pixels[static_cast<std::size_t>((y * 480 + x) * 4)];
+            return std::array<int, 3>{p[0], p[1], p[2]};
+        };
+        EXPECT_EQ(at(240, 100), c.top) << c.rotation << " " << c.xScale;
+        EXPECT_EQ(at(240, 220), c.bottom) << c.rotation << " " << c.xScale;
+        EXPECT_EQ(at(170, 160), (std::array<int, 3>{0, 0, 0})) << "turned: only 100 wide";
+        picture->removeSelf();
+    }
+
+    Image* huge = stage.sceneLayer().newImage("halves.png");
+    huge->x = 240;
+    huge->y = 160;
+    huge->xScale = huge->yScale = 200;  // 1600 x 800, far past every edge
+    huge->rotation = 270;
+    stage.render();
+    huge->rotation = 0;
+    huge->cornerOffsets = {Point{-2, -1}, Point{-1, 2}, Point{3, 2}, Point{2, -1}};  // a flip reaching past the edges
+    stage.render();
+    SUCCEED();
+}

@@ -1,11 +1,10 @@
-#include "services/AdVideoScreen.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/NullRenderer.h"
 #include "platform/Runtime.h"
 #include "platform/Shapes.h"
 #include "platform/Stage.h"
+#include "services/AdVideoScreen.h"
 #include "services/SandboxAdNetwork.h"
 
 namespace {
@@ -21,9 +20,11 @@ struct VideoScreen : ::testing::Test {
 
     void SetUp() override {
         network.setPresenter(&screen);
-        network.init("vungle", "0123456789abcdef00000000,INTERST-0000001,REWARDED-0000002", [this](const AdEvent& e) {
-            if (e.type == AdEventType::ended) ended.push_back(e);
-        });
+        network.init("vungle", "0123456789abcdef00000000,INTERST-0000001,REWARDED-0000002",
+                     [this](const AdEvent& e) {
+                         if (e.type == AdEventType::ended)
+                             ended.push_back(e);
+                     });
     }
     void tapAt(Point p) {
         stage.input().press(1, p);
@@ -40,7 +41,8 @@ TEST_F(VideoScreen, CloseButtonEndsTheVideoUnwatchedAndBlocksTheSceneBeneath) {
     beneath->x = 240;
     beneath->y = 160;
     beneath->setTouchHandler([&](const TouchEvent& e) {
-        if (e.phase == TouchPhase::Press) ++sceneTouches;
+        if (e.phase == TouchPhase::Press)
+            ++sceneTouches;
         return true;
     });
 

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iostream>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -24,6 +26,33 @@ bool near(double a, double b) {
 // software renderer does much faster than triangles.
 bool axisAligned(const Quad& q) {
     return near(q[0].x, q[1].x) && near(q[2].x, q[3].x) && near(q[0].y, q[3].y) && near(q[1].y, q[2].y);
+}
+
+// A quad that is a rectangle turned by some angle (no corner offsets), as RenderCopyEx draws it.
+struct TurnedRect {
+    SDL_FRect dst;   // the unturned rectangle, centred where the quad is
+    double degrees;  // clockwise turn
+    bool mirrored;   // drawn flipped horizontally
+};
+
+std::optional<TurnedRect> turnedRectOf(const Quad& q) {
+    // Corners: 0 top-left, 1 bottom-left, 2 bottom-right, 3 top-right of the source picture.
+    const double ax = q[3].x - q[0].x, ay = q[3].y - q[0].y;  // along the picture's width
+    const double bx = q[1].x - q[0].x, by = q[1].y - q[0].y;  // along its height
+    const double w = std::hypot(ax, ay), h = std::hypot(bx, by);
+    if (w < 1e-6 || h < 1e-6)
+        return std::nullopt;
+    const bool parallelogram = near(q[2].x, q[0].x + ax + bx) && near(q[2].y, q[0].y + ay + by);
+    const bool rightAngled = std::fabs(ax * bx + ay * by) <= 1e-4 * w * h;
+    if (!parallelogram || !rightAngled)
+        return std::nullopt;
+    const bool mirrored = ax * by - ay * bx < 0;
+    const double degrees = mirrored ? std::atan2(-ay, -ax) * 180 / M_PI : std::atan2(ay, ax) * 180 / M_PI;
+    const double cx = (q[0].x + q[2].x) / 2, cy = (q[0].y + q[2].y) / 2;
+    return TurnedRect{{static_cast<float>(cx - w / 2), static_cast<float>(cy - h / 2), static_cast<float>(w),
+                       static_cast<float>(h)},
+                      degrees,
+                      mirrored};
 }
 
 SDL_FRect rectOf(const Quad& q) {
@@ -56,6 +85,7 @@ bool isOpaque(SDL_Surface* s) {
 constexpr std::size_t kScaledBudgetBytes = std::size_t{160} << 20;
 // Pictures drawn smaller than this many pixels are not given scaled copies.
 constexpr int kPrescaleMinPixels = 128 * 128;
+constexpr int kPrescaleMaxSide = 4096;
 
 }  // namespace
 
@@ -281,7 +311,11 @@ void SdlRenderer::drawTexture(TextureId id, const SourceRect& source, const Quad
             return;
         SDL_Rect src{source.x, source.y, source.w, source.h};
         // Small pictures blend fast enough scaled; their sizes change in tweens (flying stars).
-        const bool large = dst.w * dst.h >= kPrescaleMinPixels;
+        // Copies are kept only up to a sane size: a picture blown up far past the target is rare and
+        // would otherwise cost gigabytes.
+        const std::int64_t area = std::int64_t{dst.w} * dst.h;
+        const bool large =
+            area >= kPrescaleMinPixels && dst.w <= kPrescaleMaxSide && dst.h <= kPrescaleMaxSide;
         if (prescale_ && large && held.pixels != nullptr && (dst.w != src.w || dst.h != src.h || flip != 0)) {
             const ScaleKey key{id, src.x, src.y, src.w, src.h, dst.w, dst.h, flip};
             if (SDL_Texture* copy = scaledCopy(id, held, key)) {
@@ -300,7 +334,17 @@ void SdlRenderer::drawTexture(TextureId id, const SourceRect& source, const Quad
         }
         return;
     }
-    // Rotated or with corner offsets: two triangles.
+    // Turned: RenderCopyEx, which every renderer (the software one too) draws robustly.
+    if (const auto turned = turnedRectOf(quad)) {
+        const SDL_Rect src{source.x, source.y, source.w, source.h};
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(texture, byte(colour.r), byte(colour.g), byte(colour.b));
+        SDL_SetTextureAlphaMod(texture, alpha);
+        SDL_RenderCopyExF(renderer_, texture, &src, &turned->dst, turned->degrees, nullptr,
+                          turned->mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+        return;
+    }
+    // With corner offsets (the flip effect): two triangles.
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
