@@ -27,3 +27,6 @@ struct CellDraws {
 
 // Draws every lane of out (symbols, 0 past the last lane) by the rules.
 void drawCells(const CellDraws& draws, Random& random, std::array<std::uint8_t, kCellLanes>& out);
+// The same draws, the same stream and results, without vector instructions (the reference the
+// fast path is checked against).
+void drawCellsPlain(const CellDraws& draws, Random& random, std::array<std::uint8_t, kCellLanes>& out);

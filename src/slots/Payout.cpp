@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "core/GlobalVariable.h"
 #include "core/UtilityBasic.h"
@@ -10,9 +11,21 @@
 
 namespace {
 
-// Which visible rows of each reel show which symbol: for reel r, bits 4s to 4s + 3 of rows[r - 1]
-// are the row mask of symbol s (bit row - 1). Symbols fit in 0 to 15, rows in 1 to 4.
+// Which visible rows of a reel show which symbol: bits 4s to 4s + 3 are the row mask of symbol s
+// (bit row - 1). Symbols fit in 0 to 15, rows in 1 to 4.
 using RowsShowing = std::array<std::uint64_t, kMaxReels>;
+
+constexpr std::uint64_t kEveryNibble = 0x1111111111111111ULL;
+
+// kRowBit[row - 1][symbol]: the bit of that symbol and row, so that a cell costs one table lookup.
+constexpr auto kRowBit = [] {
+    std::array<std::array<std::uint64_t, 16>, 4> bits{};
+    for (int row = 0; row < 4; ++row) {
+        for (int symbol = 0; symbol < 16; ++symbol)
+            bits[row][symbol] = std::uint64_t{1} << (4 * symbol + row);
+    }
+    return bits;
+}();
 
 template <int Rows>
 RowsShowing rowsShowing(const Grid& grid) {
@@ -20,72 +33,92 @@ RowsShowing rowsShowing(const Grid& grid) {
     for (int reel = 0; reel < kMaxReels; ++reel) {
         std::uint64_t word = 0;
         for (int row = 0; row < Rows; ++row)
-            word |= std::uint64_t{1} << (4 * (grid[reel][row + 1] & 15) + row);
+            word |= kRowBit[row][grid[reel][row + 1] & 15];
         rows[reel] = word;
     }
     return rows;
 }
 
-unsigned rowsOf(const RowsShowing& rows, int reel, int symbol) {
-    return static_cast<unsigned>(rows[reel - 1] >> (4 * symbol)) & 15;
+unsigned rowsOf(std::uint64_t word, int symbol) {
+    return static_cast<unsigned>(word >> (4 * symbol)) & 15;
 }
 
-// isSymbolOnReels on the row masks, for a reel mask.
-bool onReels(const RowsShowing& rows, int symbol, unsigned reels) {
-    bool all = true;
-    for (unsigned left = reels; left != 0; left &= left - 1) {
-        all &= rowsOf(rows, std::countr_zero(left) + 1, symbol) != 0;
-    }
+// The rows of every symbol with the wild's rows added: the rows a line of that symbol may cross.
+std::uint64_t withWild(std::uint64_t word, int wild) {
+    return word | rowsOf(word, wild) * kEveryNibble;
+}
+
+// Bit 4s set when symbol s shows anywhere on the reel.
+std::uint64_t symbolsShowing(std::uint64_t word) {
+    return (word | word >> 1 | word >> 2 | word >> 3) & kEveryNibble;
+}
+
+// isSymbolOnReels on the symbol sets of the reels, for a reel mask: the symbols showing on every one.
+std::uint64_t symbolsOnAll(const RowsShowing& showing, unsigned reels) {
+    std::uint64_t all = ~std::uint64_t{0};
+    for (unsigned left = reels; left != 0; left &= left - 1)
+        all &= showing[std::countr_zero(left)];
     return all;
+}
+
+bool shows(std::uint64_t symbols, int symbol) {
+    return ((symbols >> (4 * symbol)) & 1) != 0;
 }
 
 // The payline scan. Lines are taken in sets: all lines leaving one row of reel 1 share the line
 // symbol, and each further reel narrows the set to the lines whose cell there shows it or the wild.
 // What survives reel k is the set of lines with a run of at least k. Written without branches on the
-// grid, which costs less than the mispredictions of stopping early.
-template <int Rows>
-void scanLines(const BoardModel& board, const LineTables& tables, const Grid& grid, const RowsShowing& rows,
-               SpinResult& result) {
-    std::array<std::uint64_t, 6> runOfAtLeast{};  // over all rows; [1] unused
-    std::uint64_t winners = 0;
-    std::int64_t units = 0;
+// grid, which costs less than the mispredictions of stopping early. Lines leaving different rows are
+// different lines, so the sets of all rows can be merged per reel.
+struct LineRuns {
+    std::uint64_t winners = 0;                    // lines that pay
+    std::array<std::uint64_t, 6> runOfAtLeast{};  // [k]: lines with k or more in a row; [0], [1] unused
+};
 
+template <int Rows>
+LineRuns scanLines(const LineTables& tables, const Grid& grid, const RowsShowing& matching) {
+    LineRuns runs;
     for (int row = 0; row < Rows; ++row) {
         const int symbol = grid[0][row + 1] & 15;
-        const int minimum = tables.minimumCount[symbol];
-        std::array<std::uint64_t, 6> run{};
         std::uint64_t lines = tables.linesThroughRows[0][1u << row] & tables.startsLine[symbol];
+        std::uint64_t runOfTwo = 0;
+        std::uint64_t runOfThree = 0;
         for (int reel = 2; reel <= 5; ++reel) {
-            const unsigned matching = rowsOf(rows, reel, symbol) | rowsOf(rows, reel, board.wildIndex);
-            lines &= tables.linesThroughRows[reel - 1][matching];
-            run[reel] = lines;
-            runOfAtLeast[reel] |= lines;
+            lines &= tables.linesThroughRows[reel - 1][rowsOf(matching[reel - 1], symbol)];
+            runs.runOfAtLeast[reel] |= lines;
+            runOfTwo = reel == 2 ? lines : runOfTwo;
+            runOfThree = reel == 3 ? lines : runOfThree;
         }
-        winners |= run[minimum];
+        // Every line symbol pays from two or from three in a row.
+        runs.winners |= runOfThree | (runOfTwo & tables.paysTwo[symbol]);
     }
+    return runs;
+}
 
-    // The lists in line order, built locally and copied once. Each line writes all five cells and
-    // keeps as many as it covers.
+// The winning lists in line order and the line-bet units, built locally and copied once. Each line
+// copies its five cells from the tables, fills in their symbols and keeps as many as it covers.
+void listWinners(const LineTables& tables, const Grid& grid, const LineRuns& runs, SpinResult& result) {
     std::array<int, 64> lineIndex;
     std::array<int, 64> lineNumber;
     std::array<WinningCell, 64 * kMaxReels + kMaxReels> cells;
+    std::int64_t units = 0;
     int lineCount = 0;
     int cellCount = 0;
-    for (std::uint64_t bits = winners; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = runs.winners; bits != 0; bits &= bits - 1) {
         const int bit = std::countr_zero(bits);
-        const int count = 1 + static_cast<int>((runOfAtLeast[2] >> bit) & 1) +
-                          static_cast<int>((runOfAtLeast[3] >> bit) & 1) +
-                          static_cast<int>((runOfAtLeast[4] >> bit) & 1) +
-                          static_cast<int>((runOfAtLeast[5] >> bit) & 1);
-        units += tables.pay[grid[0][tables.cellOfLine[bit][0] - 1] & 15][count];
+        // A winner has at least two in a row.
+        const int count = 2 + static_cast<int>((runs.runOfAtLeast[3] >> bit) & 1) +
+                          static_cast<int>((runs.runOfAtLeast[4] >> bit) & 1) +
+                          static_cast<int>((runs.runOfAtLeast[5] >> bit) & 1);
+        const auto& lineCells = tables.cellOfLine[bit];
+        units += tables.pay[grid[0][lineCells[0] - 1] & 15][count];
         lineIndex[lineCount] = bit + 1;
         lineNumber[lineCount] = count;
         ++lineCount;
-        for (int reel = 1; reel <= 5; ++reel) {
-            const int cell = tables.cellOfLine[bit][reel - 1];
-            cells[cellCount + reel - 1] = {static_cast<std::uint8_t>(reel), static_cast<std::uint8_t>(cell),
-                                           grid[reel - 1][cell - 1]};
-        }
+        WinningCell* out = cells.data() + cellCount;
+        std::memcpy(out, tables.winningCellsOfLine[bit].data(), sizeof tables.winningCellsOfLine[bit]);
+        for (int reel = 0; reel < 5; ++reel)
+            out[reel].symbol = grid[reel][lineCells[reel] - 1];
         cellCount += count;
     }
     result.winNumber = units;
@@ -99,16 +132,47 @@ template <int Rows>
 void evaluateGrid(const BoardModel& board, SpinResult& result) {
     const LineTables& tables = lineTables(board);
     const Grid& grid = result.endingFrameIndex;
-    const RowsShowing rows = rowsShowing<Rows>(grid);
+    RowsShowing rows = rowsShowing<Rows>(grid);
 
+    // The symbols showing on each trigger reel, worked out once for the three tests.
+    RowsShowing showing{};
+    for (unsigned left = tables.triggerReels; left != 0; left &= left - 1) {
+        const int reel = std::countr_zero(left);
+        showing[reel] = symbolsShowing(rows[reel]);
+    }
     // On the Jungle board a bonus game takes precedence over free spins.
-    const bool scatters = onReels(rows, board.scatterIndex, tables.scatterReels);
-    result.bonusGameTriggered = tables.bonusReels != 0 && onReels(rows, board.bonusIndex, tables.bonusReels);
-    result.wildOnReelThree = tables.wildReels != 0 && onReels(rows, board.wildIndex, tables.wildReels);
+    const bool scatters = shows(symbolsOnAll(showing, tables.scatterReels), board.scatterIndex);
+    result.bonusGameTriggered =
+        tables.bonusReels != 0 && shows(symbolsOnAll(showing, tables.bonusReels), board.bonusIndex);
+    result.wildOnReelThree =
+        tables.wildReels != 0 && shows(symbolsOnAll(showing, tables.wildReels), board.wildIndex);
     result.freeSpinsAwarded = scatters && !result.bonusGameTriggered;
     result.freeSpinsToAdd = result.freeSpinsAwarded ? board.freeSpinNumber : 0;
 
-    scanLines<Rows>(board, tables, grid, rows, result);
+    for (int reel = 1; reel < kMaxReels; ++reel)
+        rows[reel] = withWild(rows[reel], board.wildIndex);
+    const LineRuns runs = scanLines<Rows>(tables, grid, rows);
+    if (runs.winners == 0) {
+        // Half the spins win nothing: no lists to build.
+        result.winNumber = 0;
+        result.winningLineIndex.clear();
+        result.winningLineNumber.clear();
+        result.winningCells.clear();
+        return;
+    }
+    listWinners(tables, grid, runs, result);
+}
+
+// calculateLevel with its last answer kept: away from the player's own spins (the simulator's random
+// mode, a free-spin run) the same score comes back spin after spin.
+int levelOf(double totalScore) {
+    thread_local double lastScore = 0;
+    thread_local int lastLevel = UtilityBasic::calculateLevel(0);
+    if (totalScore != lastScore) {
+        lastScore = totalScore;
+        lastLevel = UtilityBasic::calculateLevel(totalScore);
+    }
+    return lastLevel;
 }
 
 }  // namespace
@@ -146,15 +210,13 @@ bool isMegaWin(std::int64_t totalWin, std::int64_t totalBet) {
 }
 
 CanyonWinSound canyonWinSoundFor(std::int64_t totalWin, std::int64_t totalBet, bool anyLineWon) {
-    if (!anyLineWon)
-        return CanyonWinSound::none;
-    if (isMegaWin(totalWin, totalBet))
-        return CanyonWinSound::huge;
-    if (10 * totalWin < 6 * totalBet)
-        return CanyonWinSound::small;
-    if (totalWin < 3 * totalBet)
-        return CanyonWinSound::big;
-    return CanyonWinSound::none;
+    // Selections rather than early returns: whether a line won is a coin toss for the branch predictor.
+    using enum CanyonWinSound;
+    const CanyonWinSound sound = isMegaWin(totalWin, totalBet)  ? huge
+                                 : 10 * totalWin < 6 * totalBet ? small
+                                 : totalWin < 3 * totalBet      ? big
+                                                                : none;
+    return anyLineWon ? sound : none;
 }
 
 void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResult& result) {
@@ -171,7 +233,7 @@ void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResu
     result.scored = !context.isFreespin && !result.freeSpinsAwarded;
     result.scoreIncrement = result.scored ? scoreIncrement(totalBet, context.levelBefore) : 0;
     result.totalScoreAfter = context.totalScore + result.scoreIncrement;
-    result.levelAfter = UtilityBasic::calculateLevel(result.totalScoreAfter);
+    result.levelAfter = levelOf(result.totalScoreAfter);
     result.levelUp = result.scored && result.levelAfter > context.levelBefore;
     result.levelUpBonus = result.levelUp ? levelUpBonusFor(result.levelAfter) : 0;
 
