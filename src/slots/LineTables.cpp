@@ -43,7 +43,14 @@ LineTables buildTables(const BoardModel& board) {
     tables.scatterReels = reelMask(board.scatterLineIndex);
     tables.bonusReels = reelMask(board.bonusLineIndex);
     tables.wildReels = reelMask(board.wildLineIndex);
-    tables.triggerReels = tables.scatterReels | tables.bonusReels | tables.wildReels;
+    for (int reel = 1; reel <= board.reels; ++reel) {
+        const auto onReel = [&](unsigned reels, int symbol) {
+            return (reels >> (reel - 1)) & 1 ? 1u << symbol : 0;
+        };
+        tables.triggerSymbols[reel - 1] = onReel(tables.scatterReels, board.scatterIndex) |
+                                          onReel(tables.bonusReels, board.bonusIndex) |
+                                          onReel(tables.wildReels, board.wildIndex);
+    }
     return tables;
 }
 

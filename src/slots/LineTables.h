@@ -29,7 +29,9 @@ struct LineTables {
     unsigned scatterReels = 0;
     unsigned bonusReels = 0;
     unsigned wildReels = 0;
-    unsigned triggerReels = 0;  // all three together
+    // triggerSymbols[reel - 1]: bit s for each of the scatter, bonus and wild symbols that must show
+    // on that reel for its feature. The three are different symbols, so one mask holds them all.
+    std::array<std::uint32_t, 5> triggerSymbols{};
 };
 
 // The tables of every board, indexed by BoardId.

@@ -11,13 +11,17 @@
 
 namespace {
 
-// Which visible rows of a reel show which symbol: bits 4s to 4s + 3 are the row mask of symbol s
-// (bit row - 1). Symbols fit in 0 to 15, rows in 1 to 4.
-using RowsShowing = std::array<std::uint64_t, kMaxReels>;
+// What one pass over the visible cells learns of a reel. rows: bits 4s to 4s + 3 are the rows
+// showing symbol s (bit row - 1); symbols fit in 0 to 15, rows in 1 to 4. symbols: bit s set when
+// symbol s shows in a visible cell.
+struct ReelShows {
+    std::uint64_t rows = 0;
+    std::uint32_t symbols = 0;
+};
 
 constexpr std::uint64_t kEveryNibble = 0x1111111111111111ULL;
 
-// kRowBit[row - 1][symbol]: the bit of that symbol and row, so that a cell costs one table lookup.
+// kRowBit[row - 1][symbol]: the rows bit of that symbol and row, so that a cell costs one lookup.
 constexpr auto kRowBit = [] {
     std::array<std::array<std::uint64_t, 16>, 4> bits{};
     for (int row = 0; row < 4; ++row) {
@@ -28,41 +32,23 @@ constexpr auto kRowBit = [] {
 }();
 
 template <int Rows>
-RowsShowing rowsShowing(const Grid& grid) {
-    RowsShowing rows{};
-    for (int reel = 0; reel < kMaxReels; ++reel) {
-        std::uint64_t word = 0;
-        for (int row = 0; row < Rows; ++row)
-            word |= kRowBit[row][grid[reel][row + 1] & 15];
-        rows[reel] = word;
+ReelShows reelShows(const std::array<std::uint8_t, kMaxCells>& cells) {
+    ReelShows shows;
+    for (int row = 0; row < Rows; ++row) {
+        const int symbol = cells[row + 1] & 15;
+        shows.rows |= kRowBit[row][symbol];
+        shows.symbols |= 1u << symbol;
     }
-    return rows;
+    return shows;
 }
 
-unsigned rowsOf(std::uint64_t word, int symbol) {
-    return static_cast<unsigned>(word >> (4 * symbol)) & 15;
+unsigned rowsOf(std::uint64_t rows, int symbol) {
+    return static_cast<unsigned>(rows >> (4 * symbol)) & 15;
 }
 
 // The rows of every symbol with the wild's rows added: the rows a line of that symbol may cross.
-std::uint64_t withWild(std::uint64_t word, int wild) {
-    return word | rowsOf(word, wild) * kEveryNibble;
-}
-
-// Bit 4s set when symbol s shows anywhere on the reel.
-std::uint64_t symbolsShowing(std::uint64_t word) {
-    return (word | word >> 1 | word >> 2 | word >> 3) & kEveryNibble;
-}
-
-// isSymbolOnReels on the symbol sets of the reels, for a reel mask: the symbols showing on every one.
-std::uint64_t symbolsOnAll(const RowsShowing& showing, unsigned reels) {
-    std::uint64_t all = ~std::uint64_t{0};
-    for (unsigned left = reels; left != 0; left &= left - 1)
-        all &= showing[std::countr_zero(left)];
-    return all;
-}
-
-bool shows(std::uint64_t symbols, int symbol) {
-    return ((symbols >> (4 * symbol)) & 1) != 0;
+std::uint64_t withWild(std::uint64_t rows, int wild) {
+    return rows | rowsOf(rows, wild) * kEveryNibble;
 }
 
 // The payline scan. Lines are taken in sets: all lines leaving one row of reel 1 share the line
@@ -76,7 +62,7 @@ struct LineRuns {
 };
 
 template <int Rows>
-LineRuns scanLines(const LineTables& tables, const Grid& grid, const RowsShowing& matching) {
+LineRuns scanLines(const LineTables& tables, const Grid& grid, const std::array<std::uint64_t, 5>& matching) {
     LineRuns runs;
     for (int row = 0; row < Rows; ++row) {
         const int symbol = grid[0][row + 1] & 15;
@@ -95,8 +81,9 @@ LineRuns scanLines(const LineTables& tables, const Grid& grid, const RowsShowing
     return runs;
 }
 
-// The winning lists in line order and the line-bet units, built locally and copied once. Each line
-// copies its five cells from the tables, fills in their symbols and keeps as many as it covers.
+// The winning lists in line order and the line-bet units, built locally and copied once (cheaper
+// than appending to the lists one element at a time). Each line copies its five cells from the
+// tables, fills in their symbols and keeps as many as it covers.
 void listWinners(const LineTables& tables, const Grid& grid, const LineRuns& runs, SpinResult& result) {
     std::array<int, 64> lineIndex;
     std::array<int, 64> lineNumber;
@@ -132,26 +119,28 @@ template <int Rows>
 void evaluateGrid(const BoardModel& board, SpinResult& result) {
     const LineTables& tables = lineTables(board);
     const Grid& grid = result.endingFrameIndex;
-    RowsShowing rows = rowsShowing<Rows>(grid);
 
-    // The symbols showing on each trigger reel, worked out once for the three tests.
-    RowsShowing showing{};
-    for (unsigned left = tables.triggerReels; left != 0; left &= left - 1) {
-        const int reel = std::countr_zero(left);
-        showing[reel] = symbolsShowing(rows[reel]);
+    // One pass over the cells. A trigger symbol missing from one of its reels leaves its bit in
+    // missing: the three feature tests are one mask.
+    std::array<std::uint64_t, 5> matching{};
+    std::uint32_t missing = 0;
+    for (int reel = 0; reel < kMaxReels; ++reel) {
+        const ReelShows shows = reelShows<Rows>(grid[reel]);
+        matching[reel] = withWild(shows.rows, board.wildIndex);
+        missing |= tables.triggerSymbols[reel] & ~shows.symbols;
     }
+    const auto showsOnAll = [&](unsigned reels, int symbol) {
+        return reels != 0 && !((missing >> symbol) & 1);
+    };
+
     // On the Jungle board a bonus game takes precedence over free spins.
-    const bool scatters = shows(symbolsOnAll(showing, tables.scatterReels), board.scatterIndex);
-    result.bonusGameTriggered =
-        tables.bonusReels != 0 && shows(symbolsOnAll(showing, tables.bonusReels), board.bonusIndex);
-    result.wildOnReelThree =
-        tables.wildReels != 0 && shows(symbolsOnAll(showing, tables.wildReels), board.wildIndex);
+    const bool scatters = !((missing >> board.scatterIndex) & 1);
+    result.bonusGameTriggered = showsOnAll(tables.bonusReels, board.bonusIndex);
+    result.wildOnReelThree = showsOnAll(tables.wildReels, board.wildIndex);
     result.freeSpinsAwarded = scatters && !result.bonusGameTriggered;
     result.freeSpinsToAdd = result.freeSpinsAwarded ? board.freeSpinNumber : 0;
 
-    for (int reel = 1; reel < kMaxReels; ++reel)
-        rows[reel] = withWild(rows[reel], board.wildIndex);
-    const LineRuns runs = scanLines<Rows>(tables, grid, rows);
+    const LineRuns runs = scanLines<Rows>(tables, grid, matching);
     if (runs.winners == 0) {
         // Half the spins win nothing: no lists to build.
         result.winNumber = 0;
