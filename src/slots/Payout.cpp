@@ -199,13 +199,21 @@ bool isMegaWin(std::int64_t totalWin, std::int64_t totalBet) {
 }
 
 CanyonWinSound canyonWinSoundFor(std::int64_t totalWin, std::int64_t totalBet, bool anyLineWon) {
-    // Selections rather than early returns: whether a line won is a coin toss for the branch predictor.
+    // The classes in order: none without a line, huge from 7x, small below 0.6x, big below 3x, else
+    // none. Looked up from the four tests rather than branched on: whether a line won is a coin toss
+    // for the branch predictor.
     using enum CanyonWinSound;
-    const CanyonWinSound sound = isMegaWin(totalWin, totalBet)  ? huge
-                                 : 10 * totalWin < 6 * totalBet ? small
-                                 : totalWin < 3 * totalBet      ? big
-                                                                : none;
-    return anyLineWon ? sound : none;
+    static constexpr std::array<CanyonWinSound, 16> kSound = [] {
+        std::array<CanyonWinSound, 16> sounds{};
+        for (unsigned tests = 0; tests < 16; ++tests) {
+            const bool won = tests & 8, mega = tests & 4, belowSmall = tests & 2, belowBig = tests & 1;
+            sounds[tests] = !won ? none : mega ? huge : belowSmall ? small : belowBig ? big : none;
+        }
+        return sounds;
+    }();
+    const unsigned tests = (anyLineWon ? 8u : 0u) | (isMegaWin(totalWin, totalBet) ? 4u : 0u) |
+                           (10 * totalWin < 6 * totalBet ? 2u : 0u) | (totalWin < 3 * totalBet ? 1u : 0u);
+    return kSound[tests];
 }
 
 void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResult& result) {
