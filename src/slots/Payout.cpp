@@ -11,45 +11,9 @@
 
 namespace {
 
-// What one pass over the visible cells learns of a reel. rows: bits 4s to 4s + 3 are the rows
-// showing symbol s (bit row - 1); symbols fit in 0 to 15, rows in 1 to 4. symbols: bit s set when
-// symbol s shows in a visible cell.
-struct ReelShows {
-    std::uint64_t rows = 0;
-    std::uint32_t symbols = 0;
-};
-
-constexpr std::uint64_t kEveryNibble = 0x1111111111111111ULL;
-
-// kRowBit[row - 1][symbol]: the rows bit of that symbol and row, so that a cell costs one lookup.
-constexpr auto kRowBit = [] {
-    std::array<std::array<std::uint64_t, 16>, 4> bits{};
-    for (int row = 0; row < 4; ++row) {
-        for (int symbol = 0; symbol < 16; ++symbol)
-            bits[row][symbol] = std::uint64_t{1} << (4 * symbol + row);
-    }
-    return bits;
-}();
-
-template <int Rows>
-ReelShows reelShows(const std::array<std::uint8_t, kMaxCells>& cells) {
-    ReelShows shows;
-    for (int row = 0; row < Rows; ++row) {
-        const int symbol = cells[row + 1] & 15;
-        shows.rows |= kRowBit[row][symbol];
-        shows.symbols |= 1u << symbol;
-    }
-    return shows;
-}
-
-unsigned rowsOf(std::uint64_t rows, int symbol) {
-    return static_cast<unsigned>(rows >> (4 * symbol)) & 15;
-}
-
-// The rows of every symbol with the wild's rows added: the rows a line of that symbol may cross.
-std::uint64_t withWild(std::uint64_t rows, int wild) {
-    return rows | rowsOf(rows, wild) * kEveryNibble;
-}
+// rows[reel - 1][symbol]: the visible rows of the reel showing the symbol (bit row - 1). A table of
+// bytes, so that the scan reads a reel's rows for a symbol with one load. Symbols fit in 0 to 15.
+using RowMasks = std::array<std::array<std::uint8_t, 16>, kMaxReels>;
 
 // The payline scan. Lines are taken in sets: all lines leaving one row of reel 1 share the line
 // symbol, and each further reel narrows the set to the lines whose cell there shows it or the wild.
@@ -62,15 +26,19 @@ struct LineRuns {
 };
 
 template <int Rows>
-LineRuns scanLines(const LineTables& tables, const Grid& grid, const std::array<std::uint64_t, 5>& matching) {
+LineRuns scanLines(const LineTables& tables, const Grid& grid, const RowMasks& rows, int wild) {
     LineRuns runs;
+    std::array<unsigned, kMaxReels> wildRows{};
+    for (int reel = 1; reel < kMaxReels; ++reel)
+        wildRows[reel] = rows[reel][wild];
     for (int row = 0; row < Rows; ++row) {
         const int symbol = grid[0][row + 1] & 15;
         std::uint64_t lines = tables.linesThroughRows[0][1u << row] & tables.startsLine[symbol];
         std::uint64_t runOfTwo = 0;
         std::uint64_t runOfThree = 0;
         for (int reel = 2; reel <= 5; ++reel) {
-            lines &= tables.linesThroughRows[reel - 1][rowsOf(matching[reel - 1], symbol)];
+            // The rows showing the line symbol or the wild.
+            lines &= tables.linesThroughRows[reel - 1][rows[reel - 1][symbol] | wildRows[reel - 1]];
             runs.runOfAtLeast[reel] |= lines;
             runOfTwo = reel == 2 ? lines : runOfTwo;
             runOfThree = reel == 3 ? lines : runOfThree;
@@ -122,12 +90,16 @@ void evaluateGrid(const BoardModel& board, SpinResult& result) {
 
     // One pass over the cells. A trigger symbol missing from one of its reels leaves its bit in
     // missing: the three feature tests are one mask.
-    std::array<std::uint64_t, 5> matching{};
+    alignas(16) RowMasks rows{};
     std::uint32_t missing = 0;
     for (int reel = 0; reel < kMaxReels; ++reel) {
-        const ReelShows shows = reelShows<Rows>(grid[reel]);
-        matching[reel] = withWild(shows.rows, board.wildIndex);
-        missing |= tables.triggerSymbols[reel] & ~shows.symbols;
+        std::uint32_t symbols = 0;
+        for (int row = 0; row < Rows; ++row) {
+            const int symbol = grid[reel][row + 1] & 15;
+            rows[reel][symbol] |= static_cast<std::uint8_t>(1u << row);
+            symbols |= 1u << symbol;
+        }
+        missing |= tables.triggerSymbols[reel] & ~symbols;
     }
     const auto showsOnAll = [&](unsigned reels, int symbol) {
         return reels != 0 && !((missing >> symbol) & 1);
@@ -140,7 +112,7 @@ void evaluateGrid(const BoardModel& board, SpinResult& result) {
     result.freeSpinsAwarded = scatters && !result.bonusGameTriggered;
     result.freeSpinsToAdd = result.freeSpinsAwarded ? board.freeSpinNumber : 0;
 
-    const LineRuns runs = scanLines<Rows>(tables, grid, matching);
+    const LineRuns runs = scanLines<Rows>(tables, grid, rows, board.wildIndex);
     if (runs.winners == 0) {
         // Half the spins win nothing: no lists to build.
         result.winNumber = 0;
