@@ -20,33 +20,48 @@ using RowMasks = std::array<std::array<std::uint8_t, 16>, kMaxReels>;
 // What survives reel k is the set of lines with a run of at least k. Written without branches on the
 // grid, which costs less than the mispredictions of stopping early. Lines leaving different rows are
 // different lines, so the sets of all rows can be merged per reel.
+//
+// Whether anything pays is known after reel 3 (every line symbol pays from two or from three in a
+// row), so reels 4 and 5, which only lengthen runs, are scanned on winning spins alone.
 struct LineRuns {
     std::uint64_t winners = 0;                    // lines that pay
     std::array<std::uint64_t, 6> runOfAtLeast{};  // [k]: lines with k or more in a row; [0], [1] unused
+    std::array<std::uint64_t, 4> throughThree{};  // per row of reel 1: its lines with three or more
 };
 
+// The rows showing the line symbol or the wild on a reel, 1-based.
+unsigned matchingRows(const RowMasks& rows, int reel, int symbol, int wild) {
+    return rows[reel - 1][symbol] | rows[reel - 1][wild];
+}
+
 template <int Rows>
-LineRuns scanLines(const LineTables& tables, const Grid& grid, const RowMasks& rows, int wild) {
+LineRuns scanToReelThree(const LineTables& tables, const Grid& grid, const RowMasks& rows, int wild) {
     LineRuns runs;
-    std::array<unsigned, kMaxReels> wildRows{};
-    for (int reel = 1; reel < kMaxReels; ++reel)
-        wildRows[reel] = rows[reel][wild];
     for (int row = 0; row < Rows; ++row) {
         const int symbol = grid[0][row + 1] & 15;
-        std::uint64_t lines = tables.linesThroughRows[0][1u << row] & tables.startsLine[symbol];
-        std::uint64_t runOfTwo = 0;
-        std::uint64_t runOfThree = 0;
-        for (int reel = 2; reel <= 5; ++reel) {
-            // The rows showing the line symbol or the wild.
-            lines &= tables.linesThroughRows[reel - 1][rows[reel - 1][symbol] | wildRows[reel - 1]];
-            runs.runOfAtLeast[reel] |= lines;
-            runOfTwo = reel == 2 ? lines : runOfTwo;
-            runOfThree = reel == 3 ? lines : runOfThree;
-        }
-        // Every line symbol pays from two or from three in a row.
+        const std::uint64_t lines = tables.linesThroughRows[0][1u << row] & tables.startsLine[symbol];
+        const std::uint64_t runOfTwo =
+            lines & tables.linesThroughRows[1][matchingRows(rows, 2, symbol, wild)];
+        const std::uint64_t runOfThree =
+            runOfTwo & tables.linesThroughRows[2][matchingRows(rows, 3, symbol, wild)];
+        runs.runOfAtLeast[2] |= runOfTwo;
+        runs.runOfAtLeast[3] |= runOfThree;
+        runs.throughThree[row] = runOfThree;
         runs.winners |= runOfThree | (runOfTwo & tables.paysTwo[symbol]);
     }
     return runs;
+}
+
+template <int Rows>
+void scanReelsFourAndFive(const LineTables& tables, const Grid& grid, const RowMasks& rows, int wild,
+                          LineRuns& runs) {
+    for (int row = 0; row < Rows; ++row) {
+        const int symbol = grid[0][row + 1] & 15;
+        const std::uint64_t runOfFour =
+            runs.throughThree[row] & tables.linesThroughRows[3][matchingRows(rows, 4, symbol, wild)];
+        runs.runOfAtLeast[4] |= runOfFour;
+        runs.runOfAtLeast[5] |= runOfFour & tables.linesThroughRows[4][matchingRows(rows, 5, symbol, wild)];
+    }
 }
 
 // The winning lists in line order and the line-bet units, built locally and copied once (cheaper
@@ -112,7 +127,7 @@ void evaluateGrid(const BoardModel& board, SpinResult& result) {
     result.freeSpinsAwarded = scatters && !result.bonusGameTriggered;
     result.freeSpinsToAdd = result.freeSpinsAwarded ? board.freeSpinNumber : 0;
 
-    const LineRuns runs = scanLines<Rows>(tables, grid, rows, board.wildIndex);
+    LineRuns runs = scanToReelThree<Rows>(tables, grid, rows, board.wildIndex);
     if (runs.winners == 0) {
         // Half the spins win nothing: no lists to build.
         result.winNumber = 0;
@@ -121,6 +136,7 @@ void evaluateGrid(const BoardModel& board, SpinResult& result) {
         result.winningCells.clear();
         return;
     }
+    scanReelsFourAndFive<Rows>(tables, grid, rows, board.wildIndex, runs);
     listWinners(tables, grid, runs, result);
 }
 
