@@ -64,15 +64,17 @@ void scanReelsFourAndFive(const LineTables& tables, const Grid& grid, const RowM
     }
 }
 
-// The winning lists in line order and the line-bet units, built locally and copied once (cheaper
-// than appending to the lists one element at a time). Each line copies its five cells from the
-// tables, fills in their symbols and keeps as many as it covers.
+// The winning lists in line order and the line-bet units. The lists keep their capacity, so the
+// appends never allocate. The lines are appended one by one; the cells are built locally and copied
+// once (each line copies its five cells from the tables, fills in their symbols and keeps as many
+// as it covers), which measured faster than appending them one by one or copying all three lists.
 void listWinners(const LineTables& tables, const Grid& grid, const LineRuns& runs, SpinResult& result) {
-    std::array<int, 64> lineIndex;
-    std::array<int, 64> lineNumber;
+    auto& lineIndex = result.winningLineIndex;
+    auto& lineNumber = result.winningLineNumber;
+    lineIndex.clear();
+    lineNumber.clear();
     std::array<WinningCell, 64 * kMaxReels + kMaxReels> cells;
     std::int64_t units = 0;
-    int lineCount = 0;
     int cellCount = 0;
     for (std::uint64_t bits = runs.winners; bits != 0; bits &= bits - 1) {
         const int bit = std::countr_zero(bits);
@@ -82,9 +84,8 @@ void listWinners(const LineTables& tables, const Grid& grid, const LineRuns& run
                           static_cast<int>((runs.runOfAtLeast[5] >> bit) & 1);
         const auto& lineCells = tables.cellOfLine[bit];
         units += tables.pay[grid[0][lineCells[0] - 1] & 15][count];
-        lineIndex[lineCount] = bit + 1;
-        lineNumber[lineCount] = count;
-        ++lineCount;
+        lineIndex.push_back(bit + 1);
+        lineNumber.push_back(count);
         WinningCell* out = cells.data() + cellCount;
         std::memcpy(out, tables.winningCellsOfLine[bit].data(), sizeof tables.winningCellsOfLine[bit]);
         for (int reel = 0; reel < 5; ++reel)
@@ -92,8 +93,6 @@ void listWinners(const LineTables& tables, const Grid& grid, const LineRuns& run
         cellCount += count;
     }
     result.winNumber = units;
-    result.winningLineIndex.assign(lineIndex.begin(), lineIndex.begin() + lineCount);
-    result.winningLineNumber.assign(lineNumber.begin(), lineNumber.begin() + lineCount);
     result.winningCells.assign(cells.begin(), cells.begin() + cellCount);
 }
 
