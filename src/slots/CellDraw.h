@@ -9,8 +9,8 @@ class Random;
 // takes the 16-bit piece k of the spin's random outputs (four pieces per 64-bit output, low bits
 // first) and becomes low + the multiply-and-reject draw of that piece in [0, range): exactly uniform,
 // as the random source's own draw. A piece in the rejected zone (at most 9 in 65536 for the reel
-// ranges) is replaced, in cell order, by the low 16 bits of a fresh output. The loops run over all
-// 32 lanes at a fixed count so that the compiler can do them with vector instructions.
+// ranges) is replaced, in cell order, by the low 16 bits of a fresh output. The lanes are done eight
+// at a time in vector registers; the tables are aligned and padded to whole vectors for that.
 inline constexpr int kCellLanes = 32;
 
 // Per-cell draw rules of one kind of fill on one board, lane = (reel - 1) x cellsPerReel + cell - 1.
@@ -27,3 +27,6 @@ struct CellDraws {
 
 // Draws every lane of out (symbols, 0 past the last lane) by the rules.
 void drawCells(const CellDraws& draws, Random& random, std::array<std::uint8_t, kCellLanes>& out);
+// The same draws, the same stream and results, without vector instructions (the reference the
+// fast path is checked against).
+void drawCellsPlain(const CellDraws& draws, Random& random, std::array<std::uint8_t, kCellLanes>& out);

@@ -37,21 +37,16 @@ CellDraws buildDraws(const BoardModel& board, bool freeSpin) {
     return draws;
 }
 
-// The draws of fillRandom (or of the Deer free spin) on a board, built once.
+// The draws of fillRandom per board (BoardId order) and of the Deer free spin, built before main
+// (the board models are constant-initialised) so that a spin looks them up without a guard.
+const std::array<CellDraws, 3> kRandomDraws = {
+    buildDraws(canyonBoard(), false), buildDraws(deerBoard(), false), buildDraws(jungleBoard(), false)};
+const CellDraws kDeerFreeSpinDraws = buildDraws(deerBoard(), true);
+
 const CellDraws& cellDraws(const BoardModel& board, bool freeSpin = false) {
-    static const CellDraws canyon = buildDraws(canyonBoard(), false);
-    static const CellDraws deer = buildDraws(deerBoard(), false);
-    static const CellDraws jungle = buildDraws(jungleBoard(), false);
-    static const CellDraws deerFree = buildDraws(deerBoard(), true);
-    switch (board.id) {
-        case BoardId::Canyon:
-            return canyon;
-        case BoardId::Deer:
-            return freeSpin ? deerFree : deer;
-        case BoardId::Jungle:
-            return jungle;
-    }
-    return canyon;
+    if (freeSpin && board.id == BoardId::Deer)
+        return kDeerFreeSpinDraws;
+    return kRandomDraws[static_cast<int>(board.id)];
 }
 
 // Every cell drawn; the lanes hold the reels one after the other.

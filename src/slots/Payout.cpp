@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "core/GlobalVariable.h"
 #include "core/UtilityBasic.h"
@@ -10,87 +11,88 @@
 
 namespace {
 
-// Which visible rows of each reel show which symbol: for reel r, bits 4s to 4s + 3 of rows[r - 1]
-// are the row mask of symbol s (bit row - 1). Symbols fit in 0 to 15, rows in 1 to 4.
-using RowsShowing = std::array<std::uint64_t, kMaxReels>;
-
-template <int Rows>
-RowsShowing rowsShowing(const Grid& grid) {
-    RowsShowing rows{};
-    for (int reel = 0; reel < kMaxReels; ++reel) {
-        std::uint64_t word = 0;
-        for (int row = 0; row < Rows; ++row)
-            word |= std::uint64_t{1} << (4 * (grid[reel][row + 1] & 15) + row);
-        rows[reel] = word;
-    }
-    return rows;
-}
-
-unsigned rowsOf(const RowsShowing& rows, int reel, int symbol) {
-    return static_cast<unsigned>(rows[reel - 1] >> (4 * symbol)) & 15;
-}
-
-// isSymbolOnReels on the row masks, for a reel mask.
-bool onReels(const RowsShowing& rows, int symbol, unsigned reels) {
-    bool all = true;
-    for (unsigned left = reels; left != 0; left &= left - 1) {
-        all &= rowsOf(rows, std::countr_zero(left) + 1, symbol) != 0;
-    }
-    return all;
-}
+// rows[reel - 1][symbol]: the visible rows of the reel showing the symbol (bit row - 1). A table of
+// bytes, so that the scan reads a reel's rows for a symbol with one load. Symbols fit in 0 to 15.
+using RowMasks = std::array<std::array<std::uint8_t, 16>, kMaxReels>;
 
 // The payline scan. Lines are taken in sets: all lines leaving one row of reel 1 share the line
 // symbol, and each further reel narrows the set to the lines whose cell there shows it or the wild.
 // What survives reel k is the set of lines with a run of at least k. Written without branches on the
-// grid, which costs less than the mispredictions of stopping early.
-template <int Rows>
-void scanLines(const BoardModel& board, const LineTables& tables, const Grid& grid, const RowsShowing& rows,
-               SpinResult& result) {
-    std::array<std::uint64_t, 6> runOfAtLeast{};  // over all rows; [1] unused
-    std::uint64_t winners = 0;
-    std::int64_t units = 0;
+// grid, which costs less than the mispredictions of stopping early. Lines leaving different rows are
+// different lines, so the sets of all rows can be merged per reel.
+//
+// Whether anything pays is known after reel 3 (every line symbol pays from two or from three in a
+// row), so reels 4 and 5, which only lengthen runs, are scanned on winning spins alone.
+struct LineRuns {
+    std::uint64_t winners = 0;                    // lines that pay
+    std::array<std::uint64_t, 6> runOfAtLeast{};  // [k]: lines with k or more in a row; [0], [1] unused
+    std::array<std::uint64_t, 4> throughThree{};  // per row of reel 1: its lines with three or more
+};
 
+// The rows showing the line symbol or the wild on a reel, 1-based.
+unsigned matchingRows(const RowMasks& rows, int reel, int symbol, int wild) {
+    return rows[reel - 1][symbol] | rows[reel - 1][wild];
+}
+
+template <int Rows>
+LineRuns scanToReelThree(const LineTables& tables, const Grid& grid, const RowMasks& rows, int wild) {
+    LineRuns runs;
     for (int row = 0; row < Rows; ++row) {
         const int symbol = grid[0][row + 1] & 15;
-        const int minimum = tables.minimumCount[symbol];
-        std::array<std::uint64_t, 6> run{};
-        std::uint64_t lines = tables.linesThroughRows[0][1u << row] & tables.startsLine[symbol];
-        for (int reel = 2; reel <= 5; ++reel) {
-            const unsigned matching = rowsOf(rows, reel, symbol) | rowsOf(rows, reel, board.wildIndex);
-            lines &= tables.linesThroughRows[reel - 1][matching];
-            run[reel] = lines;
-            runOfAtLeast[reel] |= lines;
-        }
-        winners |= run[minimum];
+        const std::uint64_t lines = tables.linesThroughRows[0][1u << row] & tables.startsLine[symbol];
+        const std::uint64_t runOfTwo =
+            lines & tables.linesThroughRows[1][matchingRows(rows, 2, symbol, wild)];
+        const std::uint64_t runOfThree =
+            runOfTwo & tables.linesThroughRows[2][matchingRows(rows, 3, symbol, wild)];
+        runs.runOfAtLeast[2] |= runOfTwo;
+        runs.runOfAtLeast[3] |= runOfThree;
+        runs.throughThree[row] = runOfThree;
+        runs.winners |= runOfThree | (runOfTwo & tables.paysTwo[symbol]);
     }
+    return runs;
+}
 
-    // The lists in line order, built locally and copied once. Each line writes all five cells and
-    // keeps as many as it covers.
-    std::array<int, 64> lineIndex;
-    std::array<int, 64> lineNumber;
+template <int Rows>
+void scanReelsFourAndFive(const LineTables& tables, const Grid& grid, const RowMasks& rows, int wild,
+                          LineRuns& runs) {
+    for (int row = 0; row < Rows; ++row) {
+        const int symbol = grid[0][row + 1] & 15;
+        const std::uint64_t runOfFour =
+            runs.throughThree[row] & tables.linesThroughRows[3][matchingRows(rows, 4, symbol, wild)];
+        runs.runOfAtLeast[4] |= runOfFour;
+        runs.runOfAtLeast[5] |= runOfFour & tables.linesThroughRows[4][matchingRows(rows, 5, symbol, wild)];
+    }
+}
+
+// The winning lists in line order and the line-bet units. The lists keep their capacity, so the
+// appends never allocate. The lines are appended one by one; the cells are built locally and copied
+// once (each line copies its five cells from the tables, fills in their symbols and keeps as many
+// as it covers), which measured faster than appending them one by one or copying all three lists.
+void listWinners(const LineTables& tables, const Grid& grid, const LineRuns& runs, SpinResult& result) {
+    auto& lineIndex = result.winningLineIndex;
+    auto& lineNumber = result.winningLineNumber;
+    lineIndex.clear();
+    lineNumber.clear();
     std::array<WinningCell, 64 * kMaxReels + kMaxReels> cells;
-    int lineCount = 0;
+    std::int64_t units = 0;
     int cellCount = 0;
-    for (std::uint64_t bits = winners; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = runs.winners; bits != 0; bits &= bits - 1) {
         const int bit = std::countr_zero(bits);
-        const int count = 1 + static_cast<int>((runOfAtLeast[2] >> bit) & 1) +
-                          static_cast<int>((runOfAtLeast[3] >> bit) & 1) +
-                          static_cast<int>((runOfAtLeast[4] >> bit) & 1) +
-                          static_cast<int>((runOfAtLeast[5] >> bit) & 1);
-        units += tables.pay[grid[0][tables.cellOfLine[bit][0] - 1] & 15][count];
-        lineIndex[lineCount] = bit + 1;
-        lineNumber[lineCount] = count;
-        ++lineCount;
-        for (int reel = 1; reel <= 5; ++reel) {
-            const int cell = tables.cellOfLine[bit][reel - 1];
-            cells[cellCount + reel - 1] = {static_cast<std::uint8_t>(reel), static_cast<std::uint8_t>(cell),
-                                           grid[reel - 1][cell - 1]};
-        }
+        // A winner has at least two in a row.
+        const int count = 2 + static_cast<int>((runs.runOfAtLeast[3] >> bit) & 1) +
+                          static_cast<int>((runs.runOfAtLeast[4] >> bit) & 1) +
+                          static_cast<int>((runs.runOfAtLeast[5] >> bit) & 1);
+        const auto& lineCells = tables.cellOfLine[bit];
+        units += tables.pay[grid[0][lineCells[0] - 1] & 15][count];
+        lineIndex.push_back(bit + 1);
+        lineNumber.push_back(count);
+        WinningCell* out = cells.data() + cellCount;
+        std::memcpy(out, tables.winningCellsOfLine[bit].data(), sizeof tables.winningCellsOfLine[bit]);
+        for (int reel = 0; reel < 5; ++reel)
+            out[reel].symbol = grid[reel][lineCells[reel] - 1];
         cellCount += count;
     }
     result.winNumber = units;
-    result.winningLineIndex.assign(lineIndex.begin(), lineIndex.begin() + lineCount);
-    result.winningLineNumber.assign(lineNumber.begin(), lineNumber.begin() + lineCount);
     result.winningCells.assign(cells.begin(), cells.begin() + cellCount);
 }
 
@@ -99,16 +101,54 @@ template <int Rows>
 void evaluateGrid(const BoardModel& board, SpinResult& result) {
     const LineTables& tables = lineTables(board);
     const Grid& grid = result.endingFrameIndex;
-    const RowsShowing rows = rowsShowing<Rows>(grid);
+
+    // One pass over the cells. A trigger symbol missing from one of its reels leaves its bit in
+    // missing: the three feature tests are one mask.
+    alignas(16) RowMasks rows{};
+    std::uint32_t missing = 0;
+    for (int reel = 0; reel < kMaxReels; ++reel) {
+        std::uint32_t symbols = 0;
+        for (int row = 0; row < Rows; ++row) {
+            const int symbol = grid[reel][row + 1] & 15;
+            rows[reel][symbol] |= static_cast<std::uint8_t>(1u << row);
+            symbols |= 1u << symbol;
+        }
+        missing |= tables.triggerSymbols[reel] & ~symbols;
+    }
+    const auto showsOnAll = [&](unsigned reels, int symbol) {
+        return reels != 0 && !((missing >> symbol) & 1);
+    };
 
     // On the Jungle board a bonus game takes precedence over free spins.
-    const bool scatters = onReels(rows, board.scatterIndex, tables.scatterReels);
-    result.bonusGameTriggered = tables.bonusReels != 0 && onReels(rows, board.bonusIndex, tables.bonusReels);
-    result.wildOnReelThree = tables.wildReels != 0 && onReels(rows, board.wildIndex, tables.wildReels);
+    const bool scatters = !((missing >> board.scatterIndex) & 1);
+    result.bonusGameTriggered = showsOnAll(tables.bonusReels, board.bonusIndex);
+    result.wildOnReelThree = showsOnAll(tables.wildReels, board.wildIndex);
     result.freeSpinsAwarded = scatters && !result.bonusGameTriggered;
     result.freeSpinsToAdd = result.freeSpinsAwarded ? board.freeSpinNumber : 0;
 
-    scanLines<Rows>(board, tables, grid, rows, result);
+    LineRuns runs = scanToReelThree<Rows>(tables, grid, rows, board.wildIndex);
+    if (runs.winners == 0) {
+        // Half the spins win nothing: no lists to build.
+        result.winNumber = 0;
+        result.winningLineIndex.clear();
+        result.winningLineNumber.clear();
+        result.winningCells.clear();
+        return;
+    }
+    scanReelsFourAndFive<Rows>(tables, grid, rows, board.wildIndex, runs);
+    listWinners(tables, grid, runs, result);
+}
+
+// calculateLevel with its last answer kept: away from the player's own spins (the simulator's random
+// mode, a free-spin run) the same score comes back spin after spin.
+int levelOf(double totalScore) {
+    thread_local double lastScore = 0;
+    thread_local int lastLevel = UtilityBasic::calculateLevel(0);
+    if (totalScore != lastScore) {
+        lastScore = totalScore;
+        lastLevel = UtilityBasic::calculateLevel(totalScore);
+    }
+    return lastLevel;
 }
 
 }  // namespace
@@ -146,15 +186,21 @@ bool isMegaWin(std::int64_t totalWin, std::int64_t totalBet) {
 }
 
 CanyonWinSound canyonWinSoundFor(std::int64_t totalWin, std::int64_t totalBet, bool anyLineWon) {
-    if (!anyLineWon)
-        return CanyonWinSound::none;
-    if (isMegaWin(totalWin, totalBet))
-        return CanyonWinSound::huge;
-    if (10 * totalWin < 6 * totalBet)
-        return CanyonWinSound::small;
-    if (totalWin < 3 * totalBet)
-        return CanyonWinSound::big;
-    return CanyonWinSound::none;
+    // The classes in order: none without a line, huge from 7x, small below 0.6x, big below 3x, else
+    // none. Looked up from the four tests rather than branched on: whether a line won is a coin toss
+    // for the branch predictor.
+    using enum CanyonWinSound;
+    static constexpr std::array<CanyonWinSound, 16> kSound = [] {
+        std::array<CanyonWinSound, 16> sounds{};
+        for (unsigned tests = 0; tests < 16; ++tests) {
+            const bool won = tests & 8, mega = tests & 4, belowSmall = tests & 2, belowBig = tests & 1;
+            sounds[tests] = !won ? none : mega ? huge : belowSmall ? small : belowBig ? big : none;
+        }
+        return sounds;
+    }();
+    const unsigned tests = (anyLineWon ? 8u : 0u) | (isMegaWin(totalWin, totalBet) ? 4u : 0u) |
+                           (10 * totalWin < 6 * totalBet ? 2u : 0u) | (totalWin < 3 * totalBet ? 1u : 0u);
+    return kSound[tests];
 }
 
 void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResult& result) {
@@ -171,7 +217,7 @@ void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResu
     result.scored = !context.isFreespin && !result.freeSpinsAwarded;
     result.scoreIncrement = result.scored ? scoreIncrement(totalBet, context.levelBefore) : 0;
     result.totalScoreAfter = context.totalScore + result.scoreIncrement;
-    result.levelAfter = UtilityBasic::calculateLevel(result.totalScoreAfter);
+    result.levelAfter = levelOf(result.totalScoreAfter);
     result.levelUp = result.scored && result.levelAfter > context.levelBefore;
     result.levelUpBonus = result.levelUp ? levelUpBonusFor(result.levelAfter) : 0;
 

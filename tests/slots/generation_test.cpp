@@ -267,3 +267,38 @@ TEST(FillRespin, HoldsFireAndWildAndRedrawsTheRest) {
 }
 
 }  // namespace
+
+TEST(DrawCells, VectorDrawsAgreeWithThePlainOnes) {
+    // The boards' fills take the vector path; the plain one is the reference for the stream and the
+    // symbols. A range with a large rejected zone also checks the redraws on both paths.
+    CellDraws wide;
+    wide.lanes = 25;
+    wide.words = 7;
+    for (int lane = 0; lane < wide.lanes; ++lane) {
+        wide.range[lane] = lane % 5 == 0 ? 40000 : static_cast<std::uint16_t>(3 + lane % 11);
+        wide.threshold[lane] = static_cast<std::uint16_t>(65536 % wide.range[lane]);
+        wide.low[lane] = static_cast<std::uint8_t>(1 + lane % 2);
+        wide.wildFrom[lane] = 4;
+        wide.toWild[lane] = 9;
+    }
+    CellDraws narrow = wide;
+    narrow.lanes = 20;
+    narrow.words = 5;
+    for (int lane = narrow.lanes; lane < kCellLanes; ++lane) {
+        narrow.range[lane] = 0;
+        narrow.threshold[lane] = 0;
+        narrow.low[lane] = 0;
+        narrow.wildFrom[lane] = 0;
+        narrow.toWild[lane] = 0;
+    }
+    for (const CellDraws* draws : {&wide, &narrow}) {
+        Random fast(21), plain(21);
+        for (int spin = 0; spin < 20000; ++spin) {
+            std::array<std::uint8_t, kCellLanes> a{}, b{};
+            drawCells(*draws, fast, a);
+            drawCellsPlain(*draws, plain, b);
+            ASSERT_EQ(a, b) << "spin " << spin;
+            ASSERT_EQ(fast, plain) << "spin " << spin;
+        }
+    }
+}
