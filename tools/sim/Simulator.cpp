@@ -246,17 +246,7 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
     return result;
 }
 
-std::string_view boardName(BoardId board) {
-    switch (board) {
-        case BoardId::Canyon:
-            return "canyon";
-        case BoardId::Deer:
-            return "deer";
-        case BoardId::Jungle:
-            return "jungle";
-    }
-    return "canyon";
-}
+std::string_view boardName(BoardId board) { return boardModel(board).worldName; }
 
 nlohmann::ordered_json simReport(const SimOptions& options, const SimResult& result) {
     const SimTally& tally = result.tally;
