@@ -25,6 +25,12 @@ void fill(sdl::RgbaImage& image, int x0, int y0, int w, int h, std::array<std::u
     }
 }
 
+// The red, green and blue of one pixel.
+std::array<int, 3> rgbAt(const sdl::RgbaImage& image, int x, int y) {
+    const auto* p = &image.pixels[static_cast<std::size_t>((y * image.width + x) * 4)];
+    return {p[0], p[1], p[2]};
+}
+
 }  // namespace
 
 // A tiny scene drawn headless: a grey background, a red rectangle at half opacity, a blue image
@@ -108,10 +114,7 @@ TEST(Screenshot, ScaledCopiesDrawWhatTheScaledPictureWould) {
         ASSERT_TRUE(target.renderer().saveScreenshot(shot.string()));
         const auto image = sdl::readImage(shot);
         ASSERT_TRUE(image);
-        auto at = [&](int x, int y) {
-            const auto* p = &image->pixels[static_cast<std::size_t>((y * 480 + x) * 4)];
-            return std::array<int, 3>{p[0], p[1], p[2]};
-        };
+        auto at = [&](int x, int y) { return rgbAt(*image, x, y); };
         EXPECT_EQ(at(50, 50), (std::array<int, 3>{0, 200, 0})) << "frame " << frame;
         EXPECT_EQ(at(150, 50), (std::array<int, 3>{200, 0, 0})) << "frame " << frame;
         EXPECT_EQ(at(290, 200), (std::array<int, 3>{200, 0, 0})) << "frame " << frame;
@@ -150,10 +153,7 @@ TEST(Screenshot, TurnedAndOffsetPicturesDrawWhereTheyShould) {
         ASSERT_TRUE(target.renderer().saveScreenshot(shot.string()));
         const auto image = sdl::readImage(shot);
         ASSERT_TRUE(image);
-        auto at = [&](int x, int y) {
-            const auto* p = &image->pixels[static_cast<std::size_t>((y * 480 + x) * 4)];
-            return std::array<int, 3>{p[0], p[1], p[2]};
-        };
+        auto at = [&](int x, int y) { return rgbAt(*image, x, y); };
         EXPECT_EQ(at(240, 100), c.top) << c.rotation << " " << c.xScale;
         EXPECT_EQ(at(240, 220), c.bottom) << c.rotation << " " << c.xScale;
         EXPECT_EQ(at(170, 160), (std::array<int, 3>{0, 0, 0})) << "turned: only 100 wide";
