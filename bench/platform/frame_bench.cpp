@@ -25,7 +25,7 @@
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlTargets.h"
 #include "ui/UtilityImage.h"
-#include "ui/UtilitySpecialEffect.h"
+#include "ui/UtilityEffects.h"
 
 namespace {
 std::atomic<long long> allocations{0};

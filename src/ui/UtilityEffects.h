@@ -8,8 +8,9 @@ struct GameContext;
 class DisplayObject;
 class Group;
 
-// Effects that a scene starts with one call and leaves running. All of them move objects with
-// linear tweens and timers only; none has a frame callback of its own.
+// The game's special-effects module, `UtilitySpecialEffect`: effects that a scene starts with one call and
+// leaves running. All of them move objects with linear tweens and timers only; none has a frame callback of
+// its own.
 namespace UtilitySpecialEffect {
 
 // A point of a path, in content-area units (an offset from the start when the path is relative).

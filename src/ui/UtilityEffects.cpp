@@ -1,4 +1,4 @@
-#include "ui/UtilitySpecialEffect.h"
+#include "ui/UtilityEffects.h"
 
 #include <cmath>
 #include <memory>

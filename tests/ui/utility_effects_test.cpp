@@ -5,7 +5,7 @@
 #include "platform/Image.h"
 #include "platform/Shapes.h"
 #include "ui/UiFixture.h"
-#include "ui/UtilitySpecialEffect.h"
+#include "ui/UtilityEffects.h"
 
 namespace {
 
