@@ -62,11 +62,7 @@ void AlertDialog::openFront() {
     const double cx = v.originX + v.width / 2, cy = v.originY + v.height / 2;
 
     view_ = stage_.alertLayer().newGroup();
-    Rect* dim = view_->newRect(v.width, v.height);
-    dim->x = cx;
-    dim->y = cy;
-    dim->fill = {0, 0, 0, 0.5};
-    dim->setTouchHandler([](const TouchEvent&) { return true; });  // nothing beneath is reached
+    stage_.newTouchCover(*view_, {0, 0, 0, 0.5});
 
     const auto lines = wrap(d.message, kMessageSize, kPanelWidth - 2 * kMargin);
     const double lineHeight = kMessageSize * 1.3;

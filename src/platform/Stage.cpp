@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Renderer.h"
+#include "platform/Shapes.h"
 #include "platform/Sprite.h"
 
 Stage::Stage(Runtime& runtime, Renderer& renderer, int pixelWidth, int pixelHeight)
@@ -68,6 +69,15 @@ void Stage::resize(int pixelWidth, int pixelHeight) {
     pixelWidth_ = pixelWidth;
     pixelHeight_ = pixelHeight;
     view_ = viewableContentFor(pixelWidth, pixelHeight);
+}
+
+Rect* Stage::newTouchCover(Group& group, Rgba fill) const {
+    Rect* cover = group.newRect(view_.width, view_.height);
+    cover->x = view_.originX + view_.width / 2;
+    cover->y = view_.originY + view_.height / 2;
+    cover->fill = fill;
+    cover->setTouchHandler([](const TouchEvent&) { return true; });
+    return cover;
 }
 
 Point Stage::pixelToContent(double px, double py) const {

@@ -12,6 +12,7 @@
 #include "platform/TouchInput.h"
 #include "platform/Transitions.h"
 
+class Rect;
 class Renderer;
 struct SpriteSheet;
 
@@ -54,6 +55,9 @@ class Stage {
     const ViewableContent& view() const { return view_; }
     // Maps a target pixel to content-area units.
     Point pixelToContent(double px, double py) const;
+    // A rectangle of fill over the whole view, added to group, that takes every touch: nothing
+    // beneath it is reached (dialogs and full-screen videos lie on one).
+    Rect* newTouchCover(Group& group, Rgba fill) const;
 
     // Runs object's animate(now) every frame until stopAnimating; both are safe during a frame.
     void startAnimating(DisplayObject* object);

@@ -30,11 +30,7 @@ void AdVideoScreen::show(AdPlacement placement, int seconds, std::function<void(
     const double cx = v.originX + v.width / 2, cy = v.originY + v.height / 2;
 
     view_ = stage_.alertLayer().newGroup();
-    Rect* screen = view_->newRect(v.width, v.height);
-    screen->x = cx;
-    screen->y = cy;
-    screen->fill = {0.02, 0.02, 0.05, 1};
-    screen->setTouchHandler([](const TouchEvent&) { return true; });  // a video takes every touch
+    stage_.newTouchCover(*view_, {0.02, 0.02, 0.05, 1});  // a video takes every touch
 
     Text* title =
         view_->newText(placement == AdPlacement::rewarded ? "REWARDED VIDEO" : "VIDEO AD", "", kTitleSize);
