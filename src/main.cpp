@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/CommandLine.h"
-#include "core/GameContext.h"
-#include "core/Startup.h"
+#include "app/CommandLine.h"
+#include "app/GameContext.h"
+#include "app/Startup.h"
 #include "lobby/SceneCatalogue.h"
 #include "platform/AlertDialog.h"
 #include "platform/AssetRoot.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "platform/Image.h"
 #include "platform/NullRenderer.h"
 #include "platform/Runtime.h"
@@ -103,7 +103,7 @@ struct Board {
         stage = std::make_unique<Stage>(*runtime, renderer, kWidth, kHeight);
         ctx = std::make_unique<GameContext>(*runtime, UtilityLoadsave(root), 1);
         ctx->stage = stage.get();
-        ctx->globals = GlobalVariable::measure(stage->view().width, stage->view().height);
+        ctx->globals = GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY, stage->view().width, stage->view().height);
         build();
     }
 

@@ -1,6 +1,6 @@
 // The board's lifecycle hooks, its buttons and HUD, and the actions a player takes between spins.
+#include "app/GameContext.h"
 #include "board/BoardController.h"
-#include "core/GameContext.h"
 #include "core/UtilityBasic.h"
 #include "platform/Alerts.h"
 #include "platform/Audio.h"
@@ -42,8 +42,7 @@ void BoardController::onHide() {
     hidden_ = true;
     removeFrameCallbacks();
     presentation_.stopLineCycle();
-    if (context_.audio != nullptr)
-        context_.audio->stopAll();
+    context_.audio->stopAll();
     // Every timer this board set dies with it: a pending free spin, auto spin, re-spin, settlement or
     // feature step would otherwise act on a removed screen. Count-ups are not the board's: they run on.
     timers_.cancelAll();
@@ -61,8 +60,6 @@ void BoardController::removeFrameCallbacks() {
 
 void BoardController::alert(std::string title, std::string message, std::vector<std::string> buttons,
                             std::function<void(int)> onAnswer) {
-    if (context_.alerts == nullptr)
-        return;
     std::weak_ptr<char> alive = alive_;
     context_.alerts->showAlert(std::move(title), std::move(message), std::move(buttons),
                                [alive, onAnswer = std::move(onAnswer)](int answer) {
@@ -72,8 +69,7 @@ void BoardController::alert(std::string title, std::string message, std::vector<
 }
 
 void BoardController::showOverlay(std::string_view scene, const OverlayOptions& options) {
-    if (context_.scenes != nullptr)
-        context_.scenes->showOverlay(scene, options);
+    context_.scenes->showOverlay(scene, options);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -121,11 +117,9 @@ void BoardController::updateTotalAmount() {
 // Bet and boost
 
 void BoardController::stepBet(std::int64_t newValue) {
-    GameSettings& record = context_.gameSettings;
-    if (newValue == record.lineMultiplier)
+    if (newValue == context_.gameSettings.lineMultiplier)
         return;  // held at either end: no save, no sound
-    record.lineMultiplier = newValue;
-    context_.saveSettings();
+    context_.player.update([newValue](GameSettings& s) { s.lineMultiplier = newValue; });
     if (soundOn()) {
         if (context_.audio->isChannelPlaying(state_.soundChannel))
             context_.audio->stopChannel(state_.soundChannel);
@@ -204,13 +198,10 @@ void BoardController::onFreeCoins() {
     } else {
         alert("Speed Up!", "Use 2 gems to win more free coins right now!", {"Next Time", "Use Gems"},
               [this](int answer) {
-                  GameSettings& record = context_.gameSettings;
-                  // The gems are tested again: they may have been spent while the dialog was open.
-                  if (answer != 2 || record.totalGem < kSpeedUpGems)
-                      return;
-                  record.totalGem -= kSpeedUpGems;
-                  context_.saveSettings();
-                  awardFreeCoins(false);
+                  // The gems are taken only if still there: they may have been spent while the dialog was
+                  // open.
+                  if (answer == 2 && context_.player.debit(0, kSpeedUpGems))
+                      awardFreeCoins(false);
               });
     }
 }
@@ -219,23 +210,20 @@ void BoardController::awardFreeCoins(bool withAlert) {
     const std::int64_t amount = std::min<std::int64_t>(level_, GlobalVariable::freeBonusMaxMultiplier) *
                                 GlobalVariable::freeBonusMultiplier;
     UtilitySpin::updateScore(context_, amount);
-    context_.gameSettings.startTime = context_.runtime.wallSeconds();
-    context_.saveSettings();
+    const std::int64_t now = context_.runtime.wallSeconds();
+    context_.player.update([now](GameSettings& s) { s.startTime = now; });
     if (!withAlert)
         return;
     alert("Free Coins Awarded!",
           "Congratulations! You just received " + UtilityBasic::comma(amount) +
               " free coins! Continue playing, and get higher free coin amounts as you reach higher levels!",
-          {"Play Now!"}, [this](int) {
-              if (context_.ads != nullptr)
-                  context_.ads->createInterstitial(data_.freeCoinsLabel);
-          });
+          {"Play Now!"}, [this](int) { context_.ads->createInterstitial(data_.freeCoinsLabel); });
 }
 
 void BoardController::onVungle() {
-    if (hidden_ || !responds(BoardButton::Vungle) || context_.ads == nullptr)
+    if (hidden_ || !responds(BoardButton::Vungle))
         return;
-    if (context_.device != nullptr && context_.device->isSimulator()) {
+    if (context_.device->isSimulator()) {
         context_.ads->addVungleBonus();
     } else {
         context_.ads->createRewardedVideo(data_.videoLabel);
@@ -266,7 +254,7 @@ void BoardController::onPayTable() {
 }
 
 void BoardController::onMenu() {
-    if (hidden_ || !responds(BoardButton::Menu) || context_.scenes == nullptr)
+    if (hidden_ || !responds(BoardButton::Menu))
         return;
     context_.scenes->gotoScene(BoardScene::menu, SceneEffect::Fade, 100);
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "core/UtilityBasic.h"
 #include "platform/Alerts.h"
 #include "platform/Audio.h"
@@ -26,10 +26,8 @@ BoardController::BoardController(GameContext& context, BoardId board, BoardPrese
     buttonEnabled_.fill(true);
     level_ = UtilityBasic::calculateLevel(context_.gameSettings.totalScore);
     context_.sharedTimers.clear();
-    if (context_.audio != nullptr) {
-        for (const std::string_view file : data_.sounds)
-            context_.audio->loadSound(file);
-    }
+    for (const std::string_view file : data_.sounds)
+        context_.audio->loadSound(file);
 }
 
 BoardController::~BoardController() {
@@ -38,7 +36,7 @@ BoardController::~BoardController() {
 }
 
 bool BoardController::soundOn() const {
-    return context_.gameSettings.soundOn && context_.audio != nullptr;
+    return context_.gameSettings.soundOn;
 }
 
 std::int64_t BoardController::totalBet() const {
@@ -71,12 +69,9 @@ void BoardController::startSpin() {
         presentation_.clearWinPresentation();
         feature_->clearDisplay(*this);
     }
-    GameSettings& record = context_.gameSettings;
     if (!free && !respin) {
-        record.totalAmount -= totalBet();
-        if (useBoostNumber_ > 1)
-            record.totalGem -= useBoostNumber_;
-        context_.saveSettings();
+        // The funds check has just passed, so the debit cannot fail.
+        context_.player.debit(totalBet(), useBoostNumber_ > 1 ? useBoostNumber_ : 0);
     }
 
     const SpinKind kind = respin ? SpinKind::Respin : free ? SpinKind::Free : SpinKind::Paid;
@@ -128,8 +123,9 @@ void BoardController::generate(SpinKind kind) {
             break;
         case SpinKind::Paid:
             // The ladder also counts the spin; the counters are saved with the outcome, before the reels run.
-            generatePaidSpin(board, context_.gameSettings, useBoostNumber_, context_.random, result_);
-            context_.saveSettings();
+            context_.player.update([&](GameSettings& record) {
+                generatePaidSpin(board, record, useBoostNumber_, context_.random, result_);
+            });
             break;
     }
 }
@@ -144,7 +140,7 @@ void BoardController::settleSpin() {
     if (!feature_->beginSettlement(*this))
         return;
 
-    GameSettings& record = context_.gameSettings;
+    const GameSettings& record = context_.gameSettings;
     const PayoutContext payout{record.lineMultiplier, useBoostNumber_, freeSpins_.isFreespin, levelBefore,
                                record.totalScore};
     checkPayout(model(), payout, result_);
@@ -157,8 +153,7 @@ void BoardController::settleSpin() {
     state_.lastWin = result_.totalWin;
 
     if (result_.scored) {  // not in free spins, nor on the spin that has just awarded them
-        record.totalScore += result_.scoreIncrement;
-        context_.saveSettings();
+        context_.player.update([&](GameSettings& s) { s.totalScore += result_.scoreIncrement; });
         level_ = UtilityBasic::calculateLevel(record.totalScore);
         showLevel();
     }
@@ -193,9 +188,9 @@ void BoardController::settleSpin() {
         presentation_.showWinningLines(result_.winningLineIndex, result_.winningLineNumber);
     }
 
-    if (!freeSpins_.isFreespin && !timing_.isAutospin && context_.popup != nullptr &&
+    if (!freeSpins_.isFreespin && !timing_.isAutospin &&
         context_.popup->shouldShowReview(result_.totalWin, model().totalLineBet, level_)) {
-        UtilityPopup* popup = context_.popup;
+        ReviewPrompt* popup = &*context_.popup;
         shared.showReviewPageTimerId = timers_.after(10, [popup] { popup->generateReviewPopup(); });
     }
 
@@ -231,7 +226,6 @@ void BoardController::openOverlay(SpinOverlay overlay) {
             const std::int64_t bonus = levelUpBonusFor(level_);
             params["levelUpBonus"] = bonus;
             UtilitySpin::updateScore(context_, bonus);
-            context_.saveSettings();
             pauseSharedTimers();
             showOverlay(BoardScene::levelClear, overlayOptions_);
             return;
@@ -297,8 +291,7 @@ void BoardController::endFreeSpins() {
     freeSpins_.isFreespin = false;
     enableButtons();
     presentation_.setFreeSpinMarkerVisible(false);
-    if (context_.audio != nullptr)
-        context_.audio->stopAll();
+    context_.audio->stopAll();
     freeSpins_.freespinLeft = 0;
 }
 

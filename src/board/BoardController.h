@@ -11,13 +11,11 @@
 #include "board/BoardTimers.h"
 #include "board/SpinTiming.h"
 #include "platform/SceneNavigator.h"
+#include "platform/TouchPhase.h"
 #include "slots/SpinResult.h"
 #include "slots/SpinRules.h"
 
 struct GameContext;
-
-// Touch phases on a button.
-enum class TouchPhase { Press, Move, Release, Cancel };
 
 // One board's play without its screen: the spin state, the spin cycle from the funds check to the
 // overlay, free spins, auto spin, the Deer super spin, and the actions between spins. It drives the

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "board/BoardController.h"
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "slots/Generation.h"
 #include "slots/Payout.h"
 #include "slots/Transforms.h"

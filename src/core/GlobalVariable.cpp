@@ -11,26 +11,13 @@ const GlobalVariable::WorldUnlock* GlobalVariable::world(std::string_view sceneN
     return nullptr;
 }
 
-GlobalVariable GlobalVariable::measure(double viewableWidth, double viewableHeight) {
+GlobalVariable GlobalVariable::measure(double centerX, double centerY, double viewableWidth,
+                                       double viewableHeight) {
     GlobalVariable table;
-    table.xCenter = contentWidth / 2;
-    table.yCenter = contentHeight / 2;
+    table.xCenter = centerX;
+    table.yCenter = centerY;
     table.xScale = viewableWidth / boardBackgroundWidth;
     table.yScale = viewableHeight / boardBackgroundHeight;
     table.mScale = std::min(table.xScale, table.yScale);
     return table;
-}
-
-ViewableContent viewableContentFor(int windowWidth, int windowHeight) {
-    const double w = std::max(1, windowWidth);
-    const double h = std::max(1, windowHeight);
-    // Fill: the larger of the two ratios wins, and the other axis is cropped.
-    const double scale = std::max(w / GlobalVariable::contentWidth, h / GlobalVariable::contentHeight);
-    ViewableContent view{};
-    view.width = w / scale;
-    view.height = h / scale;
-    view.pixelsPerUnit = scale;
-    view.originX = (GlobalVariable::contentWidth - view.width) / 2;
-    view.originY = (GlobalVariable::contentHeight - view.height) / 2;
-    return view;
 }

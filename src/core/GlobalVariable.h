@@ -19,7 +19,7 @@ struct GlobalVariable {
 
     // Bet steps, score and payout thresholds.
     static constexpr std::array<std::int64_t, 16> LineMultiplierGrid = {
-        100,    200,    500,     1000,    2000,    5000,    10000,    20000,
+        100,   200,    500,    1000,   2000,    5000,    10000,   20000,
         50000, 100000, 200000, 500000, 1000000, 2000000, 5000000, 10000000};
     static constexpr int scoreToLevelRatio = 100;
     static constexpr std::int64_t levelUpBonusMultiplier = 10000;
@@ -88,30 +88,18 @@ struct GlobalVariable {
     static constexpr Colour RouletteBlack = {0, 0, 0, 1};
     static constexpr Colour RoulettePurple = {80 / 255.0, 0, 80 / 255.0, 1};
     static constexpr Colour RouletteTransparent = {0, 0, 0, 0.01};
-    static constexpr std::array<Colour, 4> lineColors = {{{0, 1, 0, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}}};
+    static constexpr std::array<Colour, 4> lineColors = {
+        {{0, 1, 0, 1}, {1, 1, 0, 1}, {0, 1, 1, 1}, {1, 0, 1, 1}}};
 
-    // The content area: 320 x 480 logical units shown in landscape, so 480 wide and 320 high.
-    static constexpr double contentWidth = 480;
-    static constexpr double contentHeight = 320;
-
-    // The board frame measured from the device; fixed for the run.
-    double xCenter = contentWidth / 2;
-    double yCenter = contentHeight / 2;
+    // The board frame measured from the device; fixed for the run (the defaults: a 480 x 270 view).
+    double xCenter = 240;
+    double yCenter = 160;
     double xScale = 0.75;
     double yScale = 0.75;
     double mScale = 0.75;
 
-    // The table for a device whose viewable content area is width x height units.
-    static GlobalVariable measure(double viewableWidth, double viewableHeight);
+    // The table for a device whose content area is centred at (centerX, centerY) and whose viewable
+    // part is viewableWidth x viewableHeight units.
+    static GlobalVariable measure(double centerX, double centerY, double viewableWidth,
+                                  double viewableHeight);
 };
-
-// The size of the content area that a window of the given pixel size shows: the content is scaled
-// uniformly to fill the window and what overflows on one axis is cropped.
-struct ViewableContent {
-    double width;
-    double height;
-    double pixelsPerUnit;  // window pixels per content unit
-    double originX;        // content x at the window's left edge
-    double originY;        // content y at the window's top edge
-};
-ViewableContent viewableContentFor(int windowWidth, int windowHeight);

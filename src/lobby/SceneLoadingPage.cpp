@@ -1,6 +1,6 @@
 #include "lobby/SceneLoadingPage.h"
 
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "platform/Device.h"
 #include "platform/Group.h"
 #include "platform/SceneNavigator.h"
@@ -52,22 +52,19 @@ void SceneLoadingPage::show(const SceneEvent& event) {
     started_ = true;
     leaveTimer_ = ctx_.runtime.performWithDelay(kLeaveMs, [this] { leave(); });
     simulatorTimer_ = ctx_.runtime.performWithDelay(kSimulatorLeaveMs, [this] {
-        if (ctx_.device != nullptr && ctx_.device->isSimulator())
+        if (ctx_.device->isSimulator())
             leave();
     });
     loadFirstVideos();
 }
 
 void SceneLoadingPage::leave() {
-    if (ctx_.scenes != nullptr)
-        ctx_.scenes->gotoScene("SceneMenu", SceneEffect::None, 0);
+    ctx_.scenes->gotoScene("SceneMenu", SceneEffect::None, 0);
     ctx_.runtime.cancel(leaveTimer_);
     ctx_.runtime.cancel(simulatorTimer_);
 }
 
 void SceneLoadingPage::loadFirstVideos() {
-    if (ctx_.ads == nullptr)
-        return;
     ctx_.ads->loadRewardedVideo();
     ctx_.ads->loadInterstitialVideo();
 }

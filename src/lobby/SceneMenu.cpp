@@ -1,9 +1,9 @@
 #include "lobby/SceneMenu.h"
 
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "platform/SceneNavigator.h"
 
 void SceneMenu::hide(const SceneEvent& event) {
-    if (event.phase == ScenePhase::Did && ctx_.scenes != nullptr)
+    if (event.phase == ScenePhase::Did)
         ctx_.scenes->removeScene("SceneMenu");
 }

@@ -6,14 +6,12 @@
 #include <string>
 
 #include "platform/Geometry.h"
+#include "platform/TouchPhase.h"
 
 class Stage;
 class Group;
 class DisplayObject;
 class Renderer;
-
-// The phases of one finger's touch.
-enum class TouchPhase { Press, Move, Release, Cancel };
 
 // One touch event in content-area units. finger tells fingers apart while several are down.
 struct TouchEvent {

@@ -87,7 +87,7 @@ void SceneManager::send(const std::string& name, void (Scene::*event)(const Scen
 void SceneManager::setLook(Group* view, double alpha, double scale) {
     if (view == nullptr)
         return;
-    const double cx = GlobalVariable::contentWidth / 2, cy = GlobalVariable::contentHeight / 2;
+    const double cx = ViewableContent::centerX, cy = ViewableContent::centerY;
     view->alpha = alpha;
     view->xScale = view->yScale = scale;
     view->x = cx * (1 - scale);

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "core/GlobalVariable.h"
+#include "platform/ContentArea.h"
 #include "platform/Group.h"
 #include "platform/Runtime.h"
 #include "platform/TouchInput.h"

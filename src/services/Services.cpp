@@ -2,13 +2,13 @@
 
 #include <iostream>
 
-#include "core/CommandLine.h"
-#include "core/GameContext.h"
+#include "app/CommandLine.h"
+#include "app/GameContext.h"
 
 Services::Services(GameContext& context, AppSettings settings, std::ostream& errors)
     : context_(context),
       settings_(std::move(settings)),
-      log_(context.runtime, context.loadsave.documentsFolder(), errors),
+      log_(context.runtime, context.player.file().documentsFolder(), errors),
       attribution_(log_),
       analyticsService_(log_),
       adNetwork_(context.runtime),
@@ -22,13 +22,14 @@ Services::Services(GameContext& context, AppSettings settings, std::ostream& err
 }
 
 Services::~Services() {
-    if (context_.settings == &settings_)
+    // Back to the context's stand-ins: nothing reaches services that are gone.
+    if (&*context_.settings == &settings_)
         context_.settings = nullptr;
-    if (context_.analytics == &analytics_)
+    if (&*context_.analytics == &analytics_)
         context_.analytics = nullptr;
-    if (context_.ads == &ads_)
+    if (&*context_.ads == &ads_)
         context_.ads = nullptr;
-    if (context_.popup == &popup_)
+    if (&*context_.popup == &popup_)
         context_.popup = nullptr;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "services/AnalyticsLog.h"
-#include "services/AppSettings.h"
+#include "app/AppSettings.h"
 #include "services/SandboxAdNetwork.h"
 #include "services/UtilityAds.h"
 #include "services/UtilityAnalytics.h"

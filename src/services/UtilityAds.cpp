@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "platform/Device.h"
-#include "services/AppSettings.h"
+#include "app/AppSettings.h"
 #include "services/UtilityAnalytics.h"
 #include "ui/UtilitySpin.h"
 
@@ -13,7 +13,7 @@ UtilityAds::UtilityAds(GameContext& context, const AppSettings& settings, AdNetw
     : context_(context), settings_(settings), network_(network), analytics_(analytics) {}
 
 bool UtilityAds::inSimulator() const {
-    return context_.device && context_.device->isSimulator();
+    return context_.device->isSimulator();
 }
 
 const std::string& UtilityAds::idOf(AdPlacement placement) const {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/GameServices.h"
 #include "services/AdNetwork.h"
 
 struct AppSettings;
@@ -26,7 +27,7 @@ struct AdRequest {
 // placement, reports each request with its placement label, and pays the reward when a rewarded video
 // has been watched to the end. In the development simulator (Device::isSimulator) nothing reaches the
 // network and nothing is reported; the callers pay the reward with addVungleBonus themselves there.
-class UtilityAds {
+class UtilityAds final : public VideoAds {
   public:
     static constexpr const char* kProvider = "vungle";
 
@@ -36,17 +37,17 @@ class UtilityAds {
                UtilityAnalytics* analytics);
 
     // Asks the network to make a video of the interstitial placement ready.
-    void loadInterstitialVideo();
+    void loadInterstitialVideo() override;
     // Asks the network to make a video of the rewarded placement ready.
-    void loadRewardedVideo();
+    void loadRewardedVideo() override;
     // Asks the network to show the interstitial placement; reports clickAdPage_VungleInterstitialVideo_From +
     // label.
-    void createInterstitial(std::string_view label);
+    void createInterstitial(std::string_view label) override;
     // Loads and at once shows the rewarded placement, not waiting for the load; reports
     // clickAdPage_VungleRewardedVideo_From + label. The reward comes with the ended event.
-    void createRewardedVideo(std::string_view label);
+    void createRewardedVideo(std::string_view label) override;
     // Credits vungleMenupageBonusAmount (3000) coins through the count-up: ten saved steps over 450 ms.
-    void addVungleBonus();
+    void addVungleBonus() override;
     // The network's event handler: when a rewarded video has ended, loads the next one and, only if it
     // was watched to the end, pays addVungleBonus. Every other event is ignored.
     void vungleAdListener(const AdEvent& event);

@@ -12,13 +12,6 @@ std::string join(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string UtilityAnalytics::Order::text() const {
-    if (const auto* number = std::get_if<std::int64_t>(&value)) {
-        return std::to_string(*number);
-    }
-    return std::get<std::string>(value);
-}
-
 void UtilityAnalytics::send(std::string_view type, const EventParameters& parameters, std::string name) {
     if (attribution_) {
         attribution_->logEvent(type, parameters);

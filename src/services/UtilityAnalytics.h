@@ -3,51 +3,39 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "app/GameServices.h"
 #include "services/AnalyticsServices.h"
 
 // What the player does, reported to the install-attribution and the analytics services. Each operation
 // sends one standard event to the first and one named event to the second, or nothing at all when a
 // required text is empty. A missing service (null) is skipped; nothing is ever waited for.
-class UtilityAnalytics {
+class UtilityAnalytics final : public Analytics {
   public:
-    // An order of the shops: a row or an amount as a number, or a product identifier as a text. Numbers
-    // are written in plain decimal digits ("4000000000").
-    struct Order {
-        Order(std::int64_t number) : value(number) {}
-        Order(int number) : value(std::int64_t{number}) {}
-        Order(std::string_view text) : value(std::string(text)) {}
-        Order(const char* text) : value(std::string(text)) {}
-        // The order as the text of its "orderId"; empty for a text order that was not given.
-        std::string text() const;
-        std::variant<std::int64_t, std::string> value;
-    };
-
     UtilityAnalytics(AttributionService* attribution, AnalyticsService* analytics)
         : attribution_(attribution), analytics_(analytics) {}
 
     // "view" {contentType: stage}; "openStage_" + stage.
-    void logOpenStage(std::string_view stage);
+    void logOpenStage(std::string_view stage) override;
     // "levelComplete" {level: level as a number}; "levelComplete_" + levelBucket(level). Always sent.
-    void logLevelUp(int level);
+    void logLevelUp(int level) override;
     // "achievement" {contentType: name}; "bonus_" + name.
-    void logBonus(std::string_view name);
+    void logBonus(std::string_view name) override;
     // "view" {contentType: page, itemAddedFrom: from}; "clickAdPage_" + page + "_From" + from. Needs page.
-    void logAdPageClick(std::string_view page, std::string_view from);
+    void logAdPageClick(std::string_view page, std::string_view from) override;
     // "view" {contentType: page, description: "open"}; "openAdPage_" + page.
-    void logAdPageOpen(std::string_view page);
+    void logAdPageOpen(std::string_view page) override;
     // "view" {contentType: page, description: "close"}; "closeAdPage_" + page.
-    void logAdPageClose(std::string_view page);
+    void logAdPageClose(std::string_view page) override;
     // "clickCrossPromote" {contentType: name}; "clickCrossPromote_" + name.
-    void logCrossPromote(std::string_view name);
+    void logCrossPromote(std::string_view name) override;
     // "checkoutStart" {orderId, itemAddedFrom: from}; "checkoutStart_" + order + "_From" + from. Needs both.
-    void logCheckout(const Order& order, std::string_view from);
+    void logCheckout(const Order& order, std::string_view from) override;
     // The same events as logCheckout: a package row selected in a shop.
-    void logBuySelect(const Order& order, std::string_view from);
+    void logBuySelect(const Order& order, std::string_view from) override;
     // "purchase" {orderId, itemAddedFrom: from}; "purchase_" + order + "_From" + from. Needs both.
-    void logPurchase(const Order& order, std::string_view from);
+    void logPurchase(const Order& order, std::string_view from) override;
 
     // The level as the analytics name carries it: the level below 30, else its tens (37 -> 30).
     static int levelBucket(int level);

@@ -1,10 +1,10 @@
 #include "services/UtilityPopup.h"
 
-#include "core/GameContext.h"
+#include "app/AppSettings.h"
+#include "app/GameContext.h"
 #include "platform/Alerts.h"
 #include "platform/Device.h"
 #include "platform/Runtime.h"
-#include "services/AppSettings.h"
 #include "services/UtilityAnalytics.h"
 
 namespace {
@@ -14,7 +14,7 @@ constexpr int kLevelForReview = 3;
 }  // namespace
 
 bool UtilityPopup::shouldShowReview(std::int64_t win, int lines, int level) {
-    GameSettings& record = context_.gameSettings;
+    const GameSettings& record = context_.gameSettings;
     const std::int64_t total = record.totalSpinTimes.Total;
     const std::int64_t totalBet = record.lineMultiplier * lines;
     if (!record.showReview || level < kLevelForReview ||
@@ -22,49 +22,34 @@ bool UtilityPopup::shouldShowReview(std::int64_t win, int lines, int level) {
         win < GlobalVariable::winMultiplierToReview * totalBet) {
         return false;
     }
-    record.lastReviewSpinNumber = total;
-    context_.saveSettings();
+    context_.player.update([total](GameSettings& s) { s.lastReviewSpinNumber = total; });
     return true;
 }
 
 void UtilityPopup::generateReviewPopup() {
-    if (!context_.alerts) {
-        return;
-    }
     // The boards ask only between spins, but a spin scheduled meanwhile must wait for the answer.
     context_.runtime.pause(context_.sharedTimers.autospinTimerId);
     context_.runtime.pause(context_.sharedTimers.freespinTimerId);
-    if (context_.analytics) {
-        context_.analytics->logAdPageOpen("Review");
-    }
+    context_.analytics->logAdPageOpen("Review");
     context_.alerts->showAlert(kTitle, kMessage, {kRate, kRemindLater, kNoThanks},
                                [this](int buttonIndex) { onCompleteForRate(buttonIndex); });
 }
 
 void UtilityPopup::onCompleteForRate(int buttonIndex) {
-    UtilityAnalytics* analytics = context_.analytics;
+    Analytics& analytics = *context_.analytics;
+    const auto declined = [](GameSettings& s) { s.showReview = false; };
     switch (buttonIndex) {
         case rate:
-            context_.gameSettings.showReview = false;
-            context_.saveSettings();
-            if (analytics) {
-                analytics->logAdPageClick("Review", "Review");
-            }
-            if (context_.device && context_.settings) {
-                context_.device->openURL(context_.settings->rateURL);
-            }
+            context_.player.update(declined);
+            analytics.logAdPageClick("Review", "Review");
+            context_.device->openURL(context_.settings->rateURL);
             break;
         case remindLater:
-            if (analytics) {
-                analytics->logAdPageClick("Review", "RemindLater");
-            }
+            analytics.logAdPageClick("Review", "RemindLater");
             break;
         case noThanks:
-            context_.gameSettings.showReview = false;
-            context_.saveSettings();
-            if (analytics) {
-                analytics->logAdPageClick("Review", "NoThanks");
-            }
+            context_.player.update(declined);
+            analytics.logAdPageClick("Review", "NoThanks");
             break;
         default:
             break;  // a dialog dismissed without an answer

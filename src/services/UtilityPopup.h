@@ -2,12 +2,14 @@
 
 #include <cstdint>
 
+#include "app/GameServices.h"
+
 struct GameContext;
 
 // The review prompt: a dialog asking a player who has just won big to rate the game. Offered at most
 // once per 31 paid spins, and never again once the player has rated, declined or bought anything. It
 // keeps no state of its own; everything lives in the player record.
-class UtilityPopup {
+class UtilityPopup final : public ReviewPrompt {
   public:
     // The dialog's texts, and the 1-based indices of its answers.
     static constexpr const char* kTitle = "LIKE THE GAME?";
@@ -24,11 +26,11 @@ class UtilityPopup {
     // True when the prompt is due: showReview is set, level >= 3, more than 30 paid spins since the last
     // grant, and win >= winMultiplierToReview x lineMultiplier x lines (ten times the total bet). On
     // true it records the spin counter as the grant and saves; on false it changes nothing.
-    bool shouldShowReview(std::int64_t win, int lines, int level);
+    bool shouldShowReview(std::int64_t win, int lines, int level) override;
 
     // Pauses the board's pending auto-spin and free-spin timers, reports openAdPage_Review and shows the
     // dialog; its answer goes to onCompleteForRate. Nothing happens without an alert service.
-    void generateReviewPopup();
+    void generateReviewPopup() override;
 
     // The dialog's answer: Rate (showReview off, saved, reported, store page opened), Remind Me Later
     // (reported only) or No, Thanks (showReview off, saved, reported). Other indices do nothing.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "core/UtilityBasic.h"
 #include "platform/Group.h"
 #include "platform/Image.h"

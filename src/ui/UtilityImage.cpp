@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Shapes.h"

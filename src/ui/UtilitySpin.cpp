@@ -1,6 +1,6 @@
 #include "ui/UtilitySpin.h"
 
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "platform/Runtime.h"
 
 namespace UtilitySpin {
@@ -17,15 +17,9 @@ void updateScore(GameContext& context, std::int64_t amount) {
     const std::int64_t step = amount / kSteps;
     GameContext* ctx = &context;
     context.runtime.performWithDelay(
-        kStepMs,
-        [ctx, step] {
-            ctx->gameSettings.totalAmount += step;
-            ctx->saveSettings();
-        },
-        kSteps - 1);
+        kStepMs, [ctx, step] { ctx->player.credit(step); }, kSteps - 1);
     context.runtime.performWithDelay((kSteps - 1) * kStepMs, [ctx, remainder = amount - (kSteps - 1) * step] {
-        ctx->gameSettings.totalAmount += remainder;
-        ctx->saveSettings();
+        ctx->player.credit(remainder);
     });
 }
 

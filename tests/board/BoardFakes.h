@@ -1,21 +1,15 @@
 #pragma once
 
-// Stand-ins for the screen and the platform services a board talks to, recording what it asks.
+// The board's screen as a recording: every call with its time, and the state the calls leave.
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "board/BoardPresentation.h"
-#include "platform/Alerts.h"
-#include "platform/Audio.h"
-#include "platform/Device.h"
 #include "platform/Runtime.h"
-#include "platform/SceneNavigator.h"
+#include "support/Fakes.h"
 
 // Records every call with the virtual time it came at, and keeps the state the calls leave.
 class RecordingPresentation final : public BoardPresentation {
@@ -133,113 +127,4 @@ class RecordingPresentation final : public BoardPresentation {
   private:
     void log(std::string name) { calls.push_back({runtime_.msSinceStart(), std::move(name)}); }
     const Runtime& runtime_;
-};
-
-// Dialogs wait here until a test answers them, oldest first.
-class FakeAlerts final : public Alerts {
-  public:
-    struct Shown {
-        std::string title, message;
-        std::vector<std::string> buttons;
-        std::function<void(int)> onAnswer;
-    };
-    std::deque<Shown> open;
-    std::vector<std::string> titles;  // every dialog shown, in order
-
-    void showAlert(std::string title, std::string message, std::vector<std::string> buttons,
-                   std::function<void(int)> onAnswer) override {
-        titles.push_back(title);
-        open.push_back({std::move(title), std::move(message), std::move(buttons), std::move(onAnswer)});
-    }
-    void answer(int button) {
-        if (open.empty()) {
-            ADD_FAILURE() << "no dialog to answer";
-            return;
-        }
-        Shown shown = std::move(open.front());
-        open.pop_front();
-        shown.onAnswer(button);
-    }
-};
-
-// A channel plays from playSound until it is stopped.
-class FakeAudio final : public Audio {
-  public:
-    struct Play {
-        std::string file;
-        int channel, loops;
-    };
-    std::vector<Play> plays;
-    std::vector<std::string> loaded;
-    std::map<int, bool> playing;
-    int stopAllCount = 0;
-
-    bool loadSound(std::string_view file) override {
-        loaded.emplace_back(file);
-        return true;
-    }
-    void playSound(std::string_view file, int channel, int loops) override {
-        plays.push_back({std::string(file), channel, loops});
-        playing[channel] = true;
-    }
-    bool isChannelPlaying(int channel) const override {
-        const auto it = playing.find(channel);
-        return it != playing.end() && it->second;
-    }
-    void stopChannel(int channel) override { playing[channel] = false; }
-    void stopAll() override {
-        ++stopAllCount;
-        playing.clear();
-    }
-    int countPlays(const std::string& file) const {
-        int n = 0;
-        for (const Play& p : plays)
-            n += p.file == file ? 1 : 0;
-        return n;
-    }
-};
-
-class FakeDevice final : public Device {
-  public:
-    bool simulator = false;
-    std::string platformName() const override { return "linux"; }
-    bool isSimulator() const override { return simulator; }
-    void hideStatusBar() override {}
-    void openURL(std::string_view) override {}
-};
-
-class FakeScenes final : public SceneNavigator {
-  public:
-    struct Overlay {
-        std::string name;
-        OverlayOptions options;
-    };
-    std::vector<Overlay> overlays;  // every overlay opened, in order
-    std::vector<std::string> gotos;
-    std::string current = "SceneBoardCanyon";
-    std::string shown;
-
-    void gotoScene(std::string_view name, SceneEffect effect, int timeMs, nlohmann::json) override {
-        gotos.emplace_back(name);
-        lastEffect = effect;
-        lastTime = timeMs;
-        current = std::string(name);
-    }
-    void showOverlay(std::string_view name, OverlayOptions options) override {
-        overlays.push_back({std::string(name), std::move(options)});
-        shown = std::string(name);
-    }
-    void hideOverlay(SceneEffect, int) override { shown.clear(); }
-    void removeScene(std::string_view) override {}
-    std::string currentSceneName() const override { return current; }
-    std::string overlayName() const override { return shown; }
-
-    std::vector<std::string> names() const {
-        std::vector<std::string> out;
-        for (const Overlay& o : overlays)
-            out.push_back(o.name);
-        return out;
-    }
-    SceneEffect lastEffect = SceneEffect::None;
-    int lastTime = 0;
 };

@@ -11,9 +11,9 @@
 
 #include "board/BoardController.h"
 #include "board/BoardFakes.h"
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "platform/Runtime.h"
-#include "services/AppSettings.h"
+#include "app/AppSettings.h"
 #include "services/UtilityAds.h"
 #include "services/UtilityPopup.h"
 #include "support/TempDir.h"
@@ -89,7 +89,7 @@ struct BoardTest : ::testing::Test {
     std::vector<std::string> countAtSpin;  // the free-spin count the HUD showed as each spin started
 
     void SetUp() override {
-        context.gameSettings = GameSettings::createDefault(runtime.wallSeconds());
+        context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
         context.alerts = &alerts;
         context.audio = &audio;
         context.device = &device;
@@ -98,7 +98,7 @@ struct BoardTest : ::testing::Test {
         popup.emplace(context);
         context.ads = &*ads;
         context.popup = &*popup;
-        context.loadsave.interruptWrite = [this] {
+        context.player.file().interruptWrite = [this] {
             saves.push_back(context.gameSettings);
             return true;
         };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST_F(Actions, BetStepsSaveAndSoundOnlyWhenTheBetChanges) {
          {Case{10000000, true, 10000000, "500,000,000"}, Case{10000000, false, 5000000, "250,000,000"},
           Case{100, false, 100, "5,000"}, Case{100, true, 200, "10,000"}}) {
         SCOPED_TRACE(c.from * 10 + c.plus);
-        context.gameSettings.lineMultiplier = c.from;
+        editRecord(context, [&](GameSettings& s) { s.lineMultiplier = c.from; });
         BoardController& b = enter(BoardId::Canyon);
         saves.clear();
         audio.plays.clear();
@@ -157,11 +158,11 @@ TEST_F(Actions, FreeCoinsPaths) {
     };
     for (const FreeCoinsCase& c : cases) {
         SCOPED_TRACE(c.name);
-        context.gameSettings = GameSettings::createDefault(runtime.wallSeconds());
+        context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
         const std::int64_t now = runtime.wallSeconds();
-        context.gameSettings.startTime = now - c.secondsSinceStart;
-        context.gameSettings.totalGem = c.gems;
-        context.gameSettings.totalScore = c.score;
+        editRecord(context, [&](GameSettings& s) { s.startTime = now - c.secondsSinceStart; });
+        editRecord(context, [&](GameSettings& s) { s.totalGem = c.gems; });
+        editRecord(context, [&](GameSettings& s) { s.totalScore = c.score; });
         scenes.overlays.clear();
         ads->takeRequests();
         BoardController& b = enter(BoardId::Jungle);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ TEST_F(AutoSpin, CancelledPressSpinsNothingAndARefusalEndsAutoSpin) {
     EXPECT_EQ(screen.count("startReels"), 0);
     EXPECT_FALSE(b.timing().isAutospin);
 
-    context.gameSettings.totalAmount = b.totalBet() + 10;  // one spin's worth
+    editRecord(context, [&](GameSettings& s) { s.totalAmount = b.totalBet() + 10; });  // one spin's worth
     force(SpinKind::Paid, losing(b.model()).grid);
     b.SpinEvent(TouchPhase::Press);
     runtime.advance(1100);

@@ -18,7 +18,7 @@ std::vector<std::string> countdownFrom(int n) {
 TEST_F(FreeSpins, OneAwardPlaysExactlyEightUnchargedFreeSpins) {
     for (const BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
         SCOPED_TRACE(static_cast<int>(id));
-        context.gameSettings = GameSettings::createDefault(runtime.wallSeconds());
+        context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
         scenes.overlays.clear();
         spins.clear();
         countAtSpin.clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(Lifecycle, LoadingClearsTheSharedHandlesAndShowingPlaysTheOpeningSound) {
 
     board.reset();
     audio.plays.clear();
-    context.gameSettings.soundOn = false;
+    editRecord(context, [&](GameSettings& s) { s.soundOn = false; });
     enter(BoardId::Canyon);
     tapSpin();
     runtime.advance(6000);
@@ -98,7 +99,7 @@ TEST_F(Lifecycle, LeavingInTheJungleWildHideWindowOrMidSpin) {
 }
 
 TEST_F(Lifecycle, ReturningFindsNoBoostAndAnAlertAnsweredLateDoesNothing) {
-    context.gameSettings.startTime = runtime.wallSeconds();  // free coins not due
+    editRecord(context, [&](GameSettings& s) { s.startTime = runtime.wallSeconds(); });  // free coins not due
     BoardController& first = enter(BoardId::Deer);
     first.onBoost();
     first.onBoostSwitch(3);

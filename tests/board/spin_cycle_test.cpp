@@ -4,6 +4,7 @@
 
 #include "board/BoardFixture.h"
 #include "slots/BoardModel.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -82,8 +83,8 @@ TEST_F(SpinCycle, RefusedSpinsAlertAndChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        context.gameSettings.totalAmount = c.coins;
-        context.gameSettings.totalGem = c.gems;
+        editRecord(context, [&](GameSettings& s) { s.totalAmount = c.coins; });
+        editRecord(context, [&](GameSettings& s) { s.totalGem = c.gems; });
         BoardController& b = enter(BoardId::Canyon);
         b.onBoost();
         b.onBoostSwitch(3);
@@ -175,8 +176,8 @@ TEST_F(SpinCycle, OverlayRankingOpensOnlyTheHighest) {
     };
     for (const OverlayCase& c : cases) {
         SCOPED_TRACE(c.name);
-        context.gameSettings = GameSettings::createDefault(runtime.wallSeconds());
-        context.gameSettings.totalScore = c.score;
+        context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
+        editRecord(context, [&](GameSettings& s) { s.totalScore = c.score; });
         scenes.overlays.clear();
         BoardController& b = enter(c.id);
         const int levelBefore = b.level();
@@ -206,8 +207,8 @@ TEST_F(SpinCycle, OverlayRankingOpensOnlyTheHighest) {
 }
 
 TEST_F(SpinCycle, MegaWinOverlayHoldsTheReviewPromptUntilItCloses) {
-    context.gameSettings.totalScore = 250;  // level 3
-    context.gameSettings.totalSpinTimes.Total = 31;
+    editRecord(context, [&](GameSettings& s) { s.totalScore = 250; });  // level 3
+    editRecord(context, [&](GameSettings& s) { s.totalSpinTimes.Total = 31; });
     BoardController& b = enter(BoardId::Deer);
     force(SpinKind::Paid, mega(b.model()));
     tapSpin();

@@ -82,3 +82,23 @@ TEST(Headless, ShotWritesTheFrameAsAPng) {
         EXPECT_GT(white, 50) << width << "x" << height;
     }
 }
+
+TEST(Headless, SceneAndOverlayCommandsOpenOnlyDefinedScenes) {
+    TempDir work;
+    const auto data = work.path() / "data";
+    const auto r = SlotsRun::run(work, data, "scene SceneMenu\nwait 100\nstate\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.states.back()["scene"], "SceneMenu");
+
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    for (const Case c : {Case{"scene SceneNowhere\n", "no scene 'SceneNowhere'"},
+                         Case{"overlay SceneNowhere\n", "no scene 'SceneNowhere'"},
+                         Case{"overlay SceneMenu [1,2]\n", "one JSON object"}, Case{"scene\n", "one scene name"}}) {
+        const auto bad = SlotsRun::run(work, data, c.script);
+        EXPECT_EQ(bad.exitCode, 2) << c.script;
+        EXPECT_NE(bad.errors.find(c.error), std::string::npos) << bad.errors;
+    }
+}

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/Startup.h"
+#include "app/Startup.h"
 #include "lobby/SceneCatalogue.h"
 #include "lobby/SceneLoadingPage.h"
 #include "platform/DesktopDevice.h"

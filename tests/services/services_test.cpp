@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "Fakes.h"
-#include "core/CommandLine.h"
-#include "core/GameContext.h"
+#include "support/Fakes.h"
+#include "app/CommandLine.h"
+#include "app/GameContext.h"
 #include "platform/Runtime.h"
 #include "support/TempDir.h"
 
@@ -23,7 +23,7 @@ struct StartedServices : ::testing::Test {
 
     void SetUp() override {
         context.device = &device;
-        context.gameSettings = GameSettings::createDefault(runtime.wallSeconds());
+        context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
     }
     std::unique_ptr<Services> start() {
         const char* binary = std::getenv("SLOTS_BINARY_DIR");
@@ -35,20 +35,20 @@ struct StartedServices : ::testing::Test {
 
 TEST_F(StartedServices, StartUpPointsTheContextAtEveryServiceAndClearsThemAfter) {
     auto services = start();
-    EXPECT_EQ(context.settings, &services->settings());
-    EXPECT_EQ(context.analytics, &services->analytics());
-    EXPECT_EQ(context.ads, &services->ads());
-    EXPECT_EQ(context.popup, &services->popup());
+    EXPECT_EQ(&*context.settings, &services->settings());
+    EXPECT_EQ(&*context.analytics, &services->analytics());
+    EXPECT_EQ(&*context.ads, &services->ads());
+    EXPECT_EQ(&*context.popup, &services->popup());
     EXPECT_EQ(*context.settings, AppSettings::builtIn()) << "the shipped file";
     EXPECT_EQ(errors.str(), "");
     EXPECT_EQ(console.str(), "analytics: initialised, provider local\n");
     EXPECT_TRUE(services->attribution().debugLogging());
 
     services.reset();
-    EXPECT_EQ(context.settings, nullptr);
-    EXPECT_EQ(context.analytics, nullptr);
-    EXPECT_EQ(context.ads, nullptr);
-    EXPECT_EQ(context.popup, nullptr);
+    EXPECT_FALSE(context.settings.isSet());
+    EXPECT_FALSE(context.analytics.isSet());
+    EXPECT_FALSE(context.ads.isSet());
+    EXPECT_FALSE(context.popup.isSet());
 }
 
 TEST_F(StartedServices, ARewardedVideoWatchedInTheSandboxPaysAndShowsInTheState) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
-#include "core/GameContext.h"
+#include "support/Fakes.h"
+#include "app/GameContext.h"
 #include "platform/Runtime.h"
-#include "services/AppSettings.h"
+#include "app/AppSettings.h"
 #include "services/UtilityAds.h"
 #include "services/UtilityAnalytics.h"
 #include "support/TempDir.h"
@@ -24,8 +24,8 @@ struct Ads : ::testing::Test {
 
     void SetUp() override {
         context.device = &device;
-        context.gameSettings = GameSettings::createDefault(runtime.wallSeconds());
-        context.loadsave.interruptWrite = [this] {
+        context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
+        context.player.file().interruptWrite = [this] {
             ++saves;
             return true;
         };
@@ -80,7 +80,7 @@ TEST_F(Ads, ARewardedVideoWatchedToTheEndPays3000CoinsInTenSavedSteps) {
     EXPECT_EQ(saves, 10);
     runtime.advance(1000);
     EXPECT_EQ(coins(), 303000);
-    EXPECT_EQ(context.loadsave.loadTable("gamesettings.json")->at("totalAmount"), 303000);
+    EXPECT_EQ(context.player.file().loadTable("gamesettings.json")->at("totalAmount"), 303000);
 }
 
 TEST_F(Ads, NothingIsPaidForAClosedVideoAnInterstitialOrOtherEvents) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
+#include "support/Fakes.h"
 #include "services/UtilityAnalytics.h"
 
 namespace {

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "Fakes.h"
-#include "core/GameContext.h"
+#include "support/Fakes.h"
+#include "app/GameContext.h"
 #include "platform/Runtime.h"
-#include "services/AppSettings.h"
+#include "app/AppSettings.h"
 #include "services/UtilityAnalytics.h"
 #include "services/UtilityPopup.h"
 #include "support/TempDir.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -27,15 +28,17 @@ struct Review : ::testing::Test {
         context.alerts = &alerts;
         context.analytics = &analytics;
         context.settings = &settings;
-        context.gameSettings = GameSettings::createDefault(runtime.wallSeconds());
-        context.gameSettings.lineMultiplier = 500;
-        context.loadsave.interruptWrite = [this] {
+        context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
+        editRecord(context, [&](GameSettings& s) { s.lineMultiplier = 500; });
+        context.player.file().interruptWrite = [this] {
             ++saves;
             return true;
         };
     }
-    GameSettings& record() { return context.gameSettings; }
-    void spinsSoFar(std::int64_t total) { record().totalSpinTimes.Total = total; }
+    const GameSettings& record() { return context.gameSettings; }
+    void spinsSoFar(std::int64_t total) {
+        editRecord(context, [&](GameSettings& s) { s.totalSpinTimes.Total = total; });
+    }
     // Ten times the total bet of a 30-line board at lineMultiplier 500.
     static constexpr std::int64_t kTenTimesBet = 10 * 500 * 30;
 };
@@ -63,8 +66,8 @@ TEST_F(Review, TheRuleHoldsAtItsBoundaries) {
         {"31 spins after the last grant", true, 71, 40, kTenTimesBet, 30, 3, true},
     };
     for (const Case& c : cases) {
-        record().showReview = c.showReview;
-        record().lastReviewSpinNumber = c.lastGrant;
+        editRecord(context, [&](GameSettings& s) { s.showReview = c.showReview; });
+        editRecord(context, [&](GameSettings& s) { s.lastReviewSpinNumber = c.lastGrant; });
         spinsSoFar(c.total);
         saves = 0;
         EXPECT_EQ(popup.shouldShowReview(c.win, c.lines, c.level), c.expected) << c.what;
@@ -76,8 +79,8 @@ TEST_F(Review, TheRuleHoldsAtItsBoundaries) {
 TEST_F(Review, TheGrantIsSavedBeforeTheDialog) {
     spinsSoFar(31);
     ASSERT_TRUE(popup.shouldShowReview(kTenTimesBet, 30, 3));
-    EXPECT_EQ(context.loadsave.loadTable("gamesettings.json")->at("lastReviewSpinNumber"), 31);
-    EXPECT_TRUE(alerts.dialogs.empty());
+    EXPECT_EQ(context.player.file().loadTable("gamesettings.json")->at("lastReviewSpinNumber"), 31);
+    EXPECT_TRUE(alerts.open.empty());
 }
 
 TEST_F(Review, ThePromptPausesTheBoardsSpinTimersAndReportsItself) {
@@ -88,10 +91,10 @@ TEST_F(Review, ThePromptPausesTheBoardsSpinTimersAndReportsItself) {
         runtime.performWithDelay(10, [this] { popup.generateReviewPopup(); });
     runtime.advance(10);
 
-    ASSERT_EQ(alerts.dialogs.size(), 1u);
-    EXPECT_EQ(alerts.dialogs[0].title, "LIKE THE GAME?");
-    EXPECT_EQ(alerts.dialogs[0].message, "Please give us a 5-Star Rating. Thanks for your support!");
-    EXPECT_EQ(alerts.dialogs[0].buttons, (std::vector<std::string>{"Rate", "Remind Me Later", "No, Thanks"}));
+    ASSERT_EQ(alerts.open.size(), 1u);
+    EXPECT_EQ(alerts.open.front().title, "LIKE THE GAME?");
+    EXPECT_EQ(alerts.open.front().message, "Please give us a 5-Star Rating. Thanks for your support!");
+    EXPECT_EQ(alerts.open.front().buttons, (std::vector<std::string>{"Rate", "Remind Me Later", "No, Thanks"}));
     EXPECT_EQ(analyticsService.names, std::vector<std::string>{"openAdPage_Review"});
     EXPECT_TRUE(runtime.isPaused(context.sharedTimers.autospinTimerId));
     EXPECT_TRUE(runtime.isPaused(context.sharedTimers.freespinTimerId));
@@ -105,7 +108,7 @@ TEST_F(Review, ThePromptPausesTheBoardsSpinTimersAndReportsItself) {
 
 TEST_F(Review, WithNoTimersSetThePromptStillShows) {
     popup.generateReviewPopup();
-    EXPECT_EQ(alerts.dialogs.size(), 1u);
+    EXPECT_EQ(alerts.open.size(), 1u);
 }
 
 TEST_F(Review, TheAnswersSaveReportAndOpenAsDesigned) {
@@ -122,14 +125,14 @@ TEST_F(Review, TheAnswersSaveReportAndOpenAsDesigned) {
         {UtilityPopup::noThanks, false, 1, "clickAdPage_Review_FromNoThanks", {}},
     };
     for (const Case& c : cases) {
-        record().showReview = true;
+        editRecord(context, [&](GameSettings& s) { s.showReview = true; });
         context.saveSettings();
         saves = 0;
         device.opened.clear();
         popup.generateReviewPopup();
         alerts.answer(c.answer);
         EXPECT_EQ(record().showReview, c.showReviewAfter) << c.event;
-        EXPECT_EQ(context.loadsave.loadTable("gamesettings.json")->at("showReview"), c.showReviewAfter)
+        EXPECT_EQ(context.player.file().loadTable("gamesettings.json")->at("showReview"), c.showReviewAfter)
             << c.event;
         EXPECT_EQ(saves, c.saves) << c.event;
         EXPECT_EQ(analyticsService.names.back(), c.event);
@@ -139,8 +142,8 @@ TEST_F(Review, TheAnswersSaveReportAndOpenAsDesigned) {
 
 TEST_F(Review, AfterRateOrNoThanksThePromptNeverComesAgain) {
     for (auto answer : {UtilityPopup::rate, UtilityPopup::noThanks}) {
-        record().showReview = true;
-        record().lastReviewSpinNumber = 0;
+        editRecord(context, [&](GameSettings& s) { s.showReview = true; });
+        editRecord(context, [&](GameSettings& s) { s.lastReviewSpinNumber = 0; });
         spinsSoFar(40);
         ASSERT_TRUE(popup.shouldShowReview(kTenTimesBet, 30, 3));
         popup.generateReviewPopup();

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "platform/NullRenderer.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
@@ -20,6 +20,6 @@ struct UiFixture : ::testing::Test {
 
     UiFixture() {
         ctx.stage = &stage;
-        ctx.globals = GlobalVariable::measure(stage.view().width, stage.view().height);
+        ctx.globals = GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY, stage.view().width, stage.view().height);
     }
 };

@@ -60,7 +60,7 @@ TEST_F(ImageTest, LocationsLandOnTheBoardFrame) {
 
     for (const auto& [w, h] : {std::pair{1280, 720}, std::pair{960, 640}, std::pair{640, 960}}) {
         stage.resize(w, h);
-        ctx.globals = GlobalVariable::measure(stage.view().width, stage.view().height);
+        ctx.globals = GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY, stage.view().width, stage.view().height);
         record.align = "center";
         record.location = Point{0, 0};
         Image* centred = UtilityImage::createImage(ctx, view, record);

@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "platform/Runtime.h"
 #include "support/TempDir.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -15,9 +16,9 @@ struct CountUp : ::testing::Test {
     int saves = 0;
 
     void SetUp() override {
-        context.gameSettings = GameSettings::createDefault(runtime.wallSeconds());
-        context.gameSettings.totalAmount = 0;
-        context.loadsave.interruptWrite = [this] { ++saves; return true; };
+        context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
+        editRecord(context, [&](GameSettings& s) { s.totalAmount = 0; });
+        context.player.file().interruptWrite = [this] { ++saves; return true; };
     }
     std::int64_t balance() const { return context.gameSettings.totalAmount; }
 };
@@ -29,7 +30,7 @@ TEST_F(CountUp, CreditsInTenSavedStepsEndingAt450Ms) {
         std::int64_t amount, step, last;
     };
     for (const Case c : {Case{123, 12, 15}, Case{5, 0, 5}, Case{1'000'000'000, 100'000'000, 100'000'000}}) {
-        context.gameSettings.totalAmount = 0;
+        editRecord(context, [&](GameSettings& s) { s.totalAmount = 0; });
         saves = 0;
         UtilitySpin::updateScore(context, c.amount);
         EXPECT_EQ(balance(), 0) << "returns before any coin is added";
@@ -60,12 +61,12 @@ TEST_F(CountUp, NothingForZeroOrNegative) {
 }
 
 TEST_F(CountUp, OverlappingCountUpsAndADebitAddUpExactly) {
-    context.gameSettings.totalAmount = 10000;
+    editRecord(context, [&](GameSettings& s) { s.totalAmount = 10000; });
     UtilitySpin::updateScore(context, 1000);
     UtilitySpin::updateScore(context, 50);
     runtime.advance(120);
-    context.gameSettings.totalAmount -= 3000;  // a bet placed mid count-up
+    context.player.debit(3000);  // a bet placed mid count-up
     runtime.advance(400);
     EXPECT_EQ(balance(), 10000 + 1050 - 3000);
-    EXPECT_EQ(saves, 20);
+    EXPECT_EQ(saves, 21) << "ten steps of each count-up and the debit";
 }

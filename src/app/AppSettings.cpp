@@ -1,4 +1,4 @@
-#include "services/AppSettings.h"
+#include "app/AppSettings.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "core/UtilityLoadsave.h"
+#include "app/UtilityLoadsave.h"
 
 #include <fcntl.h>
 #include <unistd.h>

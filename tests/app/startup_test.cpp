@@ -1,10 +1,11 @@
-#include "core/Startup.h"
+#include "app/Startup.h"
 
 #include <gtest/gtest.h>
 
-#include "core/GameContext.h"
+#include "app/GameContext.h"
 #include "platform/Runtime.h"
 #include "support/TempDir.h"
+#include "support/RecordEdit.h"
 
 using nlohmann::json;
 
@@ -66,8 +67,8 @@ TEST_F(StartupFixture, InterruptedSaveLeavesThePreviousFile) {
     loadPlayerRecord(context);
     const std::string before = dir.read("gamesettings.json");
 
-    context.loadsave.interruptWrite = [] { return false; };
-    context.gameSettings.totalAmount = 1;
+    context.player.file().interruptWrite = [] { return false; };
+    editRecord(context, [&](GameSettings& s) { s.totalAmount = 1; });
     testing::internal::CaptureStderr();
     EXPECT_FALSE(context.saveSettings());
     EXPECT_FALSE(context.saveSettings());
@@ -78,7 +79,7 @@ TEST_F(StartupFixture, InterruptedSaveLeavesThePreviousFile) {
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     EXPECT_EQ(context.gameSettings.totalAmount, 1);  // the game goes on with the record in memory
 
-    context.loadsave.interruptWrite = nullptr;
+    context.player.file().interruptWrite = nullptr;
     EXPECT_TRUE(context.saveSettings());
     EXPECT_EQ(savedRecord()["totalAmount"], 1);
 }

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "services/AppSettings.h"
+#include "app/AppSettings.h"
 #include "support/TempDir.h"
 
 namespace {

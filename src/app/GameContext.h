@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/AppSettings.h"
+#include "app/GameServices.h"
+#include "app/PlayerRecord.h"
+#include "core/GameSettings.h"
+#include "core/GlobalVariable.h"
+#include "core/Random.h"
+#include "platform/NullPlatform.h"
+#include "platform/ScriptRegistry.h"
+
+class Runtime;
+class Stage;
+
+using TimerId = std::uint64_t;
+
+// The handles of a board's pending next-spin and review-prompt timers, shared with the overlays
+// and the review prompt, which pause and resume them. 0 is no timer.
+struct SharedTimers {
+    TimerId autospinTimerId = 0;
+    TimerId freespinTimerId = 0;
+    TimerId showReviewPageTimerId = 0;
+
+    void clear() { *this = SharedTimers{}; }
+};
+
+// A service the context reaches: never null. Until a real one is set (or after it is set to nullptr)
+// it is the context's do-nothing stand-in.
+template <class T>
+class ServiceSlot {
+  public:
+    explicit ServiceSlot(T& standIn) : standIn_(&standIn), service_(&standIn) {}
+    ServiceSlot(const ServiceSlot&) = delete;
+    ServiceSlot& operator=(const ServiceSlot&) = delete;
+    ServiceSlot& operator=(T* service) {
+        service_ = service != nullptr ? service : standIn_;
+        return *this;
+    }
+    T* operator->() const { return service_; }
+    T& operator*() const { return *service_; }
+    // True while a real service is set.
+    bool isSet() const { return service_ != standIn_; }
+
+  private:
+    T* standIn_;
+    T* service_;
+};
+
+// Do-nothing stand-ins of every service, owned by the context they serve.
+struct NullServices {
+    NullDevice device;
+    NullAudio audio;
+    NullAlerts alerts;
+    NullSceneNavigator scenes;
+    AppSettings settings = AppSettings::builtIn();
+    Analytics analytics;
+    VideoAds ads;
+    ReviewPrompt popup;
+    ScriptCommands scriptCommands;
+    StateFields stateFields;
+};
+
+// Everything a scene or module of the game reaches, passed explicitly so that every test can build a
+// fresh one. Every service is there: a test sets the ones it needs, the others do nothing.
+struct GameContext {
+    GameContext(Runtime& runtime, UtilityLoadsave loadsave, std::uint64_t seed)
+        : random(seed), runtime(runtime), player(std::move(loadsave)) {}
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+  private:
+    NullServices nulls_;  // first: the slots below point at it
+
+  public:
+    GlobalVariable globals;
+    Random random;
+    Runtime& runtime;
+    // The player record's one owner: balances move and the record changes only through it.
+    PlayerRecord player;
+    // The record as the game holds it now, for reading.
+    const GameSettings& gameSettings = player.settings();
+    SharedTimers sharedTimers;
+    bool isAndroidStore = false;
+
+    // Platform services.
+    ServiceSlot<Device> device{nulls_.device};
+    ServiceSlot<Audio> audio{nulls_.audio};
+    ServiceSlot<Alerts> alerts{nulls_.alerts};
+    ServiceSlot<SceneNavigator> scenes{nulls_.scenes};
+
+    // Outside services and their settings.
+    ServiceSlot<const AppSettings> settings{nulls_.settings};
+    ServiceSlot<Analytics> analytics{nulls_.analytics};
+    ServiceSlot<VideoAds> ads{nulls_.ads};
+    ServiceSlot<ReviewPrompt> popup{nulls_.popup};
+
+    // The headless driver's registries, where modules add script commands and state fields.
+    ServiceSlot<ScriptCommands> scriptCommands{nulls_.scriptCommands};
+    ServiceSlot<StateFields> stateFields{nulls_.stateFields};
+
+    // The display (tree, tweens, touch input): set by start-up; only scenes use it, and tests that
+    // build scenes set one.
+    Stage* stage = nullptr;
+
+    // Writes the whole player record to "gamesettings.json". A failed write keeps the record in memory.
+    bool saveSettings() { return player.save(); }
+
+    static constexpr const char* kRecordFile = PlayerRecord::kRecordFile;
+};
