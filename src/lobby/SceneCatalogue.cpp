@@ -2,29 +2,38 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
+#include "app/GameContext.h"
+#include "board/BoardScenes.h"
+#include "bonus/BonusScenes.h"
 #include "lobby/SceneLoadingPage.h"
 #include "lobby/SceneMenu.h"
-#include "app/GameContext.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptRegistry.h"
+#include "services/ShopScenes.h"
 
 namespace {
 
-template <class T>
-std::unique_ptr<Scene> make(GameContext& ctx) {
-    return std::make_unique<T>(ctx);
-}
-
-const std::array kScenes = {
-    SceneEntry{"SceneLoadingPage", &make<SceneLoadingPage>},
-    SceneEntry{"SceneMenu", &make<SceneMenu>},
+// The lobby's own scenes.
+const std::array kLobbyScenes = {
+    SceneEntry{"SceneLoadingPage", &makeScene<SceneLoadingPage>},
+    SceneEntry{"SceneMenu", &makeScene<SceneMenu>},
 };
+
+std::vector<SceneEntry> joinCatalogue() {
+    std::vector<SceneEntry> all;
+    for (const std::span<const SceneEntry> part :
+         {std::span<const SceneEntry>(kLobbyScenes), boardScenes(), bonusScenes(), shopScenes()})
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
 
 }  // namespace
 
 std::span<const SceneEntry> sceneCatalogue() {
-    return kScenes;
+    static const std::vector<SceneEntry> all = joinCatalogue();
+    return all;
 }
 
 void defineScenes(SceneManager& scenes, GameContext& ctx) {

@@ -1,22 +1,14 @@
 #pragma once
 
-#include <memory>
 #include <span>
-#include <string_view>
 
-#include "platform/Scene.h"
+#include "app/SceneEntry.h"
 
 struct GameContext;
 class SceneManager;
 class ScriptCommands;
 
-// One scene of the game: its name, as every request uses it, and how to build it.
-struct SceneEntry {
-    std::string_view name;
-    std::unique_ptr<Scene> (*make)(GameContext& ctx);
-};
-
-// Every scene of the game.
+// Every scene of the game: the lobby's, the boards', the overlays' and the shops'.
 std::span<const SceneEntry> sceneCatalogue();
 
 // Defines every scene of the catalogue in the scene manager, each built with ctx, and adds the
