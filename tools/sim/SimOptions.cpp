@@ -1,5 +1,6 @@
 #include "SimOptions.h"
 
+#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <charconv>
 #include <fstream>
@@ -25,7 +26,7 @@ bool parseNumber(std::string_view text, Number& value) {
     return error == std::errc{} && stop == end && !text.empty();
 }
 
-std::string quoted(std::string_view text) {
+std::string inQuotes(std::string_view text) {
     std::string result;
     result.reserve(text.size() + 2);
     result += '\'';
@@ -38,12 +39,12 @@ std::string quoted(std::string_view text) {
 std::variant<GameSettings, std::string> readRecord(std::string_view path) {
     std::ifstream file{std::string(path)};
     if (!file)
-        return "--record: cannot read " + quoted(path);
+        return "--record: cannot read " + inQuotes(path);
     std::stringstream text;
     text << file.rdbuf();
     const nlohmann::json object = nlohmann::json::parse(text.str(), nullptr, false);
     if (!object.is_object())
-        return "--record: " + quoted(path) + " is not a JSON object";
+        return "--record: " + inQuotes(path) + " is not a JSON object";
     return GameSettings::fromJson(object, 0);
 }
 
@@ -57,101 +58,87 @@ std::string simUsage() {
 
 std::variant<SimOptions, std::string> parseSimOptions(std::span<const std::string_view> arguments) {
     SimOptions options;
-    bool haveBoard = false;
-    bool haveMode = false;
-    bool haveSeed = false;
-    bool lineMultiplierGiven = false;
-    std::string_view recordPath;
+    std::string board, mode, spins, seed, threads, lineMultiplier, boost, recordPath;
+    // The grammar (--option value and --option=value, unknown options, missing values) is CLI11's; the
+    // values are checked below so that every error names its option in our own words.
+    CLI::App app{"slots-sim", "slots-sim"};
+    app.set_help_flag();
+    app.allow_extras();
+    app.add_flag("--help,-h", options.help);
+    CLI::Option* boardOption = app.add_option("--board", board);
+    CLI::Option* modeOption = app.add_option("--mode", mode);
+    CLI::Option* spinsOption = app.add_option("--spins", spins);
+    CLI::Option* seedOption = app.add_option("--seed", seed);
+    CLI::Option* threadsOption = app.add_option("--threads", threads);
+    CLI::Option* lineMultiplierOption = app.add_option("--line-multiplier", lineMultiplier);
+    CLI::Option* boostOption = app.add_option("--boost", boost);
+    CLI::Option* recordOption = app.add_option("--record", recordPath);
+    CLI::Option* dumpOption = app.add_option("--dump", options.dumpPath);
+    try {
+        std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+        app.parse(reversed);
+    } catch (const CLI::ArgumentMismatch& e) {
+        const std::string what = e.what();
+        return what.substr(0, what.find(':')) + ": missing value";
+    } catch (const CLI::ParseError& e) {
+        const std::string what = e.what();
+        return what.substr(0, what.find('\n'));
+    }
+    if (options.help)
+        return options;
+    if (const auto extras = app.remaining(); !extras.empty())
+        return "unknown option " + inQuotes(extras.front());
 
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        std::string_view option = arguments[i];
-        std::string_view value;
-        bool hasValue = false;
-        if (const std::size_t equals = option.find('='); option.starts_with("--") && equals != option.npos) {
-            value = option.substr(equals + 1);
-            option = option.substr(0, equals);
-            hasValue = true;
-        }
-        if (option == "--help" || option == "-h") {
-            options.help = true;
-            return options;
-        }
-        const bool known = option == "--board" || option == "--mode" || option == "--spins" ||
-                           option == "--seed" || option == "--threads" || option == "--line-multiplier" ||
-                           option == "--boost" || option == "--record" || option == "--dump";
-        if (!known)
-            return "unknown option " + quoted(option);
-        if (!hasValue) {
-            if (i + 1 >= arguments.size())
-                return std::string(option) + ": missing value";
-            value = arguments[++i];
-        }
+    if (!*boardOption)
+        return "--board: required (canyon, deer or jungle)";
+    const auto* found = std::find_if(std::begin(kBoardNames), std::end(kBoardNames),
+                                     [&](const BoardName& name) { return name.name == board; });
+    if (found == std::end(kBoardNames))
+        return "--board: expected canyon, deer or jungle, got " + inQuotes(board);
+    options.board = found->board;
 
-        if (option == "--board") {
-            const auto* found = std::find_if(std::begin(kBoardNames), std::end(kBoardNames),
-                                             [&](const BoardName& name) { return name.name == value; });
-            if (found == std::end(kBoardNames))
-                return "--board: expected canyon, deer or jungle, got " + quoted(value);
-            options.board = found->board;
-            haveBoard = true;
-        } else if (option == "--mode") {
-            if (value == "random") {
-                options.mode = SimMode::random;
-            } else if (value == "player") {
-                options.mode = SimMode::player;
-            } else {
-                return "--mode: expected random or player, got " + quoted(value);
-            }
-            haveMode = true;
-        } else if (option == "--spins") {
-            if (!parseNumber(value, options.spins) || options.spins < 1) {
-                return "--spins: expected a whole number of at least 1, got " + quoted(value);
-            }
-        } else if (option == "--seed") {
-            if (!parseNumber(value, options.seed))
-                return "--seed: expected a whole number, got " + quoted(value);
-            haveSeed = true;
-        } else if (option == "--threads") {
-            if (!parseNumber(value, options.threads) || options.threads < 1 || options.threads > 1024) {
-                return "--threads: expected a whole number from 1 to 1024, got " + quoted(value);
-            }
-        } else if (option == "--line-multiplier") {
-            const auto& grid = GlobalVariable::LineMultiplierGrid;
-            if (!parseNumber(value, options.lineMultiplier) ||
-                std::find(grid.begin(), grid.end(), options.lineMultiplier) == grid.end()) {
-                return "--line-multiplier: expected a bet step from 100 to 10000000, got " + quoted(value);
-            }
-            lineMultiplierGiven = true;
-        } else if (option == "--boost") {
-            if (!parseNumber(value, options.boost) || options.boost < 1 || options.boost > 5) {
-                return "--boost: expected a whole number from 1 to 5, got " + quoted(value);
-            }
-        } else if (option == "--record") {
-            recordPath = value;
-        } else {
-            if (value.empty())
-                return "--dump: missing file name";
-            options.dumpPath = std::string(value);
-        }
+    if (!*modeOption)
+        return "--mode: required (random or player)";
+    if (mode == "random") {
+        options.mode = SimMode::random;
+    } else if (mode == "player") {
+        options.mode = SimMode::player;
+    } else {
+        return "--mode: expected random or player, got " + inQuotes(mode);
     }
 
-    if (!haveBoard)
-        return "--board: required (canyon, deer or jungle)";
-    if (!haveMode)
-        return "--mode: required (random or player)";
-    if (options.spins == 0)
+    if (!*spinsOption)
         return "--spins: required";
-    if (!recordPath.empty()) {
+    if (!parseNumber(std::string_view(spins), options.spins) || options.spins < 1)
+        return "--spins: expected a whole number of at least 1, got " + inQuotes(spins);
+    if (*seedOption && !parseNumber(std::string_view(seed), options.seed))
+        return "--seed: expected a whole number, got " + inQuotes(seed);
+    if (*threadsOption && (!parseNumber(std::string_view(threads), options.threads) || options.threads < 1 ||
+                           options.threads > 1024))
+        return "--threads: expected a whole number from 1 to 1024, got " + inQuotes(threads);
+    if (*lineMultiplierOption) {
+        const auto& grid = GlobalVariable::LineMultiplierGrid;
+        if (!parseNumber(std::string_view(lineMultiplier), options.lineMultiplier) ||
+            std::find(grid.begin(), grid.end(), options.lineMultiplier) == grid.end())
+            return "--line-multiplier: expected a bet step from 100 to 10000000, got " +
+                   inQuotes(lineMultiplier);
+    }
+    if (*boostOption &&
+        (!parseNumber(std::string_view(boost), options.boost) || options.boost < 1 || options.boost > 5))
+        return "--boost: expected a whole number from 1 to 5, got " + inQuotes(boost);
+    if (*dumpOption && options.dumpPath.empty())
+        return "--dump: missing file name";
+    if (*recordOption) {
         if (options.mode != SimMode::player)
             return "--record: only for --mode player";
         auto record = readRecord(recordPath);
         if (auto* error = std::get_if<std::string>(&record))
             return *error;
         options.record = std::get<GameSettings>(record);
-        if (!lineMultiplierGiven)
+        if (!*lineMultiplierOption)
             options.lineMultiplier = options.record->lineMultiplier;
     }
-    if (!haveSeed)
+    if (!*seedOption)
         options.seed = Random::osSeed();
     return options;
 }
