@@ -19,6 +19,7 @@ OverlayLife::OverlayLife(GameContext& ctx, std::string_view scene) : ctx_(ctx), 
 OverlayLife::~OverlayLife() {
     stopAll();
     withdrawState();
+    resumeOnce();
 }
 
 TimerId OverlayLife::after(double ms, std::function<void()> fn) {
@@ -53,10 +54,7 @@ void OverlayLife::close() {
     if (closing_)
         return;
     closing_ = true;
-    if (!resumed_) {
-        resumed_ = true;
-        resumeSharedTimers(ctx_);
-    }
+    resumeOnce();
     // Only while it is still ours: a go-to or another overlay may have hidden it in the meantime.
     if (ctx_.scenes->overlayName() == scene_)
         ctx_.scenes->hideOverlay();
@@ -67,15 +65,19 @@ void OverlayLife::hiding() {
     stopAll();
     // Hidden by something else (the board being left, another overlay): the board's pending spin
     // must not stay paused for ever.
-    if (!resumed_) {
-        resumed_ = true;
-        resumeSharedTimers(ctx_);
-    }
+    resumeOnce();
     withdrawState();
 }
 
 void OverlayLife::hidden() {
     ctx_.scenes->removeScene(scene_);
+}
+
+void OverlayLife::resumeOnce() {
+    if (resumed_)
+        return;
+    resumed_ = true;
+    resumeSharedTimers(ctx_);
 }
 
 void OverlayLife::stopAll() {

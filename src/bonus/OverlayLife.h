@@ -29,7 +29,8 @@ class OverlayLife {
     OverlayLife(GameContext& ctx, std::string_view scene);
     OverlayLife(const OverlayLife&) = delete;
     OverlayLife& operator=(const OverlayLife&) = delete;
-    // Stops what is still running and withdraws the state field if it is still this overlay's.
+    // Stops what is still running, withdraws the state field if it is still this overlay's, and
+    // resumes the shared timers if nothing has yet (an overlay removed while it was up).
     ~OverlayLife();
 
     // Runs fn once after ms unless the overlay goes away first.
@@ -55,6 +56,7 @@ class OverlayLife {
     void hidden();
 
   private:
+    void resumeOnce();
     void stopAll();
     void withdrawState();
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "bonus/BonusFixture.h"
 #include "bonus/BurstGrid.h"
 #include "bonus/SceneCelebration.h"
@@ -333,30 +335,58 @@ TEST_F(Celebrations, LevelClearReportsTheLevelAndAsksForTheInterstitialWhileStil
     EXPECT_EQ(saves, 0) << "the record is not touched";
 }
 
-TEST_F(Celebrations, LeavingTheBoardWhileOneIsUpLeavesNothingRunning) {
+TEST_F(Celebrations, HoweverOneGoesItStopsWhatItStartedAndHandsTheBoardItsTimersOnce) {
     scenes.define("SceneOther", [] { return std::make_unique<Scene>(); });
-    int freespin = 0;
-    ctx.sharedTimers.freespinTimerId = runtime.performWithDelay(1000, [&freespin] { ++freespin; });
-    runtime.pause(ctx.sharedTimers.freespinTimerId);
+    struct Case {
+        const char* name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"it closes at its time", [this] { runtime.advance(3000); }},
+        {"the board is left",
+         [this] {
+             scenes.gotoScene("SceneOther", SceneEffect::None, 0);
+             scenes.removeScene(kBoard);
+         }},
+        {"another overlay takes its place",
+         [this] {
+             OverlayOptions options;
+             options.effect = SceneEffect::None;
+             scenes.showOverlay("SceneOther", options);
+         }},
+        {"it is removed while up", [this] { scenes.removeScene("SceneBonusLevelClear"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!scenes.isBuilt(kBoard))
+            scenes.gotoScene(kBoard, SceneEffect::None, 0);
+        scenes.hideOverlay();
+        scenes.applyRequests();
+        ads.interstitials.clear();
+        int freespin = 0;
+        ctx.sharedTimers.freespinTimerId = runtime.performWithDelay(1000, [&freespin] { ++freespin; });
+        runtime.pause(ctx.sharedTimers.freespinTimerId);
 
-    const double shown = open("SceneBonusLevelClear", {{"levelUpBonus", 20000}});
-    until(shown + 1000);
-    scenes.gotoScene("SceneOther", SceneEffect::None, 0);
-    scenes.removeScene(kBoard);
-    runtime.advance(Runtime::kFrameMs);
-    EXPECT_EQ(boardsAlive, 0);
-    EXPECT_EQ(scenes.overlayName(), "");
-    EXPECT_FALSE(scenes.isBuilt("SceneBonusLevelClear"));
-    EXPECT_TRUE(state().is_null());
-    EXPECT_EQ(stage.transitions().activeCount(), 0u);
-    // What the overlay had pending is gone; the free spin was handed back to its board, once.
-    EXPECT_EQ(runtime.pendingTimerCount(), 1u);
-    EXPECT_FALSE(runtime.isPaused(ctx.sharedTimers.freespinTimerId));
-    runtime.pause(ctx.sharedTimers.freespinTimerId);  // as a review prompt would
-    until(shown + 5000);
-    EXPECT_TRUE(ads.interstitials.empty()) << "no ad from an overlay that has gone";
-    EXPECT_TRUE(runtime.isPaused(ctx.sharedTimers.freespinTimerId)) << "never resumed a second time";
-    EXPECT_EQ(freespin, 0);
+        const double shown = open("SceneBonusLevelClear", {{"levelUpBonus", 20000}});
+        until(shown + 1000);
+        c.leave();
+        runtime.advance(Runtime::kFrameMs);
+        EXPECT_FALSE(scenes.isBuilt("SceneBonusLevelClear"));
+        EXPECT_NE(scenes.overlayName(), "SceneBonusLevelClear");
+        EXPECT_TRUE(state().is_null());
+        EXPECT_EQ(stage.transitions().activeCount(), 0u);
+        // Of what the overlay had pending nothing is left; the free spin is running again.
+        EXPECT_EQ(runtime.pendingTimerCount(), 1u);
+        EXPECT_FALSE(runtime.isPaused(ctx.sharedTimers.freespinTimerId));
+        runtime.pause(ctx.sharedTimers.freespinTimerId);  // as a review prompt would
+        until(shown + 5000);
+        EXPECT_TRUE(runtime.isPaused(ctx.sharedTimers.freespinTimerId)) << "never resumed a second time";
+        EXPECT_EQ(freespin, 0);
+        if (std::string(c.name) != "it closes at its time")
+            EXPECT_TRUE(ads.interstitials.empty()) << "no ad from an overlay that has gone";
+        runtime.cancel(ctx.sharedTimers.freespinTimerId);
+    }
+    EXPECT_EQ(boardsAlive, 1) << "only the board left was removed, and entered again";
 }
 
 TEST_F(Celebrations, TheBoardRemovedBeneathAnOpenOneDoesNotStopItClosing) {
