@@ -28,13 +28,13 @@ struct CelebrationText {
 // shown.
 struct CelebrationLook {
     std::string_view scene;
-    std::string_view picture;
-    Point pictureLocation;
-    std::vector<CelebrationText> texts;
-    int burstGrid;        // n of the n x n bursts; 0: none
-    double burstSpanMs;   // the bursts' starts are spread over this time from the build...
-    int burstFirstStep;   // ...copy 1 waiting this many steps of it
-    double closeAfterMs;  // from fully shown
+    std::string_view picture;            // at (xScale, yScale)
+    Point pictureLocation;               // design units from the screen centre
+    std::vector<CelebrationText> texts;  // bottom to top
+    int burstGrid;                       // n of the n x n bursts; 0: none
+    double burstSpanMs;                  // the bursts' starts are spread over this time from the build...
+    int burstFirstStep;                  // ...copy 1 waiting this many steps of it
+    double closeAfterMs;                 // from fully shown
     bool reportsLevelUp;  // logLevelUp when fully shown, and the interstitial at interstitialAfterMs
     double interstitialAfterMs;
 };

@@ -19,17 +19,23 @@ class Text;
 // timers and hides it at once, and once hidden it is removed, so every opening is built afresh.
 class SceneCelebration : public Scene {
   public:
+    // The celebration which, reaching the services of ctx, which must outlive it.
     SceneCelebration(GameContext& ctx, Celebration which);
 
+    // Builds the dim layer, picture, texts and bursts from the parameters; starts the bursts' clocks.
     void create(const SceneEvent& event) override;
+    // Fully shown (Did): reports the level-up and starts the close and the ad timers.
     void show(const SceneEvent& event) override;
+    // Will: stops everything and hands back the board's timers; Did: asks to be removed.
     void hide(const SceneEvent& event) override;
 
     // What the headless "overlayState" shows: the scene, its texts, the bursts started, whether it is
     // fully shown, and the seconds until it closes and until the level-up ad (null when not pending).
     nlohmann::json state() const;
 
+    // The coloured texts shown, in the look's order (their shadows are not listed).
     const std::vector<Text*>& texts() const { return texts_; }
+    // The burst sprites, copy 1 first; empty for a look without bursts.
     const std::vector<Sprite*>& bursts() const { return bursts_; }
 
   private:

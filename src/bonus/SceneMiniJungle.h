@@ -21,10 +21,14 @@ class Text;
 // ends. Once hidden it is removed, so the next opening starts with a total of 0.
 class SceneMiniJungle final : public Scene {
   public:
+    // A game reaching the services of ctx, which must outlive it.
     explicit SceneMiniJungle(GameContext& ctx);
 
+    // Builds every object from the parameters (miniGameMaxMultiplier, miniGameMinBonus, miniGameClick).
     void create(const SceneEvent& event) override;
+    // Fully shown (Did): the opening sound, and the tiles 1000 ms later.
     void show(const SceneEvent& event) override;
+    // Will: stops everything but the count-ups and hands back the board's timers; Did: asks to be removed.
     void hide(const SceneEvent& event) override;
 
     // What the headless "overlayState" shows: the phase, picks made and left, the prizes revealed by
@@ -32,7 +36,9 @@ class SceneMiniJungle final : public Scene {
     // before the last pick).
     nlohmann::json state() const;
 
+    // The game's picks and prizes; valid from create on.
     const MiniJungleRound& round() const { return *round_; }
+    // The six tiles, tile 1 first; empty before create.
     const std::vector<Image*>& tiles() const { return tiles_; }
 
   private:
