@@ -2,9 +2,19 @@
 
 #include <array>
 
+#include "bonus/OverlayParams.h"
+#include "bonus/SceneCelebration.h"
+#include "bonus/SceneMiniJungle.h"
+
 namespace {
 
-const std::array<SceneEntry, 0> kScenes = {};
+const std::array kScenes = {
+    SceneEntry{BonusScene::freeSpin, &makeScene<SceneBonusFreeSpin>},
+    SceneEntry{BonusScene::freeSpinTotalWin, &makeScene<SceneBonusFreeSpinTotalWin>},
+    SceneEntry{BonusScene::levelClear, &makeScene<SceneBonusLevelClear>},
+    SceneEntry{BonusScene::megaWin, &makeScene<SceneBonusMegaWin>},
+    SceneEntry{BonusScene::miniJungle, &makeScene<SceneMiniJungle>},
+};
 
 }  // namespace
 

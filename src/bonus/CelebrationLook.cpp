@@ -1,0 +1,82 @@
+#include "bonus/CelebrationLook.h"
+
+#include "bonus/OverlayParams.h"
+#include "core/GameSettings.h"
+#include "core/UtilityBasic.h"
+
+namespace {
+
+using G = GlobalVariable;
+
+constexpr double kPopOut = G::popOutTime;
+constexpr double kMegaPopOut = G::megaWinPopOutTime;
+constexpr double kLevelPopOut = G::levelClearPopOutTime;
+
+const std::array<CelebrationLook, 4>& looks() {
+    static const std::array<CelebrationLook, 4> table = {{
+        {"SceneBonusFreeSpin",
+         "assets/graphics/freeSpins.png",
+         {0, 0},
+         {{80, G::RouletteGold, {-168, -6.75}, {2, 2}}},
+         0,
+         0,
+         0,
+         kPopOut,
+         false,
+         0},
+        {"SceneBonusFreeSpinTotalWin",
+         "assets/graphics/freeSpinsWon.png",
+         {0, 0},
+         {{46, G::RouletteGold, {0, 22.5}, {2, 2}}},
+         3,
+         kPopOut * 0.85,
+         0,
+         kPopOut,
+         false,
+         0},
+        // The bursts end with the ad request: their last pass finishes at 0.65 of the time.
+        {"SceneBonusLevelClear",
+         "assets/graphics/unlock.png",
+         {0, -13.5},
+         {{45, G::RouletteRed, {0, -13.5}, {1, 2}}, {16, G::RouletteRed, {0, 63}, {1, 2}}},
+         4,
+         kLevelPopOut * 0.65 - BurstSheet::passMs,
+         1,
+         kLevelPopOut,
+         true,
+         kLevelPopOut * 0.65},
+        {"SceneBonusMegaWin",
+         "assets/graphics/megaWin.png",
+         {0, -27},
+         {},
+         4,
+         kMegaPopOut * 0.85,
+         0,
+         kMegaPopOut,
+         false,
+         0},
+    }};
+    return table;
+}
+
+}  // namespace
+
+const CelebrationLook& celebrationLook(Celebration which) {
+    return looks()[static_cast<std::size_t>(which)];
+}
+
+std::vector<std::string> celebrationStrings(Celebration which, const OverlayParams& params,
+                                            const GameSettings& record) {
+    switch (which) {
+        case Celebration::freeSpin:
+            return {UtilityBasic::comma(std::int64_t{params.freeSpinNumber})};
+        case Celebration::freeSpinTotalWin:
+            return {UtilityBasic::comma(params.freeSpinTotalWin)};
+        case Celebration::levelClear:
+            return {std::to_string(UtilityBasic::calculateLevel(record.totalScore)),
+                    "Bonus: " + UtilityBasic::comma(params.levelUpBonus)};
+        case Celebration::megaWin:
+            return {};
+    }
+    return {};
+}
