@@ -139,16 +139,23 @@ void evaluateGrid(const BoardModel& board, SpinResult& result) {
     listWinners(tables, grid, runs, result);
 }
 
-// calculateLevel with its last answer kept: away from the player's own spins (the simulator's random
-// mode, a free-spin run) the same score comes back spin after spin.
-int levelOf(double totalScore) {
-    thread_local double lastScore = 0;
-    thread_local int lastLevel = UtilityBasic::calculateLevel(0);
-    if (totalScore != lastScore) {
-        lastScore = totalScore;
-        lastLevel = UtilityBasic::calculateLevel(totalScore);
+// The score step's increment, score and level after, through the result's memo: the same bet, level
+// and score come back spin after spin (in free spins and the simulator's random mode the score does
+// not move at all).
+void scoreStep(const PayoutContext& context, std::int64_t totalBet, SpinResult& result) {
+    ScoreMemo& memo = result.scoreMemo;
+    if (result.scored && (totalBet != memo.totalBet || context.levelBefore != memo.levelBefore)) {
+        memo.totalBet = totalBet;
+        memo.levelBefore = context.levelBefore;
+        memo.increment = scoreIncrement(totalBet, context.levelBefore);
     }
-    return lastLevel;
+    result.scoreIncrement = result.scored ? memo.increment : 0;
+    result.totalScoreAfter = context.totalScore + result.scoreIncrement;
+    if (result.totalScoreAfter != memo.totalScore) {
+        memo.totalScore = result.totalScoreAfter;
+        memo.level = UtilityBasic::calculateLevel(result.totalScoreAfter);
+    }
+    result.levelAfter = memo.level;
 }
 
 }  // namespace
@@ -165,16 +172,7 @@ bool isSymbolOnReels(const BoardModel& board, const Grid& grid, int symbol, std:
 }
 
 double scoreIncrement(std::int64_t totalBet, int levelBefore) {
-    // The same bet and level come back spin after spin; the logarithms are worth keeping.
-    thread_local std::int64_t lastBet = 0;
-    thread_local int lastLevel = 0;
-    thread_local double lastIncrement = 0;
-    if (totalBet == lastBet && levelBefore == lastLevel)
-        return lastIncrement;
-    lastBet = totalBet;
-    lastLevel = levelBefore;
-    return lastIncrement =
-               std::log(static_cast<double>(totalBet)) / (1 + 4 * std::log(static_cast<double>(levelBefore)));
+    return std::log(static_cast<double>(totalBet)) / (1 + 4 * std::log(static_cast<double>(levelBefore)));
 }
 
 std::int64_t levelUpBonusFor(int level) {
@@ -215,9 +213,7 @@ void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResu
     // The award takes effect before the score step: the awarding spin already scores as a free spin.
     const std::int64_t totalBet = board.totalBet(context.lineMultiplier);
     result.scored = !context.isFreespin && !result.freeSpinsAwarded;
-    result.scoreIncrement = result.scored ? scoreIncrement(totalBet, context.levelBefore) : 0;
-    result.totalScoreAfter = context.totalScore + result.scoreIncrement;
-    result.levelAfter = levelOf(result.totalScoreAfter);
+    scoreStep(context, totalBet, result);
     result.levelUp = result.scored && result.levelAfter > context.levelBefore;
     result.levelUpBonus = result.levelUp ? levelUpBonusFor(result.levelAfter) : 0;
 

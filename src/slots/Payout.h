@@ -23,7 +23,8 @@ bool isSymbolOnReels(const BoardModel& board, const Grid& grid, int symbol, std:
 // Scores a stopped grid (any transform already applied) into result's evaluation fields: clears and
 // fills the winning lists in line order, winNumber and totalWin, the feature tests, and then the score
 // step as a free spin if the board was in free spins or this grid awards them, the level after, the
-// level-up bonus due and the win classes. Pure: touches nothing but result's evaluation fields.
+// level-up bonus due and the win classes. Pure: the evaluation fields depend on the grid and context
+// alone; it touches nothing but them and result's scratch memo.
 void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResult& result);
 
 // The score a paid spin adds: ln(total bet) / (1 + 4 ln(level before)).

@@ -19,7 +19,6 @@ SpinResult::SpinResult() {
 void SpinResult::clearGeneration() {
     sweepPending = false;
     expandingWildPending = false;
-    isFirstSuperSpin = false;
     changedCells.clear();
     sweepRows.clear();
 }

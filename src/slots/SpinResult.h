@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 // Largest grid of any board: 5 reels of the hidden cell plus up to 4 visible rows.
@@ -42,8 +43,19 @@ enum class CanyonWinSound {
     huge,   // 7x or more
 };
 
+// Scratch of checkPayout's score step. The same bet and level, and away from paid spins the same
+// score, come back spin after spin, so the last logarithms and level are kept with the result that
+// needs them. Only speed depends on it; a fresh memo matches nothing.
+struct ScoreMemo {
+    std::int64_t totalBet = 0;
+    int levelBefore = 0;
+    double increment = 0;
+    double totalScore = std::numeric_limits<double>::quiet_NaN();
+    int level = 1;
+};
+
 // The record of one spin on one board, overwritten by every spin: the grid as generated (and then
-// transformed), the feature flags generation leaves for the presentation, and the evaluation's
+// transformed), the transforms pending after the stop, and the evaluation's
 // results. The lists keep their capacity between spins, so a spin allocates nothing.
 struct SpinResult {
     SpinResult();
@@ -52,7 +64,6 @@ struct SpinResult {
     Grid endingFrameIndex{};
     bool sweepPending = false;          // Canyon: a super symbol on reel 1, the sweep runs after the stop
     bool expandingWildPending = false;  // Jungle: a wild on reel 3, expandWild runs after the stop
-    bool isFirstSuperSpin = false;      // Deer: a fire column on a spin that is not a re-spin
     std::vector<CellRef> changedCells;  // cells the last transform wrote, in the order it wrote them
     std::vector<SweepRow> sweepRows;    // Canyon: the sweep's rows top to bottom, each with its own draw
 
@@ -74,6 +85,9 @@ struct SpinResult {
     std::int64_t levelUpBonus = 0;          // coins due for the new level, 0 without a level-up
     bool isMegaWin = false;                 // totalWin at least 7x the total bet
     CanyonWinSound canyonWinSound = CanyonWinSound::none;
+
+    // --- Scratch ---
+    ScoreMemo scoreMemo;  // checkPayout's own; keeps nothing a reader needs
 
     // The symbol in a cell, 1-based reel and cell.
     int symbolAt(int reel, int cell) const { return endingFrameIndex[reel - 1][cell - 1]; }

@@ -88,15 +88,6 @@ void generate(const BoardModel& board, Fill fill, Random& random, Grid& grid) {
     }
 }
 
-// The flags a generated spin leaves for the presentation; respins start nothing new.
-void setPendingFlags(const BoardModel& board, SpinResult& result, bool isRespin) {
-    const Grid& grid = result.endingFrameIndex;
-    result.sweepPending = hasSuperOnFirstReel(board, grid);
-    result.expandingWildPending =
-        !board.wildLineIndex.empty() && isSymbolOnReels(board, grid, board.wildIndex, board.wildLineIndex);
-    result.isFirstSuperSpin = !isRespin && isFireColumn(board, grid);
-}
-
 }  // namespace
 
 std::string_view ladderStepName(LadderStep step) {
@@ -154,7 +145,6 @@ LadderStep generatePaidSpin(const BoardModel& board, GameSettings& settings, int
         }
     }
     generate(board, fill, random, result.endingFrameIndex);
-    setPendingFlags(board, result, false);
     counter += 1;
     settings.totalSpinTimes.Total += 1;
     return step;
@@ -167,13 +157,18 @@ void generateFreeSpin(const BoardModel& board, Random& random, SpinResult& resul
     } else {
         fillRandom(board, random, result.endingFrameIndex);
     }
-    setPendingFlags(board, result, false);
 }
 
 void generateRespin(const BoardModel& board, Random& random, SpinResult& result) {
     result.clearGeneration();
     fillRespin(board, random, result.endingFrameIndex);
-    setPendingFlags(board, result, true);
+}
+
+void markPendingTransforms(const BoardModel& board, SpinResult& result) {
+    const Grid& grid = result.endingFrameIndex;
+    result.sweepPending = hasSuperOnFirstReel(board, grid);
+    result.expandingWildPending =
+        !board.wildLineIndex.empty() && isSymbolOnReels(board, grid, board.wildIndex, board.wildLineIndex);
 }
 
 int superSpinRespins(const BoardModel& board) {

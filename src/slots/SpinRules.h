@@ -9,11 +9,10 @@
 class Random;
 struct GameSettings;
 
-// The rules of a whole spin, shared by the board's settlement and the simulator. They decide; the
-// caller keeps the time, shows, credits and saves. Typical paid spin:
-//   generatePaidSpin -> save -> reels run -> (Deer super spin: generateRespin x superSpinRespins)
-//   -> applyPendingTransform -> evaluateSpin -> credit totalWin, add the score -> bookFreeSpin
-//   -> overlayAfterSpin (the level-up bonus is paid only when that is levelClear).
+// The pieces of a spin's rules: generation by spin kind, the pending transforms, the free-spin award
+// and booking, the overlay ranking. SpinCycle puts them together in their order; the board and the
+// simulator use that, not these one by one. Generation leaves the pending flags clear:
+// markPendingTransforms reads them off the final grid.
 
 // The rule of the decision ladder that produced a paid spin.
 enum class LadderStep {
@@ -33,25 +32,24 @@ std::string_view ladderStepName(LadderStep step);
 LadderStep ladderStepFor(const BoardModel& board, std::int64_t n, int bigWinDraw, int useBoostNumber,
                          std::int64_t totalBoostTimes);
 
-// A paid spin: fills result by the board's decision ladder and sets the pending flags, then updates
+// A paid spin: fills result by the board's decision ladder, then updates
 // the board's big-win frequency (after a drawn big win), totalBoostTimes (after the boost bonus),
 // the board's counter and Total in totalSpinTimes. Never saves: the caller saves at once.
 LadderStep generatePaidSpin(const BoardModel& board, GameSettings& settings, int useBoostNumber,
                             Random& random, SpinResult& result);
 
-// A free spin: fillRandom (Deer: fillFreeSpin) and the pending flags; no counter changes.
+// A free spin: fillRandom (Deer: fillFreeSpin); no counter changes.
 void generateFreeSpin(const BoardModel& board, Random& random, SpinResult& result);
 
-// A Deer super-spin re-spin: fillRespin on the grid the previous spin left; starts no super spin.
+// A Deer super-spin re-spin: fillRespin on the grid the previous spin left.
 void generateRespin(const BoardModel& board, Random& random, SpinResult& result);
 
 // The re-spins a super spin adds after the spin that showed the fire column (Deer: 2, else 0).
 int superSpinRespins(const BoardModel& board);
 
-// True when result's spin starts a Deer super spin: a fire column on a spin that is not a re-spin.
-inline bool startsSuperSpin(const SpinResult& result) {
-    return result.isFirstSuperSpin;
-}
+// Sets result's pending flags from its grid: the Canyon sweep (a super symbol on reel 1) and the
+// Jungle expanding wild (a wild on reel 3).
+void markPendingTransforms(const BoardModel& board, SpinResult& result);
 
 // Runs the pending sweep (Canyon) or expanding wild (Jungle) and clears its flag. Returns whether a
 // transform ran; without one, changedCells is left empty.

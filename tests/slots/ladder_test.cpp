@@ -51,14 +51,15 @@ TEST(Ladder, FirstPaidSpinShowsEachBoardsFeature) {
     GameSettings settings;
     SpinResult result;
     EXPECT_EQ(generatePaidSpin(canyonBoard(), settings, 1, random, result), LadderStep::forceBigWin);
-    EXPECT_TRUE(result.sweepPending);
+    EXPECT_TRUE(hasSuperOnFirstReel(canyonBoard(), result.endingFrameIndex));
     EXPECT_EQ(settings.canyonBigWinFrequency, 5) << "the scripted big win does not raise the frequency";
 
     EXPECT_EQ(generatePaidSpin(deerBoard(), settings, 1, random, result), LadderStep::forceBigWin);
-    EXPECT_TRUE(result.isFirstSuperSpin);
+    EXPECT_TRUE(isFireColumn(deerBoard(), result.endingFrameIndex));
     EXPECT_EQ(settings.deerBigWinFrequency, 4);
 
     EXPECT_EQ(generatePaidSpin(jungleBoard(), settings, 1, random, result), LadderStep::forceSymbolOnReels);
+    markPendingTransforms(jungleBoard(), result);
     EXPECT_TRUE(result.expandingWildPending);
     EXPECT_EQ(settings.jungleBigWinFrequency, 5);
 
@@ -156,7 +157,7 @@ TEST(Ladder, FrequencyOneMakesEveryUnscriptedSpinABigWin) {
             EXPECT_EQ(step, LadderStep::forceScatterOnLine);  // n = 20
         } else {
             EXPECT_EQ(step, LadderStep::bigWin) << spin;
-            EXPECT_TRUE(result.sweepPending);
+            EXPECT_TRUE(hasSuperOnFirstReel(canyonBoard(), result.endingFrameIndex));
         }
     }
     EXPECT_EQ(settings.totalBoostTimes, 0) << "big wins came first every time";

@@ -88,11 +88,10 @@ TEST(SuperSpin, DeerFireColumnHoldsThroughTwoRespins) {
     GameSettings settings;
     SpinResult result;
     generatePaidSpin(deer, settings, 1, random, result);
-    ASSERT_TRUE(startsSuperSpin(result));
+    ASSERT_TRUE(isFireColumn(deer, result.endingFrameIndex));
     for (int respin = 0; respin < superSpinRespins(deer); ++respin) {
         generateRespin(deer, random, result);
-        EXPECT_FALSE(startsSuperSpin(result)) << "a re-spin starts no new super spin";
-        EXPECT_TRUE(isFireColumn(deer, result.endingFrameIndex));
+        EXPECT_TRUE(isFireColumn(deer, result.endingFrameIndex)) << "fire cells are held";
     }
     EXPECT_EQ(settings.totalSpinTimes.SceneBoardDeer, 1) << "re-spins are not counted";
 }

@@ -6,12 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "SpinDigest.h"
 #include "core/Random.h"
-#include "core/UtilityBasic.h"
 #include "slots/Generation.h"
 #include "slots/MiniGame.h"
 #include "slots/Payout.h"
-#include "slots/SpinRules.h"
+#include "slots/SpinCycle.h"
 
 namespace {
 
@@ -99,72 +99,101 @@ void playRandom(const SimOptions& options, std::int64_t firstSpin, std::int64_t 
         progress->fetch_add(spins % kProgressStep);
 }
 
-// One player's session: the board's spin cycle without its timers and pictures.
+// One player's session: the board's own spin cycle, driven in a loop instead of by timers, with the
+// balances kept on the session's record. The player never runs short: the stake is taken whatever
+// the balance, so a record's coins may go below 0.
 class PlayerSession {
   public:
-    PlayerSession(const SimOptions& options, Random& random, SimTally& tally, std::string* dump)
-        : options_(options), board_(boardModel(options.board)), random_(random), tally_(tally), dump_(dump) {
-        settings_ = options.record.value_or(GameSettings{});
-        settings_.lineMultiplier = options.lineMultiplier;
-        level_ = UtilityBasic::calculateLevel(settings_.totalScore);
-    }
+    PlayerSession(const SimOptions& options, Random& random, SimTally& tally, std::string* dump,
+                  SpinDigest* digest)
+        : options_(options),
+          board_(boardModel(options.board)),
+          random_(random),
+          tally_(tally),
+          dump_(dump),
+          digest_(digest),
+          settings_(startingRecord(options)),
+          cycle_(board_, settings_.totalScore) {}
 
-    // A paid spin and everything it leads to, up to the end of the free spins it awarded.
-    void paidSpin(std::int64_t number) {
+    // A paid spin and everything it leads to, up to the end of the free spins it awarded, played as
+    // auto spin; autoSpinAfter false: auto spin is stopped during this spin.
+    void paidSpin(std::int64_t number, bool autoSpinAfter) {
         spinNumber_ = number;
-        const LadderStep step = generatePaidSpin(board_, settings_, options_.boost, random_, result_);
-        tally_.bigWins += step == LadderStep::bigWin;
         won_ = 0;
-        playGrid("paid", ladderStepName(step).data());
-        while (freeSpins_.isFreespin) {
-            generateFreeSpin(board_, random_, result_);
-            playGrid("free", nullptr);
-        }
+        NextSpin next = NextSpin::none;
+        do {
+            next = playSpin(autoSpinAfter);
+        } while (next == NextSpin::respin || next == NextSpin::freeSpin);
         countPaidSpin(tally_, static_cast<double>(board_.totalBet(settings_.lineMultiplier)), won_);
     }
 
   private:
-    // From a generated grid to its settlement: super spin, transform, evaluation, what follows.
-    void playGrid(const char* kind, const char* step) {
-        if (startsSuperSpin(result_)) {
-            tally_.superSpins += 1;
-            for (int respin = 0; respin < superSpinRespins(board_); ++respin)
-                generateRespin(board_, random_, result_);
-            kind = "respin";
+    static GameSettings startingRecord(const SimOptions& options) {
+        GameSettings settings = options.record.value_or(GameSettings{});
+        settings.lineMultiplier = options.lineMultiplier;
+        return settings;
+    }
+
+    // One spin from its request to its settlement; returns what the settlement schedules.
+    NextSpin playSpin(bool isAutospin) {
+        const SpinRequest request = cycle_.requestSpin(settings_, options_.boost);
+        settings_.totalAmount -= request.coins;
+        settings_.totalGem -= request.gems;
+        if (const std::optional<LadderStep> step = cycle_.generate(settings_, options_.boost, random_)) {
+            tally_.bigWins += *step == LadderStep::bigWin;
+            step_ = ladderStepName(*step).data();
+        } else if (request.kind == SpinKind::Free) {
+            step_ = nullptr;
         }
-        const Grid generated = result_.endingFrameIndex;
-        const bool sweep = result_.sweepPending;
-        if (applyPendingTransform(board_, random_, result_)) {
-            (sweep ? tally_.sweeps : tally_.expandingWilds) += 1;
-        }
-        evaluateSpin(board_, settings_, options_.boost, level_, freeSpins_, result_);
-        won_ += static_cast<double>(result_.totalWin);
-        if (result_.scored) {
-            settings_.totalScore = result_.totalScoreAfter;
-            level_ = result_.levelAfter;
-        }
-        const bool freeSpinsEnded = bookFreeSpin(freeSpins_, result_.totalWin);
-        tally_.freeSpinAwards += result_.freeSpinsAwarded;
-        switch (overlayAfterSpin(result_, freeSpinsEnded)) {
-            case SpinOverlay::miniGame:
-                playMiniGame();
-                break;
-            case SpinOverlay::levelClear:
-                tally_.levelUpBonus += static_cast<double>(result_.levelUpBonus);
-                break;
-            default:
-                break;
-        }
+        if (digest_ != nullptr)
+            digest_->spinGenerated(cycle_, request.kind, settings_);
+        const SpinResult& result = cycle_.result();
         if (dump_ != nullptr)
-            dumpLine(*dump_, board_, spinNumber_, kind, step, generated, result_);
+            generated_ = result.endingFrameIndex;
+
+        const StopPlan plan = cycle_.planStop();
+        if (plan.startsSuperSpin) {
+            tally_.superSpins += 1;
+            cycle_.startSuperSpin();
+        }
+        if (plan.feature != StopFeature::none) {
+            (plan.feature == StopFeature::sweep ? tally_.sweeps : tally_.expandingWilds) += 1;
+            cycle_.applyTransform(random_);
+        }
+
+        const Settlement settlement = cycle_.settle(settings_, options_.boost, isAutospin);
+        if (digest_ != nullptr)
+            digest_->spinSettled(cycle_, settlement, settings_);
+        if (!settlement.evaluated)
+            return settlement.next;
+        credit(settlement.credit);
+        tally_.freeSpinAwards += result.freeSpinsAwarded;
+        if (settlement.overlay == SpinOverlay::miniGame)
+            playMiniGame();
+        if (settlement.levelUpBonus > 0) {
+            tally_.levelUpBonus += static_cast<double>(settlement.levelUpBonus);
+            settings_.totalAmount += settlement.levelUpBonus;
+        }
+        if (dump_ != nullptr) {
+            const char* kind = request.kind == SpinKind::Paid   ? "paid"
+                               : request.kind == SpinKind::Free ? "free"
+                                                                : "respin";
+            dumpLine(*dump_, board_, spinNumber_, kind, step_, generated_, result);
+        }
+        return settlement.next;
+    }
+
+    // A win of the game: part of the paid spin's return.
+    void credit(std::int64_t coins) {
+        won_ += static_cast<double>(coins);
+        settings_.totalAmount += coins;
     }
 
     void playMiniGame() {
         tally_.bonusGames += 1;
         const std::int64_t minBonus = miniGameMinBonus(settings_.lineMultiplier);
-        for (int pick = 0; pick < kMiniGameClick; ++pick) {
-            won_ += static_cast<double>(miniGamePrize(random_, kMiniGameMaxMultiplier, minBonus));
-        }
+        for (int pick = 0; pick < kMiniGameClick; ++pick)
+            credit(miniGamePrize(random_, kMiniGameMaxMultiplier, minBonus));
     }
 
     const SimOptions& options_;
@@ -172,24 +201,25 @@ class PlayerSession {
     Random& random_;
     SimTally& tally_;
     std::string* dump_;
+    SpinDigest* digest_;
     GameSettings settings_;
-    FreeSpinState freeSpins_;
-    SpinResult result_;
-    int level_ = 1;
+    SpinCycle cycle_;
     std::int64_t spinNumber_ = 0;
     double won_ = 0;
+    const char* step_ = nullptr;  // the ladder step of the paid spin that began the current cycle
+    Grid generated_{};
 };
 
 void playChunk(const SimOptions& options, int chunk, std::int64_t firstSpin, std::int64_t spins,
-               SimTally& tally, std::atomic<std::int64_t>* progress, std::string* dump) {
+               SimTally& tally, std::atomic<std::int64_t>* progress, std::string* dump, SpinDigest* digest) {
     Random random(chunkSeed(options.seed, chunk));
     if (options.mode == SimMode::random) {
         playRandom(options, firstSpin, spins, random, tally, progress, dump);
         return;
     }
-    PlayerSession session(options, random, tally, dump);
+    PlayerSession session(options, random, tally, dump, digest);
     for (std::int64_t spin = 0; spin < spins; ++spin) {
-        session.paidSpin(firstSpin + spin + 1);
+        session.paidSpin(firstSpin + spin + 1, spin + 1 < spins);
         if (progress != nullptr && (spin + 1) % kProgressStep == 0)
             progress->fetch_add(kProgressStep);
     }
@@ -218,19 +248,22 @@ void SimTally::merge(const SimTally& other) {
         histogram[bucket] += other.histogram[bucket];
 }
 
-SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* progress, std::string* dump) {
+SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* progress, std::string* dump,
+                        std::uint64_t* digest) {
     const auto start = std::chrono::steady_clock::now();
     const int chunks = static_cast<int>(std::min<std::int64_t>(options.threads, options.spins));
     std::vector<SimTally> tallies(static_cast<std::size_t>(chunks));
     std::vector<std::string> dumps(dump != nullptr ? static_cast<std::size_t>(chunks) : 0);
+    std::vector<SpinDigest> digests(digest != nullptr ? static_cast<std::size_t>(chunks) : 0);
     std::vector<std::thread> workers;
     std::int64_t firstSpin = 0;
     for (int chunk = 0; chunk < chunks; ++chunk) {
         const std::int64_t spins = options.spins / chunks + (chunk < options.spins % chunks ? 1 : 0);
         std::string* chunkDump = dump != nullptr ? &dumps[static_cast<std::size_t>(chunk)] : nullptr;
+        SpinDigest* chunkDigest = digest != nullptr ? &digests[static_cast<std::size_t>(chunk)] : nullptr;
         SimTally* tally = &tallies[static_cast<std::size_t>(chunk)];
         workers.emplace_back(playChunk, std::cref(options), chunk, firstSpin, spins, std::ref(*tally),
-                             progress, chunkDump);
+                             progress, chunkDump, chunkDigest);
         firstSpin += spins;
     }
     for (std::thread& worker : workers)
@@ -242,11 +275,20 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
         if (dump != nullptr)
             *dump += dumps[static_cast<std::size_t>(chunk)];
     }
+    if (digest != nullptr) {
+        // One chunk is one player's session: its digest alone. More chunks fold theirs in order.
+        SpinDigest run;
+        for (const SpinDigest& chunkDigest : digests)
+            run.addDigest(chunkDigest.value());
+        *digest = chunks == 1 ? digests.front().value() : run.value();
+    }
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }
 
-std::string_view boardName(BoardId board) { return boardModel(board).worldName; }
+std::string_view boardName(BoardId board) {
+    return boardModel(board).worldName;
+}
 
 nlohmann::ordered_json simReport(const SimOptions& options, const SimResult& result) {
     const SimTally& tally = result.tally;

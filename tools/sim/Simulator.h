@@ -45,9 +45,11 @@ struct SimResult {
 // seeded from the seed and the chunk's number, and merges them in order: the same options give the
 // same tally. In player mode every chunk is one player starting from the record (a fresh one if none).
 // progress, when given, counts the paid spins done. dump, when given, receives one JSON line per
-// evaluated grid.
+// evaluated grid. digest, when given, receives the player mode's SpinDigest (one chunk: its player's
+// session; more: the chunks' values folded in order); the random mode leaves it at the empty digest.
+// In player mode each chunk's paid spins are auto spins, auto spin stopped during its last one.
 SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* progress = nullptr,
-                        std::string* dump = nullptr);
+                        std::string* dump = nullptr, std::uint64_t* digest = nullptr);
 
 // The report: board, mode, spins, seed, threads, rtp, rtpStdErr, hitFrequency, the feature rates,
 // stdDev, maxWinX, histogram, seconds, spinsPerSecond, then the bet, coin and level-up figures.
