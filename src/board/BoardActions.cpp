@@ -17,7 +17,7 @@ constexpr std::int64_t kSpeedUpGems = 2;
 // Lifecycle
 
 void BoardController::onCreate() {
-    level_ = UtilityBasic::calculateLevel(context_.gameSettings.totalScore);
+    cycle_.recomputeLevel(context_.gameSettings.totalScore);
     showLevel();
     refreshBoostSwitches();
     if (countdownCallback_ == 0) {
@@ -103,14 +103,15 @@ void BoardController::refreshBoostSwitches() {
 }
 
 void BoardController::showLevel() {
-    presentation_.setLevel(level_, UtilityBasic::setFillRatio(context_.gameSettings.totalScore, level_));
+    presentation_.setLevel(level(), UtilityBasic::setFillRatio(context_.gameSettings.totalScore, level()));
 }
 
 void BoardController::updateTotalAmount() {
     const GameSettings& record = context_.gameSettings;
-    presentation_.setHud({UtilityBasic::comma(record.totalAmount), UtilityBasic::comma(record.totalGem),
-                          UtilityBasic::comma(totalBet()), UtilityBasic::comma(state_.lastWin),
-                          UtilityBasic::comma(static_cast<std::int64_t>(freeSpins_.freespinLeft) + 1)});
+    presentation_.setHud(
+        {UtilityBasic::comma(record.totalAmount), UtilityBasic::comma(record.totalGem),
+         UtilityBasic::comma(totalBet()), UtilityBasic::comma(state_.lastWin),
+         UtilityBasic::comma(static_cast<std::int64_t>(cycle_.state().freeSpins.freespinLeft) + 1)});
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -207,7 +208,7 @@ void BoardController::onFreeCoins() {
 }
 
 void BoardController::awardFreeCoins(bool withAlert) {
-    const std::int64_t amount = std::min<std::int64_t>(level_, GlobalVariable::freeBonusMaxMultiplier) *
+    const std::int64_t amount = std::min<std::int64_t>(level(), GlobalVariable::freeBonusMaxMultiplier) *
                                 GlobalVariable::freeBonusMultiplier;
     UtilitySpin::updateScore(context_, amount);
     const std::int64_t now = context_.runtime.wallSeconds();

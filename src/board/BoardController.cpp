@@ -8,7 +8,6 @@
 #include "platform/Audio.h"
 #include "platform/Runtime.h"
 #include "services/UtilityPopup.h"
-#include "slots/Generation.h"
 #include "slots/MiniGame.h"
 #include "slots/Payout.h"
 #include "ui/UtilitySpin.h"
@@ -20,11 +19,11 @@ BoardController::BoardController(GameContext& context, BoardId board, BoardPrese
       feature_(makeBoardFeature(data_.feature)),
       timers_(context.runtime),
       timing_(data_.timing),
+      cycle_(data_.model(), context.gameSettings.totalScore),
       overlayOptions_(initialOverlayOptions(board)) {
     state_.totalSpinTime = timing_.totalSpinTime();
     state_.firstLineSpinTime = timing_.firstLineSpinTime();
     buttonEnabled_.fill(true);
-    level_ = UtilityBasic::calculateLevel(context_.gameSettings.totalScore);
     context_.sharedTimers.clear();
     for (const std::string_view file : data_.sounds)
         context_.audio->loadSound(file);
@@ -49,10 +48,11 @@ std::int64_t BoardController::totalBet() const {
 void BoardController::startSpin() {
     if (hidden_)
         return;  // a board that is gone starts nothing
-    const bool respin = timing_.isSuperSpin;
-    const bool free = freeSpins_.isFreespin;
-    if (!free && !respin && !fundsCheck())
+    const SpinRequest request = cycle_.requestSpin(context_.gameSettings, useBoostNumber_);
+    if (request.refused != FundsShort::none) {
+        refuseSpin(request.refused);
         return;
+    }
 
     if (soundOn()) {
         Audio& audio = *context_.audio;
@@ -64,36 +64,39 @@ void BoardController::startSpin() {
         }
     }
     disableButtons();
-    if (!respin) {
+    if (request.kind != SpinKind::Respin) {
         presentation_.flyStars();
         presentation_.clearWinPresentation();
         feature_->clearDisplay(*this);
     }
-    if (!free && !respin) {
-        // The funds check has just passed, so the debit cannot fail.
-        context_.player.debit(totalBet(), useBoostNumber_ > 1 ? useBoostNumber_ : 0);
+    if (request.kind == SpinKind::Paid) {
+        // The funds check has just passed, so the debit cannot fail. The ladder counts the spin; the
+        // counters are saved with the outcome, before the reels run.
+        context_.player.debit(request.coins, request.gems);
+        context_.player.update(
+            [&](GameSettings& record) { cycle_.generatePaid(record, useBoostNumber_, context_.random); });
+    } else {
+        cycle_.generateUnpaid(context_.random);
     }
-
-    const SpinKind kind = respin ? SpinKind::Respin : free ? SpinKind::Free : SpinKind::Paid;
-    generate(kind);
     if (gridHook_)
-        gridHook_(kind, result_);
+        gridHook_(request.kind, cycle_.mutableResult());
+    const StopPlan plan = cycle_.planStop();
 
-    presentation_.startReels(result_.endingFrameIndex);
-    timers_.after(state_.totalSpinTime, [this] { presentation_.stopReels(result_.endingFrameIndex); });
-    feature_->scheduleSettlement(*this, kind);
+    presentation_.startReels(cycle_.result().endingFrameIndex);
+    timers_.after(state_.totalSpinTime,
+                  [this] { presentation_.stopReels(cycle_.result().endingFrameIndex); });
+    feature_->scheduleSettlement(*this, plan);
 }
 
-bool BoardController::fundsCheck() {
-    const GameSettings& record = context_.gameSettings;
-    if (totalBet() > record.totalAmount) {
+void BoardController::refuseSpin(FundsShort shortOf) {
+    if (shortOf == FundsShort::coins) {
         alert("Insufficient Coins",
               "You don't have sufficient coins to make this spin. Get more coins right now!",
               {"Next Time", "Get More Now"}, [this](int answer) {
                   if (answer == 2)
                       showOverlay(BoardScene::buyCoins, overlayOptions_);
               });
-    } else if (useBoostNumber_ > 1 && useBoostNumber_ > record.totalGem) {
+    } else {
         alert("Insufficient Gems",
               "You don't have sufficient gems to make this spin. Get more gems right now!",
               {"Next Time", "Get More Now"}, [this](int answer) {
@@ -103,31 +106,10 @@ bool BoardController::fundsCheck() {
         // Whatever the answer, the next spin is offered without the boost the player cannot pay.
         useBoostNumber_ = 1;
         refreshBoostSwitches();
-    } else {
-        return true;
     }
     if (timing_.isAutospin)
         stopAutoSpin();
     enableButtons();
-    return false;
-}
-
-void BoardController::generate(SpinKind kind) {
-    const BoardModel& board = model();
-    switch (kind) {
-        case SpinKind::Respin:
-            generateRespin(board, context_.random, result_);
-            break;
-        case SpinKind::Free:
-            generateFreeSpin(board, context_.random, result_);
-            break;
-        case SpinKind::Paid:
-            // The ladder also counts the spin; the counters are saved with the outcome, before the reels run.
-            context_.player.update([&](GameSettings& record) {
-                generatePaidSpin(board, record, useBoostNumber_, context_.random, result_);
-            });
-            break;
-    }
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -136,71 +118,69 @@ void BoardController::generate(SpinKind kind) {
 void BoardController::settleSpin() {
     if (hidden_)
         return;
-    const int levelBefore = level_;
-    if (!feature_->beginSettlement(*this))
-        return;
+    const Settlement settlement = cycle_.settle(context_.gameSettings, useBoostNumber_, timing_.isAutospin);
+    if (settlementHook_)
+        settlementHook_(settlement);
+    feature_->beginSettlement(*this, settlement);
+    if (!settlement.evaluated)
+        return;  // a Deer re-spin comes next; the feature has scheduled it
 
-    const GameSettings& record = context_.gameSettings;
-    const PayoutContext payout{record.lineMultiplier, useBoostNumber_, freeSpins_.isFreespin, levelBefore,
-                               record.totalScore};
-    checkPayout(model(), payout, result_);
-    if (result_.freeSpinsAwarded)
-        startFreeSpins();
-    for (const WinningCell& cell : result_.winningCells)
+    const SpinResult& result = cycle_.result();
+    if (result.freeSpinsAwarded)
+        startFreeSpins(settlement.freeSpinsEntered);
+    for (const WinningCell& cell : result.winningCells)
         presentation_.highlightCell(cell);
 
-    UtilitySpin::updateScore(context_, result_.totalWin);
-    state_.lastWin = result_.totalWin;
-
-    if (result_.scored) {  // not in free spins, nor on the spin that has just awarded them
-        context_.player.update([&](GameSettings& s) { s.totalScore += result_.scoreIncrement; });
-        level_ = UtilityBasic::calculateLevel(record.totalScore);
+    UtilitySpin::updateScore(context_, settlement.credit);
+    state_.lastWin = settlement.credit;
+    if (settlement.scored) {
+        context_.player.update([&](GameSettings& record) { record.totalScore = settlement.totalScore; });
         showLevel();
     }
 
-    const auto lines = static_cast<double>(result_.winningLineIndex.size());
+    const auto lines = static_cast<double>(result.winningLineIndex.size());
     const double lineTime = std::min(kMaxLineTime, std::max(kMinLineTime, lines * timing_.eachLineTime));
+    scheduleNext(settlement, lineTime);
 
-    SharedTimers& shared = context_.sharedTimers;
-    bool freeSpinsEnded = false;
-    if (freeSpins_.isFreespin) {
-        freeSpinsEnded = bookFreeSpin(freeSpins_, result_.totalWin);
-        if (freeSpinsEnded) {
-            endFreeSpins();
-        } else {
-            shared.freespinTimerId = timers_.after(lineTime, [this] { startSpin(); });
-        }
-    }
-    if (!freeSpins_.isFreespin) {
-        if (soundOn() && context_.audio->isChannelPlaying(state_.backgroundChannel)) {
-            context_.audio->stopChannel(state_.backgroundChannel);
-        }
-        if (timing_.isAutospin) {
-            shared.autospinTimerId = timers_.after(lineTime, [this] { startSpin(); });
-        } else {
-            enableButtons();
-        }
-    }
-
-    if (!result_.winningLineIndex.empty()) {
-        if (data_.playsWinSizeSound && soundOn() && !freeSpins_.isFreespin)
+    if (!result.winningLineIndex.empty()) {
+        if (data_.playsWinSizeSound && soundOn() && settlement.soundsWinSize)
             playWinSizeSound();
-        presentation_.showWinningLines(result_.winningLineIndex, result_.winningLineNumber);
+        presentation_.showWinningLines(result.winningLineIndex, result.winningLineNumber);
     }
 
-    if (!freeSpins_.isFreespin && !timing_.isAutospin &&
-        context_.popup->shouldShowReview(result_.totalWin, model().totalLineBet, level_)) {
+    if (settlement.askReview &&
+        context_.popup->shouldShowReview(settlement.credit, model().totalLineBet, level())) {
         ReviewPrompt* popup = &*context_.popup;
-        shared.showReviewPageTimerId = timers_.after(10, [popup] { popup->generateReviewPopup(); });
+        context_.sharedTimers.showReviewPageTimerId =
+            timers_.after(10, [popup] { popup->generateReviewPopup(); });
     }
 
-    openOverlay(overlayAfterSpin(result_, freeSpinsEnded));
+    openOverlay(settlement);
     feature_->endSettlement(*this);
 }
 
-void BoardController::openOverlay(SpinOverlay overlay) {
+void BoardController::scheduleNext(const Settlement& settlement, double lineTime) {
+    SharedTimers& shared = context_.sharedTimers;
+    if (settlement.next == NextSpin::freeSpin) {
+        shared.freespinTimerId = timers_.after(lineTime, [this] { startSpin(); });
+        return;
+    }
+    if (settlement.freeSpinsEnded)
+        endFreeSpins();
+    if (soundOn() && context_.audio->isChannelPlaying(state_.backgroundChannel)) {
+        context_.audio->stopChannel(state_.backgroundChannel);
+    }
+    if (settlement.next == NextSpin::autoSpin) {
+        shared.autospinTimerId = timers_.after(lineTime, [this] { startSpin(); });
+    } else {
+        enableButtons();
+    }
+}
+
+void BoardController::openOverlay(const Settlement& settlement) {
     nlohmann::json& params = overlayOptions_.params;
-    switch (overlay) {
+    const FreeSpinState& freeSpins = cycle_.state().freeSpins;
+    switch (settlement.overlay) {
         case SpinOverlay::none:
             return;
         case SpinOverlay::miniGame:
@@ -214,22 +194,19 @@ void BoardController::openOverlay(SpinOverlay overlay) {
             showOverlay(BoardScene::freeSpin, overlayOptions_);
             return;
         case SpinOverlay::freeSpinTotalWin:
-            if (freeSpins_.freeSpinTotalWin > 0)
+            if (freeSpins.freeSpinTotalWin > 0)
                 playMegaWinSound();
             pauseSharedTimers();
-            params["freeSpinTotalWin"] = freeSpins_.freeSpinTotalWin;
+            params["freeSpinTotalWin"] = freeSpins.freeSpinTotalWin;
             showOverlay(BoardScene::freeSpinTotalWin, overlayOptions_);
             return;
-        case SpinOverlay::levelClear: {
-            // Paid only here: a higher-ranked overlay of the same spin forfeits the bonus.
+        case SpinOverlay::levelClear:
             playMegaWinSound();
-            const std::int64_t bonus = levelUpBonusFor(level_);
-            params["levelUpBonus"] = bonus;
-            UtilitySpin::updateScore(context_, bonus);
+            params["levelUpBonus"] = settlement.levelUpBonus;
+            UtilitySpin::updateScore(context_, settlement.levelUpBonus);
             pauseSharedTimers();
             showOverlay(BoardScene::levelClear, overlayOptions_);
             return;
-        }
         case SpinOverlay::megaWin:
             playMegaWinSound();
             pauseSharedTimers();
@@ -261,7 +238,7 @@ void BoardController::playMegaWinSound() {
 
 void BoardController::playWinSizeSound() {
     context_.audio->stopChannel(state_.soundChannel);
-    switch (result_.canyonWinSound) {
+    switch (cycle_.result().canyonWinSound) {
         case CanyonWinSound::none:
             return;
         case CanyonWinSound::small:
@@ -276,23 +253,19 @@ void BoardController::playWinSizeSound() {
 // ---------------------------------------------------------------------------------------------------
 // Free spins, auto spin, super spin
 
-void BoardController::startFreeSpins() {
+void BoardController::startFreeSpins(bool entered) {
     disableButtons();
-    if (!freeSpins_.isFreespin && soundOn()) {
+    if (entered && soundOn()) {
         context_.audio->stopChannel(state_.backgroundChannel);
         context_.audio->playSound(BoardSound::freespin, state_.backgroundChannel, Audio::kLoopForever);
     }
-    // Enters free spins (the total starts at 0) when not yet running, and adds the award.
-    awardFreeSpins(model(), freeSpins_);
     presentation_.setFreeSpinMarkerVisible(true);
 }
 
 void BoardController::endFreeSpins() {
-    freeSpins_.isFreespin = false;
     enableButtons();
     presentation_.setFreeSpinMarkerVisible(false);
     context_.audio->stopAll();
-    freeSpins_.freespinLeft = 0;
 }
 
 void BoardController::SpinEvent(TouchPhase phase) {
@@ -322,7 +295,7 @@ void BoardController::SpinEvent(TouchPhase phase) {
 }
 
 void BoardController::updateAutoBet() {
-    if (!state_.isSpinPressed || timing_.isAutospin || freeSpins_.isFreespin)
+    if (!state_.isSpinPressed || timing_.isAutospin || cycle_.state().freeSpins.isFreespin)
         return;
     if (!responds(BoardButton::Spin)) {
         state_.isSpinPressed = false;  // another finger opened the boost panel meanwhile
@@ -356,8 +329,8 @@ void BoardController::onAutoSpinMarker() {
 void BoardController::startSuperSpin() {
     if (hidden_)
         return;
+    cycle_.startSuperSpin();
     presentation_.setTintVisible(true);
-    timing_.SuperSpinLeft = timing_.SuperSpinNumber - 1;
     if (soundOn()) {
         context_.audio->stopChannel(state_.backgroundChannel);
         context_.audio->playSound(BoardSound::freespin, state_.backgroundChannel, Audio::kLoopForever);

@@ -12,14 +12,15 @@
 #include "board/SpinTiming.h"
 #include "platform/SceneNavigator.h"
 #include "platform/TouchPhase.h"
-#include "slots/SpinResult.h"
-#include "slots/SpinRules.h"
+#include "slots/SpinCycle.h"
 
 struct GameContext;
 
-// One board's play without its screen: the spin state, the spin cycle from the funds check to the
-// overlay, free spins, auto spin, the Deer super spin, and the actions between spins. It drives the
-// screen through BoardPresentation and keeps time with its own timers on the context's runtime.
+// One board's play without its screen: the spin cycle from the funds check to the overlay, free
+// spins, auto spin, the Deer super spin, and the actions between spins. The rules are the SpinCycle
+// of src/slots, the same the simulator plays; this drives it on its own timers on the context's
+// runtime, moves the balances through the player record, and presents each step through
+// BoardPresentation.
 // Constructing it is loading the board; the board scene calls the lifecycle hooks as it goes.
 class BoardController {
   public:
@@ -54,7 +55,9 @@ class BoardController {
     void updateTotalAmount();
     // Per frame from create until hidden: rewrites the free-coin countdown.
     void updateCountdown();
-    void startFreeSpins();
+    // Free spins were awarded: buttons off, the marker and count shown; entered: the run's music starts.
+    void startFreeSpins(bool entered);
+    // The run's last free spin was settled: buttons on, the marker hidden, all audio stopped.
     void endFreeSpins();
     void stopAutoSpin();
     // Deer: the super spin begins (tint, re-spins to come, music, effect).
@@ -91,10 +94,11 @@ class BoardController {
     const BoardModel& model() const { return data_.model(); }
     const SpinTiming& timing() const { return timing_; }
     const SpinState& state() const { return state_; }
-    const FreeSpinState& freeSpins() const { return freeSpins_; }
-    const SpinResult& result() const { return result_; }
+    const SpinCycle& cycle() const { return cycle_; }
+    const FreeSpinState& freeSpins() const { return cycle_.state().freeSpins; }
+    const SpinResult& result() const { return cycle_.result(); }
     int useBoostNumber() const { return useBoostNumber_; }
-    int level() const { return level_; }
+    int level() const { return cycle_.state().level; }
     bool boostPanelVisible() const { return boostPanelVisible_; }
     bool isHidden() const { return hidden_; }
     const OverlayOptions& overlayOptions() const { return overlayOptions_; }
@@ -114,20 +118,22 @@ class BoardController {
     // tests that follow read the rewritten grid.
     using GridHook = std::function<void(SpinKind kind, SpinResult& result)>;
     void setGridHook(GridHook hook) { gridHook_ = std::move(hook); }
+    // Test seam: called with each settlement's decisions as soon as the rules have made them, before
+    // anything is credited or presented.
+    using SettlementHook = std::function<void(const Settlement& settlement)>;
+    void setSettlementHook(SettlementHook hook) { settlementHook_ = std::move(hook); }
 
     // --- For the board's feature ---
     GameContext& context() { return context_; }
     BoardPresentation& presentation() { return presentation_; }
     BoardTimers& timers() { return timers_; }
-    SpinTiming& mutableTiming() { return timing_; }
-    SpinResult& mutableResult() { return result_; }
+    SpinCycle& mutableCycle() { return cycle_; }
     bool soundOn() const;
 
   private:
-    bool fundsCheck();
-    void generate(SpinKind kind);
-    void credit(std::int64_t amount);
-    void openOverlay(SpinOverlay overlay);
+    void refuseSpin(FundsShort shortOf);
+    void scheduleNext(const Settlement& settlement, double lineTime);
+    void openOverlay(const Settlement& settlement);
     void pauseSharedTimers();
     void playMegaWinSound();
     void playWinSizeSound();
@@ -150,10 +156,8 @@ class BoardController {
 
     SpinTiming timing_;
     SpinState state_;
-    FreeSpinState freeSpins_;
-    SpinResult result_;
+    SpinCycle cycle_;
     int useBoostNumber_ = 1;
-    int level_ = 1;
     bool boostPanelVisible_ = false;
     bool hidden_ = false;
     OverlayOptions overlayOptions_;
@@ -165,4 +169,5 @@ class BoardController {
     FrameCallbackId autoBetCallback_ = 0;
     std::shared_ptr<char> alive_ = std::make_shared<char>();  // expires when the board is hidden
     GridHook gridHook_;
+    SettlementHook settlementHook_;
 };

@@ -2,11 +2,8 @@
 
 #include <vector>
 
-#include "board/BoardController.h"
 #include "app/GameContext.h"
-#include "slots/Generation.h"
-#include "slots/Payout.h"
-#include "slots/Transforms.h"
+#include "board/BoardController.h"
 
 namespace {
 
@@ -24,17 +21,17 @@ class CanyonSweep final : public BoardFeature {
 
     void clearDisplay(BoardController&) override {}
 
-    void scheduleSettlement(BoardController& board, SpinKind) override {
+    void scheduleSettlement(BoardController& board, const StopPlan& plan) override {
         const double landed = board.state().totalSpinTime;
         BoardTimers& timers = board.timers();
-        if (!hasSuperOnFirstReel(board.model(), board.result().endingFrameIndex)) {
+        if (plan.feature != StopFeature::sweep) {
             timers.after(plainSettlement(board), [&board] { board.settleSpin(); });
             return;
         }
         timers.after(landed, [&board] { board.presentation().showSuperImage(); });
         timers.after(landed + kSuperImageMs, [&board] {
-            SpinResult& result = board.mutableResult();
-            sweep(board.model(), board.context().random, result);
+            board.mutableCycle().applyTransform(board.context().random);
+            const SpinResult& result = board.result();
             board.presentation().runSweep(result.sweepRows, result.changedCells);
         });
         timers.after(landed + kSuperImageMs + kSweepMs, [&board] { board.settleSpin(); });
@@ -48,44 +45,28 @@ class DeerSuperSpin final : public BoardFeature {
 
     void clearDisplay(BoardController& board) override { board.presentation().hideFireStack(); }
 
-    void scheduleSettlement(BoardController& board, SpinKind kind) override {
+    void scheduleSettlement(BoardController& board, const StopPlan& plan) override {
         board.timers().after(plainSettlement(board), [&board] { board.settleSpin(); });
-        if (kind == SpinKind::Respin)
-            return;
-        SpinTiming& timing = board.mutableTiming();
-        timing.isFirstSuperSpin = isFireColumn(board.model(), board.result().endingFrameIndex);
-        if (timing.isFirstSuperSpin) {
+        if (plan.startsSuperSpin) {
             board.timers().after(board.state().firstLineSpinTime, [&board] { board.startSuperSpin(); });
         }
     }
 
-    bool beginSettlement(BoardController& board) override {
-        SpinTiming& timing = board.mutableTiming();
-        if (!timing.isSuperSpin) {
-            covers_.clear();
-            if (timing.isFirstSuperSpin) {
-                timing.isSuperSpin = true;
-                timing.isFirstSuperSpin = false;
-            }
-        }
-        if (!timing.isSuperSpin)
-            return true;
-
+    void beginSettlement(BoardController& board, const Settlement& settlement) override {
         BoardPresentation& presentation = board.presentation();
-        if (timing.SuperSpinLeft <= 0) {
-            // The last re-spin has landed: the super spin ends and this grid is evaluated.
-            timing.isSuperSpin = false;
+        if (settlement.superSpinEnded) {
+            // The last re-spin has landed: the tint and covers go before this grid is evaluated.
             presentation.setTintVisible(false);
             presentation.hideCovers(covers_);
-            return true;
+            covers_.clear();
         }
+        if (settlement.next != NextSpin::respin)
+            return;
         covers_.clear();
         superSpinTimerId_ = board.timers().after(kRespinDelayMs, [&board] { board.startSpin(); });
-        timing.SuperSpinLeft -= 1;
         coverHeldCells(board);
         presentation.showCovers(covers_);
         presentation.playSuperSpinEffect();
-        return false;
     }
 
     TimerId superSpinTimerId() const override { return superSpinTimerId_; }
@@ -119,17 +100,15 @@ class JungleExpandingWild final : public BoardFeature {
 
     void clearDisplay(BoardController& board) override { board.presentation().hideWildEffect(); }
 
-    void scheduleSettlement(BoardController& board, SpinKind) override {
-        const BoardModel& model = board.model();
+    void scheduleSettlement(BoardController& board, const StopPlan& plan) override {
         const double landed = board.state().totalSpinTime;
-        if (!isSymbolOnReels(model, board.result().endingFrameIndex, model.wildIndex, model.wildLineIndex)) {
+        if (plan.feature != StopFeature::expandingWild) {
             board.timers().after(plainSettlement(board), [&board] { board.settleSpin(); });
             return;
         }
         board.timers().after(landed, [&board] {
-            SpinResult& result = board.mutableResult();
-            expandWild(board.model(), board.context().random, result);
-            board.presentation().showExpandingWild(result.changedCells);
+            board.mutableCycle().applyTransform(board.context().random);
+            board.presentation().showExpandingWild(board.result().changedCells);
         });
         board.timers().after(1.05 * (kWildShowMs + landed), [&board] { board.settleSpin(); });
     }

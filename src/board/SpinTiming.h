@@ -17,12 +17,9 @@ struct SpinTiming {
     double eachLineTime = 1000;                               // ms per winning line in the line cycle
     double autospinTime = 1000;  // ms a press on Spin must last to start auto spin
 
-    // The free-spin flags (isFreespin, freespinLeft) live with the free-spin total in the board's
-    // FreeSpinState, which the spin rules book.
+    // The rule flags (isFreespin, freespinLeft, isSuperSpin, isFirstSuperSpin, SuperSpinLeft) live in
+    // the board's SpinCycle state, which the spin rules keep.
     bool isAutospin = false;
-    bool isSuperSpin = false;       // Deer: held re-spins running
-    bool isFirstSuperSpin = false;  // Deer: the spin just started triggers a super spin
-    int SuperSpinLeft = 0;          // Deer: re-spins still to schedule
 
     // Ms from the spin start until the last reel has landed.
     double totalSpinTime() const;

@@ -34,19 +34,19 @@ SpinRequest SpinCycle::requestSpin(const GameSettings& settings, int useBoostNum
     return request;
 }
 
-std::optional<LadderStep> SpinCycle::generate(GameSettings& settings, int useBoostNumber, Random& random) {
-    lastKind_ = nextKind();
-    switch (lastKind_) {
-        case SpinKind::Respin:
-            generateRespin(board_, random, result_);
-            return std::nullopt;
-        case SpinKind::Free:
-            generateFreeSpin(board_, random, result_);
-            return std::nullopt;
-        case SpinKind::Paid:
-            break;
+LadderStep SpinCycle::generatePaid(GameSettings& record, int useBoostNumber, Random& random) {
+    lastKind_ = SpinKind::Paid;
+    return generatePaidSpin(board_, record, useBoostNumber, random, result_);
+}
+
+void SpinCycle::generateUnpaid(Random& random) {
+    if (state_.isSuperSpin) {
+        lastKind_ = SpinKind::Respin;
+        generateRespin(board_, random, result_);
+    } else {
+        lastKind_ = SpinKind::Free;
+        generateFreeSpin(board_, random, result_);
     }
-    return generatePaidSpin(board_, settings, useBoostNumber, random, result_);
 }
 
 StopPlan SpinCycle::planStop() {
@@ -73,7 +73,7 @@ void SpinCycle::applyTransform(Random& random) {
     applyPendingTransform(board_, random, result_);
 }
 
-Settlement SpinCycle::settle(GameSettings& settings, int useBoostNumber, bool isAutospin) {
+Settlement SpinCycle::settle(const GameSettings& settings, int useBoostNumber, bool isAutospin) {
     Settlement settlement;
     const int levelBefore = state_.level;
 
@@ -100,10 +100,9 @@ Settlement SpinCycle::settle(GameSettings& settings, int useBoostNumber, bool is
     settlement.credit = result_.totalWin;
 
     settlement.scored = result_.scored;  // not in free spins, nor on the spin that awarded them
-    if (result_.scored) {
-        settings.totalScore = result_.totalScoreAfter;
+    settlement.totalScore = result_.totalScoreAfter;
+    if (result_.scored)
         state_.level = result_.levelAfter;
-    }
 
     settlement.freeSpinsEnded = bookFreeSpin(freeSpins, result_.totalWin);
     if (freeSpins.isFreespin) {
@@ -114,8 +113,7 @@ Settlement SpinCycle::settle(GameSettings& settings, int useBoostNumber, bool is
 
     // The run's last free spin still belongs to the run: no win-size sound and no review prompt.
     const bool inFreeSpins = freeSpins.isFreespin || settlement.freeSpinsEnded;
-    if (!inFreeSpins && !result_.winningLineIndex.empty())
-        settlement.winSizeSound = result_.canyonWinSound;
+    settlement.soundsWinSize = !inFreeSpins && !result_.winningLineIndex.empty();
     settlement.askReview = !inFreeSpins && !isAutospin;
 
     settlement.overlay = overlayAfterSpin(result_, settlement.freeSpinsEnded);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "slots/BoardModel.h"
 #include "slots/SpinResult.h"
@@ -12,19 +11,20 @@ struct GameSettings;
 
 // One board's spin cycle as rules alone, without time: the board drives it from its timers and
 // presents each step, the simulator drives it in a loop. It never saves and never moves a balance:
-// it says what to debit and credit, and the caller does it and saves. It does update the record's
-// counters (totalSpinTimes, big-win frequency, totalBoostTimes) when it generates a paid spin and
-// totalScore when it settles one; the caller saves after each.
+// it says what to debit and credit and the score to keep, and the caller does it and saves. Only the
+// paid spin's generation writes to the record: the counters of the decision ladder (totalSpinTimes,
+// the big-win frequency, totalBoostTimes), saved by the caller at once.
 //
 // A spin, in call order:
 //   requestSpin            refused: tell the player, nothing else happens; else debit coins and gems
 //                          of a paid spin and save
-//   generate               the grid of the next spin (paid: the decision ladder, counted: save)
+//   generatePaid           a paid spin's grid by the decision ladder, counted on the record: save
+//   or generateUnpaid      a free spin's or a re-spin's grid
 //   planStop               once the grid is final: what follows the reels' stop
 //   startSuperSpin         Deer, when planStop said so, as reel 1 lands
 //   applyTransform         when planStop named a sweep or an expanding wild, after the reels stop
-//   settle                 credit `credit`, save the score, schedule `next`, open `overlay`
-//                          (levelClear: credit levelUpBonus and save)
+//   settle                 credit `credit`, keep and save `totalScore` when `scored`, schedule
+//                          `next`, open `overlay` (levelClear: credit levelUpBonus and save)
 // and then the next spin when `next` is not NextSpin::none.
 
 // How a spin came about: paid (checked, debited, counted), free, or a Deer super-spin re-spin.
@@ -65,10 +65,12 @@ struct Settlement {
     bool freeSpinsEntered = false;  // the award opened a new run of free spins
     bool freeSpinsEnded = false;    // this was the run's last free spin
     std::int64_t credit = 0;        // coins won: totalWin, to credit now
-    bool scored = false;            // totalScore and the level changed: save, show the level
+    bool scored = false;            // the score moved: keep totalScore, save, show the level
+    double totalScore = 0;          // the record's totalScore after this spin
     NextSpin next = NextSpin::none;
-    CanyonWinSound winSizeSound = CanyonWinSound::none;  // none in free spins, their last one included
-    bool askReview = false;  // free spins and auto spin both off: ask whether the prompt is due
+    bool soundsWinSize = false;  // a line won outside free spins (their last one included): the
+                                 // Canyon win-size step, result().canyonWinSound, is due
+    bool askReview = false;      // free spins and auto spin both off: ask whether the prompt is due
     SpinOverlay overlay = SpinOverlay::none;
     std::int64_t levelUpBonus = 0;  // coins to credit with the level-clear overlay, else 0
 };
@@ -102,9 +104,12 @@ class SpinCycle {
     // The funds check and the stake of the next spin; changes nothing. Free spins and re-spins are
     // never refused and stake nothing.
     SpinRequest requestSpin(const GameSettings& settings, int useBoostNumber) const;
-    // Generates the next spin's grid: fillRespin, the free-spin fill, or the decision ladder (which
-    // counts the paid spin on settings). Returns the ladder step of a paid spin, else nothing.
-    std::optional<LadderStep> generate(GameSettings& settings, int useBoostNumber, Random& random);
+    // Generates a paid spin's grid by the decision ladder, which counts the spin and updates the
+    // big-win frequency and totalBoostTimes on record (the caller saves at once). Returns the step.
+    LadderStep generatePaid(GameSettings& record, int useBoostNumber, Random& random);
+    // Generates the grid of a spin that is not paid: a re-spin (fillRespin) while a super spin runs,
+    // else a free spin. The record is not touched.
+    void generateUnpaid(Random& random);
     // Reads the final grid of the spin just generated: the transform after the stop, and whether a
     // Deer super spin starts with this spin.
     StopPlan planStop();
@@ -114,9 +119,9 @@ class SpinCycle {
     // Runs the sweep or expanding wild planStop named, drawing from random; nothing without one.
     void applyTransform(Random& random);
     // The settlement of the stopped spin: the super-spin step, then the evaluation, the free-spin
-    // award and booking, the score (on settings.totalScore) and level, and what comes next. The
-    // caller credits, saves and presents. isAutospin: auto spin is on.
-    Settlement settle(GameSettings& settings, int useBoostNumber, bool isAutospin);
+    // award and booking, the score and level, and what comes next. The caller credits, keeps the
+    // score, saves and presents. isAutospin: auto spin is on.
+    Settlement settle(const GameSettings& settings, int useBoostNumber, bool isAutospin);
 
   private:
     const BoardModel& board_;

@@ -11,10 +11,10 @@ TEST_F(Features, DeerSuperSpinIsOneBetAndOnePayout) {
     BoardController& b = enter(BoardId::Deer);
     saves.clear();
     tapSpin();
-    ASSERT_TRUE(b.timing().isFirstSuperSpin);
+    ASSERT_TRUE(b.cycle().state().isFirstSuperSpin);
     runtime.advance(700);
     EXPECT_NEAR(screen.times("tintOn").at(0), 666.67, 0.01);
-    EXPECT_EQ(b.timing().SuperSpinLeft, 2);
+    EXPECT_EQ(b.cycle().state().SuperSpinLeft, 2);
     EXPECT_EQ(audio.countPlays("assets/sound/freespinSound.wav"), 1);
 
     runtime.advance(13530 - 700 - 10);
@@ -31,7 +31,7 @@ TEST_F(Features, DeerSuperSpinIsOneBetAndOnePayout) {
     EXPECT_EQ(context.gameSettings.totalSpinTimes.Total, 1);
 
     runtime.advance(20);
-    EXPECT_FALSE(b.timing().isSuperSpin);
+    EXPECT_FALSE(b.cycle().state().isSuperSpin);
     EXPECT_FALSE(screen.tint);
     EXPECT_EQ(screen.count("hideCovers"), 1);
     EXPECT_TRUE(b.responds(BoardButton::Spin));

@@ -46,7 +46,11 @@ struct CycleTest : ::testing::Test {
     Settlement play(SpinCycle& cycle, std::optional<Grid> grid, bool isAutospin = false) {
         const SpinRequest request = cycle.requestSpin(settings, 1);
         settings.totalAmount -= request.coins;
-        cycle.generate(settings, 1, random);
+        if (request.kind == SpinKind::Paid) {
+            cycle.generatePaid(settings, 1, random);
+        } else {
+            cycle.generateUnpaid(random);
+        }
         if (grid)
             cycle.mutableResult().endingFrameIndex = *grid;
         const StopPlan plan = cycle.planStop();
@@ -54,7 +58,10 @@ struct CycleTest : ::testing::Test {
             cycle.startSuperSpin();
         if (plan.feature != StopFeature::none)
             cycle.applyTransform(random);
-        return cycle.settle(settings, 1, isAutospin);
+        const Settlement settlement = cycle.settle(settings, 1, isAutospin);
+        if (settlement.scored)
+            settings.totalScore = settlement.totalScore;
+        return settlement;
     }
 };
 
@@ -87,8 +94,7 @@ TEST_F(CycleTest, DeerSuperSpinEvaluatesOnlyTheGridAfterTwoHeldRespins) {
     ASSERT_FALSE(cycle.result().winningLineIndex.empty());
 
     // The next paid spin shows the fire column: its settlement and the first re-spin's are not evaluated.
-    settings.totalAmount = 1'000'000;
-    cycle.generate(settings, 1, random);
+    cycle.generatePaid(settings, 1, random);
     Grid fire = losing(deer).grid;
     for (int cell = 1; cell <= deer.cellsPerReel(); ++cell)
         fire[0][cell - 1] = static_cast<std::uint8_t>(deer.fireIndex);
@@ -108,7 +114,7 @@ TEST_F(CycleTest, DeerSuperSpinEvaluatesOnlyTheGridAfterTwoHeldRespins) {
         const SpinRequest request = cycle.requestSpin(settings, 1);
         EXPECT_EQ(request.kind, SpinKind::Respin);
         EXPECT_EQ(request.coins, 0) << "re-spins cost nothing";
-        EXPECT_FALSE(cycle.generate(settings, 1, random).has_value());
+        cycle.generateUnpaid(random);
         EXPECT_FALSE(cycle.planStop().startsSuperSpin) << "a re-spin starts no new super spin";
         EXPECT_TRUE(isFireColumn(deer, cycle.result().endingFrameIndex)) << "fire cells are held";
     }
@@ -141,14 +147,15 @@ TEST_F(CycleTest, FreeSpinRunKeepsItsLastSpinQuietAndWithoutReviewPrompt) {
     EXPECT_EQ(last.overlay, SpinOverlay::freeSpinTotalWin);
     EXPECT_EQ(cycle.state().freeSpins.freeSpinTotalWin, last.credit);
     EXPECT_GT(last.credit, 0);
-    EXPECT_EQ(last.winSizeSound, CanyonWinSound::none) << "not in free spins, the last one included";
+    EXPECT_FALSE(last.soundsWinSize) << "not in free spins, the last one included";
     EXPECT_FALSE(last.askReview) << "free spins never bring the review prompt";
     EXPECT_EQ(settings.totalScore, scoreBefore) << "the run earns no score";
     EXPECT_EQ(settings.totalSpinTimes.SceneBoardCanyon, 1);
 
     // The same grid on a paid spin sounds its class and may bring the prompt.
     const Settlement paid = play(cycle, smallWin);
-    EXPECT_EQ(paid.winSizeSound, CanyonWinSound::small);
+    EXPECT_TRUE(paid.soundsWinSize);
+    EXPECT_EQ(cycle.result().canyonWinSound, CanyonWinSound::small);
     EXPECT_TRUE(paid.askReview);
     EXPECT_EQ(play(cycle, smallWin, true).next, NextSpin::autoSpin);
 }

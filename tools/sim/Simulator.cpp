@@ -139,11 +139,14 @@ class PlayerSession {
         const SpinRequest request = cycle_.requestSpin(settings_, options_.boost);
         settings_.totalAmount -= request.coins;
         settings_.totalGem -= request.gems;
-        if (const std::optional<LadderStep> step = cycle_.generate(settings_, options_.boost, random_)) {
-            tally_.bigWins += *step == LadderStep::bigWin;
-            step_ = ladderStepName(*step).data();
-        } else if (request.kind == SpinKind::Free) {
-            step_ = nullptr;
+        if (request.kind == SpinKind::Paid) {
+            const LadderStep step = cycle_.generatePaid(settings_, options_.boost, random_);
+            tally_.bigWins += step == LadderStep::bigWin;
+            step_ = ladderStepName(step).data();
+        } else {
+            cycle_.generateUnpaid(random_);
+            if (request.kind == SpinKind::Free)
+                step_ = nullptr;
         }
         if (digest_ != nullptr)
             digest_->spinGenerated(cycle_, request.kind, settings_);
@@ -166,6 +169,8 @@ class PlayerSession {
             digest_->spinSettled(cycle_, settlement, settings_);
         if (!settlement.evaluated)
             return settlement.next;
+        if (settlement.scored)
+            settings_.totalScore = settlement.totalScore;
         credit(settlement.credit);
         tally_.freeSpinAwards += result.freeSpinsAwarded;
         if (settlement.overlay == SpinOverlay::miniGame)

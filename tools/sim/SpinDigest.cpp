@@ -55,8 +55,9 @@ void SpinDigest::spinSettled(const SpinCycle& cycle, const Settlement& settlemen
     add(settlement.freeSpinsEnded);
     add(settlement.credit);
     add(settlement.scored);
+    add(settlement.totalScore);
     add(settlement.next);
-    add(settlement.winSizeSound);
+    add(settlement.soundsWinSize);
     add(settlement.askReview);
     add(settlement.overlay);
     add(settlement.levelUpBonus);
