@@ -50,6 +50,34 @@ TEST_F(Features, DeerSuperSpinIsOneBetAndOnePayout) {
     EXPECT_EQ(screen.count("hideFireStack"), 2) << "the next paid spin clears the fire stack";
 }
 
+// The lists of the spin before are gone as soon as the super spin starts and stay empty through the
+// held re-spins, until the super spin's own evaluation fills them.
+TEST_F(Features, DeerSuperSpinEmptiesTheLastWinningListsAsItStarts) {
+    BoardController& b = enter(BoardId::Deer);
+    force(SpinKind::Paid, smallWin(b.model()));
+    tapSpin();
+    playUntilIdle();
+    ASSERT_FALSE(b.result().winningLineIndex.empty());
+
+    force(SpinKind::Paid, losing(b.model()).column(1, b.model().fireIndex).grid);
+    force(SpinKind::Respin, losing(b.model()).column(1, b.model().fireIndex).grid);
+    force(SpinKind::Respin, smallWin(b.model()));
+    const double start = runtime.msSinceStart();
+    tapSpin();
+    runtime.advance(700);
+    EXPECT_TRUE(b.result().winningLineIndex.empty());
+    EXPECT_TRUE(b.result().winningLineNumber.empty());
+    EXPECT_TRUE(b.result().winningCells.empty());
+    EXPECT_EQ(b.result().totalWin, 0);
+    for (const double at : {3710.0 + 100, 2 * (3710.0 + 1200) + 100}) {
+        runtime.advance(start + at - runtime.msSinceStart());
+        EXPECT_TRUE(b.result().winningLineIndex.empty()) << at;
+    }
+    runtime.advance(start + 3 * 3710 + 2 * 1200 + 100 - runtime.msSinceStart());
+    EXPECT_FALSE(b.cycle().state().isSuperSpin);
+    EXPECT_FALSE(b.result().winningLineIndex.empty()) << "the last re-spin's grid is evaluated";
+}
+
 TEST_F(Features, DeerSuperSpinInsideFreeSpinsIsBookedAsOneFreeSpin) {
     BoardController& b = enter(BoardId::Deer);
     force(SpinKind::Paid, award(b.model()));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardFixture.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -102,6 +103,35 @@ TEST_F(FreeSpins, AnAwardOnTheLastFreeSpinAddsEightMore) {
                                                         "SceneBonusFreeSpinTotalWin"}));
     EXPECT_EQ(audio.countPlays("assets/sound/freespinSound.wav"), 1)
         << "the music runs on through the retrigger";
+}
+
+// The last free spin belongs to the run: though free spins have ended when its settlement comes to
+// the sound and the review prompt, it brings neither the Canyon win-size sound nor the prompt.
+TEST_F(FreeSpins, TheLastFreeSpinBringsNoWinSizeSoundAndNoReviewPrompt) {
+    editRecord(context, [&](GameSettings& s) {
+        s.totalScore = 250;  // level 3
+        s.totalSpinTimes.Total = 31;
+    });
+    BoardController& b = enter(BoardId::Canyon);
+    force(SpinKind::Paid, award(b.model()));
+    for (int k = 0; k < 7; ++k)
+        force(SpinKind::Free, losing(b.model()).grid);
+    force(SpinKind::Free, mega(b.model()));  // far above the prompt's ten times the bet
+    tapSpin();
+    playUntilIdle();
+    ASSERT_EQ(spinsOf(SpinKind::Free), 8);
+    EXPECT_EQ(scenes.overlays.back().name, "SceneBonusFreeSpinTotalWin");
+    EXPECT_EQ(audio.countPlays("assets/sound/winHugeSound.wav"), 0);
+    EXPECT_EQ(context.gameSettings.lastReviewSpinNumber, 0) << "the prompt was not even asked";
+    runtime.advance(1000);
+    EXPECT_TRUE(alerts.titles.empty());
+
+    // The same win on the paid spin that follows sounds and brings the prompt.
+    force(SpinKind::Paid, mega(b.model()));
+    tapSpin();
+    playUntilIdle();
+    EXPECT_EQ(audio.countPlays("assets/sound/winHugeSound.wav"), 1);
+    EXPECT_EQ(context.gameSettings.lastReviewSpinNumber, 33);
 }
 
 }  // namespace

@@ -23,10 +23,10 @@ TEST(SpinTimingRecord, DerivedTimesPerBoard) {
     EXPECT_EQ(boardData(BoardId::Deer).timing.SuperSpinNumber, 3);
 }
 
-using SpinCycle = BoardTest;
+using BoardSpinCycle = BoardTest;
 
 // When the settlement comes, measured from the spin start: the buttons come back with it.
-TEST_F(SpinCycle, SettlementScheduleOfEachBoard) {
+TEST_F(BoardSpinCycle, SettlementScheduleOfEachBoard) {
     struct Case {
         BoardId id;
         bool feature;  // super symbol on Canyon reel 1, wild on Jungle reel 3
@@ -66,7 +66,7 @@ TEST_F(SpinCycle, SettlementScheduleOfEachBoard) {
     }
 }
 
-TEST_F(SpinCycle, RefusedSpinsAlertAndChangeNothing) {
+TEST_F(BoardSpinCycle, RefusedSpinsAlertAndChangeNothing) {
     struct Case {
         std::int64_t coins, gems;
         const char* title;
@@ -119,7 +119,7 @@ TEST_F(SpinCycle, RefusedSpinsAlertAndChangeNothing) {
     }
 }
 
-TEST_F(SpinCycle, DebitThenCountingAreSavedBeforeTheReelsRun) {
+TEST_F(BoardSpinCycle, DebitThenCountingAreSavedBeforeTheReelsRun) {
     BoardController& b = enter(BoardId::Canyon);
     b.onBoost();
     b.onBoostSwitch(2);
@@ -164,7 +164,7 @@ Grid jungleBonus(const BoardModel& b) {
         .grid;
 }
 
-TEST_F(SpinCycle, OverlayRankingOpensOnlyTheHighest) {
+TEST_F(BoardSpinCycle, OverlayRankingOpensOnlyTheHighest) {
     const OverlayCase cases[] = {
         {"mega win", BoardId::Canyon, 1, mega, "SceneBonusMegaWin", false},
         {"level-up over mega win", BoardId::Canyon, 99.9, mega, "SceneBonusLevelClear", true},
@@ -206,7 +206,7 @@ TEST_F(SpinCycle, OverlayRankingOpensOnlyTheHighest) {
     }
 }
 
-TEST_F(SpinCycle, MegaWinOverlayHoldsTheReviewPromptUntilItCloses) {
+TEST_F(BoardSpinCycle, MegaWinOverlayHoldsTheReviewPromptUntilItCloses) {
     editRecord(context, [&](GameSettings& s) { s.totalScore = 250; });  // level 3
     editRecord(context, [&](GameSettings& s) { s.totalSpinTimes.Total = 31; });
     BoardController& b = enter(BoardId::Deer);
