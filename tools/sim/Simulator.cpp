@@ -34,11 +34,6 @@ void countPaidSpin(SimTally& tally, double totalBet, double won) {
     tally.histogram[histogramBucket(x)] += 1;
 }
 
-// The seed of chunk i: the run's seed and the chunk number mixed, so chunks draw unrelated streams.
-std::uint64_t chunkSeed(std::uint64_t seed, int chunk) {
-    return seed ^ (0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(chunk + 1));
-}
-
 void appendGrid(nlohmann::json& line, const char* key, const BoardModel& board, const Grid& grid) {
     nlohmann::json reels = nlohmann::json::array();
     for (int reel = 1; reel <= board.reels; ++reel) {
@@ -233,6 +228,11 @@ void playChunk(const SimOptions& options, int chunk, std::int64_t firstSpin, std
 }
 
 }  // namespace
+
+std::uint64_t chunkSeed(std::uint64_t seed, int chunk) {
+    // The run's seed and the chunk number mixed, so chunks draw unrelated streams.
+    return seed ^ (0x9e3779b97f4a7c15ULL * static_cast<std::uint64_t>(chunk + 1));
+}
 
 void SimTally::merge(const SimTally& other) {
     paidSpins += other.paidSpins;

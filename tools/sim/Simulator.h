@@ -51,6 +51,9 @@ struct SimResult {
 SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* progress = nullptr,
                         std::string* dump = nullptr, std::uint64_t* digest = nullptr);
 
+// The seed of chunk number chunk's random source in a run of the given seed.
+std::uint64_t chunkSeed(std::uint64_t seed, int chunk);
+
 // The report: board, mode, spins, seed, threads, rtp, rtpStdErr, hitFrequency, the feature rates,
 // stdDev, maxWinX, histogram, seconds, spinsPerSecond, then the bet, coin and level-up figures.
 nlohmann::ordered_json simReport(const SimOptions& options, const SimResult& result);

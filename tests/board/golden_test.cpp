@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "SimOptions.h"
+#include "Simulator.h"
+#include "SpinDigest.h"
+#include "app/GameContext.h"
+#include "board/BoardController.h"
+#include "board/BoardFakes.h"
+#include "platform/Runtime.h"
+#include "slots/MiniGame.h"
+
+// The golden test of the slot rules. A fixed seed and record played for a few thousand paid spins per
+// board, as auto spin with a bet and a boost, through free spins, super spins, sweeps, expanding
+// wilds, mini games and level-ups, give one digest of every grid, win, balance and counter. The board
+// on the virtual clock and the simulator's player mode must both give it: they run the same rules.
+//
+// Changing the rules on purpose changes these digests: update them in the same commit, saying why.
+// A speed-up of the math must leave them as they are.
+
+namespace {
+
+struct GoldenDigest {
+    BoardId board;
+    std::uint64_t digest;
+};
+
+constexpr GoldenDigest kGolden[] = {
+    {BoardId::Canyon, 0x423a3bd5d1e34ef7},
+    {BoardId::Deer, 0x21421193d8fe71e2},
+    {BoardId::Jungle, 0x1c7375e3a7f0fd41},
+};
+
+constexpr std::int64_t kPaidSpins = 3000;
+constexpr std::uint64_t kSeed = 20261223;
+constexpr std::int64_t kLineMultiplier = 1000;
+constexpr int kBoost = 2;
+constexpr std::int64_t kWall = 1'800'000'000;
+
+// A fresh player rich enough never to be refused, at the test's bet.
+GameSettings startingRecord() {
+    GameSettings record = GameSettings::createDefault(kWall);
+    record.totalAmount = 1'000'000'000'000;
+    record.totalGem = 1'000'000;
+    record.lineMultiplier = kLineMultiplier;
+    return record;
+}
+
+// The board plays kPaidSpins paid spins as auto spin, auto spin stopped during the last one, every
+// overlay closed as soon as it shows; the mini game's three picks are drawn as it closes.
+std::uint64_t boardDigest(BoardId id) {
+    Runtime runtime{Runtime::Options::virtualClock(kWall)};
+    // The record is not written (its folder cannot be made, so every save fails at once): thousands
+    // of saved files would only cost time here. The first failure says so on stderr.
+    GameContext context{runtime, UtilityLoadsave("/dev/null/golden"), chunkSeed(kSeed, 0)};
+    context.player.reset(startingRecord());
+    FakeScenes scenes;
+    context.scenes = &scenes;
+    RecordingPresentation screen{runtime};
+    auto board = std::make_unique<BoardController>(context, id, screen);
+
+    SpinDigest digest;
+    std::int64_t paidSpins = 0;
+    board->setGridHook([&](SpinKind kind, SpinResult&) {
+        digest.spinGenerated(board->cycle(), kind, context.gameSettings);
+        if (kind == SpinKind::Paid && ++paidSpins == kPaidSpins)
+            board->onAutoSpinMarker();
+    });
+    board->setSettlementHook([&](const Settlement& settlement) {
+        digest.spinSettled(board->cycle(), settlement, context.gameSettings);
+    });
+    board->onCreate();
+    board->onShow();
+    board->onBoost();
+    board->onBoostSwitch(kBoost);
+    board->onBoost();
+
+    board->SpinEvent(TouchPhase::Press);  // held: auto spin
+    while (true) {
+        runtime.runFrame(1000);
+        if (!scenes.shown.empty()) {
+            if (scenes.shown == "SceneMiniJungle") {
+                const std::int64_t minBonus = scenes.overlays.back().options.params["miniGameMinBonus"];
+                std::int64_t prize = 0;
+                for (int pick = 0; pick < kMiniGameClick; ++pick)
+                    prize += miniGamePrize(context.random, kMiniGameMaxMultiplier, minBonus);
+                context.player.credit(prize);
+            }
+            scenes.shown.clear();
+            const SharedTimers& shared = context.sharedTimers;
+            for (TimerId timer :
+                 {shared.showReviewPageTimerId, shared.autospinTimerId, shared.freespinTimerId})
+                runtime.resume(timer);
+        }
+        if (paidSpins == kPaidSpins && board->responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0)
+            break;
+    }
+    EXPECT_EQ(context.gameSettings.totalSpinTimes.Total, kPaidSpins);
+    return digest.value();
+}
+
+// The simulator's player mode with the same player, bet, boost and seed; its tally in tally.
+std::uint64_t simulatorDigest(BoardId id, SimTally& tally) {
+    SimOptions options;
+    options.board = id;
+    options.mode = SimMode::player;
+    options.spins = kPaidSpins;
+    options.seed = kSeed;
+    options.threads = 1;
+    options.lineMultiplier = kLineMultiplier;
+    options.boost = kBoost;
+    options.record = startingRecord();
+    std::uint64_t digest = 0;
+    tally = runSimulation(options, nullptr, nullptr, &digest).tally;
+    return digest;
+}
+
+void PrintTo(const GoldenDigest& golden, std::ostream* out) {
+    *out << boardModel(golden.board).worldName;
+}
+
+class Golden : public ::testing::TestWithParam<GoldenDigest> {};
+
+TEST_P(Golden, BoardAndSimulatorPlayTheSameRules) {
+    const GoldenDigest& golden = GetParam();
+    SimTally tally;
+    const std::uint64_t simulator = simulatorDigest(golden.board, tally);
+    // The session goes through every feature of the board, so the digest guards them all.
+    EXPECT_GT(tally.freeSpinAwards, 10);
+    EXPECT_GT(tally.bigWins, 10);
+    EXPECT_GT(tally.levelUpBonus, 0);
+    const std::int64_t feature = golden.board == BoardId::Canyon ? tally.sweeps
+                                 : golden.board == BoardId::Deer ? tally.superSpins
+                                                                 : tally.expandingWilds + tally.bonusGames;
+    EXPECT_GT(feature, 10);
+    EXPECT_EQ(boardDigest(golden.board), simulator) << "the board and the simulator play different rules";
+    EXPECT_EQ(simulator, golden.digest) << std::hex << "the rules changed: the digest is now 0x" << simulator;
+}
+
+INSTANTIATE_TEST_SUITE_P(EachBoard, Golden, ::testing::ValuesIn(kGolden),
+                         [](const ::testing::TestParamInfo<GoldenDigest>& info) {
+                             return std::string(boardModel(info.param.board).worldName);
+                         });
+
+}  // namespace
