@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "core/GameSettings.h"
 #include "core/Random.h"
 #include "slots/BoardModel.h"
 #include "slots/Generation.h"
 #include "slots/Payout.h"
+#include "slots/SpinCycle.h"
 #include "slots/SpinResult.h"
 
 namespace {
@@ -61,8 +63,41 @@ void fillRandomAlone(benchmark::State& state) {
     state.SetLabel(std::string(board.sceneName));
 }
 
+// The whole spin cycle as the simulator's player mode drives it: one paid spin and everything it
+// leads to (super spin, transform, free spins); items are paid spins.
+void playerSpinCycle(benchmark::State& state) {
+    const BoardModel& board = boardOf(state);
+    Random random(42);
+    GameSettings record;
+    SpinCycle cycle(board, record.totalScore);
+    for (auto _ : state) {
+        NextSpin next = NextSpin::none;
+        do {
+            const SpinRequest request = cycle.requestSpin(record, 1);
+            if (request.kind == SpinKind::Paid) {
+                cycle.generatePaid(record, 1, random);
+            } else {
+                cycle.generateUnpaid(random);
+            }
+            const StopPlan plan = cycle.planStop();
+            if (plan.startsSuperSpin)
+                cycle.startSuperSpin();
+            if (plan.feature != StopFeature::none)
+                cycle.applyTransform(random);
+            const Settlement settlement = cycle.settle(record, 1, true);
+            if (settlement.scored)
+                record.totalScore = settlement.totalScore;
+            benchmark::DoNotOptimize(settlement.credit);
+            next = settlement.next;
+        } while (next == NextSpin::respin || next == NextSpin::freeSpin);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(std::string(board.sceneName));
+}
+
 }  // namespace
 
 BENCHMARK(checkPayoutAlone)->DenseRange(0, 2);
 BENCHMARK(generateAndEvaluate)->DenseRange(0, 2);
 BENCHMARK(fillRandomAlone)->DenseRange(0, 2);
+BENCHMARK(playerSpinCycle)->DenseRange(0, 2);

@@ -94,6 +94,7 @@ class BoardController {
     const BoardModel& model() const { return data_.model(); }
     const SpinTiming& timing() const { return timing_; }
     const SpinState& state() const { return state_; }
+    // The rules' side of the board: free spins, super spin, level and the spin result.
     const SpinCycle& cycle() const { return cycle_; }
     const FreeSpinState& freeSpins() const { return cycle_.state().freeSpins; }
     const SpinResult& result() const { return cycle_.result(); }
@@ -127,6 +128,7 @@ class BoardController {
     GameContext& context() { return context_; }
     BoardPresentation& presentation() { return presentation_; }
     BoardTimers& timers() { return timers_; }
+    // The feature runs the grid transform of the spin under way through it.
     SpinCycle& mutableCycle() { return cycle_; }
     bool soundOn() const;
 

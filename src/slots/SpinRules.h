@@ -64,7 +64,7 @@ struct FreeSpinState {
 
 // The settlement's evaluation: checkPayout with the record's lineMultiplier and totalScore, then,
 // when free spins were awarded, the award into freeSpins (entering free spins if needed) before the
-// caller books or scores anything. result.scored says whether to add result.scoreIncrement.
+// caller books or scores anything. result.scored says whether the score moved to totalScoreAfter.
 void evaluateSpin(const BoardModel& board, const GameSettings& settings, int useBoostNumber, int levelBefore,
                   FreeSpinState& freeSpins, SpinResult& result);
 
