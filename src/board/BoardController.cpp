@@ -3,13 +3,11 @@
 #include <algorithm>
 
 #include "app/GameContext.h"
-#include "core/UtilityBasic.h"
 #include "platform/Alerts.h"
 #include "platform/Audio.h"
 #include "platform/Runtime.h"
 #include "services/UtilityPopup.h"
 #include "slots/MiniGame.h"
-#include "slots/Payout.h"
 #include "ui/UtilitySpin.h"
 
 BoardController::BoardController(GameContext& context, BoardId board, BoardPresentation& presentation)
