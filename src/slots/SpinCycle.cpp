@@ -59,7 +59,7 @@ StopPlan SpinCycle::planStop() {
     }
     // A re-spin keeps the fire column it was dealt; only a fresh spin can start a super spin.
     if (lastKind_ != SpinKind::Respin)
-        state_.isFirstSuperSpin = isFireColumn(board_, result_.endingFrameIndex);
+        state_.isFirstSuperSpin = board_.fireIndex != 0 && isFireColumn(board_, result_.endingFrameIndex);
     plan.startsSuperSpin = lastKind_ != SpinKind::Respin && state_.isFirstSuperSpin;
     return plan;
 }

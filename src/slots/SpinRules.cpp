@@ -166,7 +166,8 @@ void generateRespin(const BoardModel& board, Random& random, SpinResult& result)
 
 void markPendingTransforms(const BoardModel& board, SpinResult& result) {
     const Grid& grid = result.endingFrameIndex;
-    result.sweepPending = hasSuperOnFirstReel(board, grid);
+    // Each board has at most one of the two; the guards spare the others the look.
+    result.sweepPending = board.superIndex != 0 && hasSuperOnFirstReel(board, grid);
     result.expandingWildPending =
         !board.wildLineIndex.empty() && isSymbolOnReels(board, grid, board.wildIndex, board.wildLineIndex);
 }
@@ -197,38 +198,4 @@ void evaluateSpin(const BoardModel& board, const GameSettings& settings, int use
     checkPayout(board, context, result);
     if (result.freeSpinsAwarded)
         awardFreeSpins(board, freeSpins);
-}
-
-void awardFreeSpins(const BoardModel& board, FreeSpinState& freeSpins) {
-    if (!freeSpins.isFreespin) {
-        freeSpins.isFreespin = true;
-        freeSpins.freeSpinTotalWin = 0;
-    }
-    freeSpins.freespinLeft += board.freeSpinNumber;
-}
-
-bool bookFreeSpin(FreeSpinState& freeSpins, std::int64_t totalWin) {
-    if (!freeSpins.isFreespin)
-        return false;
-    freeSpins.freespinLeft -= 1;
-    freeSpins.freeSpinTotalWin += totalWin;
-    if (freeSpins.freespinLeft >= 0)
-        return false;
-    freeSpins.isFreespin = false;
-    freeSpins.freespinLeft = 0;
-    return true;
-}
-
-SpinOverlay overlayAfterSpin(const SpinResult& result, bool freeSpinsEnded) {
-    if (result.bonusGameTriggered)
-        return SpinOverlay::miniGame;
-    if (result.freeSpinsAwarded)
-        return SpinOverlay::freeSpin;
-    if (freeSpinsEnded)
-        return SpinOverlay::freeSpinTotalWin;
-    if (result.levelUp)
-        return SpinOverlay::levelClear;
-    if (result.isMegaWin)
-        return SpinOverlay::megaWin;
-    return SpinOverlay::none;
 }

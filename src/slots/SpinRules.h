@@ -69,12 +69,28 @@ void evaluateSpin(const BoardModel& board, const GameSettings& settings, int use
                   FreeSpinState& freeSpins, SpinResult& result);
 
 // The award's bookkeeping: enters free spins (total reset to 0) if not running, adds freeSpinNumber.
-void awardFreeSpins(const BoardModel& board, FreeSpinState& freeSpins);
+inline void awardFreeSpins(const BoardModel& board, FreeSpinState& freeSpins) {
+    if (!freeSpins.isFreespin) {
+        freeSpins.isFreespin = true;
+        freeSpins.freeSpinTotalWin = 0;
+    }
+    freeSpins.freespinLeft += board.freeSpinNumber;
+}
 
 // Books a settled spin while free spins run: one fewer left, its win added to the total. Returns true
 // when that was the last one: free spins are then over (isFreespin false, freespinLeft 0; the total
 // stays for the overlay). Does nothing and returns false outside free spins.
-bool bookFreeSpin(FreeSpinState& freeSpins, std::int64_t totalWin);
+inline bool bookFreeSpin(FreeSpinState& freeSpins, std::int64_t totalWin) {
+    if (!freeSpins.isFreespin)
+        return false;
+    freeSpins.freespinLeft -= 1;
+    freeSpins.freeSpinTotalWin += totalWin;
+    if (freeSpins.freespinLeft >= 0)
+        return false;
+    freeSpins.isFreespin = false;
+    freeSpins.freespinLeft = 0;
+    return true;
+}
 
 // The celebration a settled spin opens, highest rank first; at most one.
 enum class SpinOverlay { none, miniGame, freeSpin, freeSpinTotalWin, levelClear, megaWin };
@@ -82,4 +98,16 @@ enum class SpinOverlay { none, miniGame, freeSpin, freeSpinTotalWin, levelClear,
 // The overlay of a settled spin: the Jungle mini game, the free-spin award, the free-spin total (when
 // bookFreeSpin just ended them), a level-up, a mega win. The level-up bonus is paid only for
 // levelClear; a higher overlay forfeits it.
-SpinOverlay overlayAfterSpin(const SpinResult& result, bool freeSpinsEnded);
+inline SpinOverlay overlayAfterSpin(const SpinResult& result, bool freeSpinsEnded) {
+    if (result.bonusGameTriggered)
+        return SpinOverlay::miniGame;
+    if (result.freeSpinsAwarded)
+        return SpinOverlay::freeSpin;
+    if (freeSpinsEnded)
+        return SpinOverlay::freeSpinTotalWin;
+    if (result.levelUp)
+        return SpinOverlay::levelClear;
+    if (result.isMegaWin)
+        return SpinOverlay::megaWin;
+    return SpinOverlay::none;
+}
