@@ -66,7 +66,7 @@ struct NullServices {
 // fresh one. Every service is there: a test sets the ones it needs, the others do nothing.
 struct GameContext {
     GameContext(Runtime& runtime, UtilityLoadsave loadsave, std::uint64_t seed)
-        : random(seed), runtime(runtime), player(std::move(loadsave)) {}
+        : random(seed), effectsRandom(~seed), runtime(runtime), player(std::move(loadsave)) {}
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
@@ -75,7 +75,11 @@ struct GameContext {
 
   public:
     GlobalVariable globals;
+    // The game's outcomes: spin results, prizes, weighted picks.
     Random random;
+    // Looks only (stars, shakes, snow, random symbols while reels spin), so that what a screen draws
+    // never changes the outcomes a seed gives.
+    Random effectsRandom;
     Runtime& runtime;
     // The player record's one owner: balances move and the record changes only through it.
     PlayerRecord player;

@@ -92,7 +92,7 @@ void createFlyingObjects(GameContext& ctx, const std::vector<DisplayObject*>& ob
     const GlobalVariable& g = ctx.globals;
     for (std::size_t k = 0; k < objects.size(); ++k) {
         DisplayObject& o = *objects[k];
-        const double f = ctx.random.uniform(6, 9) / 10.0;
+        const double f = ctx.effectsRandom.uniform(6, 9) / 10.0;
         // The start object's position in the flying object's parent.
         const Point s = start.contentPosition();
         const Point local = o.parent() ? o.parent()->contentTransform().inverse().apply(s) : s;
@@ -120,7 +120,7 @@ void shakeObject(GameContext& ctx, DisplayObject& object, double durationMs) {
     *step = [c, shake, weakStep = std::weak_ptr<std::function<void(int)>>(step)](int sign) {
         if (shake->done || shake->life.expired())
             return;
-        const int a = c->random.uniform(1, 5), b = c->random.uniform(1, 3);
+        const int a = c->effectsRandom.uniform(1, 5), b = c->effectsRandom.uniform(1, 3);
         TweenTo to;
         to.x = shake->x0 + sign * a;
         to.y = shake->y0 + sign * b;
@@ -157,13 +157,13 @@ void createRisingObject(GameContext& ctx, Group& group, const std::string& file,
             if (life.expired())
                 return;
             const GlobalVariable& gv = c->globals;
-            const double size = c->random.uniform(8, 20) / 10.0;
-            copy->alpha = c->random.uniform(3, 8) / 10.0;
-            copy->x = gv.xCenter + c->random.uniform(-320, 320) * gv.xScale;
+            const double size = c->effectsRandom.uniform(8, 20) / 10.0;
+            copy->alpha = c->effectsRandom.uniform(3, 8) / 10.0;
+            copy->x = gv.xCenter + c->effectsRandom.uniform(-320, 320) * gv.xScale;
             copy->y = top;
             copy->xScale = size * gv.xScale;
             copy->yScale = size * gv.yScale;
-            const double time = c->random.uniform(shortestMs, std::max(shortestMs, longestMs));
+            const double time = c->effectsRandom.uniform(shortestMs, std::max(shortestMs, longestMs));
             TweenTo to;
             to.y = bottom;
             tweens(*c).to(*copy, to, {time, 0, "", [self = weak.lock()] { (*self)(); }});
