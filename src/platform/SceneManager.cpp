@@ -51,6 +51,16 @@ Group* SceneManager::viewOf(const std::string& name) const {
 SceneManager::Built* SceneManager::build(const std::string& name, bool overlay,
                                          const nlohmann::json& params) {
     Group& layer = overlay ? stage_.overlayLayer() : stage_.sceneLayer();
+    // A scene shown again while its removal still waits in the queue (it was hidden and asked to be
+    // removed in the same frame): the removal belongs to the visit that ended, so it happens now and
+    // this visit gets a fresh scene, as every visit does.
+    const auto pending = std::find_if(requests_.begin(), requests_.end(), [&](const Request& request) {
+        return request.kind == Request::Remove && request.name == name;
+    });
+    if (pending != requests_.end()) {
+        requests_.erase(pending);
+        doRemove(name);
+    }
     auto it = scenes_.find(name);
     if (it == scenes_.end()) {
         const auto factory = factories_.find(name);

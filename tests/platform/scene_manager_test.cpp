@@ -156,3 +156,16 @@ TEST_F(SceneTest, AnUnknownSceneIsReportedAndChangesNothing) {
     runtime.advance(200);
     EXPECT_EQ(scenes.currentSceneName(), "SceneMenu");
 }
+
+TEST_F(SceneTest, AnOverlayShownTwiceInOneFrameIsUpAndFreshAfterwards) {
+    scenes.gotoScene("SceneMenu", SceneEffect::None, 0);
+    scenes.showOverlay("SceneBuyCoins", {SceneEffect::None, 0, true, {{"level", 1}}});
+    scenes.showOverlay("SceneBuyCoins", {SceneEffect::None, 0, true, {{"level", 2}}});
+    scenes.applyRequests();
+    // The first visit's removal, asked for as it was hidden, must not take the second visit down.
+    EXPECT_EQ(scenes.overlayName(), "SceneBuyCoins");
+    EXPECT_TRUE(scenes.isBuilt("SceneBuyCoins"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "SceneBuyCoins.destroy(1)"), 1)
+        << testing::PrintToString(log);
+    EXPECT_NE(std::find(log.begin(), log.end(), "SceneBuyCoins.create(2)"), log.end()) << "built anew";
+}
