@@ -17,6 +17,7 @@
 #include "platform/SceneManager.h"
 #include "platform/Stage.h"
 #include "services/AdVideoScreen.h"
+#include "services/PurchaseSheet.h"
 #include "services/ServiceScript.h"
 #include "services/Services.h"
 
@@ -77,10 +78,14 @@ int main(int argc, char** argv) {
 
     // Steps 4 to 6. The services go before the platform at the end: the video screen is on its stage.
     AdVideoScreen videoScreen(platform->stage());
+    PurchaseSheet purchaseSheet(platform->stage());
     std::unique_ptr<Services> services;
     auto initialiseOutsideServices = [&] {
         services = startServices(context, *options, ServiceOptions{platformOptions.assetRoot, &std::cerr, nullptr});
         services->setVideoPresenter(&videoScreen);
+        // Headless, a purchase waits for the script's "store" command instead of a confirmation.
+        if (!options->headless)
+            services->setStorePresenter(&purchaseSheet);
         registerServiceScriptCommands(*services, platform->commands(), platform->stateFields());
     };
 

@@ -33,7 +33,7 @@ std::string firstLine(const std::string& text) {
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
-    std::string dataDir, seed, size, script, settings, assets;
+    std::string dataDir, seed, size, script, settings, assets, store;
     // The grammar (spellings, values, unknown options) is CLI11's; the values are checked here so that
     // every error names its option in our own words.
     CLI::App app{"Slots Canyon Casino", "slots"};
@@ -48,6 +48,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     CLI::Option* scriptOption = app.add_option("--script", script);
     CLI::Option* settingsOption = app.add_option("--settings", settings);
     CLI::Option* assetsOption = app.add_option("--assets", assets);
+    CLI::Option* storeOption = app.add_option("--store", store);
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
         app.parse(reversed);
@@ -83,10 +84,18 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         line.settingsFile = settings;
     if (*assetsOption)
         line.assetsDir = assets;
+    if (*storeOption) {
+        if (store != "apple" && store != "android" && store != "none") {
+            error = "option --store takes apple, android or none, not '" + store + "'";
+            return std::nullopt;
+        }
+        line.store = store;
+    }
     return line;
 }
 
 std::string CommandLine::usage() {
     return "usage: slots [--headless] [--data-dir DIR] [--seed N] [--size WxH] [--simulator]\n"
-           "             [--script FILE|-] [--settings FILE] [--assets DIR]\n";
+           "             [--script FILE|-] [--settings FILE] [--assets DIR]\n"
+           "             [--store apple|android|none]\n";
 }

@@ -16,6 +16,7 @@ struct CommandLine {
     std::optional<std::string> script;      // headless script file, "-" for standard input
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetsDir;   // where "assets/..." is found
+    std::string store = "apple";            // the sandbox store played: "apple", "android" or "none"
     bool help = false;
 
     // Parses argv; on a bad option returns nothing and sets error to one line naming it.

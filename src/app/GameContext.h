@@ -5,6 +5,7 @@
 #include "app/AppSettings.h"
 #include "app/GameServices.h"
 #include "app/PlayerRecord.h"
+#include "app/Store.h"
 #include "core/GameSettings.h"
 #include "core/GlobalVariable.h"
 #include "core/Random.h"
@@ -58,6 +59,7 @@ struct NullServices {
     Analytics analytics;
     VideoAds ads;
     ReviewPrompt popup;
+    Store store;
     ScriptCommands scriptCommands;
     StateFields stateFields;
 };
@@ -99,6 +101,8 @@ struct GameContext {
     ServiceSlot<Analytics> analytics{nulls_.analytics};
     ServiceSlot<VideoAds> ads{nulls_.ads};
     ServiceSlot<ReviewPrompt> popup{nulls_.popup};
+    // The in-app store the shops sell through; the stand-in is never active.
+    ServiceSlot<Store> store{nulls_.store};
 
     // The headless driver's registries, where modules add script commands and state fields.
     ServiceSlot<ScriptCommands> scriptCommands{nulls_.scriptCommands};

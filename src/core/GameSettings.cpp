@@ -109,6 +109,31 @@ private:
     std::string prefix_;
 };
 
+// The handled store transactions: a list of {"id", "product"} texts. A record of an older version
+// has none, which is not a repair; a list that does not fit is dropped and reported.
+void readStoreTransactions(const json& object, std::vector<StoreTransaction>& out,
+                           std::vector<std::string>* repaired) {
+    const auto it = object.find("storeTransactions");
+    if (it == object.end())
+        return;
+    bool fits = it->is_array();
+    std::vector<StoreTransaction> read;
+    for (const json& entry : fits ? *it : json::array()) {
+        const auto id = entry.is_object() ? entry.find("id") : entry.end();
+        const auto product = entry.is_object() ? entry.find("product") : entry.end();
+        if (!entry.is_object() || id == entry.end() || product == entry.end() || !id->is_string() ||
+            !product->is_string()) {
+            fits = false;
+            break;
+        }
+        read.push_back({id->get<std::string>(), product->get<std::string>()});
+    }
+    if (fits)
+        out = std::move(read);
+    else if (repaired != nullptr)
+        repaired->push_back("storeTransactions");
+}
+
 bool onLineMultiplierGrid(std::int64_t value) {
     const auto& grid = GlobalVariable::LineMultiplierGrid;
     return std::find(grid.begin(), grid.end(), value) != grid.end();
@@ -120,6 +145,7 @@ const char* const kKnownKeys[] = {
     "buyAdFrequency",    "lineMultiplier",    "totalBoostTimes",      "newGameBonus",
     "firstStartTime",    "lastReviewSpinNumber", "freeCoinsAdNextShowTime", "canyonBigWinFrequency",
     "deerBigWinFrequency", "jungleBigWinFrequency", "totalSpinTimes", "unlockStage",
+    "storeTransactions",
 };
 
 }  // namespace
@@ -169,6 +195,8 @@ GameSettings GameSettings::fromJson(const json& object, std::int64_t now, std::v
     unlock.boolean("SceneBoardDeer", record.unlockStage.SceneBoardDeer);
     unlock.boolean("SceneBoardJungle", record.unlockStage.SceneBoardJungle);
 
+    readStoreTransactions(object, record.storeTransactions, repairedKeys);
+
     for (const auto& [key, value] : object.items()) {
         if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) == std::end(kKnownKeys)) {
             record.unknownKeys[key] = value;
@@ -204,5 +232,8 @@ json GameSettings::toJson() const {
     object["unlockStage"] = {{"SceneBoardCanyon", unlockStage.SceneBoardCanyon},
                              {"SceneBoardDeer", unlockStage.SceneBoardDeer},
                              {"SceneBoardJungle", unlockStage.SceneBoardJungle}};
+    object["storeTransactions"] = json::array();
+    for (const StoreTransaction& t : storeTransactions)
+        object["storeTransactions"].push_back({{"id", t.id}, {"product", t.product}});
     return object;
 }

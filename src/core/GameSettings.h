@@ -32,6 +32,15 @@ struct UnlockStage {
     friend bool operator==(const UnlockStage&, const UnlockStage&) = default;
 };
 
+// A store transaction the shops have handled: the store's id of it and the product it paid for.
+// Kept in the record so that a report the store delivers again credits nothing.
+struct StoreTransaction {
+    std::string id;
+    std::string product;
+
+    friend bool operator==(const StoreTransaction&, const StoreTransaction&) = default;
+};
+
 // The player record, "gamesettings.json": everything the player owns. Coins and gems are 64-bit
 // (a 4,000,000,000-coin package exists); wall-clock times are whole seconds since the epoch.
 struct GameSettings {
@@ -55,6 +64,8 @@ struct GameSettings {
     std::int64_t jungleBigWinFrequency = 5;
     SpinTimes totalSpinTimes;
     UnlockStage unlockStage;
+    // The shops' latest handled transactions, oldest first ("storeTransactions"; empty when absent).
+    std::vector<StoreTransaction> storeTransactions;
 
     // Keys this version does not know, kept so that saving never drops what a newer version wrote.
     nlohmann::json unknownKeys = nlohmann::json::object();

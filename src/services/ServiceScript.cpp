@@ -3,6 +3,39 @@
 #include "platform/ScriptRegistry.h"
 #include "services/Services.h"
 
+namespace {
+
+// "store purchased", "store cancelled", "store failed [TYPE [TEXT...]]", "store replay".
+std::string storeCommand(SandboxStore& store, const std::vector<std::string>& args) {
+    static const char* const kUsage = "store takes purchased, cancelled, failed [TYPE [TEXT]] or replay";
+    if (args.empty())
+        return kUsage;
+    const std::string& word = args[0];
+    if (word == "replay") {
+        if (args.size() != 1)
+            return kUsage;
+        return store.replayLast() ? "" : "no purchase has been made to replay";
+    }
+    TransactionState outcome;
+    if (word == "purchased")
+        outcome = TransactionState::purchased;
+    else if (word == "cancelled")
+        outcome = TransactionState::cancelled;
+    else if (word == "failed")
+        outcome = TransactionState::failed;
+    else
+        return kUsage;
+    if (outcome != TransactionState::failed && args.size() != 1)
+        return kUsage;
+    std::string type = args.size() > 1 ? args[1] : "", text;
+    for (std::size_t i = 2; i < args.size(); ++i)
+        text += (i > 2 ? " " : "") + args[i];
+    return store.answer(outcome, std::move(type), std::move(text)) ? ""
+                                                                   : "no purchase is waiting for an answer";
+}
+
+}  // namespace
+
 void registerServiceScriptCommands(Services& services, ScriptCommands& commands, StateFields& fields) {
     Services* s = &services;
     commands.add("ad", [s](const std::vector<std::string>& args) -> std::string {
@@ -11,6 +44,9 @@ void registerServiceScriptCommands(Services& services, ScriptCommands& commands,
         const bool ended = args[0] == "complete" ? s->completeVideo() : s->closeVideo();
         return ended ? "" : "no video is showing";
     });
+    commands.add("store",
+                 [s](const std::vector<std::string>& args) { return storeCommand(s->store(), args); });
     fields.add("ads", [s] { return s->takeAdsState(); });
     fields.add("analytics", [s] { return s->takeAnalyticsState(); });
+    fields.add("store", [s] { return s->store().takeState(); });
 }

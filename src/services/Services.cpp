@@ -4,14 +4,26 @@
 
 #include "app/CommandLine.h"
 #include "app/GameContext.h"
+#include "services/ShopTransactions.h"
 
-Services::Services(GameContext& context, AppSettings settings, std::ostream& errors)
+namespace {
+
+ProductList storeListOf(const std::string& name) {
+    if (name == "android")
+        return ProductList::android;
+    return name == "none" ? ProductList::none : ProductList::apple;
+}
+
+}  // namespace
+
+Services::Services(GameContext& context, AppSettings settings, std::ostream& errors, ProductList storeList)
     : context_(context),
       settings_(std::move(settings)),
       log_(context.runtime, context.player.file().documentsFolder(), errors),
       attribution_(log_),
       analyticsService_(log_),
       adNetwork_(context.runtime),
+      store_(context.runtime, context.player.file(), storeList),
       analytics_(&attribution_, &analyticsService_),
       ads_(context, settings_, &adNetwork_, &analytics_),
       popup_(context) {
@@ -19,6 +31,8 @@ Services::Services(GameContext& context, AppSettings settings, std::ostream& err
     context.analytics = &analytics_;
     context.ads = &ads_;
     context.popup = &popup_;
+    context.store = &store_;
+    context.isAndroidStore = storeList == ProductList::android;
 }
 
 Services::~Services() {
@@ -31,6 +45,8 @@ Services::~Services() {
         context_.ads = nullptr;
     if (&*context_.popup == &popup_)
         context_.popup = nullptr;
+    if (&*context_.store == &store_)
+        context_.store = nullptr;
 }
 
 void Services::initialise(std::ostream* debugConsole) {
@@ -42,6 +58,10 @@ void Services::initialise(std::ostream* debugConsole) {
             *debugConsole << "analytics: initialised, provider " << provider << "\n";
         }
     });
+    if (context_.isAndroidStore)
+        store_.init(StoreName::android, ShopTransactions::handler(context_));
+    else if (store_.isAppleStoreAvailable())
+        store_.init(StoreName::apple, ShopTransactions::handler(context_));
 }
 
 nlohmann::json Services::takeAdsState() {
@@ -52,7 +72,9 @@ nlohmann::json Services::takeAdsState() {
     return ads;
 }
 
-nlohmann::json Services::takeAnalyticsState() { return analytics_.takeSentEvents(); }
+nlohmann::json Services::takeAnalyticsState() {
+    return analytics_.takeSentEvents();
+}
 
 nlohmann::json Services::takeStateFields() {
     return {{"ads", takeAdsState()}, {"analytics", takeAnalyticsState()}};
@@ -66,7 +88,8 @@ std::unique_ptr<Services> startServices(GameContext& context, const CommandLine&
         overrideFile = *commandLine.settingsFile;
     }
     auto services = std::make_unique<Services>(
-        context, loadAppSettings(options.assetRoot / kSettingsFile, overrideFile, errors), errors);
+        context, loadAppSettings(options.assetRoot / kSettingsFile, overrideFile, errors), errors,
+        storeListOf(commandLine.store));
     services->initialise(options.debugConsole);
     return services;
 }

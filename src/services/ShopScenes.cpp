@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include "services/SceneShop.h"
+
 namespace {
 
-const std::array<SceneEntry, 0> kScenes = {};
+const std::array kScenes = {
+    SceneEntry{"SceneBuyCoins", &makeScene<SceneBuyCoins>},
+    SceneEntry{"SceneBuyGems", &makeScene<SceneBuyGems>},
+};
 
 }  // namespace
 

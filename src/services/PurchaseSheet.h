@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "services/SandboxStore.h"
+
+class Stage;
+class Group;
+
+// The sandbox store's confirmation drawn over everything (on the alert layer, so nothing beneath
+// takes touches while it shows), as a store's test mode shows its payment sheet: the product, its
+// price, a note that nothing is charged, and the buttons "Buy" (touch id "store.confirm") and
+// "Cancel" ("store.cancel").
+class PurchaseSheet : public PurchaseSheetPresenter {
+  public:
+    explicit PurchaseSheet(Stage& stage) : stage_(stage) {}
+    ~PurchaseSheet() override;
+    PurchaseSheet(const PurchaseSheet&) = delete;
+    PurchaseSheet& operator=(const PurchaseSheet&) = delete;
+
+    void show(std::string_view title, double price, std::function<void(bool confirmed)> onAnswer) override;
+    void hide() override;
+
+  private:
+    Stage& stage_;
+    Group* view_ = nullptr;
+    std::function<void(bool)> onAnswer_;
+};
