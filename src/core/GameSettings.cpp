@@ -232,7 +232,7 @@ json GameSettings::toJson() const {
     object["unlockStage"] = {{"SceneBoardCanyon", unlockStage.SceneBoardCanyon},
                              {"SceneBoardDeer", unlockStage.SceneBoardDeer},
                              {"SceneBoardJungle", unlockStage.SceneBoardJungle}};
-    object["storeTransactions"] = json::array();
+    // Written once the shops have handled a transaction: a new record holds only the keys above.
     for (const StoreTransaction& t : storeTransactions)
         object["storeTransactions"].push_back({{"id", t.id}, {"product", t.product}});
     return object;

@@ -64,7 +64,7 @@ struct GameSettings {
     std::int64_t jungleBigWinFrequency = 5;
     SpinTimes totalSpinTimes;
     UnlockStage unlockStage;
-    // The shops' latest handled transactions, oldest first ("storeTransactions"; empty when absent).
+    // The shops' latest handled transactions, oldest first ("storeTransactions", saved once not empty).
     std::vector<StoreTransaction> storeTransactions;
 
     // Keys this version does not know, kept so that saving never drops what a newer version wrote.

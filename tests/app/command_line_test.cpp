@@ -27,6 +27,15 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
     EXPECT_TRUE(CommandLine::parse({"--help"}, error)->help);
 }
 
+TEST(CommandLine, TheStoreIsAppleUnlessNamed) {
+    std::string error;
+    EXPECT_EQ(CommandLine::parse({}, error)->store, "apple");
+    for (const char* store : {"apple", "android", "none"})
+        EXPECT_EQ(CommandLine::parse({"--store", store}, error)->store, store);
+    EXPECT_FALSE(CommandLine::parse({"--store", "amazon"}, error));
+    EXPECT_NE(error.find("--store"), std::string::npos) << error;
+}
+
 TEST(CommandLine, BadOptionsAreOneLineNamingTheOption) {
     struct Case {
         std::vector<std::string> args;

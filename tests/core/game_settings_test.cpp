@@ -43,6 +43,7 @@ TEST(GameSettings, FullRecordRoundTripsUnchanged) {
     record.totalSpinTimes.SceneBoardDeer = 17;
     record.totalSpinTimes.Total = 17;
     record.unlockStage.SceneBoardJungle = true;
+    record.storeTransactions = {{"sandbox-1-1", "com.Kestrelplay.slots.coins19.99"}, {"gpa.12", "x"}};
     std::vector<std::string> repaired;
     const GameSettings read = GameSettings::fromJson(record.toJson(), kNow, &repaired);
     EXPECT_TRUE(repaired.empty());
@@ -60,6 +61,8 @@ TEST(GameSettings, WrongOrMissingKeysTakeTheirDefaults) {
         {"totalScore", "1"},            {"soundOn", 1},               {"lineMultiplier", 150},
         {"lineMultiplier", -100},       {"lineMultiplier", 100.5},    {"canyonBigWinFrequency", 0},
         {"totalSpinTimes", "none"},     {"unlockStage", 3},           {"startTime", nullptr},
+        {"storeTransactions", "t1"},    {"storeTransactions", json::array({"t1"})},
+        {"storeTransactions", json::array({{{"id", 7}, {"product", "p"}}})},
     };
     const GameSettings defaults = GameSettings::createDefault(kNow);
     for (const auto& c : cases) {
@@ -88,4 +91,11 @@ TEST(GameSettings, KeysOfANewerVersionAreKept) {
     const json saved = GameSettings::fromJson(stored, kNow).toJson();
     EXPECT_EQ(saved["vipTier"], (json{{"level", 3}}));
     EXPECT_EQ(saved, stored);
+}
+
+TEST(GameSettings, ARecordWithoutHandledTransactionsNeedsNoRepair) {
+    std::vector<std::string> repaired;
+    const GameSettings read = GameSettings::fromJson(GameSettings::createDefault(kNow).toJson(), kNow, &repaired);
+    EXPECT_TRUE(repaired.empty()) << repaired.front();
+    EXPECT_TRUE(read.storeTransactions.empty());
 }
