@@ -25,10 +25,10 @@ bool PlayerRecord::debit(std::int64_t coins, std::int64_t gems) {
     return true;
 }
 
-void PlayerRecord::credit(std::int64_t coins, std::int64_t gems) {
+bool PlayerRecord::credit(std::int64_t coins, std::int64_t gems) {
     settings_.totalAmount = saturatingAdd(settings_.totalAmount, coins);
     settings_.totalGem = saturatingAdd(settings_.totalGem, gems);
-    save();
+    return save();
 }
 
 void PlayerRecord::keepBalances(std::int64_t coins, std::int64_t gems) {

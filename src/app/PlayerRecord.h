@@ -28,16 +28,17 @@ class PlayerRecord {
     // balance is short: then nothing changes and nothing is saved.
     bool debit(std::int64_t coins, std::int64_t gems = 0);
     // Adds coins and gems (both at least 0; a negative amount adds nothing) and saves. A balance stops
-    // at the largest 64-bit value rather than wrapping.
-    void credit(std::int64_t coins, std::int64_t gems = 0);
+    // at the largest 64-bit value rather than wrapping. False when the save failed (the credit stays).
+    bool credit(std::int64_t coins, std::int64_t gems = 0);
     // Adds coins and gems as credit does and changes other keys with fn as update does, in one save:
-    // a purchase and the note of its transaction reach the file together or not at all.
+    // a purchase and the note of its transaction reach the file together or not at all. False when
+    // the save failed.
     template <class Fn>
-    void credit(std::int64_t coins, std::int64_t gems, Fn&& fn) {
+    bool credit(std::int64_t coins, std::int64_t gems, Fn&& fn) {
         const std::int64_t oldCoins = settings_.totalAmount, oldGems = settings_.totalGem;
         std::forward<Fn>(fn)(settings_);
         keepBalances(oldCoins, oldGems);
-        credit(coins, gems);
+        return credit(coins, gems);
     }
     // Changes anything in the record but the two balances, then saves. Changing a balance in fn is a
     // programming error (it is undone and reported on stderr).

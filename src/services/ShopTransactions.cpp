@@ -24,60 +24,69 @@ void note(GameSettings& settings, const Transaction& transaction) {
         noted.erase(noted.begin(), noted.end() - static_cast<std::ptrdiff_t>(kKeptTransactions));
 }
 
-// Credits a purchase once; the message to show, or nothing for a transaction handled before.
-std::optional<std::string> credit(GameContext& ctx, const Transaction& transaction) {
+// What a report comes to: the notice to show, if any, and whether the store may forget it.
+struct Outcome {
+    std::optional<std::string> message;
+    bool finish = true;
+};
+
+// Credits a purchase once. The store is told it is finished only once the record holding the credit
+// and the transaction's id is in the file: else the next run's start-up gets it again, and credits
+// it then if this run's credit never reached the file.
+Outcome credit(GameContext& ctx, const Transaction& transaction) {
     if (transaction.identifier.empty()) {
         // Without an id a second delivery could not be told from a second purchase.
         std::cerr << "slots: store: a purchase of '" << transaction.productIdentifier
                   << "' came without a transaction id; nothing credited\n";
-        return std::string(ShopTexts::unavailable);
+        return {std::string(ShopTexts::unavailable)};
     }
     if (isNoted(ctx.gameSettings, transaction.identifier))
-        return std::nullopt;
+        return {std::nullopt, ctx.player.save()};
     const auto found = findPackage(transaction.productIdentifier);
     if (!found) {
         std::cerr << "slots: store: transaction '" << transaction.identifier << "' is for '"
                   << transaction.productIdentifier << "', which no shop sells; nothing credited\n";
         ctx.player.update([&](GameSettings& s) { note(s, transaction); });
-        return std::string(ShopTexts::unavailable);
+        return {std::string(ShopTexts::unavailable)};
     }
     const std::int64_t amount = found->package->amount;
     const bool coins = found->kind == ShopKind::coins;
-    ctx.player.credit(coins ? amount : 0, coins ? 0 : amount, [&](GameSettings& s) {
+    const bool saved = ctx.player.credit(coins ? amount : 0, coins ? 0 : amount, [&](GameSettings& s) {
         s.showReview = false;
         s.showBuyAd = false;
         note(s, transaction);
     });
     ctx.analytics->logPurchase(amount, shopLabel(found->kind));
-    return std::string(ShopTexts::purchased);
+    return {std::string(ShopTexts::purchased), saved};
 }
 
 }  // namespace
 
 void handle(GameContext& ctx, const Transaction& transaction) {
-    std::optional<std::string> message;
+    Outcome outcome;
     switch (transaction.state) {
         case TransactionState::purchased:
-            message = credit(ctx, transaction);
+            outcome = credit(ctx, transaction);
             break;
         case TransactionState::consumed:
             break;
         case TransactionState::cancelled:
-            message = std::string(ShopTexts::cancelled);
+            outcome.message = std::string(ShopTexts::cancelled);
             break;
         case TransactionState::failed:
-            message =
+            outcome.message =
                 std::string(ShopTexts::failedPrefix) + transaction.errorType + " " + transaction.errorString;
             break;
         case TransactionState::restored:
-            message = std::string(ShopTexts::unknownEvent);
+            outcome.message = std::string(ShopTexts::unknownEvent);
             break;
     }
-    if (message) {
-        ctx.alerts->showAlert(std::string(ShopTexts::notice), std::move(*message),
+    if (outcome.message) {
+        ctx.alerts->showAlert(std::string(ShopTexts::notice), std::move(*outcome.message),
                               {std::string(ShopTexts::ok)}, [](int) {});
     }
-    ctx.store->finishTransaction(transaction);
+    if (outcome.finish)
+        ctx.store->finishTransaction(transaction);
 }
 
 TransactionHandler handler(GameContext& ctx) {

@@ -95,7 +95,8 @@ TEST(GameSettings, KeysOfANewerVersionAreKept) {
 
 TEST(GameSettings, ARecordWithoutHandledTransactionsNeedsNoRepair) {
     std::vector<std::string> repaired;
-    const GameSettings read = GameSettings::fromJson(GameSettings::createDefault(kNow).toJson(), kNow, &repaired);
+    const GameSettings read =
+        GameSettings::fromJson(GameSettings::createDefault(kNow).toJson(), kNow, &repaired);
     EXPECT_TRUE(repaired.empty()) << repaired.front();
     EXPECT_TRUE(read.storeTransactions.empty());
 }

@@ -271,3 +271,25 @@ TEST(HeadlessShops, AnUnfinishedPaymentForAProductNoShopSellsCreditsNothing) {
     EXPECT_EQ(r.states[0]["store"]["unfinished"], json::array()) << "finished, so never delivered again";
     EXPECT_NE(r.errors.find("com.Kestrelplay.slots.vip"), std::string::npos) << r.errors;
 }
+
+TEST(HeadlessShops, APaymentCreditedButNotFinishedBeforeACrashIsNotCreditedAgain) {
+    TempDir work;
+    const auto data = work.path() / "data";
+    // The first run credits and saves, then ends before telling the store: the record knows the id,
+    // the store still holds the payment.
+    const auto r1 =
+        SlotsRun::run(work, data, Script{}.lobby().open("SceneBuyGems").buy(1).line("state").text);
+    ASSERT_EQ(r1.exitCode, 0) << r1.errors;
+    const json id = r1.states[0]["record"]["storeTransactions"][0]["id"];
+    std::ofstream(data / "sandboxstore.json")
+        << json{{"nextTransaction", 9},
+                {"unfinished", {{{"id", id}, {"product", appleId("gems", "189.99")}}}}}
+               .dump();
+
+    const auto r2 = SlotsRun::run(work, data, "wait 400\nstate\n");
+    ASSERT_EQ(r2.exitCode, 0) << r2.errors;
+    EXPECT_EQ(r2.states[0]["store"]["transactions"].size(), 1u) << "the store delivered it again";
+    EXPECT_EQ(r2.states[0]["record"]["totalGem"], 10 + 7500);
+    EXPECT_TRUE(r2.states[0]["alert"].is_null());
+    EXPECT_EQ(r2.states[0]["store"]["unfinished"], json::array());
+}

@@ -20,6 +20,7 @@ struct Transactions : ::testing::Test {
     RecordingAnalytics analyticsService;
     UtilityAnalytics analytics{nullptr, &analyticsService};
     int saves = 0;
+    bool diskFull = false;
 
     void SetUp() override {
         ctx.alerts = &alerts;
@@ -28,7 +29,7 @@ struct Transactions : ::testing::Test {
         ctx.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
         ctx.player.file().interruptWrite = [this] {
             ++saves;
-            return true;
+            return !diskFull;
         };
     }
     void report(TransactionState state, std::string product, std::string id, std::string type = {},
@@ -88,6 +89,29 @@ TEST_F(Transactions, APurchaseAndTheNoteOfItsTransactionAreOneSave) {
     EXPECT_EQ((*saved)["storeTransactions"],
               nlohmann::json::parse(R"([{"id":"t1","product":"com.Kestrelplay.slots.coins4.99"}])"));
     EXPECT_EQ((*saved)["showReview"], false);
+}
+
+TEST_F(Transactions, APurchaseThatDidNotReachTheFileIsLeftForTheStoreToDeliverAgain) {
+    diskFull = true;
+    testing::internal::CaptureStderr();
+    report(TransactionState::purchased, "com.Kestrelplay.slots.gems9.99", "t1");
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(record().totalGem, 10 + 60) << "the player has the gems in this run";
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Notice: Transaction successful!"}));
+    EXPECT_TRUE(store.finished.empty()) << "a crash now would lose a finished purchase";
+
+    // Delivered again while the disk is still full: still known, still not finished.
+    testing::internal::CaptureStderr();
+    report(TransactionState::purchased, "com.Kestrelplay.slots.gems9.99", "t1");
+    testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(store.finished.empty());
+
+    diskFull = false;
+    report(TransactionState::purchased, "com.Kestrelplay.slots.gems9.99", "t1");
+    EXPECT_EQ(record().totalGem, 10 + 60) << "credited once";
+    EXPECT_EQ(store.finished, (std::vector<std::string>{"t1"})) << "finished once the record is in the file";
+    const auto saved = ctx.player.file().loadTable(GameContext::kRecordFile);
+    EXPECT_EQ((*saved)["totalGem"], 10 + 60);
 }
 
 TEST_F(Transactions, AReportDeliveredAgainCreditsNothingAndShowsNothingButIsFinishedAgain) {
