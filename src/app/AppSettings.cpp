@@ -211,3 +211,7 @@ AppSettings loadAppSettings(const std::filesystem::path& shippedFile,
     }
     return settings;
 }
+
+bool isOpenableLink(std::string_view text) {
+    return isLink(text);
+}

@@ -25,6 +25,10 @@ struct AppSettings {
     friend bool operator==(const AppSettings&, const AppSettings&) = default;
 };
 
+// True for a link of the form the settings hold (an http, https, itms-apps or market link with nothing in
+// it that could end it early or change how it is opened): what the game may hand the device to open.
+bool isOpenableLink(std::string_view text);
+
 // The name of the shipped settings file in the asset root.
 inline constexpr const char* kSettingsFile = "settings.json";
 

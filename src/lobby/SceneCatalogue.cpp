@@ -7,18 +7,24 @@
 #include "app/GameContext.h"
 #include "board/BoardScenes.h"
 #include "bonus/BonusScenes.h"
+#include "lobby/SceneInfo.h"
 #include "lobby/SceneLoadingPage.h"
 #include "lobby/SceneMenu.h"
+#include "lobby/SceneOption.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptRegistry.h"
 #include "services/ShopScenes.h"
 
 namespace {
 
-// The lobby's own scenes.
+// The lobby's own scenes: the loading page, the lobby, the options and the three paytables.
 const std::array kLobbyScenes = {
     SceneEntry{"SceneLoadingPage", &makeScene<SceneLoadingPage>},
     SceneEntry{"SceneMenu", &makeScene<SceneMenu>},
+    SceneEntry{"SceneOption", &makeScene<SceneOption>},
+    SceneEntry{SceneInfo::kCanyon.sceneName, &SceneInfo::makeCanyon},
+    SceneEntry{SceneInfo::kDeer.sceneName, &SceneInfo::makeDeer},
+    SceneEntry{SceneInfo::kJungle.sceneName, &SceneInfo::makeJungle},
 };
 
 std::vector<SceneEntry> joinCatalogue() {

@@ -1,9 +1,291 @@
 #include "lobby/SceneMenu.h"
 
+#include <string>
+
 #include "app/GameContext.h"
+#include "core/UtilityBasic.h"
+#include "lobby/LobbyBonus.h"
+#include "lobby/LobbyCarousel.h"
+#include "lobby/LobbyLayout.h"
+#include "lobby/LobbyTexts.h"
+#include "lobby/LobbyWorlds.h"
+#include "lobby/NewGameTiles.h"
+#include "platform/Audio.h"
+#include "platform/Device.h"
+#include "platform/Group.h"
+#include "platform/Image.h"
 #include "platform/SceneNavigator.h"
+#include "platform/Spinner.h"
+#include "platform/Text.h"
+#include "ui/UtilityEffects.h"
+#include "ui/UtilityImage.h"
+
+namespace {
+
+using namespace LobbyLayout;
+using Property = UtilityImage::Property;
+
+// What each lobby button does on release, by its name.
+struct ButtonAction {
+    std::string_view name;
+    void (*act)(GameContext& ctx, int level);
+};
+
+OverlayOptions shopOptions() {
+    return OverlayOptions{};  // zoom-out-then-in, 150 ms, modal, empty parameters
+}
+
+const std::array<ButtonAction, 9> kButtonActions = {{
+    {"Star",
+     [](GameContext& ctx, int) {
+         ctx.analytics->logAdPageOpen(LobbyTexts::kPageBuyAdStar);
+         OverlayOptions buyAd{SceneEffect::ZoomOutIn, 0, true, {{"showBuyAd", true}}};
+         ctx.scenes->showOverlay(LobbyScenes::kBuyCoins, std::move(buyAd));
+     }},
+    {"Buy", [](GameContext& ctx, int) { ctx.scenes->showOverlay(LobbyScenes::kBuyCoins, shopOptions()); }},
+    {"BuyCoins",
+     [](GameContext& ctx, int) { ctx.scenes->showOverlay(LobbyScenes::kBuyCoins, shopOptions()); }},
+    {"Buy2", [](GameContext& ctx, int) { ctx.scenes->showOverlay(LobbyScenes::kBuyGems, shopOptions()); }},
+    {"Option", [](GameContext& ctx, int) { ctx.scenes->showOverlay(LobbyScenes::kOption, shopOptions()); }},
+    {"FreeCoins", [](GameContext& ctx, int) { LobbyBonus::videoFreeCoins(ctx); }},
+    {"CollectFreeCoins", [](GameContext& ctx, int level) { LobbyBonus::collectFreeCoins(ctx, level); }},
+    {"NextWorld",
+     [](GameContext& ctx, int) {
+         ctx.ads->createInterstitial(LobbyTexts::kLabelMoreGames);
+         ctx.analytics->logAdPageOpen(LobbyTexts::kPageNextWorld);
+     }},
+    {"MoreGames",
+     [](GameContext& ctx, int) {
+         ctx.ads->createInterstitial(LobbyTexts::kLabelMoreGames);
+         ctx.analytics->logAdPageOpen(LobbyTexts::kPageMoreGames);
+     }},
+}};
+
+Property buttonRecord(GameContext& ctx, std::span<const ButtonSpec> specs,
+                      const std::function<void(std::string_view)>& onRelease) {
+    Property record;
+    const double scale = ctx.globals.mScale * kButtonScale;
+    record.scale = {scale, scale};
+    std::vector<std::array<std::string, 2>> files;
+    std::vector<Point> places;
+    for (const ButtonSpec& spec : specs) {
+        files.push_back({std::string(spec.normal), std::string(spec.pressed)});
+        places.push_back(spec.location);
+        record.name.emplace_back(spec.name);
+        record.event.push_back([onRelease, name = spec.name](const ButtonEvent& e) {
+            if (e.phase == TouchPhase::Release)
+                onRelease(name);
+        });
+    }
+    record.file = std::move(files);
+    record.location = std::move(places);
+    return record;
+}
+
+Text* balanceText(GameContext& ctx, Group& view, double x, std::int64_t value) {
+    Property text;
+    text.string = UtilityBasic::comma(value);
+    text.font = std::string(GlobalVariable::font);
+    text.fontSize = kBalanceFontSize;
+    text.color = GlobalVariable::RouletteGold;
+    text.align = "left";
+    text.location = Point{x, kTopBarY};
+    return UtilityImage::createText(ctx, view, text);
+}
+
+void panel(GameContext& ctx, Group& view, const PanelSpec& spec) {
+    const double m = ctx.globals.mScale;
+    Property border;
+    border.file = std::string(spec.border);
+    border.scale = {m, m};
+    border.align = "left";
+    border.location = Point{spec.borderX, kTopBarY};
+    UtilityImage::createImage(ctx, view, border);
+    Property icon;
+    icon.file = std::string(spec.icon);
+    icon.scale = {m / 2, m / 2};
+    icon.location = Point{spec.iconX, kTopBarY};
+    UtilityImage::createImage(ctx, view, icon);
+}
+
+}  // namespace
+
+SceneMenu::SceneMenu(GameContext& ctx) : ctx_(ctx) {}
+
+SceneMenu::~SceneMenu() {
+    stopTasks();
+    ctx_.stateFields->add("lobby", [] { return nlohmann::json(); });
+}
+
+void SceneMenu::create(const SceneEvent& event) {
+    const GlobalVariable& g = ctx_.globals;
+    Group& view = event.view;
+    level_ = UtilityBasic::calculateLevel(ctx_.gameSettings.totalScore);
+    ctx_.audio->loadSound(kMusic);
+
+    Property background;
+    background.file = std::string(kBackground);
+    background.scale = {g.xScale, g.yScale};
+    background.align = "topleft";
+    background.location =
+        Point{-GlobalVariable::boardBackgroundWidth / 2.0, -GlobalVariable::boardBackgroundHeight / 2.0};
+    Image* backgroundImage = UtilityImage::createImage(ctx_, view, background);
+    Property frame;
+    frame.file = std::string(kFrame);
+    frame.scale = {g.xScale, g.yScale};
+    UtilityImage::createImage(ctx_, view, frame);
+
+    carousel_ = std::make_unique<LobbyCarousel>(ctx_, view, *backgroundImage);
+    buildTopBar(view);
+    buildBottomRow(view);
+
+    Group* snow = view.newGroup();
+    UtilitySpecialEffect::createRisingObject(ctx_, *snow, std::string(kSnow), kSnowFlakes, kSnowShortestMs,
+                                             kSnowLongestMs);
+    spinner_ = view.newSpinner(kSpinnerSize);
+    spinner_->x = g.xCenter;
+    spinner_->y = g.yCenter;
+    spinner_->isVisible = false;
+
+    newGames_ = std::make_unique<NewGameTiles>(ctx_, carousel_->newGameTile(0), carousel_->newGameTile(1));
+    newGames_->startRotation();
+    carousel_->attachWorldTiles([this](std::string_view name) { onTile(name); });
+    updateCountdown();
+    countdownTask_ = ctx_.runtime.addFrameCallback([this](double) { updateCountdown(); });
+    ctx_.stateFields->add("lobby", [this] { return state(); });
+}
+
+void SceneMenu::buildTopBar(Group& view) {
+    const GlobalVariable& g = ctx_.globals;
+    auto onRelease = [this](std::string_view name) { onButton(name); };
+    const auto& [star, buy, buy2, option] = kTopButtons;
+    // Drawn left to right: Star, the coin panel, Buy, the gem panel, Buy2, the level panel, Option.
+    UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&star, 1), onRelease));
+    panel(ctx_, view, kCoinPanel);
+    coins_ = balanceText(ctx_, view, kCoinPanel.textX, ctx_.gameSettings.totalAmount);
+    UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&buy, 1), onRelease));
+    panel(ctx_, view, kGemPanel);
+    gems_ = balanceText(ctx_, view, kGemPanel.textX, ctx_.gameSettings.totalGem);
+    UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&buy2, 1), onRelease));
+
+    Property levelStar;
+    levelStar.file = std::string(kLevelStar);
+    levelStar.scale = {g.mScale / 2, g.mScale / 2};
+    levelStar.location = Point{kLevelBarX, kTopBarY};
+    UtilityImage::createImage(ctx_, view, levelStar);
+    const double stretch = kLevelBarWidth / kLevelBarPictureWidth * g.xScale;
+    const double fill = UtilityBasic::setFillRatio(ctx_.gameSettings.totalScore, level_);
+    for (std::string_view picture : kLevelBar) {
+        Property bar;
+        bar.file = std::string(picture);
+        bar.align = "left";
+        bar.location = Point{kLevelBarX, kTopBarY};
+        bar.scale = {picture == kLevelBar[1] ? stretch * fill : stretch, g.mScale};
+        UtilityImage::createImage(ctx_, view, bar);
+    }
+    Property level;
+    level.string = static_cast<std::int64_t>(level_);
+    level.font = std::string(GlobalVariable::font);
+    level.fontSize = kLevelFontSize;
+    level.color = GlobalVariable::RouletteWhite;
+    level.location = Point{kLevelBarX + kLevelBarWidth / 2, kTopBarY};
+    UtilityImage::createText(ctx_, view, level);
+
+    UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&option, 1), onRelease));
+}
+
+void SceneMenu::buildBottomRow(Group& view) {
+    UtilityImage::newGeneralButtonArray(
+        ctx_, view, buttonRecord(ctx_, kBottomButtons, [this](std::string_view name) { onButton(name); }));
+    Property countdown;
+    countdown.string = std::string();
+    countdown.font = std::string(GlobalVariable::font);
+    countdown.fontSize = kCountdownFontSize;
+    countdown.color = GlobalVariable::RouletteGold;
+    countdown.location = kCountdownLocation;
+    countdown_ = UtilityImage::createText(ctx_, view, countdown);
+}
+
+void SceneMenu::show(const SceneEvent& event) {
+    if (event.phase != ScenePhase::Did || shown_)
+        return;
+    shown_ = true;
+    frameTask_ = ctx_.runtime.addFrameCallback([this](double) { everyFrame(); });
+    const std::int64_t sinceFirstStart = ctx_.runtime.wallSeconds() - ctx_.gameSettings.firstStartTime;
+    if (sinceFirstStart > GlobalVariable::showAdTime) {
+        ctx_.analytics->logAdPageOpen(LobbyTexts::kPageInterstitial);
+        ctx_.ads->createInterstitial(LobbyTexts::kLabelBootup);
+    }
+}
 
 void SceneMenu::hide(const SceneEvent& event) {
-    if (event.phase == ScenePhase::Did)
-        ctx_.scenes->removeScene("SceneMenu");
+    if (event.phase == ScenePhase::Will) {
+        carousel_->detachWorldTiles();
+        stopTasks();
+        ctx_.audio->stopAll();
+        return;
+    }
+    ctx_.scenes->removeScene(LobbyScenes::kMenu);
+}
+
+void SceneMenu::stopTasks() {
+    ctx_.runtime.removeFrameCallback(countdownTask_);
+    ctx_.runtime.removeFrameCallback(frameTask_);
+    countdownTask_ = frameTask_ = 0;
+    if (newGames_)
+        newGames_->stop();
+}
+
+void SceneMenu::everyFrame() {
+    // The music obeys the sound switch within a frame.
+    if (!ctx_.gameSettings.soundOn) {
+        ctx_.audio->stopAll();
+    } else if (!ctx_.audio->isChannelPlaying(kMusicChannel)) {
+        ctx_.audio->playSound(kMusic, kMusicChannel, Audio::kLoopForever);
+    }
+    coins_->setText(UtilityBasic::comma(ctx_.gameSettings.totalAmount));
+    gems_->setText(UtilityBasic::comma(ctx_.gameSettings.totalGem));
+    carousel_->update();
+}
+
+void SceneMenu::updateCountdown() {
+    countdown_->setText(LobbyBonus::countdownText(LobbyBonus::secondsRemaining(ctx_)));
+}
+
+void SceneMenu::onButton(std::string_view name) {
+    for (const ButtonAction& action : kButtonActions) {
+        if (action.name == name) {
+            action.act(ctx_, level_);
+            return;
+        }
+    }
+}
+
+void SceneMenu::onTile(std::string_view name) {
+    if (entering_)
+        return;
+    if (name == LobbyScenes::kComingSoon) {
+        if (ctx_.device->isSimulator()) {
+            ctx_.ads->addVungleBonus();
+        } else {
+            ctx_.ads->createRewardedVideo(LobbyTexts::kLabelComingSoon);
+        }
+        return;
+    }
+    if (LobbyWorlds::enterWorld(ctx_, name, level_)) {
+        entering_ = true;
+        spinner_->isVisible = true;
+        spinner_->start();
+    }
+}
+
+nlohmann::json SceneMenu::state() const {
+    return {
+        {"level", level_},
+        {"countdown", countdown_->text()},
+        {"carouselOffset", carousel_->offset()},
+        {"startOffset", carousel_->startOffset()},
+        {"newGame", {{"left", newGames_->game(0)}, {"right", newGames_->game(1)}}},
+        {"entering", entering_},
+    };
 }

@@ -38,7 +38,7 @@ TEST_F(LoadingPageTest, StartUpShowsTheLoadingPageThenTheLobbyAfter3000Ms) {
     runtime.advance(34);
     EXPECT_EQ(scenes.currentSceneName(), "SceneMenu");
     EXPECT_TRUE(scenes.isBuilt("SceneLoadingPage")) << "the loading page stays built, hidden";
-    EXPECT_EQ(runtime.pendingTimerCount(), 0u) << "both timers are gone";
+    EXPECT_EQ(runtime.pendingTimerCount(), 1u) << "only the lobby's new-game rotation: both timers are gone";
 }
 
 TEST_F(LoadingPageTest, TheSimulatorLeavesAfter250Ms) {
@@ -47,7 +47,7 @@ TEST_F(LoadingPageTest, TheSimulatorLeavesAfter250Ms) {
     EXPECT_EQ(scenes.currentSceneName(), "SceneLoadingPage");
     runtime.advance(34);
     EXPECT_EQ(scenes.currentSceneName(), "SceneMenu");
-    EXPECT_EQ(runtime.pendingTimerCount(), 0u);
+    EXPECT_EQ(runtime.pendingTimerCount(), 1u) << "only the lobby's new-game rotation";
 }
 
 TEST_F(LoadingPageTest, ThePageShowsTheTurnedPictureTheTextAndTheSpinner) {

@@ -1,0 +1,182 @@
+#include "lobby/LobbyCarousel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "app/GameContext.h"
+#include "lobby/LobbyLayout.h"
+#include "platform/Group.h"
+#include "platform/Image.h"
+#include "platform/ScrollView.h"
+#include "platform/Shapes.h"
+#include "platform/Sprite.h"
+#include "ui/UtilityImage.h"
+
+namespace {
+
+constexpr std::string_view kNewGameSheet = "assets/menupage/newGame.png";
+constexpr int kNewGameFrameWidth = 195;
+constexpr int kNewGameFrameHeight = 279;
+constexpr int kNewGameFrames = 9;
+
+// Tile centres are this many design units apart per slot; their top edges hang 5.5 fifteenths of the
+// design height above the screen centre.
+constexpr double kSlotWidth = GlobalVariable::boardBackgroundWidth / 23.0;
+constexpr double kTileTop = -5.5 / 15 * GlobalVariable::boardBackgroundHeight;
+constexpr double kWorldTileScale = 0.5;        // of mScale
+constexpr double kNewGameTileScale = 1 / 1.2;  // of mScale
+
+}  // namespace
+
+const std::array<LobbyCarousel::TileSpec, 7> LobbyCarousel::kTiles = {{
+    {Kind::NewGame, "NewGame.left", "", kNewGameSheet, -12},
+    {Kind::World, "SceneBoardCanyon", "SceneBoardCanyon", "assets/menupage/canyon.png", -6},
+    {Kind::World, "SceneBoardDeer", "SceneBoardDeer", "assets/menupage/deer.png", 0},
+    {Kind::World, "SceneBoardJungle", "SceneBoardJungle", "assets/menupage/jungle.png", 6},
+    {Kind::NewGame, "NewGame.right", "", kNewGameSheet, 12},
+    {Kind::World, "ComingSoon.1", "ComingSoon", "assets/menupage/comingSoon.png", 18},
+    {Kind::World, "ComingSoon.2", "ComingSoon", "assets/menupage/comingSoon.png", 24},
+}};
+
+LobbyCarousel::LobbyCarousel(GameContext& ctx, Group& parent, DisplayObject& background)
+    : ctx_(ctx), background_(background) {
+    const GlobalVariable& g = ctx_.globals;
+    const double viewWidth = g.xScale * GlobalVariable::boardBackgroundWidth;
+    const double viewHeight = g.yScale * GlobalVariable::boardBackgroundHeight;
+    ScrollOptions options;
+    options.width = viewWidth;
+    options.height = viewHeight;
+    options.friction = kFriction;
+    options.leftPadding = kLeftPadding;
+    options.rightPadding = kRightPadding;
+    options.verticalScrollDisabled = true;
+    scroll_ = parent.newScrollView(options);
+    scroll_->x = g.xCenter;
+    scroll_->y = g.yCenter;
+    backgroundLeft_ = g.xCenter - viewWidth / 2;
+    build(scroll_->content());
+
+    // Bring the Deer tile to the centre of the screen.
+    const Tile& deer = tiles_[2];
+    scroll_->scrollTo({g.xCenter - deer.picture->contentPosition().x, 0});
+    startOffset_ = offset();
+    update();
+}
+
+void LobbyCarousel::build(Group& content) {
+    const GlobalVariable& g = ctx_.globals;
+    // Content x of a slot: where the tile would stand with the content at the view's left edge.
+    const double viewWidth = g.xScale * GlobalVariable::boardBackgroundWidth;
+    const double viewHeight = g.yScale * GlobalVariable::boardBackgroundHeight;
+    const double top = viewHeight / 2 + kTileTop * g.yScale;
+    double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
+    for (const TileSpec& spec : kTiles) {
+        UtilityImage::Property record;
+        record.file = std::string(spec.picture);
+        record.align = "centertop";
+        record.useRelativeLocation = true;
+        record.location = Point{(viewWidth / 2) / g.xScale + spec.slot * kSlotWidth, top / g.yScale};
+        Tile tile{&spec, nullptr, nullptr, 0};
+        if (spec.kind == Kind::NewGame) {
+            const double scale = g.mScale * kNewGameTileScale;
+            record.scale = {scale, scale};
+            record.width = kNewGameFrameWidth;
+            record.height = kNewGameFrameHeight;
+            record.numFrames = kNewGameFrames;
+            Sprite* sprite = UtilityImage::createSprite(ctx_, content, record);
+            newGame_[spec.slot < 0 ? 0 : 1] = sprite;
+            tile.picture = sprite;
+        } else {
+            const double scale = g.mScale * kWorldTileScale;
+            record.scale = {scale, scale};
+            tile.picture = UtilityImage::createImage(ctx_, content, record);
+            // In this game the pressed picture is the tile's own.
+            record.isVisible = false;
+            tile.pressed = UtilityImage::createImage(ctx_, content, record);
+        }
+        tile.picture->id = std::string(spec.id);
+        tile.initialX = tile.picture->x;
+        const double half = tile.picture->width() * tile.picture->xScale / 2;
+        left = std::min(left, tile.initialX - half);
+        right = std::max(right, tile.initialX + half);
+        tiles_.push_back(tile);
+    }
+    // The scroll range is measured on the row as first laid out, across its whole span, so the tiles'
+    // own travel does not widen or narrow it while the player scrolls.
+    Rect* extent = content.newRect(right - left, 1);
+    extent->anchorX = extent->anchorY = 0;
+    extent->alpha = 0;
+}
+
+void LobbyCarousel::attachWorldTiles(std::function<void(std::string_view)> onRelease) {
+    onRelease_ = std::move(onRelease);
+    for (Tile& tile : tiles_) {
+        if (tile.spec->kind != Kind::World)
+            continue;
+        Tile* t = &tile;
+        tile.picture->setTouchHandler(
+            [this, t](const TouchEvent& event) { return touchWorldTile(*t, event); });
+    }
+}
+
+void LobbyCarousel::detachWorldTiles() {
+    for (Tile& tile : tiles_) {
+        if (tile.spec->kind == Kind::World) {
+            tile.picture->setTouchHandler(nullptr);
+            setPressedLook(tile, false);
+        }
+    }
+    onRelease_ = nullptr;
+}
+
+bool LobbyCarousel::touchWorldTile(Tile& tile, const TouchEvent& event) {
+    switch (event.phase) {
+        case TouchPhase::Press:
+            setPressedLook(tile, true);
+            break;
+        case TouchPhase::Move:
+            setPressedLook(tile, false);
+            if (std::abs(event.position.x - event.start.x) > kHandOffDistance ||
+                std::abs(event.position.y - event.start.y) > kHandOffDistance) {
+                scroll_->takeFocus(event);
+            }
+            break;
+        case TouchPhase::Cancel:
+            setPressedLook(tile, false);
+            break;
+        case TouchPhase::Release:
+            setPressedLook(tile, false);
+            // A finger lifted off the tile opens nothing, as on a button.
+            if (onRelease_ && tile.picture->containsContentPoint(event.position))
+                onRelease_(tile.spec->name);
+            break;
+    }
+    return true;
+}
+
+void LobbyCarousel::setPressedLook(Tile& tile, bool pressed) {
+    tile.picture->alpha = pressed ? 0.1 : 1;
+    if (tile.pressed != nullptr)
+        tile.pressed->isVisible = pressed;
+}
+
+double LobbyCarousel::offset() const {
+    return scroll_->contentOffset().x;
+}
+
+void LobbyCarousel::update() {
+    const GlobalVariable& g = ctx_.globals;
+    const double now = offset();
+    const double viewWidth = g.xScale * GlobalVariable::boardBackgroundWidth;
+    const double lowest =
+        -(LobbyLayout::kBackgroundWidth / GlobalVariable::boardBackgroundWidth - 1) * viewWidth;
+    background_.x = backgroundLeft_ + std::clamp(LobbyLayout::kBackgroundScrollRatio * now, lowest, 0.0);
+    const double travel = now - startOffset_;
+    for (Tile& tile : tiles_) {
+        tile.picture->x = tile.initialX + travel;
+        if (tile.pressed != nullptr)
+            tile.pressed->x = tile.initialX + travel;
+    }
+}

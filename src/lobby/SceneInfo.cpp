@@ -1,0 +1,86 @@
+#include "lobby/SceneInfo.h"
+
+#include <string>
+
+#include "app/GameContext.h"
+#include "platform/Group.h"
+#include "platform/Image.h"
+#include "platform/SceneNavigator.h"
+#include "platform/Stage.h"
+#include "ui/UtilityImage.h"
+
+namespace {
+
+// The page arrows stand 10/23 of the design width either side of the centre; all three buttons are
+// drawn at mScale.
+constexpr double kArrowX = 10.0 / 23 * GlobalVariable::boardBackgroundWidth;
+constexpr Point kBackLocation = {282, -150};
+constexpr Rgba kDim = {0, 0, 0, 0.3};
+
+}  // namespace
+
+const SceneInfo::Pages SceneInfo::kCanyon = {
+    "SceneInfoCanyon",
+    {"assets/canyon/paytable1.png", "assets/canyon/paytable2.png", "assets/canyon/paytable3.png"}};
+const SceneInfo::Pages SceneInfo::kDeer = {
+    "SceneInfoDeer", {"assets/deer/paytable1.png", "assets/deer/paytable2.png", "assets/deer/paytable3.png"}};
+const SceneInfo::Pages SceneInfo::kJungle = {
+    "SceneInfoJungle",
+    {"assets/jungle/paytable1.png", "assets/jungle/paytable2.png", "assets/jungle/paytable3.png"}};
+
+std::unique_ptr<Scene> SceneInfo::makeCanyon(GameContext& ctx) {
+    return std::make_unique<SceneInfo>(ctx, kCanyon);
+}
+std::unique_ptr<Scene> SceneInfo::makeDeer(GameContext& ctx) {
+    return std::make_unique<SceneInfo>(ctx, kDeer);
+}
+std::unique_ptr<Scene> SceneInfo::makeJungle(GameContext& ctx) {
+    return std::make_unique<SceneInfo>(ctx, kJungle);
+}
+
+void SceneInfo::create(const SceneEvent& event) {
+    const GlobalVariable& g = ctx_.globals;
+    Group& view = event.view;
+    ctx_.stage->newTouchCover(view, kDim);
+
+    UtilityImage::Property pages;
+    pages.file = std::vector<std::string>(pages_.files.begin(), pages_.files.end());
+    pages.scale = {g.xScale, g.yScale};
+    pages.isVisible = false;
+    images_ = UtilityImage::createImageMulti(ctx_, view, pages);
+
+    auto onRelease = [](std::function<void()> act) -> ButtonHandler {
+        return [act = std::move(act)](const ButtonEvent& e) {
+            if (e.phase == TouchPhase::Release)
+                act();
+        };
+    };
+    const int count = static_cast<int>(pages_.files.size());
+    UtilityImage::Property buttons;
+    buttons.file = std::vector<std::array<std::string, 2>>{
+        {"assets/graphics/close.png", "assets/graphics/closeClick.png"},
+        {"assets/graphics/next.png", "assets/graphics/nextClick.png"},
+        {"assets/graphics/back.png", "assets/graphics/backClick.png"},
+    };
+    buttons.scale = {g.mScale, g.mScale};
+    buttons.location = std::vector<Point>{kBackLocation, {kArrowX, 0}, {-kArrowX, 0}};
+    buttons.name = {"Back", "next", "prev"};
+    buttons.event = {
+        onRelease([this] { ctx_.scenes->hideOverlay(); }),
+        onRelease([this, count] { turnTo(page_ % count + 1); }),
+        onRelease([this, count] { turnTo((page_ + count - 2) % count + 1); }),
+    };
+    UtilityImage::newGeneralButtonArray(ctx_, view, buttons);
+    turnTo(1);
+}
+
+void SceneInfo::hide(const SceneEvent& event) {
+    if (event.phase == ScenePhase::Did)
+        ctx_.scenes->removeScene(pages_.sceneName);
+}
+
+void SceneInfo::turnTo(int page) {
+    page_ = page;
+    for (std::size_t k = 0; k < images_.size(); ++k)
+        images_[k]->isVisible = static_cast<int>(k) + 1 == page;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/Scene.h"
+
+struct GameContext;
+class Image;
+
+// A board's paytable overlay: three pages (its symbols and pays, its paylines, its features), one shown
+// at a time, paged with "next" and "prev" (each wrapping round) and closed with "Back". Every opening
+// starts at page 1: the scene removes itself once hidden. SceneInfoCanyon, SceneInfoDeer and
+// SceneInfoJungle differ only in their pages.
+class SceneInfo : public Scene {
+  public:
+    // The scene name and the three page pictures of one board.
+    struct Pages {
+        std::string_view sceneName;
+        std::array<std::string_view, 3> files;
+    };
+    static const Pages kCanyon;
+    static const Pages kDeer;
+    static const Pages kJungle;
+
+    SceneInfo(GameContext& ctx, const Pages& pages) : ctx_(ctx), pages_(pages) {}
+
+    void create(const SceneEvent& event) override;
+    void hide(const SceneEvent& event) override;
+
+    // The page shown now, 1 to 3.
+    int page() const { return page_; }
+
+    // Makers for the scene catalogue.
+    static std::unique_ptr<Scene> makeCanyon(GameContext& ctx);
+    static std::unique_ptr<Scene> makeDeer(GameContext& ctx);
+    static std::unique_ptr<Scene> makeJungle(GameContext& ctx);
+
+  private:
+    // Shows page (1 to 3) and hides the others.
+    void turnTo(int page);
+
+    GameContext& ctx_;
+    const Pages& pages_;
+    std::vector<Image*> images_;
+    int page_ = 1;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/Scene.h"
+
+struct GameContext;
+class Button;
+
+// The options overlay, opened from the lobby and from every board: the sound switch, the store page to
+// rate the game, and two prepared mails (recommend the game; join the mailing list) to the support
+// address. Every change is saved at once; the lobby's music follows the switch on the next frame and
+// the boards start no new sound while it is off. Reads no parameters; removes itself once hidden.
+class SceneOption : public Scene {
+  public:
+    explicit SceneOption(GameContext& ctx) : ctx_(ctx) {}
+
+    void create(const SceneEvent& event) override;
+    void hide(const SceneEvent& event) override;
+
+  private:
+    // Writes soundOn and shows the button of the new state.
+    void setSound(bool on);
+    void rate();
+
+    GameContext& ctx_;
+    Button* soundOn_ = nullptr;
+    Button* soundOff_ = nullptr;
+};

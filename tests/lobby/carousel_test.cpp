@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include "lobby/LobbyCarousel.h"
+#include "lobby/LobbyFixture.h"
+#include "platform/Image.h"
+#include "platform/ScrollView.h"
+
+namespace {
+
+struct CarouselTest : LobbyFixture {
+    ScrollView& scroll() {
+        Group* view = manager.viewOf("SceneMenu");
+        // Drawn third, after the background and the frame.
+        return *dynamic_cast<ScrollView*>(view->childAt(2));
+    }
+    Image& background() { return *dynamic_cast<Image*>(manager.viewOf("SceneMenu")->childAt(0)); }
+    double screenX(const std::string& id) { return centreOf(*touchable(id)).x; }
+    double offset() const { return lobbyState()["carouselOffset"]; }
+    double startOffset() const { return lobbyState()["startOffset"]; }
+    // The lobby's own tiles: world tiles and new-game tiles by id.
+    static std::vector<std::string> tileIds() {
+        std::vector<std::string> ids;
+        for (const auto& tile : LobbyCarousel::kTiles)
+            ids.emplace_back(tile.id);
+        return ids;
+    }
+    // Lets a fling run out.
+    void settle() { runtime.advance(3000); }
+};
+
+}  // namespace
+
+TEST_F(CarouselTest, TheDeerTileIsCentredAtTheStartWithTheBackgroundAtHalfTheOffset) {
+    openLobby();
+    EXPECT_NEAR(screenX("SceneBoardDeer"), ctx.globals.xCenter, 1e-9);
+    EXPECT_DOUBLE_EQ(offset(), startOffset());
+    const ViewableContent& v = stage.view();
+    EXPECT_DOUBLE_EQ(background().x, v.originX + 0.5 * startOffset());
+
+    const ScrollOptions& options = scroll().options();
+    EXPECT_DOUBLE_EQ(options.friction, 0.85);
+    EXPECT_DOUBLE_EQ(options.leftPadding, 100);
+    EXPECT_DOUBLE_EQ(options.rightPadding, -220);
+    EXPECT_TRUE(options.verticalScrollDisabled);
+    EXPECT_DOUBLE_EQ(options.width, v.width);
+    EXPECT_DOUBLE_EQ(options.height, v.height);
+
+    // One row, 6/23 of the design width apart, hanging from one line.
+    const double spacing = 6.0 / 23 * 640 * ctx.globals.xScale;
+    const double top = ctx.globals.yCenter - 5.5 / 15 * 360 * ctx.globals.yScale;
+    const auto ids = tileIds();
+    for (std::size_t k = 0; k < ids.size(); ++k) {
+        const DisplayObject& tile = *touchable(ids[k]);
+        EXPECT_NEAR(screenX(ids[k]), ctx.globals.xCenter + (static_cast<double>(k) - 2) * spacing, 1e-9)
+            << ids[k];
+        EXPECT_NEAR(tile.contentTransform().apply(tile.localQuad(false)[0]).y, top, 1e-9) << ids[k];
+    }
+}
+
+TEST(CarouselScreens, TheDeerTileIsCentredOnEveryScreenShape) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1024, 768}, std::pair{2400, 1080}}) {
+        TempDir dir;
+        Runtime runtime(Runtime::Options::virtualClock(1'800'000'000));
+        NullRenderer renderer;
+        Stage stage(runtime, renderer, width, height);
+        GameContext ctx(runtime, UtilityLoadsave(dir.path()), 1);
+        ctx.stage = &stage;
+        const ViewableContent& v = stage.view();
+        ctx.globals =
+            GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY, v.width, v.height);
+        Image* background = stage.sceneLayer().newImage("assets/menupage/background.png");
+        LobbyCarousel carousel(ctx, stage.sceneLayer(), *background);
+        const DisplayObject& deer = *carousel.tiles()[2].picture;
+        EXPECT_EQ(deer.id, "SceneBoardDeer");
+        EXPECT_NEAR(LobbyFixture::centreOf(deer).x, ctx.globals.xCenter, 1e-9) << width << "x" << height;
+    }
+}
+
+TEST_F(CarouselTest, PressShowsThePressedLookAndASmallMoveStillEntersTheWorld) {
+    defineStandInBoards();
+    openLobby();
+    const DisplayObject& deer = *touchable("SceneBoardDeer");
+    const Point at = centreOf(deer);
+    stage.input().press(1, at);
+    EXPECT_DOUBLE_EQ(deer.alpha, 0.1);
+    stage.input().move(1, {at.x + 5, at.y - 5});
+    EXPECT_DOUBLE_EQ(deer.alpha, 1) << "a move takes the pressed look away";
+    EXPECT_EQ(stage.input().focus(1), &deer) << "5 units is not a drag";
+    stage.input().release(1, {at.x + 5, at.y - 5});
+    EXPECT_EQ(scenes.named("goto").back(), "SceneBoardDeer");
+}
+
+TEST_F(CarouselTest, CancelTakesThePressedLookAway) {
+    openLobby();
+    const DisplayObject& jungle = *touchable("SceneBoardJungle");
+    stage.input().press(1, centreOf(jungle));
+    stage.input().cancel(1);
+    EXPECT_DOUBLE_EQ(jungle.alpha, 1);
+    EXPECT_TRUE(alerts.titles.empty());
+}
+
+TEST_F(CarouselTest, ALongerDragScrollsAndOpensNothingWhileTheTilesTravelTwiceAsFar) {
+    openLobby();
+    takeEvents();
+    const double startDeer = screenX("SceneBoardDeer");
+    const double startOffsetNow = offset();
+    const Point at = centreOf(*touchable("SceneBoardCanyon"));
+    stage.input().press(1, at);
+    stage.input().move(1, {at.x - 6, at.y});
+    EXPECT_EQ(stage.input().focus(1), &scroll()) << "past 5 units the carousel takes the finger";
+    stage.input().move(1, {at.x - 60, at.y + 20});
+    frame();
+    EXPECT_DOUBLE_EQ(offset(), startOffsetNow - 54) << "the content follows the finger from the hand-off";
+    stage.input().release(1, {at.x - 60, at.y});
+    settle();
+    EXPECT_TRUE(takeEvents().empty());
+    EXPECT_TRUE(alerts.titles.empty());
+    EXPECT_TRUE(scenes.named("goto").size() == 1u) << "only the lobby itself";
+
+    const double scrolled = offset() - startOffsetNow;
+    EXPECT_LT(scrolled, -54) << "the fling carries on";
+    EXPECT_NEAR(screenX("SceneBoardDeer") - startDeer, 2 * scrolled, 1e-9);
+    EXPECT_DOUBLE_EQ(background().x, stage.view().originX + 0.5 * offset());
+}
+
+TEST_F(CarouselTest, BothEndsOfTheRowCanBeBroughtOnScreen) {
+    openLobby();
+    const ViewableContent& v = stage.view();
+    scroll().scrollTo({-1e9, 0});
+    frame();
+    const double lastX = screenX("ComingSoon.2");
+    EXPECT_GT(lastX, v.originX);
+    EXPECT_LT(lastX, v.originX + v.width) << "the last coming-soon tile shows at the far end";
+    scroll().scrollTo({0, 0});
+    frame();
+    const DisplayObject& first = *touchable("NewGame.left");
+    const double left = first.contentTransform().apply(first.localQuad(false)[0]).x;
+    EXPECT_GE(left, v.originX) << "the left new-game tile shows whole at the near end";
+}
+
+TEST_F(CarouselTest, TheBackgroundNeverLeavesAGapWhenDraggedPastAnEnd) {
+    openLobby();
+    const ViewableContent& v = stage.view();
+    const double backgroundWidth = background().width() * background().xScale;
+    for (const double drag : {-1500.0, 1500.0}) {
+        // Below the tiles, above the bottom row: the scroll area itself.
+        const Point at = {ctx.globals.xCenter, ctx.globals.yCenter + 90};
+        stage.input().press(1, at);
+        EXPECT_EQ(stage.input().focus(1), &scroll());
+        stage.input().move(1, {at.x + drag, at.y});
+        frame();
+        EXPECT_LE(background().x, v.originX) << drag;
+        EXPECT_GE(background().x + backgroundWidth, v.originX + v.width - 1e-9) << drag;
+        stage.input().release(1, {at.x + drag, at.y});
+        settle();
+    }
+}
+
+TEST_F(CarouselTest, ADragOnANewGameTileDoesNotScroll) {
+    openLobby();
+    const double before = offset();
+    const Point at = centreOf(*touchable("NewGame.right"));
+    stage.input().press(1, at);
+    stage.input().move(1, {at.x - 100, at.y});
+    frame();
+    stage.input().release(1, {at.x - 100, at.y});
+    settle();
+    EXPECT_DOUBLE_EQ(offset(), before);
+    EXPECT_TRUE(device.opened.empty()) << "a finger lifted off the tile follows nothing";
+}
