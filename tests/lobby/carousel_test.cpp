@@ -159,7 +159,10 @@ TEST_F(CarouselTest, TheBackgroundNeverLeavesAGapWhenDraggedPastAnEnd) {
 TEST_F(CarouselTest, ADragOnANewGameTileDoesNotScroll) {
     openLobby();
     const double before = offset();
-    const Point at = centreOf(*touchable("NewGame.right"));
+    // The tile peeks in at the right edge.
+    const DisplayObject& tile = *touchable("NewGame.right");
+    const Point at = {stage.view().originX + stage.view().width - 10, centreOf(tile).y};
+    ASSERT_TRUE(tile.containsContentPoint(at));
     stage.input().press(1, at);
     stage.input().move(1, {at.x - 100, at.y});
     frame();
