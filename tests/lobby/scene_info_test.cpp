@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "lobby/LobbyFixture.h"
+#include "lobby/SceneInfo.h"
+#include "platform/Image.h"
+
+namespace {
+
+struct SceneInfoTest : LobbyFixture, testing::WithParamInterface<const SceneInfo::Pages*> {
+    const SceneInfo::Pages& pages() const { return *GetParam(); }
+    void open() {
+        openLobby();
+        openOverlay(std::string(pages().sceneName));
+        ASSERT_EQ(manager.overlayName(), pages().sceneName);
+    }
+    // The page pictures in drawing order.
+    std::vector<const Image*> pageImages() const {
+        std::vector<const Image*> out;
+        const Group* view = manager.viewOf(std::string(pages().sceneName));
+        for (std::size_t i = 0; i < view->numChildren(); ++i)
+            if (const auto* image = dynamic_cast<const Image*>(view->childAt(i)))
+                out.push_back(image);
+        return out;
+    }
+    // The page shown, 1 to 3, checking that exactly one is.
+    int shownPage() const {
+        int shown = 0, count = 0;
+        const auto images = pageImages();
+        for (std::size_t k = 0; k < images.size(); ++k) {
+            if (images[k]->isVisible) {
+                shown = static_cast<int>(k) + 1;
+                ++count;
+            }
+        }
+        EXPECT_EQ(count, 1) << "exactly one page shows";
+        return shown;
+    }
+};
+
+}  // namespace
+
+TEST_P(SceneInfoTest, ThreePagesInOrderCentredAndStretchedOverTheFrame) {
+    open();
+    const auto images = pageImages();
+    ASSERT_EQ(images.size(), 3u);
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(images[k]->file(), pages().files[k]);
+        EXPECT_DOUBLE_EQ(images[k]->x, ctx.globals.xCenter);
+        EXPECT_DOUBLE_EQ(images[k]->xScale, ctx.globals.xScale);
+        EXPECT_DOUBLE_EQ(images[k]->yScale, ctx.globals.yScale);
+    }
+    EXPECT_EQ(shownPage(), 1);
+    const double arrow = 10.0 / 23 * 640 * ctx.globals.xScale;
+    EXPECT_NEAR(touchable("next")->x, ctx.globals.xCenter + arrow, 1e-9);
+    EXPECT_NEAR(touchable("prev")->x, ctx.globals.xCenter - arrow, 1e-9);
+    EXPECT_DOUBLE_EQ(touchable("Back")->xScale, ctx.globals.mScale);
+}
+
+TEST_P(SceneInfoTest, NextAndPrevWrapRound) {
+    open();
+    for (const int expected : {2, 3, 1}) {
+        tap("next");
+        EXPECT_EQ(shownPage(), expected);
+    }
+    tap("prev");
+    EXPECT_EQ(shownPage(), 3);
+    tap("prev");
+    EXPECT_EQ(shownPage(), 2);
+}
+
+TEST_P(SceneInfoTest, EveryOpeningStartsAtPageOne) {
+    open();
+    tap("next");
+    EXPECT_EQ(shownPage(), 2);
+    tap("Back");
+    EXPECT_EQ(manager.overlayName(), "");
+    frame();
+    EXPECT_FALSE(manager.isBuilt(std::string(pages().sceneName)));
+    openOverlay(std::string(pages().sceneName));
+    EXPECT_EQ(shownPage(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoard, SceneInfoTest,
+                         testing::Values(&SceneInfo::kCanyon, &SceneInfo::kDeer, &SceneInfo::kJungle),
+                         [](const auto& info) { return std::string(info.param->sceneName); });
