@@ -51,19 +51,12 @@ const std::vector<std::string> kOverlays = {
 // The scenes the lobby folder defines itself: these must be in the catalogue now.
 const std::set<std::string> kLobbyOwned = {"SceneLoadingPage", "SceneMenu",     "SceneOption",
                                            "SceneInfoCanyon",  "SceneInfoDeer", "SceneInfoJungle"};
-// The scenes other folders define, by folder. Until a folder has landed its scenes they may be missing
-// from the catalogue; once all are in, this list goes and every name is checked strictly.
+// The scenes other folders define that have not landed yet, by folder: until then they may be missing
+// from the catalogue. Once the board screens are in, this list goes and every name is checked strictly.
 const std::map<std::string, std::string> kFromOtherFolders = {
     {"SceneBoardCanyon", "src/board"},
     {"SceneBoardDeer", "src/board"},
     {"SceneBoardJungle", "src/board"},
-    {"SceneBuyCoins", "src/services"},
-    {"SceneBuyGems", "src/services"},
-    {"SceneBonusFreeSpin", "src/bonus"},
-    {"SceneBonusFreeSpinTotalWin", "src/bonus"},
-    {"SceneBonusLevelClear", "src/bonus"},
-    {"SceneBonusMegaWin", "src/bonus"},
-    {"SceneMiniJungle", "src/bonus"},
 };
 
 std::set<std::string> catalogueNames() {

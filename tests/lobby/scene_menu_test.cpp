@@ -118,9 +118,13 @@ TEST_F(SceneMenuTest, EachButtonOpensItsOverlayOrAdWithItsReports) {
         takeEvents();
         takeAds();
         scenes.requests.clear();
-        tap(c.button);
+        // The lobby's own reports come with the release; the overlay (and its reports) a frame later.
+        const Point at = centreOf(*touchable(c.button));
+        stage.input().press(1, at);
+        stage.input().release(1, at);
         EXPECT_EQ(takeEvents(), c.events);
         EXPECT_EQ(takeAds(), c.ads);
+        frame();
         if (c.overlay.empty()) {
             EXPECT_TRUE(scenes.requests.empty());
             continue;
