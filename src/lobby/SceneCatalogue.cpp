@@ -49,6 +49,8 @@ void defineScenes(SceneManager& scenes, GameContext& ctx) {
         scenes.define(std::string(entry.name), [c, makeScene] { return makeScene(*c); });
     }
     addSceneScriptCommands(scenes, *ctx.scriptCommands);
+    // The lobby fills this in while it is built.
+    ctx.stateFields->add("lobby", [] { return nlohmann::json(); });
 }
 
 void addSceneScriptCommands(SceneManager& scenes, ScriptCommands& commands) {
