@@ -29,6 +29,7 @@ TimerId Runtime::performWithDelay(double delayMs, std::function<void()> fn, int 
     if (iterations != 1) {
         timer.interval = std::max(1.0, timer.interval);
     }
+    timer.origin = now_;
     timer.due = now_ + timer.interval;
     timer.iterationsLeft = std::max(0, iterations);
     timer.fn = std::move(fn);
@@ -57,8 +58,10 @@ bool Runtime::resume(TimerId id) {
     if (it == timers_.end() || !it->second.paused)
         return false;
     it->second.paused = false;
-    it->second.due = now_ + it->second.remaining;
-    schedule(id, it->second);
+    Timer& timer = it->second;
+    timer.due = now_ + timer.remaining;
+    timer.origin = timer.due - (timer.runs + 1) * timer.interval;
+    schedule(id, timer);
     return true;
 }
 
@@ -129,7 +132,8 @@ void Runtime::fireDueTimers(double until) {
         } else {
             if (timer.iterationsLeft > 1)
                 --timer.iterationsLeft;
-            timer.due = entry.due + timer.interval;
+            ++timer.runs;
+            timer.due = timer.origin + (timer.runs + 1) * timer.interval;
             schedule(entry.id, timer);
             auto fn = timer.fn;  // the timer may cancel itself while running
             fn();

@@ -81,6 +81,10 @@ class Runtime {
     struct Timer {
         double due = 0;  // when running
         double interval = 0;
+        // A repeating timer's runs fall due at origin + k x interval, computed afresh for each run so
+        // that they do not drift from a one-shot timer set for the same moment.
+        double origin = 0;
+        int runs = 0;
         double remaining = 0;    // when paused
         int iterationsLeft = 1;  // 0: forever
         bool paused = false;

@@ -41,6 +41,29 @@ TEST_F(RuntimeTest, RepeatingTimerRunsItsIterations) {
     EXPECT_FALSE(runtime.cancel(forever));
 }
 
+TEST_F(RuntimeTest, RepeatsStartedOffAFrameDoNotDriftPastAOneShotForTheSameMoment) {
+    // The count-up's nine steps and its remainder, started after one frame of 30 fps.
+    runtime.advance(1000.0 / 30);
+    std::vector<std::string> order;
+    runtime.performWithDelay(
+        50, [&] { order.push_back("step"); }, 9);
+    runtime.performWithDelay(450, [&] { order.push_back("remainder"); });
+    runtime.advance(450);
+    ASSERT_EQ(order.size(), 10u) << "every step by the time of the remainder";
+    EXPECT_EQ(order.back(), "remainder");
+
+    // Paused between runs, the later runs keep their spacing from the resumed one.
+    log.clear();
+    const TimerId id = runtime.performWithDelay(100, note("tick"), 3);
+    runtime.advance(150);
+    runtime.pause(id);
+    runtime.advance(1000);
+    runtime.resume(id);
+    runtime.advance(200);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1], "tick@" + std::to_string(static_cast<int>(1000.0 / 30 + 450 + 1200)));
+}
+
 TEST_F(RuntimeTest, PauseKeepsTheRemainingTime) {
     const TimerId id = runtime.performWithDelay(1000, note("spin"));
     runtime.advance(400);
