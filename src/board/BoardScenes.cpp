@@ -2,9 +2,15 @@
 
 #include <array>
 
+#include "board/SceneBoard.h"
+
 namespace {
 
-const std::array<SceneEntry, 0> kScenes = {};
+const std::array kScenes = {
+    SceneEntry{"SceneBoardCanyon", &makeScene<SceneBoardCanyon>},
+    SceneEntry{"SceneBoardDeer", &makeScene<SceneBoardDeer>},
+    SceneEntry{"SceneBoardJungle", &makeScene<SceneBoardJungle>},
+};
 
 }  // namespace
 

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <string_view>
+
+#include "board/BoardLayout.h"
+#include "board/BoardPresentation.h"
+#include "board/BoardTimers.h"
+#include "slots/SpinResult.h"
+
+struct GameContext;
+struct BoardModel;
+class DisplayObject;
+class Group;
+class ReelView;
+
+// What a feature's layers reach of the screen they belong to. Everything here lives as long as the
+// screen.
+struct ScreenParts {
+    GameContext& context;
+    const BoardLayout& layout;
+    const BoardModel& model;
+    BoardTimers& timers;  // the screen's timers: cancelled when it goes
+    ReelView& reels;
+    DisplayObject* background = nullptr;  // set when the screen is built
+
+    // Plays file on channel when sound is on, stopping the channel first if it plays.
+    void playStopFirst(std::string_view file, int channel) const;
+    // Stops channel if it plays, when sound is on.
+    void stopChannel(int channel) const;
+    // Shakes the background for ms.
+    void shakeBackground(double ms) const;
+};
+
+// The layers of the one feature that sets a board's screen apart, built at their places in the draw
+// order, and its part of the presentation. Each board's view overrides only its own calls.
+class BoardFeatureView {
+  public:
+    virtual ~BoardFeatureView() = default;
+
+    // Between the background and the reel cells (the Deer tint).
+    virtual void buildUnderReels(Group& /*group*/) {}
+    // Right above the reel cells (the Deer covers and fire stack).
+    virtual void buildOverCells(Group& /*group*/) {}
+    // Above the board frame (and, on Jungle, the border sprites).
+    virtual void buildOverFrame(Group& /*group*/) {}
+
+    // The feature calls of BoardPresentation.
+    virtual void showSuperImage() {}
+    virtual void runSweep(std::span<const SweepRow> /*rows*/, std::span<const CellRef> /*changed*/) {}
+    virtual void setTintVisible(bool /*visible*/) {}
+    virtual void playSuperSpinEffect() {}
+    virtual void hideFireStack() {}
+    virtual void showCovers(std::span<const Cover> /*covers*/) {}
+    virtual void hideCovers(std::span<const Cover> /*covers*/) {}
+    virtual void showExpandingWild(std::span<const CellRef> /*changed*/) {}
+    virtual void hideWildEffect() {}
+
+    // Whether a cell is held on screen now (a Deer cover lies over it): it stays still as the reels spin.
+    virtual bool holds(const CellRef& /*cell*/) const { return false; }
+
+    // What the layers show now, for the headless state: an object of flags and lists.
+    virtual nlohmann::json describe() const = 0;
+};
+
+// The feature view of the board of parts.layout; parts must outlive it.
+std::unique_ptr<BoardFeatureView> makeFeatureView(ScreenParts& parts);

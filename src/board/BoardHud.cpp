@@ -1,0 +1,301 @@
+#include "board/BoardHud.h"
+
+#include <algorithm>
+
+#include "app/GameContext.h"
+#include "board/BoardController.h"
+#include "platform/Button.h"
+#include "platform/Group.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+#include "ui/UtilityImage.h"
+
+namespace L = BoardHudLayout;
+using UtilityImage::Property;
+
+namespace {
+
+Point scaleOf(const GlobalVariable& g, L::Scale scale) {
+    switch (scale) {
+        case L::Scale::Full:
+            return {g.xScale, g.yScale};
+        case L::Scale::Half:
+            return {g.xScale / 2, g.yScale / 2};
+        case L::Scale::M:
+            return {g.mScale, g.mScale};
+        case L::Scale::Small:
+            break;
+    }
+    return {g.mScale / 2, g.mScale / 2};
+}
+
+// A handler that runs action on the release of a button.
+ButtonHandler onRelease(std::function<void()> action) {
+    return [action = std::move(action)](const ButtonEvent& e) {
+        if (e.phase == TouchPhase::Release)
+            action();
+    };
+}
+
+}  // namespace
+
+BoardHud::BoardHud(GameContext& context) : context_(context) {}
+
+Image* BoardHud::picture(Group& group, const L::Picture& p) {
+    Property record;
+    record.file = std::string(p.file);
+    record.scale = scaleOf(context_.globals, p.scale);
+    record.align = std::string(p.align);
+    record.location = p.at;
+    return UtilityImage::createImage(context_, group, record);
+}
+
+Text* BoardHud::text(Group& group, const L::TextPlace& place, const std::string& content) {
+    Property record;
+    record.string = content;
+    record.font = std::string(GlobalVariable::font);
+    record.fontSize = place.fontSize;
+    record.color = place.colour;
+    record.align = std::string(place.align);
+    record.location = place.at;
+    return UtilityImage::createText(context_, group, record);
+}
+
+void BoardHud::build(Group& view, BoardController& controller) {
+    const GlobalVariable& g = context_.globals;
+    buildPanel(view, controller);
+
+    Property indicator;
+    indicator.name = {"2", "3", "4", "5"};
+    indicator.file = std::vector<std::string>(L::kIndicators.begin(), L::kIndicators.end());
+    indicator.scale = scaleOf(g, L::Scale::Half);
+    indicator.location = L::kIndicatorAt;
+    indicator.isVisible = false;
+    const auto byName = UtilityImage::createImageMultiByName(context_, view, indicator);
+    for (std::size_t i = 0; i < indicators_.size(); ++i)
+        indicators_[i] = byName.at(indicator.name[i]);
+
+    picture(view, L::kCoinsFrame);
+    picture(view, L::kCoinIcon);
+    coins_ = text(view, L::kCoinsText, "0");
+    picture(view, L::kGemsFrame);
+    picture(view, L::kGemIcon);
+    gems_ = text(view, L::kGemsText, "0");
+    totalBet_ = text(view, L::kTotalBetText, "0");
+    picture(view, L::kTotalBetLabel);
+    lastWin_ = text(view, L::kLastWinText, "0");
+    picture(view, L::kLastWinLabel);
+
+    for (std::size_t i = 0; i < L::kLevelBar.size(); ++i) {
+        Property bar;
+        bar.file = std::string(L::kLevelBar[i]);
+        bar.scale = {g.xScale * L::kLevelBarWidth / L::kLevelBarSourceWidth, g.yScale};
+        bar.align = "left";
+        bar.location = L::kLevelBarAt;
+        Image* image = UtilityImage::createImage(context_, view, bar);
+        if (i == 1)
+            levelFill_ = image;
+    }
+    levelStar_ = picture(view, L::kLevelStar);
+    level_ = text(view, L::kLevelText, "1");
+
+    Property stars;
+    stars.file = std::string(L::kFlyingStar);
+    stars.scale = scaleOf(g, L::Scale::Full);
+    stars.location = std::vector<Point>(L::kFlyingStars, L::kMainButtons[1].at);
+    stars.alpha = 0;
+    for (Image* star : UtilityImage::createImageArray(context_, view, stars))
+        stars_.push_back(star);
+
+    buildButtons(view, controller);
+    autoMarker_ = picture(view, L::kAutoSpinMarker);
+    autoMarker_->id = "spinAuto";
+    autoMarker_->isVisible = false;
+    // The first touch on the marker ends auto spin; it keeps the finger so nothing beneath hears it.
+    autoMarker_->setTouchHandler([&controller](const TouchEvent& e) {
+        if (e.phase == TouchPhase::Press)
+            controller.onAutoSpinMarker();
+        return true;
+    });
+    freeMarker_ = picture(view, L::kFreeSpinMarker);
+    freeMarker_->isVisible = false;
+    freeSpinCount_ = text(view, L::kFreeSpinCountText, "0");
+    freeSpinCount_->isVisible = false;
+}
+
+void BoardHud::buildPanel(Group& view, BoardController& controller) {
+    const GlobalVariable& g = context_.globals;
+    panel_ = view.newGroup();
+    picture(*panel_, L::kPanelBackground);
+
+    Property buy;
+    buy.name = {std::string(L::kPanelBuyName)};
+    buy.file =
+        std::vector<std::array<std::string, 2>>{{std::string(L::kPanelBuy[0]), std::string(L::kPanelBuy[1])}};
+    buy.location = std::vector<Point>{L::kPanelBuyAt};
+    buy.scale = scaleOf(g, L::Scale::Half);
+    buy.event = {onRelease([&controller] { controller.onBoostBuy(); })};
+    UtilityImage::newGeneralButtonArray(context_, *panel_, buy);
+
+    for (const bool lit : {false, true}) {
+        // Unlit and lit switches alike show one picture, pressed or not.
+        Property switches;
+        const auto& pictures = lit ? L::kOffSwitches : L::kOnSwitches;
+        std::vector<std::array<std::string, 2>> files;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            files.push_back({std::string(pictures[i]), std::string(pictures[i])});
+            switches.name.emplace_back(L::kSwitchNames[i]);
+            const int n = static_cast<int>(i) + 2;
+            switches.event.push_back(onRelease([&controller, n] { controller.onBoostSwitch(n); }));
+        }
+        switches.file = files;
+        switches.location = std::vector<Point>(L::kSwitchesAt.begin(), L::kSwitchesAt.end());
+        switches.scale = scaleOf(g, L::Scale::Half);
+        const auto made = UtilityImage::newGeneralButtonArray(context_, *panel_, switches);
+        auto& target = lit ? offSwitches_ : onSwitches_;
+        for (std::size_t i = 0; i < target.size(); ++i)
+            target[i] = made.at(std::string(L::kSwitchNames[i]));
+    }
+    // Closed at first: the whole panel lies one visible height below its place.
+    panelDrop_ = g.yScale * GlobalVariable::boardBackgroundHeight;
+    panel_->y += panelDrop_;
+    refreshBoostSwitches(1);
+}
+
+void BoardHud::buildButtons(Group& view, BoardController& controller) {
+    Property record;
+    std::vector<Point> places;
+    std::vector<std::array<std::string, 2>> files;
+    for (const L::MainButton& b : L::kMainButtons) {
+        record.name.emplace_back(b.name);
+        files.push_back({std::string(b.normal), std::string(b.pressed)});
+        places.push_back(b.at);
+        BoardController* c = &controller;
+        switch (b.button) {
+            case BoardButton::Spin:
+                record.event.push_back([c](const ButtonEvent& e) { c->SpinEvent(e.phase); });
+                continue;
+            case BoardButton::Boost:
+                record.event.push_back(onRelease([c] { c->onBoost(); }));
+                continue;
+            case BoardButton::Buy:
+                record.event.push_back(onRelease([c] { c->onBuy(); }));
+                continue;
+            case BoardButton::Buy2:
+                record.event.push_back(onRelease([c] { c->onBuy2(); }));
+                continue;
+            case BoardButton::Option:
+                record.event.push_back(onRelease([c] { c->onOption(); }));
+                continue;
+            case BoardButton::FreeCoins:
+                record.event.push_back(onRelease([c] { c->onFreeCoins(); }));
+                continue;
+            case BoardButton::PlusBet:
+                record.event.push_back(onRelease([c] { c->onPlusBet(); }));
+                continue;
+            case BoardButton::MinusBet:
+                record.event.push_back(onRelease([c] { c->onMinusBet(); }));
+                continue;
+            case BoardButton::PayTable:
+                record.event.push_back(onRelease([c] { c->onPayTable(); }));
+                continue;
+            case BoardButton::Menu:
+                record.event.push_back(onRelease([c] { c->onMenu(); }));
+                continue;
+            case BoardButton::Vungle:
+                record.event.push_back(onRelease([c] { c->onVungle(); }));
+                continue;
+        }
+    }
+    record.file = files;
+    record.location = places;
+    record.scale = scaleOf(context_.globals, L::Scale::Half);
+    const auto made = UtilityImage::newGeneralButtonArray(context_, view, record);
+    for (const L::MainButton& b : L::kMainButtons)
+        buttons_[static_cast<std::size_t>(b.button)] = made.at(std::string(b.name));
+}
+
+void BoardHud::buildCountdown(Group& view) {
+    countdown_ = text(view, L::kCountdownText, "");
+}
+
+void BoardHud::setTexts(const HudTexts& texts) {
+    if (coins_ == nullptr)
+        return;
+    coins_->setText(texts.coins);
+    gems_->setText(texts.gems);
+    totalBet_->setText(texts.totalBet);
+    lastWin_->setText(texts.lastWin);
+    freeSpinCount_->setText(texts.freeSpinCount);
+}
+
+void BoardHud::setLevel(int level, double fillRatio) {
+    if (level_ == nullptr)
+        return;
+    level_->setText(std::to_string(level));
+    levelFill_->xScale = context_.globals.xScale * L::kLevelBarWidth / L::kLevelBarSourceWidth *
+                         std::clamp(fillRatio, 0.0, 1.0);
+}
+
+void BoardHud::setCountdownText(std::string_view text) {
+    if (countdown_ != nullptr)
+        countdown_->setText(std::string(text));
+}
+
+void BoardHud::setButtonEnabled(BoardButton which, bool enabled) {
+    if (Button* b = buttons_[static_cast<std::size_t>(which)])
+        b->setEnabled(enabled);
+}
+
+void BoardHud::setSpinButtonVisible(bool visible) {
+    if (Button* spin = buttons_[static_cast<std::size_t>(BoardButton::Spin)])
+        spin->isVisible = visible;
+}
+
+void BoardHud::setAutoSpinMarkerVisible(bool visible) {
+    if (autoMarker_ != nullptr)
+        autoMarker_->isVisible = visible;
+}
+
+void BoardHud::setFreeSpinMarkerVisible(bool visible) {
+    if (freeMarker_ == nullptr)
+        return;
+    freeMarker_->isVisible = visible;
+    freeSpinCount_->isVisible = visible;
+}
+
+void BoardHud::refreshBoostSwitches(int useBoostNumber) {
+    for (std::size_t i = 0; i < onSwitches_.size(); ++i) {
+        const bool chosen = useBoostNumber == static_cast<int>(i) + 2;
+        if (onSwitches_[i] != nullptr)
+            onSwitches_[i]->isVisible = !chosen;
+        if (offSwitches_[i] != nullptr)
+            offSwitches_[i]->isVisible = chosen;
+        if (indicators_[i] != nullptr)
+            indicators_[i]->isVisible = chosen;
+    }
+}
+
+int BoardHud::indicatedBoost() const {
+    for (std::size_t i = 0; i < indicators_.size(); ++i) {
+        if (indicators_[i] != nullptr && indicators_[i]->isVisible)
+            return static_cast<int>(i) + 2;
+    }
+    return 1;
+}
+
+void BoardHud::setBoostPanelVisible(bool visible) {
+    if (panel_ == nullptr || visible == panelOpen_)
+        return;
+    // Moved at once by the visible height, no animation.
+    panel_->y += visible ? -panelDrop_ : panelDrop_;
+    panelOpen_ = visible;
+}
+
+void BoardHud::flyStars() {
+    const Button* spin = button(BoardButton::Spin);
+    if (spin == nullptr || levelStar_ == nullptr)
+        return;
+    UtilitySpecialEffect::createFlyingObjects(context_, stars_, *spin, *levelStar_, L::kFlightMs, movePath_,
+                                              flightTag_);
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "board/BoardPresentation.h"
+#include "core/GlobalVariable.h"
+#include "platform/Geometry.h"
+
+// Where the HUD, the controls and the boost panel of every board lie, in design units of the board
+// frame. All three boards share them.
+namespace BoardHudLayout {
+
+// Scale of a picture: full (xScale, yScale), half that, mScale, or small (mScale / 2 on both axes).
+enum class Scale { Full, Half, M, Small };
+
+struct Picture {
+    std::string_view file;
+    Scale scale;
+    std::string_view align;
+    Point at;
+};
+
+struct TextPlace {
+    Point at;
+    Colour colour;
+    double fontSize;  // content units
+    std::string_view align;
+};
+
+struct MainButton {
+    BoardButton button;
+    std::string_view name;  // the button's id
+    std::string_view normal, pressed;
+    Point at;
+};
+
+inline constexpr double kTop = -167.85;  // the top row of the HUD
+
+inline constexpr Picture kCoinsFrame = {"assets/graphics/coinsBorder.png", Scale::M, "left", {-272, kTop}};
+inline constexpr Picture kCoinIcon = {"assets/graphics/coin.png", Scale::Small, "", {-253.6, kTop}};
+inline constexpr Picture kGemsFrame = {"assets/graphics/gemsBorder.png", Scale::M, "left", {-44, kTop}};
+inline constexpr Picture kGemIcon = {"assets/graphics/gem.png", Scale::Small, "", {-20, kTop}};
+inline constexpr Picture kTotalBetLabel = {"assets/graphics/totalBet.png", Scale::Half, "", {-48, 150.75}};
+inline constexpr Picture kLastWinLabel = {"assets/graphics/lastWin.png", Scale::Half, "", {136, 150.75}};
+inline constexpr Picture kLevelStar = {"assets/graphics/star.png", Scale::Small, "", {136, kTop}};
+inline constexpr Picture kAutoSpinMarker = {"assets/graphics/spinAuto.png", Scale::Half, "", {264, 126}};
+inline constexpr Picture kFreeSpinMarker = {"assets/graphics/spinFree.png", Scale::Half, "", {264, 126}};
+
+// The level bar: background, fill and frame, left-aligned at the star; source width 110 drawn 136 wide.
+inline constexpr std::array<std::string_view, 3> kLevelBar = {"assets/graphics/levelBarBackground.png",
+                                                              "assets/graphics/levelBar.png",
+                                                              "assets/graphics/levelBarFrame.png"};
+inline constexpr Point kLevelBarAt = {136, kTop};
+inline constexpr double kLevelBarSourceWidth = 110;
+inline constexpr double kLevelBarWidth = 136;
+
+inline constexpr TextPlace kCoinsText = {{-240, kTop}, GlobalVariable::RouletteGold, 14, "left"};
+inline constexpr TextPlace kGemsText = {{-4, kTop}, GlobalVariable::RouletteGold, 14, "left"};
+inline constexpr TextPlace kLevelText = {{208, kTop}, GlobalVariable::RouletteWhite, 12, ""};
+inline constexpr TextPlace kTotalBetText = {{-48, 168.75}, GlobalVariable::RouletteWhite, 14, ""};
+inline constexpr TextPlace kLastWinText = {{136, 168.75}, GlobalVariable::RouletteGold, 14, ""};
+inline constexpr TextPlace kFreeSpinCountText = {{264, 126}, GlobalVariable::RouletteGold, 23, ""};
+inline constexpr TextPlace kCountdownText = {{276, -67.5}, GlobalVariable::RoulettePurple, 12, ""};
+
+// The eleven main buttons, at half scale, images in "assets/graphics/".
+inline constexpr std::array<MainButton, kMainButtonCount> kMainButtons = {{
+    {BoardButton::Boost, "Boost", "assets/graphics/boost.png", "assets/graphics/boostClick.png", {-264, 126}},
+    {BoardButton::Spin, "Spin", "assets/graphics/spin.png", "assets/graphics/spinClick.png", {264, 126}},
+    {BoardButton::Buy, "Buy", "assets/graphics/buy.png", "assets/graphics/buyClick.png", {-88, kTop}},
+    {BoardButton::Buy2, "Buy2", "assets/graphics/buy.png", "assets/graphics/buyClick.png", {84, kTop}},
+    {BoardButton::Option,
+     "Option",
+     "assets/graphics/option.png",
+     "assets/graphics/optionClick.png",
+     {296, kTop}},
+    {BoardButton::FreeCoins,
+     "FreeCoins",
+     "assets/graphics/freeCoins.png",
+     "assets/graphics/freeCoinsClick.png",
+     {276, -85.5}},
+    {BoardButton::PlusBet,
+     "PlusBet",
+     "assets/graphics/betPlus.png",
+     "assets/graphics/betPlusClick.png",
+     {20, 159.75}},
+    {BoardButton::MinusBet,
+     "MinusBet",
+     "assets/graphics/betMinus.png",
+     "assets/graphics/betMinusClick.png",
+     {-120, 159.75}},
+    {BoardButton::PayTable,
+     "PayTable",
+     "assets/graphics/payTable.png",
+     "assets/graphics/payTableClick.png",
+     {-172, 159.75}},
+    {BoardButton::Menu, "Menu", "assets/graphics/menu.png", "assets/graphics/menuClick.png", {-296, kTop}},
+    {BoardButton::Vungle,
+     "Vungle",
+     "assets/graphics/vungle.png",
+     "assets/graphics/vungleClick.png",
+     {276, 22.5}},
+}};
+
+// The boost panel, moved below the visible area while closed. Its switches are named "Use2" to "Use5";
+// the lit (off) switch of the boost in force lies over its unlit (on) one.
+inline constexpr Picture kPanelBackground = {
+    "assets/graphics/boostBackground.png", Scale::Full, "bottomcenter", {-248, 103.5}};
+inline constexpr std::string_view kPanelBuyName = "BoostBuy";
+inline constexpr std::array<std::string_view, 2> kPanelBuy = {"assets/graphics/boostBuy.png",
+                                                              "assets/graphics/boostBuyClick.png"};
+inline constexpr Point kPanelBuyAt = {-248, -90};
+inline constexpr std::array<Point, 4> kSwitchesAt = {{{-248, -54}, {-248, -18}, {-248, 18}, {-248, 54}}};
+inline constexpr std::array<std::string_view, 4> kSwitchNames = {"Use2", "Use3", "Use4", "Use5"};
+inline constexpr std::array<std::string_view, 4> kOnSwitches = {
+    "assets/graphics/boost2.png", "assets/graphics/boost3.png", "assets/graphics/boost4.png",
+    "assets/graphics/boost5.png"};
+inline constexpr std::array<std::string_view, 4> kOffSwitches = {
+    "assets/graphics/boost2Click.png", "assets/graphics/boost3Click.png", "assets/graphics/boost4Click.png",
+    "assets/graphics/boost5Click.png"};
+// The indicators beside the Vungle button of the boost in force.
+inline constexpr std::array<std::string_view, 4> kIndicators = {
+    "assets/graphics/boostCircle2.png", "assets/graphics/boostCircle3.png",
+    "assets/graphics/boostCircle4.png", "assets/graphics/boostCircle5.png"};
+inline constexpr Point kIndicatorAt = {296, 67.5};
+
+// Flying stars: 10 at full scale, transparent until flown from the Spin button to the level star.
+inline constexpr std::string_view kFlyingStar = "assets/graphics/flyingStar.png";
+inline constexpr int kFlyingStars = 10;
+inline constexpr double kFlightMs = 500;
+inline constexpr std::string_view kFlightTag = "flyingObject";
+
+}  // namespace BoardHudLayout

@@ -1,0 +1,72 @@
+#include "board/BoardState.h"
+
+#include "board/BoardController.h"
+#include "board/BoardHudLayout.h"
+#include "board/BoardScreen.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+namespace {
+
+nlohmann::json textOf(const Text* text) {
+    return text != nullptr ? nlohmann::json(text->text()) : nlohmann::json(nullptr);
+}
+
+bool shown(const DisplayObject* o) {
+    return o != nullptr && o->isVisible && o->alpha > 0;
+}
+
+}  // namespace
+
+nlohmann::json boardState(const BoardController& controller, const BoardScreen& screen) {
+    const BoardLayout& layout = screen.layout();
+    const Grid visible = screen.reels().motion().visibleSymbols();
+    nlohmann::json grid = nlohmann::json::array();
+    for (int row = 1; row <= layout.rows; ++row) {
+        nlohmann::json symbols = nlohmann::json::array();
+        for (int reel = 1; reel <= kMaxReels; ++reel)
+            symbols.push_back(visible[reel - 1][row - 1]);
+        grid.push_back(symbols);
+    }
+
+    nlohmann::json buttons = nlohmann::json::object();
+    for (const BoardHudLayout::MainButton& b : BoardHudLayout::kMainButtons)
+        buttons[std::string(b.name)] = controller.responds(b.button);
+
+    const BoardHud& hud = screen.hud();
+    const int shownLine = screen.lines().shownLine();
+    const SpinTiming& timing = controller.timing();
+    return {
+        {"name", controller.data().sceneName},
+        {"grid", grid},
+        {"spinning", screen.reels().isSpinning()},
+        {"lastWin", controller.state().lastWin},
+        {"level", controller.level()},
+        {"useBoostNumber", controller.useBoostNumber()},
+        {"isFreespin", controller.freeSpins().isFreespin},
+        {"freespinLeft", controller.freeSpins().freespinLeft},
+        {"isAutospin", timing.isAutospin},
+        {"isSuperSpin", timing.isSuperSpin},
+        {"superSpinLeft", timing.SuperSpinLeft},
+        {"winningLineIndex", controller.result().winningLineIndex},
+        {"shownLine", shownLine != 0 ? nlohmann::json(shownLine) : nlohmann::json(nullptr)},
+        {"highlighted", screen.highlights().count()},
+        {"buttonsEnabled", buttons},
+        {"panelOpen", hud.panelOpen()},
+        {"boostShown", hud.indicatedBoost()},
+        {"markers",
+         {{"spinButton", shown(hud.button(BoardButton::Spin))},
+          {"autoSpin", shown(hud.autoSpinMarker())},
+          {"freeSpin", shown(hud.freeSpinMarker())}}},
+        {"hud",
+         {{"coins", textOf(hud.coinsText())},
+          {"gems", textOf(hud.gemsText())},
+          {"totalBet", textOf(hud.totalBetText())},
+          {"lastWin", textOf(hud.lastWinText())},
+          {"level", textOf(hud.levelText())},
+          {"freeSpinCount", shown(hud.freeSpinCountText()) ? textOf(hud.freeSpinCountText()) : nullptr},
+          {"countdown", textOf(hud.countdownText())}}},
+        {"feature", screen.feature().describe()},
+    };
+}

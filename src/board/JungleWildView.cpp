@@ -1,0 +1,136 @@
+#include "board/JungleWildView.h"
+
+#include "app/GameContext.h"
+#include "board/BoardData.h"
+#include "board/ReelView.h"
+#include "platform/Group.h"
+#include "platform/Image.h"
+#include "platform/Sprite.h"
+#include "slots/BoardModel.h"
+#include "ui/UtilityImage.h"
+
+namespace {
+
+constexpr int kWildChannel = 3;
+constexpr int kExpandingReel = 3;
+constexpr Point kReelThreeCentre = {0.8, -10.125};
+constexpr Point kHeaderAt = {0.8, 95.85};
+constexpr int kBurstFrameSize = 96;
+constexpr int kBurstFrames = 20;
+constexpr double kBurstMs = 800;
+
+}  // namespace
+
+void JungleWildView::buildOverFrame(Group& group) {
+    GameContext& ctx = parts_.context;
+    const GlobalVariable& g = ctx.globals;
+    const BoardLayout& l = parts_.layout;
+    const double windowHeight = l.rows * l.cellHeight + (l.rows - 1) * l.gapY;
+
+    UtilityImage::Property back;
+    back.file = std::string("assets/jungle/sprite.png");
+    back.width = 80;
+    back.height = 160;
+    back.numFrames = 25;
+    back.time = 1000;
+    back.loop = 0;
+    back.scale = {g.xScale * l.cellWidth / back.width, g.yScale * windowHeight / back.height};
+    back.location = kReelThreeCentre;
+    back.alpha = 0;
+    back_ = UtilityImage::createSprite(ctx, group, back);
+
+    UtilityImage::Property front;
+    front.file = std::string("assets/jungle/wildRotate.png");
+    front.width = 215;
+    front.height = 267;
+    front.numFrames = 14;
+    front.time = 500;
+    front.loop = 1;
+    front.scale = {g.xScale * 3 * l.cellWidth / front.width, g.yScale * windowHeight / front.height};
+    front.location = kReelThreeCentre;
+    front.alpha = 0;
+    front_ = UtilityImage::createSprite(ctx, group, front);
+
+    UtilityImage::Property header;
+    header.file = std::string("assets/jungle/wildHeader.png");
+    header.scale = {g.xScale / 2, g.yScale / 2};
+    header.location = kHeaderAt;
+    header.alpha = 0;
+    header_ = UtilityImage::createImage(ctx, group, header);
+
+    UtilityImage::Property burst;
+    burst.file = std::string("assets/jungle/wildSprite.png");
+    burst.width = burst.height = kBurstFrameSize;
+    burst.numFrames = kBurstFrames;
+    burst.time = kBurstMs;
+    burst.loop = 1;
+    burst.initialFrame = kBurstFrames;
+    burst.scale = {g.xScale * 1.3 * l.cellWidth / kBurstFrameSize,
+                   g.yScale * 1.3 * l.cellHeight / kBurstFrameSize};
+    std::vector<std::vector<Point>> columns(kMaxReels);
+    for (int r = 1; r <= kMaxReels; ++r) {
+        for (int c = 1; c <= l.cellsPerReel(); ++c)
+            columns[r - 1].push_back(l.cellCentre(r, c));
+    }
+    burst.location = columns;
+    cellSprites_ = UtilityImage::createSpriteMatrix(ctx, group, burst);
+}
+
+Sprite* JungleWildView::cellSprite(int reel, int cell) const {
+    if (reel < 1 || reel > static_cast<int>(cellSprites_.size()))
+        return nullptr;
+    const auto& column = cellSprites_[static_cast<std::size_t>(reel - 1)];
+    if (cell < 1 || cell > static_cast<int>(column.size()))
+        return nullptr;
+    return column[static_cast<std::size_t>(cell - 1)];
+}
+
+void JungleWildView::showExpandingWild(std::span<const CellRef> changed) {
+    if (back_ == nullptr)
+        return;
+    parts_.playStopFirst(BoardSound::wildJungle, kWildChannel);
+    for (Sprite* sprite : {back_, front_}) {
+        sprite->alpha = 1;
+        sprite->setSequence("seq");
+        sprite->play();
+    }
+    header_->alpha = 1;
+
+    ReelView& reels = parts_.reels;
+    const int wild = parts_.model.wildIndex;
+    int step = 0;
+    for (const CellRef& cell : changed) {
+        if (cell.reel == kExpandingReel) {
+            reels.showSymbol(cell.reel, cell.cell, wild);
+            continue;
+        }
+        // Reels 2, 4 and 5 in this order, a quarter of the show apart.
+        ++step;
+        parts_.timers.after(step * kStepMs, [this, cell, wild] {
+            parts_.playStopFirst(BoardSound::superSpinJungle, kWildChannel);
+            parts_.reels.showSymbol(cell.reel, cell.cell, wild);
+            if (Sprite* burst = cellSprite(cell.reel, cell.cell)) {
+                burst->setSequence("seq");
+                burst->play();
+            }
+        });
+    }
+}
+
+bool JungleWildView::isShowing() const {
+    return back_ != nullptr && back_->alpha > 0.5;
+}
+
+void JungleWildView::hideWildEffect() {
+    if (!isShowing())
+        return;
+    back_->alpha = 0;
+    front_->alpha = 0;
+    header_->alpha = 0;
+    back_->pause();
+    front_->pause();
+}
+
+nlohmann::json JungleWildView::describe() const {
+    return {{"expandingWild", isShowing()}};
+}

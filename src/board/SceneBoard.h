@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+
+#include "board/BoardController.h"
+#include "board/BoardScreen.h"
+#include "platform/Scene.h"
+
+struct GameContext;
+
+// A board scene: its screen and the controller that plays it. Building the scene is loading the
+// board (the controller's records take their initial values, multitouch is switched on); create
+// builds the screen; show, once complete, starts the per-frame updates and the opening sound; hide,
+// as it starts, stops the controller and every animation of the screen, and once complete the scene
+// removes itself, so every visit starts afresh. While it exists the driver's state has a "board"
+// field (null once it is gone).
+class SceneBoard : public Scene {
+  public:
+    SceneBoard(GameContext& ctx, BoardId board);
+    ~SceneBoard() override;
+
+    void create(const SceneEvent& event) override;
+    void show(const SceneEvent& event) override;
+    void hide(const SceneEvent& event) override;
+
+    BoardController& controller() { return controller_; }
+    const BoardScreen& screen() const { return screen_; }
+
+  private:
+    GameContext& ctx_;
+    BoardScreen screen_;  // before the controller, which holds it
+    BoardController controller_;
+    bool multitouchBefore_ = false;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();
+};
+
+// The three boards by the names the scene manager knows them by.
+class SceneBoardCanyon final : public SceneBoard {
+  public:
+    explicit SceneBoardCanyon(GameContext& ctx) : SceneBoard(ctx, BoardId::Canyon) {}
+};
+class SceneBoardDeer final : public SceneBoard {
+  public:
+    explicit SceneBoardDeer(GameContext& ctx) : SceneBoard(ctx, BoardId::Deer) {}
+};
+class SceneBoardJungle final : public SceneBoard {
+  public:
+    explicit SceneBoardJungle(GameContext& ctx) : SceneBoard(ctx, BoardId::Jungle) {}
+};
