@@ -1,5 +1,6 @@
 #include "board/CellHighlights.h"
 
+#include <algorithm>
 #include <array>
 
 #include "app/GameContext.h"
@@ -108,7 +109,7 @@ void CellHighlights::highlight(const WinningCell& cell) {
 void CellHighlights::startEffect(Sprite& sprite, bool flip) {
     if (effects_.size() == effects_.capacity())
         return;  // more cells than any win has: never reached
-    effects_.push_back({this, &sprite, flip, kAnimationCycles});
+    effects_.push_back({this, &sprite, flip, kAnimationCycles, context_.runtime.msSinceStart()});
     startCycle(effects_.back());
 }
 
@@ -118,8 +119,11 @@ void CellHighlights::startCycle(Effect& effect) {
     effect.cyclesLeft -= 1;
     Transitions& tweens = context_.stage->transitions();
     const std::string& tag = effect.flip ? kFlipTag : kDimTag;
+    // The last move ends up to a frame late; the next cycle keeps to its own start all the same.
+    const double late = context_.runtime.msSinceStart() - effect.cycleStart;
+    effect.cycleStart += kAnimationCycleMs;
     for (std::size_t i = 0; i < kCycle.size(); ++i) {
-        TweenOptions options{kStepMs, kCycle[i].delay, tag, nullptr};
+        TweenOptions options{kStepMs, std::max(0.0, kCycle[i].delay - late), tag, nullptr};
         if (i + 1 == kCycle.size()) {
             Effect* next = &effect;
             options.onComplete = [next] { next->owner->startCycle(*next); };

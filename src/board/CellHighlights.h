@@ -47,6 +47,7 @@ class CellHighlights {
         Sprite* sprite = nullptr;
         bool flip = false;
         int cyclesLeft = 0;
+        double cycleStart = 0;  // clock time the next cycle is due, so that cycles do not drift
     };
     void startCycle(Effect& effect);
     void startEffect(Sprite& sprite, bool flip);

@@ -1,0 +1,96 @@
+#pragma once
+
+// A board scene on a 1280 x 720 stage that draws nothing, on the virtual clock, with a fresh record,
+// the platform fakes and a way to force the grid of each spin.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+#include "board/BoardFixture.h"
+#include "board/SceneBoard.h"
+#include "platform/Button.h"
+#include "platform/Group.h"
+#include "platform/Stage.h"
+#include "ui/UiFixture.h"
+
+struct ScreenTest : UiFixture {
+    FakeAudio audio;
+    FakeAlerts alerts;
+    FakeScenes scenes;
+    FakeDevice device;
+    std::unique_ptr<SceneBoard> scene;
+    Group* view = nullptr;
+    std::map<SpinKind, std::deque<Grid>> forced;
+    const nlohmann::json noParams = nlohmann::json::object();
+
+    ScreenTest() {
+        ctx.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
+        ctx.audio = &audio;
+        ctx.alerts = &alerts;
+        ctx.scenes = &scenes;
+        ctx.device = &device;
+    }
+    ~ScreenTest() override {
+        scene.reset();
+        if (view != nullptr)
+            view->removeSelf();
+    }
+
+    // Builds, creates and shows a board as the scene manager does on entry.
+    SceneBoard& enter(BoardId id) {
+        switch (id) {
+            case BoardId::Canyon:
+                scene = std::make_unique<SceneBoardCanyon>(ctx);
+                break;
+            case BoardId::Deer:
+                scene = std::make_unique<SceneBoardDeer>(ctx);
+                break;
+            case BoardId::Jungle:
+                scene = std::make_unique<SceneBoardJungle>(ctx);
+                break;
+        }
+        view = stage.sceneLayer().newGroup();
+        scene->create({*view, noParams, ScenePhase::Did});
+        scene->show({*view, noParams, ScenePhase::Will});
+        scene->show({*view, noParams, ScenePhase::Did});
+        scene->controller().setGridHook([this](SpinKind kind, SpinResult& result) {
+            auto& queue = forced[kind];
+            if (queue.empty())
+                return;
+            result.endingFrameIndex = queue.front();
+            queue.pop_front();
+        });
+        return *scene;
+    }
+    // Hides the board as the scene manager does when it is left, then removes it.
+    void leave() {
+        scene->hide({*view, noParams, ScenePhase::Will});
+        scene->hide({*view, noParams, ScenePhase::Did});
+        scene.reset();
+        view->removeSelf();
+        view = nullptr;
+    }
+    void force(SpinKind kind, const Grid& grid) { forced[kind].push_back(grid); }
+
+    const BoardScreen& screen() const { return scene->screen(); }
+    BoardController& controller() { return scene->controller(); }
+    const BoardModel& model() { return controller().model(); }
+
+    // A press and release at the centre of the shown touchable object id, as a finger would.
+    void tap(const std::string& id) {
+        DisplayObject* o = stage.findTouchable(id);
+        ASSERT_NE(o, nullptr) << "no touchable " << id;
+        const Point p = o->contentPosition();
+        stage.input().press(1, p);
+        stage.input().release(1, p);
+    }
+    // Advances the clock by ms, frame by frame.
+    void wait(double ms) { runtime.advance(ms); }
+    // Taps Spin and waits for the settlement of a spin with the plain timing (1.05 x totalSpinTime).
+    void spinAndSettle() {
+        tap("Spin");
+        wait(1.05 * controller().state().totalSpinTime + 40);
+    }
+};
