@@ -88,6 +88,23 @@ struct ScreenTest : UiFixture {
     }
     // Advances the clock by ms, frame by frame.
     void wait(double ms) { runtime.advance(ms); }
+    // What an overlay does when it closes: resume each shared timer that is set.
+    void closeOverlay() {
+        scenes.shown.clear();
+        for (TimerId id : {ctx.sharedTimers.showReviewPageTimerId, ctx.sharedTimers.autospinTimerId,
+                           ctx.sharedTimers.freespinTimerId})
+            if (id != 0)
+                runtime.resume(id);
+    }
+    // Advances time, closing every overlay that opens, until Spin responds again (or a minute passes).
+    void playUntilIdle() {
+        for (int i = 0;
+             i < 600 && !(controller().responds(BoardButton::Spin) && !screen().reels().isSpinning()); ++i) {
+            wait(100);
+            if (!scenes.shown.empty())
+                closeOverlay();
+        }
+    }
     // Taps Spin and waits for the settlement of a spin with the plain timing (1.05 x totalSpinTime).
     void spinAndSettle() {
         tap("Spin");
