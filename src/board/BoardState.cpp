@@ -22,12 +22,18 @@ bool shown(const DisplayObject* o) {
 nlohmann::json boardState(const BoardController& controller, const BoardScreen& screen) {
     const BoardLayout& layout = screen.layout();
     const Grid visible = screen.reels().motion().visibleSymbols();
+    const Grid& generated = controller.result().endingFrameIndex;
     nlohmann::json grid = nlohmann::json::array();
+    nlohmann::json resultGrid = nlohmann::json::array();
     for (int row = 1; row <= layout.rows; ++row) {
-        nlohmann::json symbols = nlohmann::json::array();
-        for (int reel = 1; reel <= kMaxReels; ++reel)
-            symbols.push_back(visible[reel - 1][row - 1]);
-        grid.push_back(symbols);
+        nlohmann::json shown = nlohmann::json::array();
+        nlohmann::json result = nlohmann::json::array();
+        for (int reel = 1; reel <= kMaxReels; ++reel) {
+            shown.push_back(visible[reel - 1][row - 1]);
+            result.push_back(generated[reel - 1][row]);
+        }
+        grid.push_back(shown);
+        resultGrid.push_back(result);
     }
 
     nlohmann::json buttons = nlohmann::json::object();
@@ -40,6 +46,7 @@ nlohmann::json boardState(const BoardController& controller, const BoardScreen& 
     return {
         {"name", controller.data().sceneName},
         {"grid", grid},
+        {"resultGrid", resultGrid},
         {"spinning", screen.reels().isSpinning()},
         {"lastWin", controller.state().lastWin},
         {"level", controller.level()},
