@@ -133,7 +133,7 @@ TEST_F(ScreenTest, DeerShowsTheSuperSpinThroughItsHeldReSpins) {
 
     // The final settlement takes the covers and the tint away; the fire stack stays.
     at(runtime, t0, 3 * 3710 + 2 * 1200 + 20);
-    EXPECT_FALSE(controller().timing().isSuperSpin);
+    EXPECT_FALSE(controller().cycle().state().isSuperSpin);
     EXPECT_FALSE(view.tint()->isVisible);
     EXPECT_EQ(view.cover(CoverKind::Fire, 1, 2)->alpha, 0);
     EXPECT_EQ(view.cover(CoverKind::Wild, 3, 3)->alpha, 0);

@@ -52,7 +52,9 @@ TEST(LobbyPlayer, AFreshPlayersFirstVisitOfTheLobby) {
             "tap Spin\n"
             "wait 60000\n"
             "tap Menu\n"
-            "wait 300\n";
+            "wait 300\n"
+            "ad close\n"  // more than 60 s after the first start: the lobby shows its interstitial
+            "wait 100\n";
     }
     script +=
         "tap Option\n"
