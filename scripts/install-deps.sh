@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libpango1.0-dev libfontconfig-dev fontconfig
   fonts-lobster fonts-dejavu-core
+  xvfb xdotool imagemagick
 )
 
 missing=()
