@@ -5,6 +5,7 @@
 # reels spinning, then the board again; the game must quit cleanly on SIGTERM.
 #
 # Usage: window_board_test.sh BUILD_DIR    (needs Xvfb, xdotool and ImageMagick: scripts/install-deps.sh)
+# With KEEP=1 the screenshots and the logs are kept; the last line names their folder.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -12,7 +13,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 width=1280
 height=720
 
-for tool in Xvfb xdotool import compare convert; do
+for tool in Xvfb xdotool import compare mogrify identify; do
   if ! command -v "$tool" >/dev/null; then
     echo "window test: $tool is missing; run scripts/install-deps.sh" >&2
     exit 1
@@ -40,14 +41,16 @@ reels="178,46 1102,632"
 reelCrop="924x586+178+46"
 # How far apart two pictures are, 0 (the same) to 1, around the reel window.
 distance() {
-  convert "$1" -fill black -draw "rectangle $reels" "$work/a.png"
-  convert "$2" -fill black -draw "rectangle $reels" "$work/b.png"
+  cp "$1" "$work/a.png"
+  cp "$2" "$work/b.png"
+  mogrify -fill black -draw "rectangle $reels" "$work/a.png" "$work/b.png"
   rmse "$work/a.png" "$work/b.png"
 }
 # How far apart the reel windows of two pictures are.
 reelDistance() {
-  convert "$1" -crop "$reelCrop" +repage "$work/a.png"
-  convert "$2" -crop "$reelCrop" +repage "$work/b.png"
+  cp "$1" "$work/a.png"
+  cp "$2" "$work/b.png"
+  mogrify -crop "$reelCrop" +repage "$work/a.png" "$work/b.png"
   rmse "$work/a.png" "$work/b.png"
 }
 rmse() {
@@ -58,7 +61,7 @@ rmse() {
 }
 # The mean brightness of a picture, 0 to 1.
 brightness() {
-  convert "$1" -colorspace Gray -format '%[fx:mean]' info:
+  identify -format '%[fx:mean]' "$1"
 }
 below() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a < b) }'; }
 
