@@ -22,9 +22,12 @@ struct SlotsRun {
         return std::filesystem::path(dir ? dir : ".") / "bin" / "slots";
     }
 
-    // Runs slots --headless --data-dir data [extra] --script FILE with script as FILE.
+    // Runs slots --headless --data-dir data [extra] --script FILE with script as FILE. Without a
+    // --seed in extra the run is seeded with 1, so that every run of a test plays the same spins.
     static SlotsRun run(const TempDir& work, const std::filesystem::path& data, const std::string& script,
-                        const std::string& extra = "") {
+                        std::string extra = "") {
+        if (extra.find("--seed") == std::string::npos)
+            extra = "--seed 1 " + extra;
         work.write("script.txt", script);
         const auto out = work.path() / "out.txt", err = work.path() / "err.txt";
         const std::string command = "'" + binary().string() + "' --headless --data-dir '" + data.string() +

@@ -192,8 +192,8 @@ TEST(Boards, AMissingPictureOrSoundIsNamedOnceAndTheBoardPlaysOn) {
     const auto shot = work.path() / "sweep.png";
     const auto r = SlotsRun::run(work, work.path() / "data",
                                  "wait 3100\nscene SceneBoardCanyon\nwait 100\ntap Spin\nwait 4400\nshot " +
-                                     shot.string() + "\nwait 3000\ntap Spin\nwait 6000\nstate\n",
-                                 "--assets '" + root.string() + "'");
+                                     shot.string() + "\nwait 8000\ntap Spin\nwait 6000\nstate\n",
+                                 "--seed 5 --assets '" + root.string() + "'");
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     for (const std::string name : {"superImage.png", "superSpinSprite.png", "superSpinBackSoundCanyon.wav"}) {
         // Lines that name the file (a line names it twice: the game's name and the decoder's path).

@@ -3,15 +3,9 @@
 #include <algorithm>
 
 #include "e2e/SlotsRun.h"
-#include "lobby/SceneCatalogue.h"
 #include "platform/sdl/SdlSystem.h"
 
 namespace {
-
-bool isDefined(std::string_view scene) {
-    const auto all = sceneCatalogue();
-    return std::any_of(all.begin(), all.end(), [scene](const SceneEntry& e) { return e.name == scene; });
-}
 
 bool has(const nlohmann::json& list, const nlohmann::json& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -26,7 +20,6 @@ nlohmann::json music() {
 // A fresh player, from the loading page through the lobby as a player goes: the lobby bonus, Jungle
 // refused, Deer entered and left, the sound switched off and on in the options.
 TEST(LobbyPlayer, AFreshPlayersFirstVisitOfTheLobby) {
-    const bool boardsLanded = isDefined("SceneBoardDeer");
     TempDir work;
     std::string script =
         "wait 3100\n"
@@ -46,17 +39,13 @@ TEST(LobbyPlayer, AFreshPlayersFirstVisitOfTheLobby) {
         "wait 100\n"
         "tap SceneBoardDeer\n"
         "wait 300\n"
-        "state\n";  // 4: Deer entered (or asked for, while the board screens are not in the catalogue)
-    if (boardsLanded) {
-        script +=
-            "tap Spin\n"
-            "wait 60000\n"
-            "tap Menu\n"
-            "wait 300\n"
-            "ad close\n"  // more than 60 s after the first start: the lobby shows its interstitial
-            "wait 100\n";
-    }
-    script +=
+        "state\n"  // 4: Deer entered
+        "tap Spin\n"
+        "wait 60000\n"
+        "tap Menu\n"
+        "wait 300\n"
+        "ad close\n"  // more than 60 s after the first start: the lobby shows its interstitial
+        "wait 100\n"
         "tap Option\n"
         "wait 300\n"
         "state\n"  // 5: the options over the lobby
@@ -101,12 +90,7 @@ TEST(LobbyPlayer, AFreshPlayersFirstVisitOfTheLobby) {
     EXPECT_EQ(s[3]["record"]["totalGem"], 10);
 
     EXPECT_EQ(s[4]["analytics"], nlohmann::json::array({"openStage_SceneBoardDeer"}));
-    if (boardsLanded) {
-        EXPECT_EQ(s[4]["scene"], "SceneBoardDeer");
-    } else {
-        EXPECT_TRUE(s[4]["lobby"]["entering"]);
-        EXPECT_NE(r.errors.find("no scene named 'SceneBoardDeer'"), std::string::npos) << r.errors;
-    }
+    EXPECT_EQ(s[4]["scene"], "SceneBoardDeer");
 
     EXPECT_EQ(s[5]["scene"], "SceneMenu");
     EXPECT_EQ(s[5]["overlay"], "SceneOption");
@@ -115,8 +99,7 @@ TEST(LobbyPlayer, AFreshPlayersFirstVisitOfTheLobby) {
     EXPECT_TRUE(has(s[7]["sounds"], music())) << "the music starts again within a frame";
     EXPECT_TRUE(s[8]["overlay"].is_null());
     EXPECT_EQ(s[8]["scene"], "SceneMenu");
-    if (!boardsLanded)
-        EXPECT_EQ(s[8]["record"]["totalAmount"], 302000);
+    EXPECT_EQ(s[8]["record"]["totalSpinTimes"]["SceneBoardDeer"], 1) << "one paid spin on Deer";
 }
 
 // Screenshots of the lobby and its menus show their pictures where they belong.

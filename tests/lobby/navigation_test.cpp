@@ -51,14 +51,6 @@ const std::vector<std::string> kOverlays = {
 // The scenes the lobby folder defines itself: these must be in the catalogue now.
 const std::set<std::string> kLobbyOwned = {"SceneLoadingPage", "SceneMenu",     "SceneOption",
                                            "SceneInfoCanyon",  "SceneInfoDeer", "SceneInfoJungle"};
-// The scenes other folders define that have not landed yet, by folder: until then they may be missing
-// from the catalogue. Once the board screens are in, this list goes and every name is checked strictly.
-const std::map<std::string, std::string> kFromOtherFolders = {
-    {"SceneBoardCanyon", "src/board"},
-    {"SceneBoardDeer", "src/board"},
-    {"SceneBoardJungle", "src/board"},
-};
-
 std::set<std::string> catalogueNames() {
     std::set<std::string> names;
     for (const SceneEntry& entry : sceneCatalogue())
@@ -77,10 +69,6 @@ std::vector<std::string> scenesOf(const std::string& end) {
     return {end};
 }
 
-bool definedOrAwaited(const std::set<std::string>& catalogue, const std::string& name) {
-    return catalogue.count(name) > 0 || kFromOtherFolders.count(name) > 0;
-}
-
 }  // namespace
 
 TEST(SceneGraph, EveryEndOfEveryEdgeIsASceneOfTheCatalogue) {
@@ -88,8 +76,7 @@ TEST(SceneGraph, EveryEndOfEveryEdgeIsASceneOfTheCatalogue) {
     for (const Edge& edge : kEdges) {
         for (const std::string& end : {edge.from, edge.to}) {
             for (const std::string& name : scenesOf(end)) {
-                EXPECT_TRUE(definedOrAwaited(catalogue, name))
-                    << edge.from << " -> " << edge.to << ": " << name;
+                EXPECT_TRUE(catalogue.count(name) > 0) << edge.from << " -> " << edge.to << ": " << name;
             }
         }
     }
@@ -127,8 +114,7 @@ struct SceneGraphWalk : LobbyFixture {
                 EXPECT_EQ(r.effect, SceneEffect::None);
                 continue;
             }
-            EXPECT_TRUE(definedOrAwaited(catalogue, r.name))
-                << "a request for an undefined scene: " << r.name;
+            EXPECT_TRUE(catalogue.count(r.name) > 0) << "a request for an undefined scene: " << r.name;
             bool found = false;
             for (const Edge& edge : kEdges) {
                 const auto froms = scenesOf(edge.from);
