@@ -50,6 +50,21 @@ void generateAndEvaluate(benchmark::State& state) {
     state.SetLabel(std::string(board.sceneName));
 }
 
+// The simulator's random mode: fillRandom and its totals-only evaluation.
+void generateAndTotal(benchmark::State& state) {
+    const BoardModel& board = boardOf(state);
+    Random random(42);
+    SpinResult result;
+    const PayoutContext context;
+    for (auto _ : state) {
+        fillRandom(board, random, result.endingFrameIndex);
+        checkPayout(board, context, result, WinningLists::skip);
+        benchmark::DoNotOptimize(result.winNumber);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(std::string(board.sceneName));
+}
+
 // Generation alone, for telling the two halves apart.
 void fillRandomAlone(benchmark::State& state) {
     const BoardModel& board = boardOf(state);
@@ -99,5 +114,6 @@ void playerSpinCycle(benchmark::State& state) {
 
 BENCHMARK(checkPayoutAlone)->DenseRange(0, 2);
 BENCHMARK(generateAndEvaluate)->DenseRange(0, 2);
+BENCHMARK(generateAndTotal)->DenseRange(0, 2);
 BENCHMARK(fillRandomAlone)->DenseRange(0, 2);
 BENCHMARK(playerSpinCycle)->DenseRange(0, 2);

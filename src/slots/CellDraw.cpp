@@ -6,7 +6,7 @@
 #include "core/Random.h"
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include "slots/CellDrawKernel.h"
 #endif
 
 static_assert(std::endian::native == std::endian::little, "pieces are taken low bits first");
@@ -46,60 +46,18 @@ Values piecesOf(const std::array<std::uint64_t, kCellLanes / 4>& words) {
     return pieces;
 }
 
-#if defined(__SSE2__)
-
-// Eight lanes at a time. The 64-bit outputs go into the vector registers straight from the
-// general ones: writing them to memory and reading them back 16 bytes at a time would stall on
-// every vector (a load cannot be served from two pending stores). The low half of piece x range
-// below the threshold is the rejected zone (a saturating subtract is nonzero exactly then).
-template <int Words>
-void drawVectors(const CellDraws& draws, Random& random, std::array<std::uint8_t, kCellLanes>& out) {
-    constexpr int kVectors = (Words + 1) / 2;
-    std::array<std::uint64_t, 2 * kVectors> words{};
-    for (int word = 0; word < Words; ++word)
-        words[word] = random.next();
-
-    __m128i value[kVectors];
-    __m128i rejected = _mm_setzero_si128();
-    for (int vector = 0; vector < kVectors; ++vector) {
-        const __m128i pieces = _mm_set_epi64x(static_cast<long long>(words[2 * vector + 1]),
-                                              static_cast<long long>(words[2 * vector]));
-        const __m128i range = _mm_load_si128(reinterpret_cast<const __m128i*>(draws.range.data()) + vector);
-        const __m128i threshold =
-            _mm_load_si128(reinterpret_cast<const __m128i*>(draws.threshold.data()) + vector);
-        value[vector] = _mm_mulhi_epu16(pieces, range);
-        rejected = _mm_or_si128(rejected, _mm_subs_epu16(threshold, _mm_mullo_epi16(pieces, range)));
-    }
-    if (_mm_movemask_epi8(_mm_cmpeq_epi16(rejected, _mm_setzero_si128())) != 0xffff) [[unlikely]] {
-        std::array<std::uint64_t, kCellLanes / 4> all{};
-        std::memcpy(all.data(), words.data(), sizeof words);
-        Values values{};
-        std::memcpy(values.data(), value, sizeof value);
-        redrawRejected(draws, random, piecesOf(all), values);
-        return toSymbols(draws, values, out);
-    }
-
-    // Symbols: the value's low byte plus low, and the wild where the symbol is wildFrom.
-    const __m128i lowByte = _mm_set1_epi16(0xff);
-    alignas(16) std::array<std::uint8_t, kCellLanes> symbols{};
-    for (int pair = 0; 2 * pair < kVectors; ++pair) {
-        const __m128i second = 2 * pair + 1 < kVectors ? value[2 * pair + 1] : _mm_setzero_si128();
-        const __m128i bytes =
-            _mm_packus_epi16(_mm_and_si128(value[2 * pair], lowByte), _mm_and_si128(second, lowByte));
-        const auto rule = [&](const std::array<std::uint8_t, kCellLanes>& table) {
-            return _mm_load_si128(reinterpret_cast<const __m128i*>(table.data()) + pair);
-        };
-        const __m128i symbol = _mm_add_epi8(bytes, rule(draws.low));
-        const __m128i isWild = _mm_cmpeq_epi8(symbol, rule(draws.wildFrom));
-        _mm_store_si128(reinterpret_cast<__m128i*>(symbols.data()) + pair,
-                        _mm_add_epi8(symbol, _mm_and_si128(isWild, rule(draws.toWild))));
-    }
-    out = symbols;
-}
-
-#endif
-
 }  // namespace
+
+void drawLanesWithRedraws(const CellDraws& draws, Random& random,
+                          const std::array<std::uint64_t, kCellLanes / 4>& words,
+                          std::array<std::uint8_t, kCellLanes>& out) {
+    const Values pieces = piecesOf(words);
+    Values value;
+    for (int lane = 0; lane < kCellLanes; ++lane)
+        value[lane] = static_cast<std::uint16_t>((std::uint32_t{pieces[lane]} * draws.range[lane]) >> 16);
+    redrawRejected(draws, random, pieces, value);
+    toSymbols(draws, value, out);
+}
 
 void drawCellsPlain(const CellDraws& draws, Random& random, std::array<std::uint8_t, kCellLanes>& out) {
     std::array<std::uint64_t, kCellLanes / 4> words{};
@@ -123,14 +81,34 @@ void drawCellsPlain(const CellDraws& draws, Random& random, std::array<std::uint
 void drawCells(const CellDraws& draws, Random& random, std::array<std::uint8_t, kCellLanes>& out) {
 #if defined(__SSE2__)
     // The boards' own fills, with the number of outputs fixed so that the draws unroll.
+    const auto store = [&](const LaneVectors& symbols) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.data()), symbols.first);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out.data() + 16), symbols.second);
+    };
     switch (draws.words) {
         case 5:  // 20 cells: the 3-row boards
-            return drawVectors<5>(draws, random, out);
+            return store(drawVectors<5>(draws, random));
         case 7:  // 25 cells: Canyon
-            return drawVectors<7>(draws, random, out);
+            return store(drawVectors<7>(draws, random));
         default:
             break;
     }
 #endif
     drawCellsPlain(draws, random, out);
+}
+
+void drawGrid(const CellDraws& draws, Random& random, Grid& grid) {
+#if defined(__SSE2__)
+    if (draws.words == 5 && draws.lanes == 20)
+        return storeGrid<4>(drawVectors<5>(draws, random), grid.front().data());
+    if (draws.words == 7 && draws.lanes == 25)
+        return storeGrid<5>(drawVectors<7>(draws, random), grid.front().data());
+#endif
+    const int cellsPerReel = draws.lanes / kMaxReels;
+    std::array<std::uint8_t, kCellLanes> lanes;
+    drawCellsPlain(draws, random, lanes);
+    for (int reel = 0; reel < kMaxReels; ++reel) {
+        for (int cell = 0; cell < kMaxCells; ++cell)
+            grid[reel][cell] = cell < cellsPerReel ? lanes[reel * cellsPerReel + cell] : 0;
+    }
 }

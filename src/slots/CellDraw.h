@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "slots/SpinResult.h"
+
 class Random;
 
 // The draws of every cell of a spin at once. Cell k of the spin (reels in order, hidden cell first)
@@ -30,3 +32,6 @@ void drawCells(const CellDraws& draws, Random& random, std::array<std::uint8_t, 
 // The same draws, the same stream and results, without vector instructions (the reference the
 // fast path is checked against).
 void drawCellsPlain(const CellDraws& draws, Random& random, std::array<std::uint8_t, kCellLanes>& out);
+// The same draws written into a grid: lanes / 5 cells per reel, reel after reel, each reel's cells
+// from cell 1 (the hidden cell); cells past them are 0. Needs lanes = 20 or 25.
+void drawGrid(const CellDraws& draws, Random& random, Grid& grid);

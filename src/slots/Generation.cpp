@@ -1,7 +1,5 @@
 #include "slots/Generation.h"
 
-#include <cstring>
-
 #include "core/GlobalVariable.h"
 #include "core/Random.h"
 #include "core/UtilityBasic.h"
@@ -49,19 +47,6 @@ const CellDraws& cellDraws(const BoardModel& board, bool freeSpin = false) {
     return kRandomDraws[static_cast<int>(board.id)];
 }
 
-// Every cell drawn; the lanes hold the reels one after the other.
-void fillAll(const BoardModel& board, const CellDraws& draws, Random& random, Grid& grid) {
-    std::array<std::uint8_t, kCellLanes> lanes;
-    drawCells(draws, random, lanes);
-    if (lastCell(board) == kMaxCells) {
-        std::memcpy(grid.data(), lanes.data(), sizeof grid);
-        return;
-    }
-    for (int reel = 0; reel < kMaxReels; ++reel) {
-        std::memcpy(grid[reel].data(), lanes.data() + reel * (kMaxCells - 1), kMaxCells - 1);
-    }
-}
-
 }  // namespace
 
 DrawRange drawRange(const BoardModel& board, int reel) {
@@ -96,17 +81,21 @@ int drawSymbol(const BoardModel& board, int reel, Random& random) {
     return symbol == range.wildFrom ? board.wildIndex : symbol;
 }
 
+const CellDraws& fillRandomDraws(const BoardModel& board) {
+    return cellDraws(board);
+}
+
 void fillRandom(const BoardModel& board, Random& random, Grid& grid) {
-    fillAll(board, cellDraws(board), random, grid);
+    drawGrid(cellDraws(board), random, grid);
 }
 
 void fillFreeSpin(const BoardModel& board, Random& random, Grid& grid) {
-    fillAll(board, cellDraws(board, true), random, grid);
+    drawGrid(cellDraws(board, true), random, grid);
 }
 
 void fillRespin(const BoardModel& board, Random& random, Grid& grid) {
     Grid drawn{};
-    fillAll(board, cellDraws(board), random, drawn);
+    drawGrid(cellDraws(board), random, drawn);
     for (int reel = 0; reel < board.reels; ++reel) {
         for (int cell = 0; cell < lastCell(board); ++cell) {
             std::uint8_t& symbol = grid[reel][cell];

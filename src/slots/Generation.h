@@ -6,6 +6,7 @@
 #include "slots/SpinResult.h"
 
 class Random;
+struct CellDraws;
 
 // Where the reels stop. Every procedure fills the whole grid, reel 1 to 5, cell 1 (hidden) upwards,
 // with independent per-cell draws; none of them touches the player record. Cells below a board's last
@@ -26,6 +27,9 @@ int drawSymbol(const BoardModel& board, int reel, Random& random);
 
 // Every cell by the per-reel draw ranges.
 void fillRandom(const BoardModel& board, Random& random, Grid& grid);
+
+// The cell draws fillRandom makes on the board (for a draw fused with the line scan).
+const CellDraws& fillRandomDraws(const BoardModel& board);
 
 // Deer free spin: every cell uniform in [1, regularTotal]: the fire and regular symbols only.
 void fillFreeSpin(const BoardModel& board, Random& random, Grid& grid);

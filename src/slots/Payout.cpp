@@ -11,79 +11,22 @@
 
 namespace {
 
-// rows[reel - 1][symbol]: the visible rows of the reel showing the symbol (bit row - 1). A table of
-// bytes, so that the scan reads a reel's rows for a symbol with one load. Symbols fit in 0 to 15.
-using RowMasks = std::array<std::array<std::uint8_t, 16>, kMaxReels>;
-
-// The payline scan. Lines are taken in sets: all lines leaving one row of reel 1 share the line
-// symbol, and each further reel narrows the set to the lines whose cell there shows it or the wild.
-// What survives reel k is the set of lines with a run of at least k. Written without branches on the
-// grid, which costs less than the mispredictions of stopping early. Lines leaving different rows are
-// different lines, so the sets of all rows can be merged per reel.
-//
-// Whether anything pays is known after reel 3 (every line symbol pays from two or from three in a
-// row), so reels 4 and 5, which only lengthen runs, are scanned on winning spins alone.
-struct LineRuns {
-    std::uint64_t winners = 0;                    // lines that pay
-    std::array<std::uint64_t, 6> runOfAtLeast{};  // [k]: lines with k or more in a row; [0], [1] unused
-    std::array<std::uint64_t, 4> throughThree{};  // per row of reel 1: its lines with three or more
-};
-
-// The rows showing the line symbol or the wild on a reel, 1-based.
-unsigned matchingRows(const RowMasks& rows, int reel, int symbol, int wild) {
-    return rows[reel - 1][symbol] | rows[reel - 1][wild];
-}
-
-template <int Rows>
-LineRuns scanToReelThree(const LineTables& tables, const Grid& grid, const RowMasks& rows, int wild) {
-    LineRuns runs;
-    for (int row = 0; row < Rows; ++row) {
-        const int symbol = grid[0][row + 1] & 15;
-        const std::uint64_t lines = tables.linesThroughRows[0][1u << row] & tables.startsLine[symbol];
-        const std::uint64_t runOfTwo =
-            lines & tables.linesThroughRows[1][matchingRows(rows, 2, symbol, wild)];
-        const std::uint64_t runOfThree =
-            runOfTwo & tables.linesThroughRows[2][matchingRows(rows, 3, symbol, wild)];
-        runs.runOfAtLeast[2] |= runOfTwo;
-        runs.runOfAtLeast[3] |= runOfThree;
-        runs.throughThree[row] = runOfThree;
-        runs.winners |= runOfThree | (runOfTwo & tables.paysTwo[symbol]);
-    }
-    return runs;
-}
-
-template <int Rows>
-void scanReelsFourAndFive(const LineTables& tables, const Grid& grid, const RowMasks& rows, int wild,
-                          LineRuns& runs) {
-    for (int row = 0; row < Rows; ++row) {
-        const int symbol = grid[0][row + 1] & 15;
-        const std::uint64_t runOfFour =
-            runs.throughThree[row] & tables.linesThroughRows[3][matchingRows(rows, 4, symbol, wild)];
-        runs.runOfAtLeast[4] |= runOfFour;
-        runs.runOfAtLeast[5] |= runOfFour & tables.linesThroughRows[4][matchingRows(rows, 5, symbol, wild)];
-    }
-}
-
-// The winning lists in line order and the line-bet units. The lists keep their capacity, so the
+// The winning lists in line order, from the scan's line sets. The lists keep their capacity, so the
 // appends never allocate. The lines are appended one by one; the cells are built locally and copied
 // once (each line copies its five cells from the tables, fills in their symbols and keeps as many
 // as it covers), which measured faster than appending them one by one or copying all three lists.
-void listWinners(const LineTables& tables, const Grid& grid, const LineRuns& runs, SpinResult& result) {
+void listWinners(const LineTables& tables, const Grid& grid, const LineSets& sets, SpinResult& result) {
     auto& lineIndex = result.winningLineIndex;
     auto& lineNumber = result.winningLineNumber;
-    lineIndex.clear();
-    lineNumber.clear();
     std::array<WinningCell, 64 * kMaxReels + kMaxReels> cells;
-    std::int64_t units = 0;
     int cellCount = 0;
-    for (std::uint64_t bits = runs.winners; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = sets.winners; bits != 0; bits &= bits - 1) {
         const int bit = std::countr_zero(bits);
         // A winner has at least two in a row.
-        const int count = 2 + static_cast<int>((runs.runOfAtLeast[3] >> bit) & 1) +
-                          static_cast<int>((runs.runOfAtLeast[4] >> bit) & 1) +
-                          static_cast<int>((runs.runOfAtLeast[5] >> bit) & 1);
+        const int count = 2 + static_cast<int>((sets.runOfAtLeast[3] >> bit) & 1) +
+                          static_cast<int>((sets.runOfAtLeast[4] >> bit) & 1) +
+                          static_cast<int>((sets.runOfAtLeast[5] >> bit) & 1);
         const auto& lineCells = tables.cellOfLine[bit];
-        units += tables.pay[grid[0][lineCells[0] - 1] & 15][count];
         lineIndex.push_back(bit + 1);
         lineNumber.push_back(count);
         WinningCell* out = cells.data() + cellCount;
@@ -92,51 +35,29 @@ void listWinners(const LineTables& tables, const Grid& grid, const LineRuns& run
             out[reel].symbol = grid[reel][lineCells[reel] - 1];
         cellCount += count;
     }
-    result.winNumber = units;
     result.winningCells.assign(cells.begin(), cells.begin() + cellCount);
 }
 
-// The feature tests and the line scan for a board of Rows visible rows.
-template <int Rows>
-void evaluateGrid(const BoardModel& board, SpinResult& result) {
-    const LineTables& tables = lineTables(board);
+// The feature tests, the totals and, when asked, the winning lists of the result's grid.
+void evaluateGrid(const BoardModel& board, const PayoutContext& context, WinningLists lists,
+                  SpinResult& result) {
     const Grid& grid = result.endingFrameIndex;
+    const bool build = lists == WinningLists::build;
+    LineSets sets;
+    const GridTotals totals = gridTotals(context, scanLines(board, grid, build ? &sets : nullptr));
+    result.bonusGameTriggered = totals.bonusGameTriggered;
+    result.wildOnReelThree = totals.wildOnReelThree;
+    result.freeSpinsAwarded = totals.freeSpinsAwarded;
+    result.freeSpinsToAdd = totals.freeSpinsAwarded ? board.freeSpinNumber : 0;
+    result.winNumber = totals.winNumber;
+    result.totalWin = totals.totalWin;
+    result.winningLineCount = totals.winningLineCount;
 
-    // One pass over the cells. A trigger symbol missing from one of its reels leaves its bit in
-    // missing: the three feature tests are one mask.
-    alignas(16) RowMasks rows{};
-    std::uint32_t missing = 0;
-    for (int reel = 0; reel < kMaxReels; ++reel) {
-        std::uint32_t symbols = 0;
-        for (int row = 0; row < Rows; ++row) {
-            const int symbol = grid[reel][row + 1] & 15;
-            rows[reel][symbol] |= static_cast<std::uint8_t>(1u << row);
-            symbols |= 1u << symbol;
-        }
-        missing |= tables.triggerSymbols[reel] & ~symbols;
-    }
-    const auto showsOnAll = [&](unsigned reels, int symbol) {
-        return reels != 0 && !((missing >> symbol) & 1);
-    };
-
-    // On the Jungle board a bonus game takes precedence over free spins.
-    const bool scatters = !((missing >> board.scatterIndex) & 1);
-    result.bonusGameTriggered = showsOnAll(tables.bonusReels, board.bonusIndex);
-    result.wildOnReelThree = showsOnAll(tables.wildReels, board.wildIndex);
-    result.freeSpinsAwarded = scatters && !result.bonusGameTriggered;
-    result.freeSpinsToAdd = result.freeSpinsAwarded ? board.freeSpinNumber : 0;
-
-    LineRuns runs = scanToReelThree<Rows>(tables, grid, rows, board.wildIndex);
-    if (runs.winners == 0) {
-        // Half the spins win nothing: no lists to build.
-        result.winNumber = 0;
-        result.winningLineIndex.clear();
-        result.winningLineNumber.clear();
-        result.winningCells.clear();
-        return;
-    }
-    scanReelsFourAndFive<Rows>(tables, grid, rows, board.wildIndex, runs);
-    listWinners(tables, grid, runs, result);
+    result.winningLineIndex.clear();
+    result.winningLineNumber.clear();
+    result.winningCells.clear();
+    if (build && sets.winners != 0)
+        listWinners(lineTables(board), grid, sets, result);
 }
 
 // The score step's increment, score and level after, through the result's memo: the same bet, level
@@ -201,14 +122,10 @@ CanyonWinSound canyonWinSoundFor(std::int64_t totalWin, std::int64_t totalBet, b
     return kSound[tests];
 }
 
-void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResult& result) {
+void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResult& result,
+                 WinningLists lists) {
     // Every result field is written below, so nothing of the previous spin survives.
-    if (board.rows == 4) {
-        evaluateGrid<4>(board, result);
-    } else {
-        evaluateGrid<3>(board, result);
-    }
-    result.totalWin = result.winNumber * context.lineMultiplier * context.useBoostNumber;
+    evaluateGrid(board, context, lists, result);
 
     // The award takes effect before the score step: the awarding spin already scores as a free spin.
     const std::int64_t totalBet = board.totalBet(context.lineMultiplier);
@@ -218,5 +135,5 @@ void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResu
     result.levelUpBonus = result.levelUp ? levelUpBonusFor(result.levelAfter) : 0;
 
     result.isMegaWin = isMegaWin(result.totalWin, totalBet);
-    result.canyonWinSound = canyonWinSoundFor(result.totalWin, totalBet, !result.winningLineIndex.empty());
+    result.canyonWinSound = canyonWinSoundFor(result.totalWin, totalBet, result.winningLineCount > 0);
 }

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "slots/BoardModel.h"
+#include "slots/LineScan.h"
 #include "slots/SpinResult.h"
 
 // What an evaluation needs besides the grid: the bet, the boost, the free-spin state and the player's
@@ -20,12 +21,39 @@ struct PayoutContext {
 // never counts. An empty list is true.
 bool isSymbolOnReels(const BoardModel& board, const Grid& grid, int symbol, std::span<const int> reels);
 
+// The results of a grid that need no list, as checkPayout writes them into the spin result.
+struct GridTotals {
+    std::int64_t winNumber;   // line-bet units of all winning lines
+    std::int64_t totalWin;    // coins: winNumber x lineMultiplier x useBoostNumber
+    int winningLineCount;     // lines that won
+    bool freeSpinsAwarded;    // scatters on every reel of scatterLineIndex, and no bonus game
+    bool bonusGameTriggered;  // Jungle: bonus symbols on reels 1, 2, 3
+    bool wildOnReelThree;     // Jungle: a wild shows on reel 3
+};
+
+// The grid's totals from its line scan and the bet: the bonus game takes precedence over free spins.
+inline GridTotals gridTotals(const PayoutContext& context, LineTotals scan) {
+    const std::int64_t units = scan.units();
+    return {units,
+            units * context.lineMultiplier * context.useBoostNumber,
+            scan.winningLines(),
+            scan.scatters() && !scan.bonus(),
+            scan.bonus(),
+            scan.wildOnReels()};
+}
+
+// Whether checkPayout builds the winning lists the screen shows, or leaves them empty for a reader
+// that needs only the totals (the simulator). Every other result is the same either way.
+enum class WinningLists { build, skip };
+
 // Scores a stopped grid (any transform already applied) into result's evaluation fields: clears and
 // fills the winning lists in line order, winNumber and totalWin, the feature tests, and then the score
 // step as a free spin if the board was in free spins or this grid awards them, the level after, the
 // level-up bonus due and the win classes. Pure: the evaluation fields depend on the grid and context
-// alone; it touches nothing but them and result's scratch memo.
-void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResult& result);
+// alone; it touches nothing but them and result's scratch memo. With WinningLists::skip the three
+// lists are left empty and everything else is as with build.
+void checkPayout(const BoardModel& board, const PayoutContext& context, SpinResult& result,
+                 WinningLists lists = WinningLists::build);
 
 // The score a paid spin adds: ln(total bet) / (1 + 4 ln(level before)).
 double scoreIncrement(std::int64_t totalBet, int levelBefore);

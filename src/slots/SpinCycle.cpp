@@ -5,7 +5,8 @@
 #include "slots/Generation.h"
 #include "slots/Payout.h"
 
-SpinCycle::SpinCycle(const BoardModel& board, double totalScore) : board_(board) {
+SpinCycle::SpinCycle(const BoardModel& board, double totalScore, WinningLists lists)
+    : board_(board), lists_(lists) {
     recomputeLevel(totalScore);
 }
 
@@ -95,7 +96,7 @@ Settlement SpinCycle::settle(const GameSettings& settings, int useBoostNumber, b
     settlement.evaluated = true;
     FreeSpinState& freeSpins = state_.freeSpins;
     const bool wasFreespin = freeSpins.isFreespin;
-    evaluateSpin(board_, settings, useBoostNumber, levelBefore, freeSpins, result_);
+    evaluateSpin(board_, settings, useBoostNumber, levelBefore, freeSpins, result_, lists_);
     settlement.freeSpinsEntered = result_.freeSpinsAwarded && !wasFreespin;
     settlement.credit = result_.totalWin;
 
@@ -113,7 +114,7 @@ Settlement SpinCycle::settle(const GameSettings& settings, int useBoostNumber, b
 
     // The run's last free spin still belongs to the run: no win-size sound and no review prompt.
     const bool inFreeSpins = freeSpins.isFreespin || settlement.freeSpinsEnded;
-    settlement.soundsWinSize = !inFreeSpins && !result_.winningLineIndex.empty();
+    settlement.soundsWinSize = !inFreeSpins && result_.winningLineCount > 0;
     settlement.askReview = !inFreeSpins && !isAutospin;
 
     settlement.overlay = overlayAfterSpin(result_, settlement.freeSpinsEnded);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "slots/BoardModel.h"
+#include "slots/Payout.h"
 #include "slots/SpinResult.h"
 #include "slots/SpinRules.h"
 
@@ -86,8 +87,9 @@ struct SpinCycleState {
 
 class SpinCycle {
   public:
-    // A board as it is entered: no free spins, no super spin, the level of totalScore.
-    SpinCycle(const BoardModel& board, double totalScore);
+    // A board as it is entered: no free spins, no super spin, the level of totalScore. lists: whether
+    // the settlements build the winning lists (a screen shows them; a reader of totals does not).
+    SpinCycle(const BoardModel& board, double totalScore, WinningLists lists = WinningLists::build);
 
     const BoardModel& board() const { return board_; }
     const SpinCycleState& state() const { return state_; }
@@ -128,4 +130,5 @@ class SpinCycle {
     SpinCycleState state_;
     SpinResult result_;
     SpinKind lastKind_ = SpinKind::Paid;
+    WinningLists lists_;
 };

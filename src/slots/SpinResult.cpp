@@ -27,6 +27,7 @@ void SpinResult::clearEvaluation() {
     winningLineIndex.clear();
     winningLineNumber.clear();
     winningCells.clear();
+    winningLineCount = 0;
     winNumber = 0;
     totalWin = 0;
     freeSpinsAwarded = false;

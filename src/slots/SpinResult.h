@@ -71,6 +71,7 @@ struct SpinResult {
     std::vector<int> winningLineIndex;      // winning line numbers, ascending
     std::vector<int> winningLineNumber;     // cells from reel 1 each winning line covers, 2 to 5
     std::vector<WinningCell> winningCells;  // every winning line's cells in line order
+    int winningLineCount = 0;               // lines that won (the lists' length when they are built)
     std::int64_t winNumber = 0;             // line-bet units of all winning lines
     std::int64_t totalWin = 0;              // coins: winNumber x lineMultiplier x useBoostNumber
     bool freeSpinsAwarded = false;          // scatters on reels 1, 2, 3 (Jungle: and no bonus game)

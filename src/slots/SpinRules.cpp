@@ -192,10 +192,10 @@ bool applyPendingTransform(const BoardModel& board, Random& random, SpinResult& 
 }
 
 void evaluateSpin(const BoardModel& board, const GameSettings& settings, int useBoostNumber, int levelBefore,
-                  FreeSpinState& freeSpins, SpinResult& result) {
+                  FreeSpinState& freeSpins, SpinResult& result, WinningLists lists) {
     const PayoutContext context{settings.lineMultiplier, useBoostNumber, freeSpins.isFreespin, levelBefore,
                                 settings.totalScore};
-    checkPayout(board, context, result);
+    checkPayout(board, context, result, lists);
     if (result.freeSpinsAwarded)
         awardFreeSpins(board, freeSpins);
 }

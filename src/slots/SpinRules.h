@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "slots/BoardModel.h"
+#include "slots/Payout.h"
 #include "slots/SpinResult.h"
 
 class Random;
@@ -65,8 +66,9 @@ struct FreeSpinState {
 // The settlement's evaluation: checkPayout with the record's lineMultiplier and totalScore, then,
 // when free spins were awarded, the award into freeSpins (entering free spins if needed) before the
 // caller books or scores anything. result.scored says whether the score moved to totalScoreAfter.
+// lists: as checkPayout's.
 void evaluateSpin(const BoardModel& board, const GameSettings& settings, int useBoostNumber, int levelBefore,
-                  FreeSpinState& freeSpins, SpinResult& result);
+                  FreeSpinState& freeSpins, SpinResult& result, WinningLists lists = WinningLists::build);
 
 // The award's bookkeeping: enters free spins (total reset to 0) if not running, adds freeSpinNumber.
 inline void awardFreeSpins(const BoardModel& board, FreeSpinState& freeSpins) {

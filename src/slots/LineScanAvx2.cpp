@@ -1,0 +1,97 @@
+// The line scan with AVX2, thirty-two lines to a vector (a 3-row board's 30 lines in one), and the
+// random fill fused with it. Only the functions below the target pragma take AVX2; every header is
+// included before it, so nothing shared with the rest of the program does. scanLines calls them only
+// after the start-up check has found the instructions (LineScan.cpp).
+#include <immintrin.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "core/Random.h"
+#include "slots/CellDraw.h"
+#include "slots/LineScan.h"
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+#include "slots/CellDrawKernel.h"
+#include "slots/LineScanKernel.h"
+
+namespace {
+
+struct Avx2Bytes {
+    using V = __m256i;
+    using Half = __m128i;
+    static constexpr int kLanes = 32;
+
+    static Half load16(const std::uint8_t* bytes) {
+        return _mm_loadu_si128(reinterpret_cast<const Half*>(bytes));
+    }
+    static Half lookup16(Half table, Half index) { return _mm_shuffle_epi8(table, index); }
+    static Half either16(Half a, Half b) { return _mm_or_si128(a, b); }
+    // Lane i takes lane i + lanes.
+    template <int Lanes>
+    static Half down16(Half a) {
+        return _mm_srli_si128(a, Lanes);
+    }
+    // Bit b of each lane, as a mask of lanes.
+    template <int Bit>
+    static std::uint32_t bitLanes16(Half a) {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_slli_epi16(a, 7 - Bit)));
+    }
+    // Both halves the same: the byte shuffle looks up within each half.
+    static V widen(Half a) { return _mm256_broadcastsi128_si256(a); }
+
+    static V load(const std::uint8_t* bytes) { return _mm256_load_si256(reinterpret_cast<const V*>(bytes)); }
+    static V zero() { return _mm256_setzero_si256(); }
+    static V lookup(V table, V index) { return _mm256_shuffle_epi8(table, index); }
+    static V equal(V a, V b) { return _mm256_cmpeq_epi8(a, b); }
+    static V both(V a, V b) { return _mm256_and_si256(a, b); }
+    static V either(V a, V b) { return _mm256_or_si256(a, b); }
+    static V add(V a, V b) { return _mm256_add_epi8(a, b); }
+    static V atMostOne(V a) { return _mm256_min_epu8(a, _mm256_set1_epi8(1)); }
+    // Byte sums of x added to the 64-bit lanes of sums.
+    static V sumInto(V sums, V x) {
+        return _mm256_add_epi64(sums, _mm256_sad_epu8(x, _mm256_setzero_si256()));
+    }
+    static V add64(V a, V b) { return _mm256_add_epi64(a, b); }
+    static V shiftUp16(V a) { return _mm256_slli_epi64(a, 16); }
+    // The 64-bit lanes added up.
+    static std::uint64_t total(V sums) {
+        const __m128i halves = _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+        return static_cast<std::uint64_t>(
+            _mm_cvtsi128_si64(_mm_add_epi64(halves, _mm_unpackhi_epi64(halves, halves))));
+    }
+    static std::uint32_t signs(V a) { return static_cast<std::uint32_t>(_mm256_movemask_epi8(a)); }
+};
+
+}  // namespace
+
+// Declared in LineScan.cpp, the one caller.
+LineTotals scanLinesAvx2(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets);
+LineTotals drawAndScanAvx2(const CellDraws& draws, const ScanTables& tables, Random& random,
+                           std::uint8_t* grid, int rows);
+
+LineTotals scanLinesAvx2(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets) {
+    if (rows == 4) {
+        return sets != nullptr ? scanGrid<Avx2Bytes, 4, true>(tables, grid, sets)
+                               : scanGrid<Avx2Bytes, 4, false>(tables, grid, sets);
+    }
+    return sets != nullptr ? scanGrid<Avx2Bytes, 3, true>(tables, grid, sets)
+                           : scanGrid<Avx2Bytes, 3, false>(tables, grid, sets);
+}
+
+LineTotals drawAndScanAvx2(const CellDraws& draws, const ScanTables& tables, Random& random,
+                           std::uint8_t* grid, int rows) {
+    if (rows == 4) {
+        const LaneVectors lanes = drawVectors<7>(draws, random);
+        storeGrid<5>(lanes, grid);
+        return scanLanes<Avx2Bytes, 4>(tables, lanes.first, lanes.second);
+    }
+    const LaneVectors lanes = drawVectors<5>(draws, random);
+    storeGrid<4>(lanes, grid);
+    return scanLanes<Avx2Bytes, 3>(tables, lanes.first, lanes.second);
+}
+
+#pragma GCC pop_options

@@ -1,0 +1,93 @@
+// The line scan with SSSE3's byte shuffle, sixteen lines to a vector, and the random fill fused with
+// it. Only the functions below the target pragma take SSSE3; every header is included before it, so
+// nothing shared with the rest of the program does. scanLines calls them only after the start-up check
+// has found the instructions (LineScan.cpp).
+#include <tmmintrin.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "core/Random.h"
+#include "slots/CellDraw.h"
+#include "slots/LineScan.h"
+
+#pragma GCC push_options
+#pragma GCC target("ssse3")
+
+#include "slots/CellDrawKernel.h"
+#include "slots/LineScanKernel.h"
+
+namespace {
+
+struct Ssse3Bytes {
+    using V = __m128i;
+    using Half = __m128i;
+    static constexpr int kLanes = 16;
+
+    static Half load16(const std::uint8_t* bytes) {
+        return _mm_loadu_si128(reinterpret_cast<const Half*>(bytes));
+    }
+    static Half lookup16(Half table, Half index) { return _mm_shuffle_epi8(table, index); }
+    static Half either16(Half a, Half b) { return _mm_or_si128(a, b); }
+    // Lane i takes lane i + lanes.
+    template <int Lanes>
+    static Half down16(Half a) {
+        return _mm_srli_si128(a, Lanes);
+    }
+    // Bit b of each lane, as a mask of lanes.
+    template <int Bit>
+    static std::uint32_t bitLanes16(Half a) {
+        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_slli_epi16(a, 7 - Bit)));
+    }
+    static V widen(Half a) { return a; }
+
+    static V load(const std::uint8_t* bytes) { return _mm_load_si128(reinterpret_cast<const V*>(bytes)); }
+    static V zero() { return _mm_setzero_si128(); }
+    static V lookup(V table, V index) { return _mm_shuffle_epi8(table, index); }
+    static V equal(V a, V b) { return _mm_cmpeq_epi8(a, b); }
+    static V both(V a, V b) { return _mm_and_si128(a, b); }
+    static V either(V a, V b) { return _mm_or_si128(a, b); }
+    static V add(V a, V b) { return _mm_add_epi8(a, b); }
+    static V atMostOne(V a) { return _mm_min_epu8(a, _mm_set1_epi8(1)); }
+    // Byte sums of x added to the 64-bit lanes of sums.
+    static V sumInto(V sums, V x) { return _mm_add_epi64(sums, _mm_sad_epu8(x, _mm_setzero_si128())); }
+    static V add64(V a, V b) { return _mm_add_epi64(a, b); }
+    static V shiftUp16(V a) { return _mm_slli_epi64(a, 16); }
+    // The 64-bit lanes added up.
+    static std::uint64_t total(V sums) {
+        return static_cast<std::uint64_t>(
+            _mm_cvtsi128_si64(_mm_add_epi64(sums, _mm_unpackhi_epi64(sums, sums))));
+    }
+    static std::uint32_t signs(V a) { return static_cast<std::uint32_t>(_mm_movemask_epi8(a)); }
+};
+
+}  // namespace
+
+// Declared in LineScan.cpp, the one caller.
+LineTotals scanLinesSsse3(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets);
+LineTotals drawAndScanSsse3(const CellDraws& draws, const ScanTables& tables, Random& random,
+                            std::uint8_t* grid, int rows);
+
+LineTotals scanLinesSsse3(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets) {
+    if (rows == 4) {
+        return sets != nullptr ? scanGrid<Ssse3Bytes, 4, true>(tables, grid, sets)
+                               : scanGrid<Ssse3Bytes, 4, false>(tables, grid, sets);
+    }
+    return sets != nullptr ? scanGrid<Ssse3Bytes, 3, true>(tables, grid, sets)
+                           : scanGrid<Ssse3Bytes, 3, false>(tables, grid, sets);
+}
+
+LineTotals drawAndScanSsse3(const CellDraws& draws, const ScanTables& tables, Random& random,
+                            std::uint8_t* grid, int rows) {
+    if (rows == 4) {
+        const LaneVectors lanes = drawVectors<7>(draws, random);
+        storeGrid<5>(lanes, grid);
+        return scanLanes<Ssse3Bytes, 4>(tables, lanes.first, lanes.second);
+    }
+    const LaneVectors lanes = drawVectors<5>(draws, random);
+    storeGrid<4>(lanes, grid);
+    return scanLanes<Ssse3Bytes, 3>(tables, lanes.first, lanes.second);
+}
+
+#pragma GCC pop_options
