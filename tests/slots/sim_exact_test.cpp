@@ -5,6 +5,7 @@
 
 #include "ExactOdds.h"
 #include "SimOptions.h"
+#include "SimReport.h"
 #include "Simulator.h"
 
 namespace {

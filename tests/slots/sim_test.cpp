@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "Progress.h"
 #include "SimOptions.h"
+#include "SimReport.h"
 #include "Simulator.h"
 
 namespace {
@@ -25,6 +27,23 @@ std::vector<nlohmann::json> dumpLines(const std::string& dump) {
     for (std::string line; std::getline(in, line);)
         lines.push_back(nlohmann::json::parse(line));
     return lines;
+}
+
+// A report without what depends on how the run was spread: its threads, times and shards.
+nlohmann::json figures(nlohmann::json report) {
+    for (const char* key : {"threads", "seconds", "spinsPerSecond", "shardCount", "shards"})
+        report.erase(key);
+    return report;
+}
+
+nlohmann::json merged(const std::vector<nlohmann::json>& reports) {
+    const std::vector<std::string> names;
+    auto result = mergeReports(reports, names);
+    if (const auto* error = std::get_if<std::string>(&result)) {
+        ADD_FAILURE() << *error;
+        return {};
+    }
+    return std::get<nlohmann::ordered_json>(result);
 }
 
 TEST(Simulator, ReportHasEveryKeyInOrder) {
@@ -53,7 +72,13 @@ TEST(Simulator, ReportHasEveryKeyInOrder) {
                                            "boost",
                                            "coinsBet",
                                            "coinsWon",
-                                           "levelUpBonus"};
+                                           "levelUpBonus",
+                                           "runSpins",
+                                           "chunkSpins",
+                                           "shardCount",
+                                           "shards",
+                                           "record",
+                                           "tally"};
     std::vector<std::string> seen;
     for (const auto& item : report.items())
         seen.push_back(item.key());
@@ -66,22 +91,113 @@ TEST(Simulator, ReportHasEveryKeyInOrder) {
     EXPECT_EQ(counted, 1000);
     EXPECT_EQ(report["histogram"].size(), 8u);
     EXPECT_EQ(report["sweepRate"], 0.0);
+    EXPECT_EQ(report["record"], "none");
+    EXPECT_EQ(report["tally"]["paidSpins"], 1000);
 }
 
-TEST(Simulator, SameSeedAndThreadsGiveTheSameFigures) {
+// The chunks of a run are fixed by the seed and the chunk size: the same run on one thread, on
+// three, and as two shards merged gives the same figures to the last bit.
+TEST(Simulator, ThreadsAndShardsNeverChangeTheFigures) {
     for (SimMode mode : {SimMode::random, SimMode::player}) {
         for (BoardId board : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
-            const SimOptions o = options(board, mode, 3000, 42, 3);
-            nlohmann::ordered_json first = simReport(o, runSimulation(o));
-            nlohmann::ordered_json second = simReport(o, runSimulation(o));
-            for (auto* report : {&first, &second}) {
-                report->erase("seconds");
-                report->erase("spinsPerSecond");
+            SCOPED_TRACE(std::string(boardName(board)) + (mode == SimMode::random ? " random" : " player"));
+            SimOptions o = options(board, mode, 3000, 42, 1);
+            o.chunkSpins = 700;  // five chunks, the last one short
+            o.boost = 2;
+            const nlohmann::json whole = simReport(o, runSimulation(o));
+            o.threads = 3;
+            EXPECT_EQ(figures(simReport(o, runSimulation(o))), figures(whole));
+
+            std::vector<nlohmann::json> shards;
+            o.shardCount = 3;
+            for (int shard : {2, 0, 1}) {
+                o.shardIndex = shard;
+                o.threads = shard + 1;
+                shards.push_back(simReport(o, runSimulation(o)));
+                EXPECT_LT(shards.back()["spins"].get<std::int64_t>(), 3000);
             }
-            EXPECT_EQ(first, second);
-            const SimOptions other = options(board, mode, 3000, 43, 3);
-            EXPECT_NE(simReport(other, runSimulation(other))["coinsWon"], first["coinsWon"]);
+            const nlohmann::json all = merged(shards);
+            EXPECT_EQ(figures(all), figures(whole));
+            EXPECT_EQ(all["shards"], (nlohmann::json{0, 1, 2}));
+            EXPECT_EQ(figures(merged({merged({shards[0], shards[2]}), shards[1]})), figures(all))
+                << "merges of merges";
+
+            SimOptions other = options(board, mode, 3000, 43, 1);
+            other.chunkSpins = 700;
+            other.boost = 2;
+            EXPECT_NE(simReport(other, runSimulation(other))["tally"], whole["tally"]);
         }
+    }
+}
+
+// A shard with more shards than chunks plays nothing, and still merges.
+TEST(Simulator, AShardWithoutChunksPlaysNothing) {
+    SimOptions o = options(BoardId::Jungle, SimMode::random, 10, 3, 4);
+    o.shardIndex = 5;
+    o.shardCount = 6;
+    const nlohmann::json report = simReport(o, runSimulation(o));
+    EXPECT_EQ(report["spins"], 0);
+    EXPECT_EQ(report["rtp"], 0.0);
+    EXPECT_EQ(shardSpins(o), 0);
+}
+
+TEST(Simulator, MergeRefusesReportsOfAnotherRun) {
+    SimOptions o = options(BoardId::Deer, SimMode::random, 2000);
+    o.chunkSpins = 500;
+    o.shardCount = 2;
+    const nlohmann::json first = simReport(o, runSimulation(o));
+    o.shardIndex = 1;
+    const nlohmann::json second = simReport(o, runSimulation(o));
+
+    struct Case {
+        const char* what;
+        const char* key;
+        nlohmann::json value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"another board", "board", "jungle", "board"},
+        {"another mode", "mode", "player", "mode"},
+        {"another seed", "seed", 8, "seed"},
+        {"another length", "runSpins", 3000, "runSpins"},
+        {"other chunks", "chunkSpins", 400, "chunkSpins"},
+        {"other shards", "shardCount", 4, "shardCount"},
+        {"another bet", "lineMultiplier", 200, "lineMultiplier"},
+        {"another boost", "boost", 3, "boost"},
+        {"another player", "record", "fresh", "record"},
+        {"the same shard twice", "shards", nlohmann::json{0}, "shard 0"},
+        {"a shard out of range", "shards", nlohmann::json{2}, "shard 2"},
+        {"no tally", "tally", nullptr, "tally"},
+        {"spins not its tally's", "spins", 17, "spins"},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json changed = second;
+        changed[c.key] = c.value;
+        const std::vector<nlohmann::json> reports = {first, changed};
+        const std::vector<std::string> names = {"a.json", "b.json"};
+        const auto result = mergeReports(reports, names);
+        ASSERT_TRUE(std::holds_alternative<std::string>(result)) << c.what;
+        const std::string& error = std::get<std::string>(result);
+        EXPECT_NE(error.find("'b.json'"), std::string::npos) << c.what << ": " << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+    }
+    const std::vector<nlohmann::json> notReports = {first, nlohmann::json::array()};
+    EXPECT_TRUE(std::holds_alternative<std::string>(mergeReports(notReports, {})));
+    EXPECT_TRUE(std::holds_alternative<std::string>(mergeReports({}, {})));
+}
+
+// The player mode builds no winning lists unless a dump or a digest reads them; its figures are the
+// same either way.
+TEST(Simulator, PlayerModeFiguresAreTheSameWithoutTheWinningLists) {
+    for (BoardId board : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
+        SimOptions o = options(board, SimMode::player, 4000, 5, 1);
+        o.boost = 2;
+        o.lineMultiplier = 1000;
+        std::uint64_t digest = 0;
+        const SimTally withLists = runSimulation(o, nullptr, nullptr, &digest).tally;
+        const SimTally totalsOnly = runSimulation(o).tally;
+        EXPECT_EQ(withLists, totalsOnly) << boardName(board);
+        EXPECT_GT(totalsOnly.freeSpinAwards, 0) << boardName(board);
     }
 }
 
@@ -127,6 +243,57 @@ TEST(Simulator, PlayerModeShowsTheScriptOfAFreshRecord) {
     EXPECT_EQ(canyonPaid[20]["step"], "forceScatterOnLine");
 }
 
+// Each chunk of the player mode is a new player: a run of two chunks shows the script twice.
+TEST(Simulator, EveryChunkOfThePlayerModeIsAFreshPlayer) {
+    std::string dump;
+    SimOptions o = options(BoardId::Canyon, SimMode::player, 10, 1, 2);
+    o.chunkSpins = 5;
+    runSimulation(o, nullptr, &dump);
+    std::vector<nlohmann::json> paid;
+    for (const auto& line : dumpLines(dump)) {
+        if (line["kind"] == "paid")
+            paid.push_back(line);
+    }
+    ASSERT_EQ(paid.size(), 10u);
+    EXPECT_EQ(paid[0]["spin"], 1);
+    EXPECT_EQ(paid[5]["spin"], 6) << "the dump goes in the run's order whatever the threads";
+    EXPECT_EQ(paid[0]["step"], "forceBigWin");
+    EXPECT_EQ(paid[5]["step"], "forceBigWin");
+}
+
+TEST(SimReport, SummaryGivesTheInterval) {
+    SimOptions o = options(BoardId::Jungle, SimMode::random, 20000, 9, 1);
+    const nlohmann::json report = simReport(o, runSimulation(o));
+    const std::string summary = reportSummary(report);
+    const double rtp = report["rtp"];
+    const double stdErr = report["rtpStdErr"];
+    char interval[80];
+    std::snprintf(interval, sizeof interval, "(95 %% interval %.6f to %.6f)", rtp - 1.96 * stdErr,
+                  rtp + 1.96 * stdErr);
+    EXPECT_NE(summary.find("jungle, random mode: 20,000 paid spins"), std::string::npos) << summary;
+    EXPECT_NE(summary.find(interval), std::string::npos) << summary;
+    EXPECT_NE(summary.find("hit rate"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("bonus game 1 in"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("sweep"), std::string::npos) << "no rate of a feature that never came";
+}
+
+TEST(Progress, LineShowsShareRateAndTimeLeft) {
+    struct Case {
+        std::int64_t done, total;
+        double seconds;
+        std::string line;
+    };
+    const Case cases[] = {
+        {0, 100, 0, "[                    ]   0%"},
+        {50'000'000, 100'000'000, 2, "[##########          ]  50%  25.0 M spins/s  2 s left"},
+        {1'000'000, 1'000'000'000, 10, "[                    ]   0%  0.1 M spins/s  2 h 46 min left"},
+        {100, 100, 1, "[####################] 100%  0.0 M spins/s  0 s left"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(progressLine(c.done, c.total, c.seconds), c.line);
+    EXPECT_EQ(durationText(125), "2 min 5 s");
+}
+
 TEST(SimOptions, BadArgumentsNameTheOption) {
     struct Case {
         std::vector<std::string_view> arguments;
@@ -148,6 +315,13 @@ TEST(SimOptions, BadArgumentsNameTheOption) {
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--record", "x.json"}, "--record:"},
         {{"--board", "deer", "--mode", "player", "--spins", "10", "--record", "/nonexistent/x.json"},
          "--record:"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--chunk", "0"}, "--chunk:"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--shard", "3"}, "--shard:"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--shard", "4/4"}, "--shard:"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--shard", "-1/4"}, "--shard:"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--shard", "0/0"}, "--shard:"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--shard", "1/2/3"}, "--shard:"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--output="}, "--output:"},
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--colour", "red"},
          "unknown option '--colour'"},
     };
@@ -162,8 +336,10 @@ TEST(SimOptions, BadArgumentsNameTheOption) {
 
 TEST(SimOptions, GoodArgumentsInBothSpellings) {
     const std::vector<std::string_view> arguments = {
-        "--board=jungle",    "--mode", "player",   "--spins", "12", "--seed=9", "--threads", "3",
-        "--line-multiplier", "1000",   "--boost=2"};
+        "--board=jungle", "--mode",    "player", "--spins",           "12",
+        "--seed=9",       "--threads", "3",      "--line-multiplier", "1000",
+        "--boost=2",      "--chunk",   "5",      "--shard=3/8",       "--output",
+        "r.json",         "--quiet"};
     const auto parsed = parseSimOptions(arguments);
     ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed)) << std::get<std::string>(parsed);
     const SimOptions& o = std::get<SimOptions>(parsed);
@@ -174,6 +350,11 @@ TEST(SimOptions, GoodArgumentsInBothSpellings) {
     EXPECT_EQ(o.threads, 3);
     EXPECT_EQ(o.lineMultiplier, 1000);
     EXPECT_EQ(o.boost, 2);
+    EXPECT_EQ(o.chunkSpins, 5);
+    EXPECT_EQ(o.shardIndex, 3);
+    EXPECT_EQ(o.shardCount, 8);
+    EXPECT_EQ(o.outputPath, "r.json");
+    EXPECT_TRUE(o.quiet);
 }
 
 }  // namespace

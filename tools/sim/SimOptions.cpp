@@ -48,32 +48,82 @@ std::variant<GameSettings, std::string> readRecord(std::string_view path) {
     return GameSettings::fromJson(object, 0);
 }
 
+// The option values as typed, checked after CLI11 has split the command line.
+struct Typed {
+    std::string board, mode, spins, seed, threads, chunk, shard, lineMultiplier, boost, recordPath, dumpPath,
+        outputPath;
+    bool quiet = false;
+    bool help = false;
+};
+
+// Every option of the command line with its value's name and what it does: the parser and --help
+// both read them from here, so the help lists every option there is.
+void declareOptions(CLI::App& app, Typed& typed) {
+    app.add_option("--board", typed.board, "the board to play: canyon, deer or jungle")->type_name("NAME");
+    app.add_option("--mode", typed.mode,
+                   "random: the random fill and its evaluation, nothing else; player: paid spins as a "
+                   "player makes them, with every feature played out")
+        ->type_name("MODE");
+    app.add_option("--spins", typed.spins, "paid spins of the whole run, at least 1")->type_name("N");
+    app.add_option("--seed", typed.seed, "seed of the run (default: one from the operating system)")
+        ->type_name("S");
+    app.add_option("--threads", typed.threads,
+                   "threads that play the chunks (default 1); never changes the figures")
+        ->type_name("T");
+    app.add_option("--chunk", typed.chunk,
+                   "paid spins per chunk (default 1000000): each chunk has its own random source, and in "
+                   "player mode it is one player")
+        ->type_name("N");
+    app.add_option("--shard", typed.shard,
+                   "play only chunks I, I+N, I+2N, ... of the run (0 <= I < N); merge the N reports after")
+        ->type_name("I/N");
+    app.add_option("--line-multiplier", typed.lineMultiplier, "the bet step (default 100, or the record's)")
+        ->type_name("M");
+    app.add_option("--boost", typed.boost, "the boost, 1 to 5: every win times B")->type_name("B");
+    app.add_option("--record", typed.recordPath,
+                   "player mode: start every player from this saved gamesettings.json (default: a fresh one)")
+        ->type_name("FILE");
+    app.add_option("--dump", typed.dumpPath, "write one JSON line per evaluated grid to FILE")
+        ->type_name("FILE");
+    app.add_option("--output", typed.outputPath, "write the JSON report to FILE instead of stdout")
+        ->type_name("FILE");
+    app.add_flag("--quiet", typed.quiet, "no progress bar and no summary on stderr");
+    app.add_flag("--help,-h", typed.help, "print this help and exit");
+}
+
 }  // namespace
 
 std::string simUsage() {
-    return "usage: slots-sim --board canyon|deer|jungle --mode random|player --spins N [--seed S]\n"
-           "                 [--threads T] [--line-multiplier M] [--boost B] [--record FILE] [--dump FILE]\n"
-           "Plays N paid spins headless and prints one JSON report on stdout.\n";
+    Typed typed;
+    CLI::App app{"slots-sim", "slots-sim"};
+    app.set_help_flag();
+    declareOptions(app, typed);
+    std::string text =
+        "usage: slots-sim --board NAME --mode MODE --spins N [options]\n"
+        "       slots-sim merge REPORT...\n"
+        "Plays paid spins of a board headless with the game's own rules and prints one JSON report on\n"
+        "stdout, with a short summary on stderr (and a progress bar when stderr is a terminal).\n"
+        "merge combines the reports of all shards of one run into the report of the whole run.\n\n"
+        "options:\n";
+    for (const CLI::Option* option : app.get_options()) {
+        std::string name = option->get_name(false, true);
+        if (!option->get_type_name().empty())
+            name += " " + option->get_type_name();
+        text += "  " + name + std::string(name.size() < 20 ? 20 - name.size() : 1, ' ') +
+                option->get_description() + "\n";
+    }
+    return text;
 }
 
 std::variant<SimOptions, std::string> parseSimOptions(std::span<const std::string_view> arguments) {
     SimOptions options;
-    std::string board, mode, spins, seed, threads, lineMultiplier, boost, recordPath;
+    Typed typed;
     // The grammar (--option value and --option=value, unknown options, missing values) is CLI11's; the
     // values are checked below so that every error names its option in our own words.
     CLI::App app{"slots-sim", "slots-sim"};
     app.set_help_flag();
     app.allow_extras();
-    app.add_flag("--help,-h", options.help);
-    CLI::Option* boardOption = app.add_option("--board", board);
-    CLI::Option* modeOption = app.add_option("--mode", mode);
-    CLI::Option* spinsOption = app.add_option("--spins", spins);
-    CLI::Option* seedOption = app.add_option("--seed", seed);
-    CLI::Option* threadsOption = app.add_option("--threads", threads);
-    CLI::Option* lineMultiplierOption = app.add_option("--line-multiplier", lineMultiplier);
-    CLI::Option* boostOption = app.add_option("--boost", boost);
-    CLI::Option* recordOption = app.add_option("--record", recordPath);
-    CLI::Option* dumpOption = app.add_option("--dump", options.dumpPath);
+    declareOptions(app, typed);
     try {
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
         app.parse(reversed);
@@ -84,61 +134,80 @@ std::variant<SimOptions, std::string> parseSimOptions(std::span<const std::strin
         const std::string what = e.what();
         return what.substr(0, what.find('\n'));
     }
+    options.help = typed.help;
     if (options.help)
         return options;
     if (const auto extras = app.remaining(); !extras.empty())
         return "unknown option " + inQuotes(extras.front());
+    const auto given = [&](const char* name) { return app.get_option(name)->count() > 0; };
+    options.dumpPath = typed.dumpPath;
+    options.outputPath = typed.outputPath;
+    options.quiet = typed.quiet;
 
-    if (!*boardOption)
+    if (!given("--board"))
         return "--board: required (canyon, deer or jungle)";
     const auto* found = std::find_if(std::begin(kBoardNames), std::end(kBoardNames),
-                                     [&](const BoardName& name) { return name.name == board; });
+                                     [&](const BoardName& name) { return name.name == typed.board; });
     if (found == std::end(kBoardNames))
-        return "--board: expected canyon, deer or jungle, got " + inQuotes(board);
+        return "--board: expected canyon, deer or jungle, got " + inQuotes(typed.board);
     options.board = found->board;
 
-    if (!*modeOption)
+    if (!given("--mode"))
         return "--mode: required (random or player)";
-    if (mode == "random") {
+    if (typed.mode == "random") {
         options.mode = SimMode::random;
-    } else if (mode == "player") {
+    } else if (typed.mode == "player") {
         options.mode = SimMode::player;
     } else {
-        return "--mode: expected random or player, got " + inQuotes(mode);
+        return "--mode: expected random or player, got " + inQuotes(typed.mode);
     }
 
-    if (!*spinsOption)
+    if (!given("--spins"))
         return "--spins: required";
-    if (!parseNumber(std::string_view(spins), options.spins) || options.spins < 1)
-        return "--spins: expected a whole number of at least 1, got " + inQuotes(spins);
-    if (*seedOption && !parseNumber(std::string_view(seed), options.seed))
-        return "--seed: expected a whole number, got " + inQuotes(seed);
-    if (*threadsOption && (!parseNumber(std::string_view(threads), options.threads) || options.threads < 1 ||
-                           options.threads > 1024))
-        return "--threads: expected a whole number from 1 to 1024, got " + inQuotes(threads);
-    if (*lineMultiplierOption) {
+    if (!parseNumber(std::string_view(typed.spins), options.spins) || options.spins < 1)
+        return "--spins: expected a whole number of at least 1, got " + inQuotes(typed.spins);
+    if (given("--seed") && !parseNumber(std::string_view(typed.seed), options.seed))
+        return "--seed: expected a whole number, got " + inQuotes(typed.seed);
+    if (given("--threads") && (!parseNumber(std::string_view(typed.threads), options.threads) ||
+                               options.threads < 1 || options.threads > 1024))
+        return "--threads: expected a whole number from 1 to 1024, got " + inQuotes(typed.threads);
+    if (given("--line-multiplier")) {
         const auto& grid = GlobalVariable::LineMultiplierGrid;
-        if (!parseNumber(std::string_view(lineMultiplier), options.lineMultiplier) ||
+        if (!parseNumber(std::string_view(typed.lineMultiplier), options.lineMultiplier) ||
             std::find(grid.begin(), grid.end(), options.lineMultiplier) == grid.end())
             return "--line-multiplier: expected a bet step from 100 to 10000000, got " +
-                   inQuotes(lineMultiplier);
+                   inQuotes(typed.lineMultiplier);
     }
-    if (*boostOption &&
-        (!parseNumber(std::string_view(boost), options.boost) || options.boost < 1 || options.boost > 5))
-        return "--boost: expected a whole number from 1 to 5, got " + inQuotes(boost);
-    if (*dumpOption && options.dumpPath.empty())
+    if (given("--boost") && (!parseNumber(std::string_view(typed.boost), options.boost) ||
+                             options.boost < 1 || options.boost > 5))
+        return "--boost: expected a whole number from 1 to 5, got " + inQuotes(typed.boost);
+    if (given("--dump") && options.dumpPath.empty())
         return "--dump: missing file name";
-    if (*recordOption) {
+    if (given("--output") && options.outputPath.empty())
+        return "--output: missing file name";
+    if (given("--chunk") &&
+        (!parseNumber(std::string_view(typed.chunk), options.chunkSpins) || options.chunkSpins < 1))
+        return "--chunk: expected a whole number of at least 1, got " + inQuotes(typed.chunk);
+    if (given("--shard")) {
+        const std::string_view shard = typed.shard;
+        const std::size_t slash = shard.find('/');
+        if (slash == std::string_view::npos || !parseNumber(shard.substr(0, slash), options.shardIndex) ||
+            !parseNumber(shard.substr(slash + 1), options.shardCount) || options.shardCount < 1 ||
+            options.shardCount > 1'000'000 || options.shardIndex < 0 ||
+            options.shardIndex >= options.shardCount)
+            return "--shard: expected I/N with 0 <= I < N <= 1000000, got " + inQuotes(typed.shard);
+    }
+    if (given("--record")) {
         if (options.mode != SimMode::player)
             return "--record: only for --mode player";
-        auto record = readRecord(recordPath);
+        auto record = readRecord(typed.recordPath);
         if (auto* error = std::get_if<std::string>(&record))
             return *error;
         options.record = std::get<GameSettings>(record);
-        if (!*lineMultiplierOption)
+        if (!given("--line-multiplier"))
             options.lineMultiplier = options.record->lineMultiplier;
     }
-    if (!*seedOption)
+    if (!given("--seed"))
         options.seed = Random::osSeed();
     return options;
 }

@@ -12,21 +12,29 @@
 // How the simulator plays: the random fill alone, or whole spins as a player makes them.
 enum class SimMode { random, player };
 
+// Paid spins per chunk unless --chunk says otherwise.
+inline constexpr std::int64_t kDefaultChunkSpins = 1'000'000;
+
 // The command line of slots-sim, checked.
 struct SimOptions {
     BoardId board = BoardId::Canyon;
     SimMode mode = SimMode::random;
-    std::int64_t spins = 0;  // paid spins, at least 1
+    std::int64_t spins = 0;  // paid spins of the whole run, at least 1
     std::uint64_t seed = 0;
     int threads = 1;
+    std::int64_t chunkSpins = kDefaultChunkSpins;  // paid spins per chunk of the run
+    int shardIndex = 0;                            // this process plays chunks shardIndex + k x shardCount
+    int shardCount = 1;
     std::int64_t lineMultiplier = 100;   // a LineMultiplierGrid step
     int boost = 1;                       // useBoostNumber, 1 to 5
     std::optional<GameSettings> record;  // player mode: the record to start from (else a fresh one)
     std::string dumpPath;                // empty: no dump
+    std::string outputPath;              // empty: the report goes to stdout
+    bool quiet = false;                  // no progress bar and no summary on stderr
     bool help = false;
 };
 
-// The usage text printed for --help.
+// The usage text printed for --help: every option with what it does, and the merge command.
 std::string simUsage();
 
 // The options of a command line (arguments after the program name), or a one-line error naming the

@@ -1,5 +1,5 @@
 // slots-sim: plays many spins of a board headless, with the game's own rules, and prints one JSON
-// report. See README.md for the command line and the report.
+// report; `slots-sim merge` combines the reports of a run's shards. See README.md.
 #include <unistd.h>
 
 #include <atomic>
@@ -8,40 +8,112 @@
 #include <fstream>
 #include <future>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "Progress.h"
 #include "SimOptions.h"
+#include "SimReport.h"
 #include "Simulator.h"
 
 namespace {
 
-// Draws the bar on stderr once the run has taken a second, while the run goes on elsewhere.
+// Draws the progress line on stderr once the run has taken a second, while the run goes on
+// elsewhere, and wipes it when the run is done.
 void showProgress(std::future<SimResult>& run, const std::atomic<std::int64_t>& done, std::int64_t total) {
     using namespace std::chrono_literals;
     const auto start = std::chrono::steady_clock::now();
-    bool shown = false;
-    while (run.wait_for(100ms) != std::future_status::ready) {
-        if (std::chrono::steady_clock::now() - start < 1s)
+    std::size_t shown = 0;
+    while (run.wait_for(250ms) != std::future_status::ready) {
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (seconds < 1)
             continue;
-        const double fraction =
-            static_cast<double>(done.load(std::memory_order_relaxed)) / static_cast<double>(total);
-        const int width = 40;
-        const int filled = static_cast<int>(fraction * width);
-        std::fprintf(stderr, "\r[%s%s] %3d%%", std::string(static_cast<std::size_t>(filled), '#').c_str(),
-                     std::string(static_cast<std::size_t>(width - filled), ' ').c_str(),
-                     static_cast<int>(fraction * 100));
+        const std::string line = progressLine(done.load(std::memory_order_relaxed), total, seconds);
+        std::fprintf(stderr, "\r%s%*s", line.c_str(),
+                     static_cast<int>(shown > line.size() ? shown - line.size() : 0), "");
         std::fflush(stderr);
-        shown = true;
+        shown = std::max(shown, line.size());
     }
-    if (shown)
-        std::fprintf(stderr, "\r%*s\r", 48, "");
+    if (shown > 0)
+        std::fprintf(stderr, "\r%*s\r", static_cast<int>(shown), "");
+}
+
+// Writes the report to the file, or to stdout for an empty path; false when the file fails.
+bool writeReport(const nlohmann::ordered_json& report, const std::string& path) {
+    const std::string text = report.dump(2) + "\n";
+    if (path.empty()) {
+        std::cout << text << std::flush;
+        return static_cast<bool>(std::cout);
+    }
+    std::ofstream file(path);
+    file << text;
+    return static_cast<bool>(file.flush());
+}
+
+// slots-sim merge [--output FILE] [--quiet] REPORT...
+int mergeCommand(const std::vector<std::string_view>& arguments) {
+    std::string output;
+    bool quiet = false;
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        if (arguments[i] == "--quiet") {
+            quiet = true;
+        } else if (arguments[i] == "--output") {
+            if (++i == arguments.size()) {
+                std::cerr << "slots-sim merge: --output: missing value\n";
+                return 2;
+            }
+            output = arguments[i];
+        } else if (arguments[i].starts_with("--")) {
+            std::cerr << "slots-sim merge: unknown option '" << arguments[i] << "'\n";
+            return 2;
+        } else {
+            names.emplace_back(arguments[i]);
+        }
+    }
+    if (names.empty()) {
+        std::cerr << "slots-sim merge: no reports given (slots-sim merge REPORT...)\n";
+        return 2;
+    }
+    std::vector<nlohmann::json> reports;
+    for (const std::string& name : names) {
+        std::ifstream file(name);
+        std::stringstream text;
+        text << file.rdbuf();
+        if (!file) {
+            std::cerr << "slots-sim merge: cannot read '" << name << "'\n";
+            return 2;
+        }
+        reports.push_back(nlohmann::json::parse(text.str(), nullptr, false));
+        if (reports.back().is_discarded()) {
+            std::cerr << "slots-sim merge: '" << name << "' is not JSON\n";
+            return 2;
+        }
+    }
+    const auto merged = mergeReports(reports, names);
+    if (const auto* error = std::get_if<std::string>(&merged)) {
+        std::cerr << "slots-sim merge: " << *error << '\n';
+        return 2;
+    }
+    const auto& report = std::get<nlohmann::ordered_json>(merged);
+    if (!writeReport(report, output)) {
+        std::cerr << "slots-sim merge: --output: writing '" << output << "' failed\n";
+        return 1;
+    }
+    if (!quiet)
+        std::cerr << reportSummary(report);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    if (!arguments.empty() && arguments.front() == "merge")
+        return mergeCommand({arguments.begin() + 1, arguments.end()});
+
     const auto parsed = parseSimOptions(arguments);
     if (const auto* error = std::get_if<std::string>(&parsed)) {
         std::cerr << "slots-sim: " << *error << '\n';
@@ -66,8 +138,8 @@ int main(int argc, char** argv) {
     std::string dump;
     std::string* dumpTarget = dumpFile.is_open() ? &dump : nullptr;
     auto run = std::async(std::launch::async, [&] { return runSimulation(options, &done, dumpTarget); });
-    if (isatty(STDERR_FILENO))
-        showProgress(run, done, options.spins);
+    if (!options.quiet && isatty(STDERR_FILENO))
+        showProgress(run, done, std::max<std::int64_t>(1, shardSpins(options)));
     const SimResult result = run.get();
 
     if (dumpTarget != nullptr) {
@@ -77,6 +149,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::cout << simReport(options, result).dump(2) << '\n';
+    const nlohmann::ordered_json report = simReport(options, result);
+    if (!writeReport(report, options.outputPath)) {
+        std::cerr << "slots-sim: --output: writing '" << options.outputPath << "' failed\n";
+        return 1;
+    }
+    if (!options.quiet)
+        std::cerr << reportSummary(report);
     return 0;
 }

@@ -1,0 +1,283 @@
+#include "ChunkPlay.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "SpinDigest.h"
+#include "core/Random.h"
+#include "slots/Generation.h"
+#include "slots/LineScan.h"
+#include "slots/MiniGame.h"
+#include "slots/Payout.h"
+#include "slots/SpinCycle.h"
+
+namespace {
+
+// Progress is published every this many paid spins, so the shared counter costs nothing.
+constexpr std::int64_t kProgressStep = 1 << 16;
+
+// Publishes progress every kProgressStep spins and the rest when the chunk ends.
+class ProgressShare {
+  public:
+    explicit ProgressShare(std::atomic<std::int64_t>* progress) : progress_(progress) {}
+    ProgressShare(const ProgressShare&) = delete;
+    ProgressShare& operator=(const ProgressShare&) = delete;
+    ~ProgressShare() {
+        if (progress_ != nullptr)
+            progress_->fetch_add(unpublished_, std::memory_order_relaxed);
+    }
+    void spinDone() {
+        if (++unpublished_ == kProgressStep && progress_ != nullptr) {
+            progress_->fetch_add(kProgressStep, std::memory_order_relaxed);
+            unpublished_ = 0;
+        }
+    }
+
+  private:
+    std::atomic<std::int64_t>* progress_;
+    std::int64_t unpublished_ = 0;
+};
+
+WinningLists listsFor(const ChunkOutputs& outputs) {
+    return outputs.dump != nullptr || outputs.digest != nullptr ? WinningLists::build : WinningLists::skip;
+}
+
+nlohmann::json gridJson(const BoardModel& board, const Grid& grid) {
+    nlohmann::json reels = nlohmann::json::array();
+    for (int reel = 1; reel <= board.reels; ++reel) {
+        nlohmann::json cells = nlohmann::json::array();
+        for (int cell = 1; cell <= board.cellsPerReel(); ++cell)
+            cells.push_back(grid[reel - 1][cell - 1]);
+        reels.push_back(cells);
+    }
+    return reels;
+}
+
+void dumpLine(std::string& dump, const BoardModel& board, std::int64_t spin, const char* kind,
+              const char* step, const Grid& generated, const SpinResult& result) {
+    nlohmann::ordered_json line;
+    line["spin"] = spin;
+    line["kind"] = kind;
+    line["step"] = step == nullptr ? nlohmann::ordered_json() : nlohmann::ordered_json(step);
+    line["generated"] = gridJson(board, generated);
+    line["grid"] = gridJson(board, result.endingFrameIndex);
+    line["winningLineIndex"] = result.winningLineIndex;
+    line["winningLineNumber"] = result.winningLineNumber;
+    line["winNumber"] = result.winNumber;
+    line["totalWin"] = result.totalWin;
+    line["freeSpinsAwarded"] = result.freeSpinsAwarded;
+    line["bonusGameTriggered"] = result.bonusGameTriggered;
+    line["wildOnReelThree"] = result.wildOnReelThree;
+    dump += line.dump();
+    dump += '\n';
+}
+
+// Random mode with a dump: fillRandom and checkPayout with its lists, each grid written out.
+void playRandomDumped(const SimOptions& options, std::int64_t first, std::int64_t spins, Random& random,
+                      SimTally& tally, const ChunkOutputs& outputs) {
+    const BoardModel& board = boardModel(options.board);
+    const WinBuckets buckets(board.totalBet(options.lineMultiplier));
+    PayoutContext context;
+    context.lineMultiplier = options.lineMultiplier;
+    context.useBoostNumber = options.boost;
+    SpinResult result;
+    ProgressShare progress(outputs.progress);
+    for (std::int64_t spin = 0; spin < spins; ++spin) {
+        fillRandom(board, random, result.endingFrameIndex);
+        checkPayout(board, context, result);
+        countPaidSpin(tally, buckets, result.totalWin);
+        tally.freeSpinAwards += result.freeSpinsAwarded;
+        tally.bonusGames += result.bonusGameTriggered;
+        tally.superSpins += isFireColumn(board, result.endingFrameIndex);
+        dumpLine(*outputs.dump, board, first + spin + 1, "paid", "fillRandom", result.endingFrameIndex,
+                 result);
+        progress.spinDone();
+    }
+}
+
+// Random mode without a dump: the fill fused with the line scan, and the spin counted in line-bet
+// units in locals; the chunk's counts become coins once at the end. Every win of the mode is units x
+// lineMultiplier x boost, so the sums come out the same to the coin.
+void playRandom(const SimOptions& options, std::int64_t spins, Random& random, SimTally& tally,
+                const ChunkOutputs& outputs) {
+    const BoardModel& board = boardModel(options.board);
+    const std::int64_t coinsPerUnit = options.lineMultiplier * options.boost;
+    // A spin's histogram bucket by its units x boost: the buckets' floors are multiples of the
+    // total bet, totalLineBet units; from the top floor up all is the last bucket.
+    const WinBuckets unitBuckets(board.totalLineBet);
+    std::vector<std::uint8_t> bucketOf(static_cast<std::size_t>(unitBuckets.floors.back() + 1));
+    for (std::size_t units = 0; units < bucketOf.size(); ++units)
+        bucketOf[units] = static_cast<std::uint8_t>(unitBuckets.of(static_cast<std::int64_t>(units)));
+    const std::int64_t top = unitBuckets.floors.back();
+
+    Grid grid{};
+    const PayoutContext context;  // one coin per unit: totals in units
+    const bool fireColumns = board.fireIndex != 0;
+    ProgressShare progress(outputs.progress);
+    std::int64_t units = 0, maxUnits = 0, hits = 0, freeSpins = 0, bonusGames = 0, superSpins = 0;
+    ExactSum squares = 0;
+    std::array<std::int64_t, kHistogramBuckets> histogram{};
+    for (std::int64_t spin = 0; spin < spins; ++spin) {
+        const GridTotals totals = gridTotals(context, fillRandomAndScan(board, random, grid));
+        const std::int64_t won = totals.winNumber;
+        units += won;
+        squares += static_cast<ExactSum>(won * won);
+        maxUnits = std::max(maxUnits, won);
+        hits += won > 0;
+        histogram[bucketOf[static_cast<std::size_t>(std::min(won * options.boost, top))]] += 1;
+        freeSpins += totals.freeSpinsAwarded;
+        bonusGames += totals.bonusGameTriggered;
+        if (fireColumns)
+            superSpins += isFireColumn(board, grid);
+        progress.spinDone();
+    }
+    tally.paidSpins += spins;
+    tally.hits += hits;
+    tally.coinsWon += static_cast<ExactSum>(units) * coinsPerUnit;
+    tally.coinsWonSquared += squares * coinsPerUnit * coinsPerUnit;
+    tally.maxWin = std::max(tally.maxWin, maxUnits * coinsPerUnit);
+    for (std::size_t bucket = 0; bucket < histogram.size(); ++bucket)
+        tally.histogram[bucket] += histogram[bucket];
+    tally.freeSpinAwards += freeSpins;
+    tally.bonusGames += bonusGames;
+    tally.superSpins += superSpins;
+}
+
+// One player's session: the board's own spin cycle, driven in a loop instead of by timers, with the
+// balances kept on the session's record. The player never runs short: the stake is taken whatever
+// the balance, so a record's coins may go below 0.
+class PlayerSession {
+  public:
+    PlayerSession(const SimOptions& options, Random& random, SimTally& tally, const ChunkOutputs& outputs)
+        : options_(options),
+          board_(boardModel(options.board)),
+          random_(random),
+          tally_(tally),
+          dump_(outputs.dump),
+          digest_(outputs.digest),
+          buckets_(board_.totalBet(options.lineMultiplier)),
+          settings_(startingRecord(options)),
+          cycle_(board_, settings_.totalScore, listsFor(outputs)) {}
+
+    // A paid spin and everything it leads to, up to the end of the free spins it awarded, played as
+    // auto spin; autoSpinAfter false: auto spin is stopped during this spin.
+    void paidSpin(std::int64_t number, bool autoSpinAfter) {
+        spinNumber_ = number;
+        won_ = 0;
+        NextSpin next = NextSpin::none;
+        do {
+            next = playSpin(autoSpinAfter);
+        } while (next == NextSpin::respin || next == NextSpin::freeSpin);
+        countPaidSpin(tally_, buckets_, won_);
+    }
+
+  private:
+    static GameSettings startingRecord(const SimOptions& options) {
+        GameSettings settings = options.record.value_or(GameSettings{});
+        settings.lineMultiplier = options.lineMultiplier;
+        return settings;
+    }
+
+    // One spin from its request to its settlement; returns what the settlement schedules.
+    NextSpin playSpin(bool isAutospin) {
+        const SpinRequest request = cycle_.requestSpin(settings_, options_.boost);
+        settings_.totalAmount -= request.coins;
+        settings_.totalGem -= request.gems;
+        if (request.kind == SpinKind::Paid) {
+            const LadderStep step = cycle_.generatePaid(settings_, options_.boost, random_);
+            tally_.bigWins += step == LadderStep::bigWin;
+            step_ = ladderStepName(step).data();
+        } else {
+            cycle_.generateUnpaid(random_);
+            if (request.kind == SpinKind::Free)
+                step_ = nullptr;
+        }
+        if (digest_ != nullptr)
+            digest_->spinGenerated(cycle_, request.kind, settings_);
+        const SpinResult& result = cycle_.result();
+        if (dump_ != nullptr)
+            generated_ = result.endingFrameIndex;
+
+        const StopPlan plan = cycle_.planStop();
+        if (plan.startsSuperSpin) {
+            tally_.superSpins += 1;
+            cycle_.startSuperSpin();
+        }
+        if (plan.feature != StopFeature::none) {
+            (plan.feature == StopFeature::sweep ? tally_.sweeps : tally_.expandingWilds) += 1;
+            cycle_.applyTransform(random_);
+        }
+
+        const Settlement settlement = cycle_.settle(settings_, options_.boost, isAutospin);
+        if (digest_ != nullptr)
+            digest_->spinSettled(cycle_, settlement, settings_);
+        if (!settlement.evaluated)
+            return settlement.next;
+        if (settlement.scored)
+            settings_.totalScore = settlement.totalScore;
+        credit(settlement.credit);
+        tally_.freeSpinAwards += result.freeSpinsAwarded;
+        if (settlement.overlay == SpinOverlay::miniGame)
+            playMiniGame();
+        if (settlement.levelUpBonus > 0) {
+            tally_.levelUpBonus += settlement.levelUpBonus;
+            settings_.totalAmount += settlement.levelUpBonus;
+        }
+        if (dump_ != nullptr) {
+            const char* kind = request.kind == SpinKind::Paid   ? "paid"
+                               : request.kind == SpinKind::Free ? "free"
+                                                                : "respin";
+            dumpLine(*dump_, board_, spinNumber_, kind, step_, generated_, result);
+        }
+        return settlement.next;
+    }
+
+    // A win of the game: part of the paid spin's return.
+    void credit(std::int64_t coins) {
+        won_ += coins;
+        settings_.totalAmount += coins;
+    }
+
+    void playMiniGame() {
+        tally_.bonusGames += 1;
+        const std::int64_t minBonus = miniGameMinBonus(settings_.lineMultiplier);
+        for (int pick = 0; pick < kMiniGameClick; ++pick)
+            credit(miniGamePrize(random_, kMiniGameMaxMultiplier, minBonus));
+    }
+
+    const SimOptions& options_;
+    const BoardModel& board_;
+    Random& random_;
+    SimTally& tally_;
+    std::string* dump_;
+    SpinDigest* digest_;
+    WinBuckets buckets_;
+    GameSettings settings_;
+    SpinCycle cycle_;
+    std::int64_t spinNumber_ = 0;
+    std::int64_t won_ = 0;
+    const char* step_ = nullptr;  // the ladder step of the paid spin that began the current cycle
+    Grid generated_{};
+};
+
+}  // namespace
+
+void playChunk(const SimOptions& options, std::uint64_t seed, std::int64_t first, std::int64_t spins,
+               SimTally& tally, const ChunkOutputs& outputs) {
+    Random random(seed);
+    if (options.mode == SimMode::random) {
+        if (outputs.dump != nullptr) {
+            playRandomDumped(options, first, spins, random, tally, outputs);
+        } else {
+            playRandom(options, spins, random, tally, outputs);
+        }
+        return;
+    }
+    PlayerSession session(options, random, tally, outputs);
+    ProgressShare progress(outputs.progress);
+    for (std::int64_t spin = 0; spin < spins; ++spin) {
+        session.paidSpin(first + spin + 1, spin + 1 < spins);
+        progress.spinDone();
+    }
+}
