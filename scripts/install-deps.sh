@@ -10,6 +10,7 @@ packages=(
   libcairo2-dev libpango1.0-dev libfontconfig-dev fontconfig
   fonts-lobster fonts-dejavu-core
   xvfb xdotool imagemagick
+  parallel
 )
 
 missing=()

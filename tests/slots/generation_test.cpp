@@ -266,11 +266,9 @@ TEST(FillRespin, HoldsFireAndWildAndRedrawsTheRest) {
     EXPECT_GT(redrawnChanged, 2000 * 10);
 }
 
-}  // namespace
-
-TEST(DrawCells, VectorDrawsAgreeWithThePlainOnes) {
-    // The boards' fills take the vector path; the plain one is the reference for the stream and the
-    // symbols. A range with a large rejected zone also checks the redraws on both paths.
+// Draw rules of 25 and of 20 lanes (the boards' two shapes) with odd ranges, some with a large
+// rejected zone so that redraws come up on every path.
+std::array<CellDraws, 2> oddDraws() {
     CellDraws wide;
     wide.lanes = 25;
     wide.words = 7;
@@ -291,14 +289,47 @@ TEST(DrawCells, VectorDrawsAgreeWithThePlainOnes) {
         narrow.wildFrom[lane] = 0;
         narrow.toWild[lane] = 0;
     }
-    for (const CellDraws* draws : {&wide, &narrow}) {
+    return {wide, narrow};
+}
+
+TEST(DrawCells, VectorDrawsAgreeWithThePlainOnes) {
+    // The boards' fills take the vector path; the plain one is the reference for the stream and the
+    // symbols. A range with a large rejected zone also checks the redraws on both paths.
+    for (const CellDraws& draws : oddDraws()) {
         Random fast(21), plain(21);
         for (int spin = 0; spin < 20000; ++spin) {
             std::array<std::uint8_t, kCellLanes> a{}, b{};
-            drawCells(*draws, fast, a);
-            drawCellsPlain(*draws, plain, b);
+            drawCells(draws, fast, a);
+            drawCellsPlain(draws, plain, b);
             ASSERT_EQ(a, b) << "spin " << spin;
             ASSERT_EQ(fast, plain) << "spin " << spin;
         }
     }
 }
+
+// drawGrid puts reel r's lanes into reel r's cells, hidden cell first, and leaves the cells past
+// them 0, whatever the grid held.
+TEST(DrawCells, GridTakesEachReelsLanesInOrder) {
+    for (const CellDraws& draws : oddDraws()) {
+        const int cellsPerReel = draws.lanes / 5;
+        Random fast(22), plain(22);
+        for (int spin = 0; spin < 20000; ++spin) {
+            Grid grid;
+            for (auto& reel : grid)
+                reel.fill(0xee);
+            drawGrid(draws, fast, grid);
+            std::array<std::uint8_t, kCellLanes> lanes{};
+            drawCellsPlain(draws, plain, lanes);
+            for (int reel = 0; reel < 5; ++reel) {
+                for (int cell = 0; cell < kMaxCells; ++cell) {
+                    const int expected = cell < cellsPerReel ? lanes[reel * cellsPerReel + cell] : 0;
+                    ASSERT_EQ(grid[reel][cell], expected)
+                        << "spin " << spin << " reel " << reel << " cell " << cell;
+                }
+            }
+            ASSERT_EQ(fast, plain) << "spin " << spin;
+        }
+    }
+}
+
+}  // namespace

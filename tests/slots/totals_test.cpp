@@ -1,0 +1,218 @@
+// The totals-only evaluation against the full one: every result it returns, on every scan backend,
+// over many grids of every kind, and whole sessions of the spin cycle in lockstep. The default run
+// takes a modest number of grids; the build's slow twin (slots_totals_slow_tests, label slow) takes
+// millions per board.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "core/GameSettings.h"
+#include "core/Random.h"
+#include "slots/Generation.h"
+#include "slots/LineScan.h"
+#include "slots/Payout.h"
+#include "slots/SpinCycle.h"
+
+#ifndef SLOTS_TOTALS_GRIDS
+#define SLOTS_TOTALS_GRIDS 60000
+#endif
+#ifndef SLOTS_TOTALS_PAID_SPINS
+#define SLOTS_TOTALS_PAID_SPINS 3000
+#endif
+
+namespace {
+
+constexpr int kGridsPerBoard = SLOTS_TOTALS_GRIDS;
+constexpr int kPaidSpinsPerBoard = SLOTS_TOTALS_PAID_SPINS;
+
+// Every evaluation result but the three lists.
+auto totalsOf(const SpinResult& r) {
+    return std::make_tuple(r.winNumber, r.totalWin, r.winningLineCount, r.freeSpinsAwarded, r.freeSpinsToAdd,
+                           r.bonusGameTriggered, r.wildOnReelThree, r.scored, r.scoreIncrement,
+                           r.totalScoreAfter, r.levelAfter, r.levelUp, r.levelUpBonus, r.isMegaWin,
+                           r.canyonWinSound);
+}
+
+// Grids of four kinds in turn: the random fill; the fill with extra wilds and reel 1's symbols, for
+// long runs; extra scatters and bonus symbols, for the feature tests; any symbol of the board in
+// any cell, wilds on reel 1 and scatters on reel 5 included.
+Grid someGrid(const BoardModel& board, Random& random, int kind) {
+    Grid grid{};
+    fillRandom(board, random, grid);
+    if (kind == 0)
+        return grid;
+    for (int reel = 0; reel < 5; ++reel) {
+        for (int cell = 0; cell < board.cellsPerReel(); ++cell) {
+            std::uint8_t& shown = grid[reel][cell];
+            const int roll = random.uniform(1, 8);
+            if (kind == 1 && roll == 1)
+                shown = static_cast<std::uint8_t>(board.wildIndex);
+            if (kind == 1 && roll == 2)
+                shown = grid[0][cell];
+            if (kind == 2 && roll <= 2)
+                shown = static_cast<std::uint8_t>(board.scatterIndex);
+            if (kind == 2 && roll == 3 && board.bonusIndex != 0)
+                shown = static_cast<std::uint8_t>(board.bonusIndex);
+            if (kind == 3)
+                shown = static_cast<std::uint8_t>(random.uniform(1, board.numSymbols));
+        }
+    }
+    return grid;
+}
+
+// A context that moves from grid to grid: bet, boost, free spins, level and score.
+PayoutContext someContext(Random& random) {
+    PayoutContext context;
+    context.lineMultiplier = random.uniform(0, 1) == 0 ? 100 : 20000;
+    context.useBoostNumber = random.uniform(1, 5);
+    context.isFreespin = random.uniform(0, 3) == 0;
+    context.levelBefore = random.uniform(1, 40);
+    context.totalScore = 100.0 * (context.levelBefore - 1) + random.uniform(0, 150);
+    return context;
+}
+
+void expectSameSets(const LineSets& a, const LineSets& b, const std::string& where) {
+    EXPECT_EQ(a.winners, b.winners) << where;
+    for (int count = 3; count <= 5; ++count)
+        EXPECT_EQ(a.runOfAtLeast[count], b.runOfAtLeast[count]) << where << " count " << count;
+}
+
+TEST(TotalsOnly, CheckPayoutWithoutListsAgreesWithTheFullEvaluation) {
+    Random random(77);
+    for (const BoardModel* board : allBoards()) {
+        SCOPED_TRACE(std::string(board->sceneName));
+        SpinResult full, totals;
+        for (int i = 0; i < kGridsPerBoard; ++i) {
+            const Grid grid = someGrid(*board, random, i % 4);
+            const PayoutContext context = someContext(random);
+            full.endingFrameIndex = grid;
+            totals.endingFrameIndex = grid;
+            checkPayout(*board, context, full, WinningLists::build);
+            checkPayout(*board, context, totals, WinningLists::skip);
+            ASSERT_EQ(totalsOf(totals), totalsOf(full)) << "grid " << i;
+            ASSERT_EQ(full.winningLineCount, static_cast<int>(full.winningLineIndex.size())) << "grid " << i;
+            ASSERT_TRUE(totals.winningLineIndex.empty() && totals.winningLineNumber.empty() &&
+                        totals.winningCells.empty())
+                << "grid " << i;
+            const GridTotals fromScan = gridTotals(context, scanLines(*board, grid));
+            ASSERT_EQ(std::make_tuple(fromScan.winNumber, fromScan.totalWin, fromScan.winningLineCount,
+                                      fromScan.freeSpinsAwarded, fromScan.bonusGameTriggered,
+                                      fromScan.wildOnReelThree),
+                      std::make_tuple(full.winNumber, full.totalWin, full.winningLineCount,
+                                      full.freeSpinsAwarded, full.bonusGameTriggered, full.wildOnReelThree))
+                << "grid " << i;
+        }
+    }
+}
+
+// The same lists are built whatever the scan backend: the vector ones against the plain bytes.
+TEST(TotalsOnly, EveryScanBackendGivesTheSameScan) {
+    std::vector<ScanBackend> backends;
+    for (ScanBackend backend : {ScanBackend::ssse3, ScanBackend::avx2}) {
+        if (scanBackendAvailable(backend))
+            backends.push_back(backend);
+    }
+    if (backends.empty())
+        GTEST_SKIP() << "no vector backend on this processor";
+    Random random(78);
+    for (const BoardModel* board : allBoards()) {
+        for (int i = 0; i < kGridsPerBoard; ++i) {
+            const Grid grid = someGrid(*board, random, i % 4);
+            LineSets plainSets{};
+            const LineTotals plain = scanLinesOn(ScanBackend::portable, *board, grid, &plainSets);
+            for (ScanBackend backend : backends) {
+                const std::string where = std::string(board->sceneName) + " backend " +
+                                          std::to_string(static_cast<int>(backend)) + " grid " +
+                                          std::to_string(i);
+                LineSets sets{};
+                ASSERT_EQ(scanLinesOn(backend, *board, grid, &sets).bits, plain.bits) << where;
+                ASSERT_EQ(scanLinesOn(backend, *board, grid).bits, plain.bits) << where << " without sets";
+                expectSameSets(sets, plainSets, where);
+            }
+        }
+    }
+}
+
+// The fused fill and scan draws the same grid from the same stream as fillRandom, and scans it as
+// scanLines does, on every backend; the run is long enough to meet rejected draws.
+TEST(TotalsOnly, FusedFillAndScanIsFillRandomThenTheScan) {
+    for (const BoardModel* board : allBoards()) {
+        for (ScanBackend backend : {ScanBackend::portable, ScanBackend::ssse3, ScanBackend::avx2}) {
+            if (!scanBackendAvailable(backend))
+                continue;
+            Random fused(79), apart(79);
+            for (int i = 0; i < kGridsPerBoard / 3; ++i) {
+                Grid fusedGrid{}, apartGrid{};
+                const LineTotals scan = fillRandomAndScanOn(backend, *board, fused, fusedGrid);
+                fillRandom(*board, apart, apartGrid);
+                ASSERT_EQ(fusedGrid, apartGrid) << board->sceneName << " spin " << i;
+                ASSERT_EQ(fused, apart) << board->sceneName << " spin " << i;
+                ASSERT_EQ(scan.bits, scanLinesOn(ScanBackend::portable, *board, apartGrid).bits)
+                    << board->sceneName << " spin " << i;
+            }
+        }
+    }
+}
+
+// Two spin cycles with the same player, bet and seed, one building the lists and one not, settle
+// every spin alike: the golden session's setting (a rich fresh player, bet 1000, boost 2), played as
+// auto spin.
+TEST(TotalsOnly, SpinCyclesWithAndWithoutListsSettleAlike) {
+    for (const BoardModel* board : allBoards()) {
+        SCOPED_TRACE(std::string(board->sceneName));
+        GameSettings record;
+        record.totalAmount = 1'000'000'000'000;
+        record.totalGem = 1'000'000;
+        record.lineMultiplier = 1000;
+        GameSettings fullRecord = record, totalsRecord = record;
+        SpinCycle full(*board, record.totalScore, WinningLists::build);
+        SpinCycle totals(*board, record.totalScore, WinningLists::skip);
+        Random fullRandom(80), totalsRandom(80);
+        const int boost = 2;
+        // One spin up to its settlement, as the simulator plays it; returns the spin's kind.
+        const auto spin = [&](SpinCycle& cycle, GameSettings& settings, Random& random) {
+            const SpinRequest request = cycle.requestSpin(settings, boost);
+            settings.totalAmount -= request.coins;
+            settings.totalGem -= request.gems;
+            if (request.kind == SpinKind::Paid) {
+                cycle.generatePaid(settings, boost, random);
+            } else {
+                cycle.generateUnpaid(random);
+            }
+            const StopPlan plan = cycle.planStop();
+            if (plan.startsSuperSpin)
+                cycle.startSuperSpin();
+            if (plan.feature != StopFeature::none)
+                cycle.applyTransform(random);
+            const Settlement settlement = cycle.settle(settings, boost, true);
+            if (settlement.scored)
+                settings.totalScore = settlement.totalScore;
+            settings.totalAmount += settlement.credit + settlement.levelUpBonus;
+            return std::pair{request.kind, settlement};
+        };
+        const auto fields = [](const Settlement& s) {
+            return std::make_tuple(s.evaluated, s.superSpinEnded, s.freeSpinsEntered, s.freeSpinsEnded,
+                                   s.credit, s.scored, s.totalScore, s.next, s.soundsWinSize, s.askReview,
+                                   s.overlay, s.levelUpBonus);
+        };
+        int awards = 0, overlays = 0;
+        for (int paid = 0, at = 0; paid < kPaidSpinsPerBoard; ++at) {
+            const auto [kind, a] = spin(full, fullRecord, fullRandom);
+            const auto [totalsKind, b] = spin(totals, totalsRecord, totalsRandom);
+            paid += kind == SpinKind::Paid;
+            awards += full.result().freeSpinsAwarded && a.evaluated;
+            overlays += a.overlay != SpinOverlay::none;
+            ASSERT_EQ(kind, totalsKind) << "spin " << at;
+            ASSERT_EQ(fields(a), fields(b)) << "spin " << at;
+            ASSERT_EQ(totalsOf(full.result()), totalsOf(totals.result())) << "spin " << at;
+            ASSERT_EQ(full.result().endingFrameIndex, totals.result().endingFrameIndex) << "spin " << at;
+        }
+        EXPECT_EQ(fullRecord.toJson(), totalsRecord.toJson());
+        EXPECT_GT(awards, 10) << "the session goes through free spins";
+        EXPECT_GT(overlays, 50);
+    }
+}
+
+}  // namespace
