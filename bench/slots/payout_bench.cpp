@@ -6,6 +6,7 @@
 #include "core/Random.h"
 #include "slots/BoardModel.h"
 #include "slots/Generation.h"
+#include "slots/LineScan.h"
 #include "slots/Payout.h"
 #include "slots/SpinCycle.h"
 #include "slots/SpinResult.h"
@@ -35,7 +36,7 @@ void checkPayoutAlone(benchmark::State& state) {
     state.SetLabel(std::string(board.sceneName));
 }
 
-// The simulator's random mode: fillRandom and its evaluation.
+// fillRandom and the full evaluation, every list built.
 void generateAndEvaluate(benchmark::State& state) {
     const BoardModel& board = boardOf(state);
     Random random(42);
@@ -50,7 +51,7 @@ void generateAndEvaluate(benchmark::State& state) {
     state.SetLabel(std::string(board.sceneName));
 }
 
-// The simulator's random mode: fillRandom and its totals-only evaluation.
+// fillRandom and checkPayout without the winning lists.
 void generateAndTotal(benchmark::State& state) {
     const BoardModel& board = boardOf(state);
     Random random(42);
@@ -60,6 +61,20 @@ void generateAndTotal(benchmark::State& state) {
         fillRandom(board, random, result.endingFrameIndex);
         checkPayout(board, context, result, WinningLists::skip);
         benchmark::DoNotOptimize(result.winNumber);
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.SetLabel(std::string(board.sceneName));
+}
+
+// fillRandom fused with the line scan, and the grid's totals: the simulator's random mode.
+void fusedFillAndScan(benchmark::State& state) {
+    const BoardModel& board = boardOf(state);
+    Random random(42);
+    Grid grid{};
+    const PayoutContext context;
+    for (auto _ : state) {
+        const GridTotals totals = gridTotals(context, fillRandomAndScan(board, random, grid));
+        benchmark::DoNotOptimize(totals.totalWin);
     }
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(std::string(board.sceneName));
@@ -115,5 +130,6 @@ void playerSpinCycle(benchmark::State& state) {
 BENCHMARK(checkPayoutAlone)->DenseRange(0, 2);
 BENCHMARK(generateAndEvaluate)->DenseRange(0, 2);
 BENCHMARK(generateAndTotal)->DenseRange(0, 2);
+BENCHMARK(fusedFillAndScan)->DenseRange(0, 2);
 BENCHMARK(fillRandomAlone)->DenseRange(0, 2);
 BENCHMARK(playerSpinCycle)->DenseRange(0, 2);
