@@ -100,17 +100,29 @@ std::string simUsage() {
     declareOptions(app, typed);
     std::string text =
         "usage: slots-sim --board NAME --mode MODE --spins N [options]\n"
-        "       slots-sim merge REPORT...\n"
+        "       slots-sim merge [--output FILE] [--quiet] REPORT...\n"
         "Plays paid spins of a board headless with the game's own rules and prints one JSON report on\n"
         "stdout, with a short summary on stderr (and a progress bar when stderr is a terminal).\n"
         "merge combines the reports of all shards of one run into the report of the whole run.\n\n"
         "options:\n";
+    // Each option's name, then its text wrapped to the width of a terminal.
+    constexpr std::size_t kIndent = 22, kWidth = 100;
     for (const CLI::Option* option : app.get_options()) {
-        std::string name = option->get_name(false, true);
+        std::string line = "  " + option->get_name(false, true);
         if (!option->get_type_name().empty())
-            name += " " + option->get_type_name();
-        text += "  " + name + std::string(name.size() < 20 ? 20 - name.size() : 1, ' ') +
-                option->get_description() + "\n";
+            line += " " + option->get_type_name();
+        std::istringstream words(option->get_description());
+        for (std::string word; words >> word;) {
+            if (line.size() < kIndent) {
+                line += std::string(kIndent - line.size(), ' ') + word;
+            } else if (line.size() + 1 + word.size() > kWidth) {
+                text += line + "\n";
+                line = std::string(kIndent, ' ') + word;
+            } else {
+                line += " " + word;
+            }
+        }
+        text += line + "\n";
     }
     return text;
 }

@@ -246,7 +246,8 @@ std::string reportSummary(const nlohmann::json& report) {
                     ? " (all " + std::to_string(shardCount) + " shards)"
                     : " (" + std::to_string(held) + " of " + std::to_string(shardCount) + " shards)";
     }
-    text += printed(" in %.1f s", seconds);
+    // A merge's seconds are its shards' added up.
+    text += printed(shardCount > 1 ? " in %.1f s of shard time" : " in %.1f s", seconds);
     if (seconds > 0)
         text += printed(" (%.1f M spins/s)", static_cast<double>(spins) / seconds / 1e6);
     text += "\n";
