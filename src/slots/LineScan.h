@@ -5,9 +5,12 @@
 #include "slots/BoardModel.h"
 #include "slots/SpinResult.h"
 
+class Random;
+
 // The payline scan and the feature tests of a stopped grid, all lines at once: what checkPayout
-// reads off a grid before it builds any list. Every line's cells are gathered into byte vectors,
-// sixteen lines to a vector, so a grid costs the same whatever it shows.
+// reads off a grid before it builds any list. Every line's cells are gathered into byte vectors, 16
+// or 32 lines to a vector, and a line's run and pay come out of compares and table look-ups without
+// a branch, so a grid costs the same whatever it shows.
 //
 // Runs with vector instructions where the processor has them (checked once at start-up) and without
 // them elsewhere; every way gives the same scan.
@@ -38,8 +41,6 @@ struct LineSets {
 
 // Scans a grid of the board: the totals and feature tests, and the line sets into sets when given.
 LineTotals scanLines(const BoardModel& board, const Grid& grid, LineSets* sets = nullptr);
-
-class Random;
 
 // fillRandom into grid and scanLines of it, in one step: the same grid and the same scan, in a
 // fraction of the time (the simulator's random mode).

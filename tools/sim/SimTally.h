@@ -42,13 +42,15 @@ struct SimTally {
 
     // Adds another tally (of other chunks of spins); the order never matters.
     void merge(const SimTally& other);
+    // Equal when every count and sum is.
     friend bool operator==(const SimTally&, const SimTally&) = default;
 };
 
 // The thresholds of a run's histogram in coins: kBucketFloors x the total bet.
 struct WinBuckets {
+    // The floors of buckets 2 to 7 for a total bet (in coins, or in units for a bet in units).
     explicit WinBuckets(std::int64_t totalBet);
-    std::array<std::int64_t, kHistogramBuckets - 2> floors;
+    std::array<std::int64_t, kHistogramBuckets - 2> floors;  // coins from which buckets 2 to 7 start
 
     // The bucket of a paid spin's win.
     int of(std::int64_t win) const {
