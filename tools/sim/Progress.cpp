@@ -23,8 +23,10 @@ std::string progressLine(std::int64_t done, std::int64_t total, double seconds) 
     constexpr int kWidth = 20;
     const double fraction = std::clamp(static_cast<double>(done) / static_cast<double>(total), 0.0, 1.0);
     const int filled = static_cast<int>(fraction * kWidth);
-    std::string line = "[" + std::string(static_cast<std::size_t>(filled), '#') +
-                       std::string(static_cast<std::size_t>(kWidth - filled), ' ') + "]";
+    std::string line = "[";
+    line.append(static_cast<std::size_t>(filled), '#');
+    line.append(static_cast<std::size_t>(kWidth - filled), ' ');
+    line += ']';
     char text[64];
     std::snprintf(text, sizeof text, " %3d%%", static_cast<int>(fraction * 100));
     line += text;
