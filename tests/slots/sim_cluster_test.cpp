@@ -27,7 +27,9 @@ struct ScriptRun {
 };
 
 ScriptRun runScript(std::vector<std::string> arguments) {
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / "sim_cluster_test.out";
+    // ctest runs the tests side by side, each in a process of its own.
+    const std::filesystem::path out =
+        std::filesystem::temp_directory_path() / ("sim_cluster_test." + std::to_string(getpid()) + ".out");
     arguments.insert(arguments.begin(), {"bash", SLOTS_SOURCE_DIR "/scripts/sim-cluster.sh"});
     std::vector<char*> argv;
     for (std::string& argument : arguments)
@@ -94,8 +96,8 @@ TEST_F(SimCluster, ShardsMergedAreTheWholeRun) {
 // The options reach every shard as they are: a record whose path holds spaces, quotes, a dollar and
 // a semicolon.
 TEST_F(SimCluster, OptionsPassThroughUnchanged) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "sim cluster $HOME; it's \"here\"";
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("sim cluster $HOME; it's \"here\" " + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     const std::filesystem::path record = folder / "record.json";
     std::ofstream(record) << R"({"totalAmount": 800000, "totalScore": 450, "deerBigWinFrequency": 12})";
