@@ -6,11 +6,9 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 
 #include "app/GameContext.h"
 #include "board/SceneBoard.h"
@@ -19,27 +17,7 @@
 #include "platform/Stage.h"
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlTargets.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// Counts every allocation of the process, to show what a frame makes.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "support/AllocationCount.h"
 
 namespace {
 
@@ -129,9 +107,9 @@ void BM_CanyonSpinningUpdate(benchmark::State& state) {
             board.frame();
             state.ResumeTiming();
         }
-        const long long before = allocations.load();
+        const long long before = allocationCount();
         board.frame();
-        allocs += allocations.load() - before;
+        allocs += allocationCount() - before;
         ++frames;
     }
     report(state, board, allocs, frames);
@@ -151,9 +129,9 @@ void BM_CanyonWinUpdate(benchmark::State& state) {
             state.ResumeTiming();
         }
         shown = (shown + 1) % 1500;
-        const long long before = allocations.load();
+        const long long before = allocationCount();
         board.frame();
-        allocs += allocations.load() - before;
+        allocs += allocationCount() - before;
         ++frames;
     }
     report(state, board, allocs, frames);
@@ -179,9 +157,9 @@ void renderWhile(benchmark::State& state, bool win) {
             board.runtime.advance(4000);
         }
         state.ResumeTiming();
-        const long long before = allocations.load();
+        const long long before = allocationCount();
         board.stage.render();
-        allocs += allocations.load() - before;
+        allocs += allocationCount() - before;
         ++frames;
     }
     report(state, board, allocs, frames);

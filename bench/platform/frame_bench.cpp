@@ -6,11 +6,9 @@
 // with the heap allocations each makes per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -26,27 +24,7 @@
 #include "platform/sdl/SdlTargets.h"
 #include "ui/UtilityImage.h"
 #include "ui/UtilityEffects.h"
-
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-// Counts every allocation of the process, to show the frames make none.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
+#include "support/AllocationCount.h"
 
 namespace {
 
@@ -303,7 +281,7 @@ Board& walkedBoard() {
 
 void BM_FrameUpdate(benchmark::State& state) {
     Board& b = board();
-    const long long before = allocations.load();
+    const long long before = allocationCount();
     long long frames = 0;
     for (auto _ : state) {
         b.runtime->runFrame(Runtime::kFrameMs);
@@ -311,13 +289,13 @@ void BM_FrameUpdate(benchmark::State& state) {
     }
     state.counters["objects"] = b.objects;
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(allocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameUpdateAndTreeWalk(benchmark::State& state) {
     Board& b = walkedBoard();
-    const long long before = allocations.load();
+    const long long before = allocationCount();
     long long frames = 0;
     for (auto _ : state) {
         b.runtime->runFrame(Runtime::kFrameMs);
@@ -325,7 +303,7 @@ void BM_FrameUpdateAndTreeWalk(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs/frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+        static_cast<double>(allocationCount() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FrameUpdateAndTreeWalk)->Unit(benchmark::kMicrosecond);
 
@@ -336,9 +314,9 @@ void BM_SoftwareRender1280x720(benchmark::State& state) {
         state.PauseTiming();  // the frame moves on, untimed
         b.runtime->runFrame(Runtime::kFrameMs);
         state.ResumeTiming();
-        const long long before = allocations.load();
+        const long long before = allocationCount();
         b.stage->render();
-        allocs += allocations.load() - before;
+        allocs += allocationCount() - before;
         ++frames;
     }
     state.counters["allocs/frame"] = static_cast<double>(allocs) / static_cast<double>(frames);
