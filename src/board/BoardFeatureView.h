@@ -35,28 +35,15 @@ struct ScreenParts {
 };
 
 // The layers of the one feature that sets a board's screen apart, built at their places in the draw
-// order, and its part of the presentation. Each board's view overrides only its own calls.
-class BoardFeatureView {
+// order, and its part of the presentation (the feature calls). Each board's view overrides only its own.
+class BoardFeatureView : public FeaturePresentation {
   public:
-    virtual ~BoardFeatureView() = default;
-
     // Between the background and the reel cells (the Deer tint).
     virtual void buildUnderReels(Group& /*group*/) {}
     // Right above the reel cells (the Deer covers and fire stack).
     virtual void buildOverCells(Group& /*group*/) {}
     // Above the board frame (and, on Jungle, the border sprites).
     virtual void buildOverFrame(Group& /*group*/) {}
-
-    // The feature calls of BoardPresentation.
-    virtual void showSuperImage() {}
-    virtual void runSweep(std::span<const SweepRow> /*rows*/, std::span<const CellRef> /*changed*/) {}
-    virtual void setTintVisible(bool /*visible*/) {}
-    virtual void playSuperSpinEffect() {}
-    virtual void hideFireStack() {}
-    virtual void showCovers(std::span<const Cover> /*covers*/) {}
-    virtual void hideCovers(std::span<const Cover> /*covers*/) {}
-    virtual void showExpandingWild(std::span<const CellRef> /*changed*/) {}
-    virtual void hideWildEffect() {}
 
     // Whether a cell is held on screen now (a Deer cover lies over it): it stays still as the reels spin.
     virtual bool holds(const CellRef& /*cell*/) const { return false; }

@@ -40,28 +40,11 @@ struct Cover {
     friend bool operator==(const Cover&, const Cover&) = default;
 };
 
-// What a board's screen does for the spin cycle. Every call returns at once: animations run on the
-// screen's own tweens and timers, and the cycle's timing is set by the controller alone. Sounds of the
-// reels, lines and features (line sound, Canyon super symbols, Jungle wild, channel 2 stop of the Deer
-// effect) are the screen's; the controller plays the cycle's own sounds. Feature calls default to
-// nothing so each board's screen implements only its own.
-class BoardPresentation {
+// What a board's screen does for the feature of its board. Every call returns at once and defaults to
+// nothing, so each board implements only its own.
+class FeaturePresentation {
   public:
-    virtual ~BoardPresentation() = default;
-
-    // Reels: start moving towards grid; land at once on grid (the clock-driven stop).
-    virtual void startReels(const Grid& grid) = 0;
-    virtual void stopReels(const Grid& grid) = 0;
-    // Stars from the Spin button to the level star.
-    virtual void flyStars() = 0;
-    // Cancels the line cycle, removes the drawn line and resets the cell highlights.
-    virtual void clearWinPresentation() = 0;
-    // One cell of a winning run, in line order and reel order; symbol is the line symbol or the wild.
-    virtual void highlightCell(const WinningCell& cell) = 0;
-    // Starts the line cycle over the winning lines (at least one); counts parallel to lines.
-    virtual void showWinningLines(std::span<const int> lines, std::span<const int> counts) = 0;
-    // Stops the line cycle's timer (the board is being hidden).
-    virtual void stopLineCycle() = 0;
+    virtual ~FeaturePresentation() = default;
 
     // Canyon: the super image over the landed reels; then the runners along rows, the grid already swept.
     virtual void showSuperImage() {}
@@ -76,6 +59,27 @@ class BoardPresentation {
     // Jungle: the expanding wild over the grid already expanded (changed cells in order); hiding it.
     virtual void showExpandingWild(std::span<const CellRef> /*changed*/) {}
     virtual void hideWildEffect() {}
+};
+
+// What a board's screen does for the spin cycle. Every call returns at once: animations run on the
+// screen's own tweens and timers, and the cycle's timing is set by the controller alone. Sounds of the
+// reels, lines and features (line sound, Canyon super symbols, Jungle wild, channel 2 stop of the Deer
+// effect) are the screen's; the controller plays the cycle's own sounds.
+class BoardPresentation : public FeaturePresentation {
+  public:
+    // Reels: start moving towards grid; land at once on grid (the clock-driven stop).
+    virtual void startReels(const Grid& grid) = 0;
+    virtual void stopReels(const Grid& grid) = 0;
+    // Stars from the Spin button to the level star.
+    virtual void flyStars() = 0;
+    // Cancels the line cycle, removes the drawn line and resets the cell highlights.
+    virtual void clearWinPresentation() = 0;
+    // One cell of a winning run, in line order and reel order; symbol is the line symbol or the wild.
+    virtual void highlightCell(const WinningCell& cell) = 0;
+    // Starts the line cycle over the winning lines (at least one); counts parallel to lines.
+    virtual void showWinningLines(std::span<const int> lines, std::span<const int> counts) = 0;
+    // Stops the line cycle's timer (the board is being hidden).
+    virtual void stopLineCycle() = 0;
 
     // HUD and controls.
     virtual void setHud(const HudTexts& texts) = 0;
