@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 // Paid-spin counters, one per board scene name plus the grand total.
 struct SpinTimes {
@@ -73,9 +72,11 @@ struct GameSettings {
     // A record as first created at wall-clock time now: both bonus clocks two board intervals back.
     static GameSettings createDefault(std::int64_t now);
 
-    // A record read from a decoded JSON object, brought up to date at wall-clock time now. A key that
-    // is missing, or holds a value of the wrong type or outside its range, takes the value a new
-    // record would have; its name is appended to repairedKeys when that is given.
+    // A record read from a decoded JSON object, brought up to date at wall-clock time now. Each key is
+    // repaired on its own: one that is missing, of the wrong type or below its range takes the value a
+    // new record would have; one above its range takes the top of it (balances and counters saturate;
+    // a bonus clock more than its interval ahead of now takes now). An unknown key is kept unless it
+    // nests past kJsonFileLimits. Every repaired key's name is appended to repairedKeys when given.
     static GameSettings fromJson(const nlohmann::json& object, std::int64_t now,
                                  std::vector<std::string>* repairedKeys = nullptr);
 
