@@ -95,8 +95,11 @@ TEST(Headless, SceneAndOverlayCommandsOpenOnlyDefinedScenes) {
         const char* script;
         const char* error;
     };
+    // Parameters nested past what copying them could bear are no object the overlay gets.
+    const std::string deep =
+        "overlay SceneMenu {\"a\":" + std::string(30000, '[') + std::string(30000, ']') + "}\n";
     for (const Case c :
-         {Case{"scene SceneNowhere\n", "no scene 'SceneNowhere'"},
+         {Case{"scene SceneNowhere\n", "no scene 'SceneNowhere'"}, Case{deep.c_str(), "one JSON object"},
           Case{"overlay SceneNowhere\n", "no scene 'SceneNowhere'"},
           Case{"overlay SceneMenu [1,2]\n", "one JSON object"}, Case{"scene\n", "one scene name"}}) {
         const auto bad = SlotsRun::run(work, data, c.script);
