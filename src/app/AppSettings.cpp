@@ -194,7 +194,8 @@ AppSettings settingsFromObject(const nlohmann::json& object, const std::filesyst
         }
     }
 
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         const bool known =
             key == kNewGameKey || std::any_of(std::begin(kTextSettings), std::end(kTextSettings),
                                               [&](const TextSetting& s) { return key == s.key; });
