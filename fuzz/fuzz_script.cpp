@@ -1,12 +1,14 @@
 // The headless driver on any script, over a scene with buttons to tap, press, move and release and an
 // alert to answer. Checks that a run ends with 0 or 2, that a failure says so in one printable line,
 // and that neither clock ever runs backwards.
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/AlertDialog.h"
 #include "platform/Button.h"
@@ -65,6 +67,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ScriptCommands commands;
     StateFields fields;
     HeadlessDriver driver{{runtime, stage, scenes, alerts, audio, device, commands, fields}};
+    // A day of virtual time is a second of frames; the fuzzer learns more from commands than from
+    // frames, so a wait the driver would run is cut to ten seconds. Out-of-bounds ones go through as
+    // they are, so the driver's own checks are still what is fuzzed.
+    const ScriptCommands::Handler wait = *commands.find("wait");
+    commands.add("wait", [wait](const std::vector<std::string>& args) {
+        double ms = 0;
+        if (args.size() == 1) {
+            const auto [end, error] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), ms);
+            if (error == std::errc{} && end == args[0].data() + args[0].size() && ms > 10000 &&
+                ms <= 86400000)
+                return wait({"10000"});
+        }
+        return wait(args);
+    });
     scenes.define("SceneButtons", [&] { return std::make_unique<ButtonsScene>(alerts, audio); });
     scenes.gotoScene("SceneButtons", SceneEffect::None, 0);
     scenes.applyRequests();
