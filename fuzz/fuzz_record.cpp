@@ -59,6 +59,12 @@ void checkRanges(const GameSettings& r) {
           r.totalSpinTimes.SceneBoardDeer, r.totalSpinTimes.SceneBoardJungle, r.totalSpinTimes.Total}) {
         require(inRange(count, 0, kCount), "counters in range");
     }
+    if (r.unsettledSpin) {
+        require(r.unsettledSpin->coins >= 0 && r.unsettledSpin->countingUp >= 0, "owed coins never negative");
+        require(!r.unsettledSpin->totalScore ||
+                    (*r.unsettledSpin->totalScore >= 0 && *r.unsettledSpin->totalScore <= 1e11),
+                "owed score in range");
+    }
     const auto& grid = GlobalVariable::LineMultiplierGrid;
     require(std::find(grid.begin(), grid.end(), r.lineMultiplier) != grid.end(), "bet on the grid");
 }

@@ -3,11 +3,27 @@
 #include <iostream>
 
 #include "app/GameContext.h"
+#include "core/UtilityBasic.h"
 #include "platform/Device.h"
 #include "platform/Runtime.h"
 #include "platform/SceneNavigator.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/Stage.h"
+
+namespace {
+
+// A spin the last run was killed in the middle of: everything its chain still owed is paid now, once.
+void settleInterruptedSpin(GameContext& context) {
+    const std::optional<UnsettledSpin>& spin = context.gameSettings.unsettledSpin;
+    if (!spin)
+        return;
+    const std::string board = spin->board.empty() ? "a board" : spin->board;
+    const std::int64_t paid = context.player.settleUnsettledSpin();
+    std::cerr << "slots: a spin on " << board << " was interrupted; paid the " << UtilityBasic::comma(paid)
+              << " coins it still owed\n";
+}
+
+}  // namespace
 
 std::vector<std::string> loadPlayerRecord(GameContext& context) {
     const std::int64_t now = context.runtime.wallSeconds();
@@ -20,6 +36,7 @@ std::vector<std::string> loadPlayerRecord(GameContext& context) {
             // Missing keys (Total, freeCoinsAdNextShowTime, lastReviewSpinNumber of older versions, or
             // any key lost by hand-editing) and wrongly typed ones take the value a new record would have.
             context.player.reset(GameSettings::fromJson(*loaded.table, now, &repaired));
+            settleInterruptedSpin(context);
             break;
         case LoadResult::Outcome::setAside:
             std::cerr << "slots: " << path << " could not be read as a record (" << loaded.problem

@@ -302,6 +302,7 @@ const char* const kKnownKeys[] = {
     "totalSpinTimes",
     "unlockStage",
     "storeTransactions",
+    "unsettledSpin",
 };
 
 }  // namespace
@@ -335,6 +336,8 @@ GameSettings GameSettings::fromJson(const json& object, std::int64_t now,
     read.boolean("SceneBoardJungle", record.unlockStage.SceneBoardJungle, "unlockStage");
 
     readStoreTransactions(object, record.storeTransactions, repairedKeys);
+    if (const auto unsettled = object.find("unsettledSpin"); unsettled != object.end())
+        record.unsettledSpin = UnsettledSpin::fromJson(*unsettled, repairedKeys);
 
     for (const auto& [key, value] : object.items()) {
         if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) != std::end(kKnownKeys))
@@ -381,5 +384,7 @@ json GameSettings::toJson() const {
     // Written once the shops have handled a transaction: a new record holds only the keys above.
     for (const StoreTransaction& t : storeTransactions)
         object["storeTransactions"].push_back({{"id", t.id}, {"product", t.product}});
+    if (unsettledSpin)
+        object["unsettledSpin"] = unsettledSpin->toJson();
     return object;
 }

@@ -2,9 +2,12 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/UnsettledSpin.h"
 
 // Paid-spin counters, one per board scene name plus the grand total.
 struct SpinTimes {
@@ -65,6 +68,9 @@ struct GameSettings {
     UnlockStage unlockStage;
     // The shops' latest handled transactions, oldest first ("storeTransactions", saved once not empty).
     std::vector<StoreTransaction> storeTransactions;
+
+    // A paid spin killed before all it won was credited: paid at the next start (absent when none).
+    std::optional<UnsettledSpin> unsettledSpin;
 
     // Keys this version does not know, kept so that saving never drops what a newer version wrote.
     nlohmann::json unknownKeys = nlohmann::json::object();

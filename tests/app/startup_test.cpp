@@ -193,3 +193,28 @@ TEST_F(StartupFixture, SaveIntoAMissingFolderCreatesIt) {
     loadPlayerRecord(nested);
     EXPECT_TRUE(parent.exists("a/b/gamesettings.json"));
 }
+
+TEST_F(StartupFixture, AnInterruptedSpinIsPaidOnceBeforeAnythingElse) {
+    GameSettings record = GameSettings::createDefault(kNow - 100);
+    record.totalAmount = 1000;
+    record.totalScore = 40;
+    record.unsettledSpin = UnsettledSpin{"SceneBoardDeer", 12345, 55, 48.5};
+    dir.write("gamesettings.json", record.toJson().dump());
+
+    testing::internal::CaptureStderr();
+    loadPlayerRecord(context);
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(errors,
+              "slots: a spin on SceneBoardDeer was interrupted; paid the 12,400 coins it still owed\n");
+    EXPECT_EQ(savedRecord()["totalAmount"], 1000 + 12345 + 55);
+    EXPECT_EQ(savedRecord()["totalScore"], 48.5);
+    EXPECT_FALSE(savedRecord().contains("unsettledSpin"));
+
+    // The next start finds nothing owed.
+    GameContext again(runtime, UtilityLoadsave(dir.path()), 1);
+    testing::internal::CaptureStderr();
+    loadPlayerRecord(again);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(again.gameSettings.totalAmount, 1000 + 12345 + 55);
+}

@@ -198,3 +198,34 @@ TEST(GameSettings, AnUnknownKeyNestedTooDeeplyIsDroppedNotCopied) {
     EXPECT_EQ(saved["vipTier"], (json{{"level", 3}}));
     EXPECT_EQ(repaired, std::vector<std::string>{"fromTheFuture"});
 }
+
+TEST(GameSettings, AnUnsettledSpinIsKeptOnlyWhileSomethingIsOwedAndRepairedMemberByMember) {
+    // A record that owes nothing has no such key, and reading one without it repairs nothing.
+    EXPECT_FALSE(GameSettings::createDefault(kNow).toJson().contains("unsettledSpin"));
+
+    struct Case {
+        json value;
+        std::optional<UnsettledSpin> read;
+        std::vector<std::string> repaired;
+    };
+    const std::vector<Case> cases = {
+        {{{"board", "SceneBoardJungle"}, {"coins", 500}, {"countingUp", 20}, {"totalScore", 12.5}},
+         UnsettledSpin{"SceneBoardJungle", 500, 20, 12.5},
+         {}},
+        {{{"board", "SceneBoardDeer"}, {"coins", 18446744073709551615ULL}, {"countingUp", -4}},
+         UnsettledSpin{"SceneBoardDeer", std::numeric_limits<std::int64_t>::max(), 0, std::nullopt},
+         {"unsettledSpin.coins", "unsettledSpin.countingUp"}},
+        {{{"board", "\u001b[31m"}, {"coins", 7}, {"countingUp", 0}, {"totalScore", "high"}},
+         UnsettledSpin{"", 7, 0, std::nullopt},
+         {"unsettledSpin.board", "unsettledSpin.totalScore"}},
+        {json::array({1, 2}), std::nullopt, {"unsettledSpin"}},
+    };
+    for (const Case& c : cases) {
+        json stored = GameSettings::createDefault(kNow).toJson();
+        stored["unsettledSpin"] = c.value;
+        std::vector<std::string> repaired;
+        const GameSettings read = GameSettings::fromJson(stored, kNow, &repaired);
+        EXPECT_EQ(read.unsettledSpin, c.read) << c.value.dump();
+        EXPECT_EQ(repaired, c.repaired) << c.value.dump();
+    }
+}
