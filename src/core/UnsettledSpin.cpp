@@ -9,7 +9,8 @@ using nlohmann::json;
 
 namespace {
 
-constexpr std::string_view kBoards[] = {"SceneBoardCanyon", "SceneBoardDeer", "SceneBoardJungle"};
+// The boards' scene names, and "" for a name that was repaired: it must read back without a repair.
+constexpr std::string_view kBoards[] = {"SceneBoardCanyon", "SceneBoardDeer", "SceneBoardJungle", ""};
 // The score's bound, as for the record's own totalScore.
 constexpr double kMaxScore = 1e11;
 
