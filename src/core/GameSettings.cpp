@@ -101,9 +101,6 @@ constexpr IntegerKey kIntegerKeys[] = {
 
 #undef SLOTS_FIELD
 
-// The score is a real number; the level is its hundredth part and must fit the level's integer.
-constexpr double kMaxScore = 1e11;
-
 // A whole number as read from JSON: its value, or which side of the 64-bit range it lies past.
 struct WholeNumber {
     enum Kind { value, above, below, invalid } kind = invalid;
@@ -181,8 +178,8 @@ class KeyReader {
         if (!value->is_number() || !std::isfinite(value->get<double>()) || value->get<double>() < 0)
             return reject(key, nullptr);
         const double score = value->get<double>();
-        if (score > kMaxScore) {
-            field = kMaxScore;
+        if (score > kMaxTotalScore) {
+            field = kMaxTotalScore;
             return reject(key, nullptr);
         }
         field = score;

@@ -43,6 +43,9 @@ struct StoreTransaction {
     friend bool operator==(const StoreTransaction&, const StoreTransaction&) = default;
 };
 
+// The largest totalScore a record holds: its level, the hundredth part, must fit an int.
+inline constexpr double kMaxTotalScore = 1e11;
+
 // The player record, "gamesettings.json": everything the player owns. Coins and gems are 64-bit
 // (a 4,000,000,000-coin package exists); wall-clock times are whole seconds since the epoch.
 struct GameSettings {

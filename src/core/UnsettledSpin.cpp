@@ -5,14 +5,14 @@
 #include <limits>
 #include <string_view>
 
+#include "core/GameSettings.h"
+
 using nlohmann::json;
 
 namespace {
 
 // The boards' scene names, and "" for a name that was repaired: it must read back without a repair.
 constexpr std::string_view kBoards[] = {"SceneBoardCanyon", "SceneBoardDeer", "SceneBoardJungle", ""};
-// The score's bound, as for the record's own totalScore.
-constexpr double kMaxScore = 1e11;
 
 void repaired(std::vector<std::string>* keys, const char* member) {
     if (keys != nullptr)
@@ -68,7 +68,7 @@ std::optional<UnsettledSpin> UnsettledSpin::fromJson(const json& value, std::vec
     spin.countingUp = amount(value, "countingUp", keys);
     if (const auto score = value.find("totalScore"); score != value.end()) {
         if (score->is_number() && std::isfinite(score->get<double>()) && score->get<double>() >= 0) {
-            spin.totalScore = std::min(score->get<double>(), kMaxScore);
+            spin.totalScore = std::min(score->get<double>(), kMaxTotalScore);
         } else {
             repaired(keys, "totalScore");
         }
