@@ -1,4 +1,3 @@
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -7,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/GameContext.h"
 #include "app/Startup.h"
+#include "core/RegularFile.h"
 #include "lobby/SceneCatalogue.h"
 #include "platform/AlertDialog.h"
 #include "platform/AssetRoot.h"
@@ -36,13 +36,17 @@ int main(int argc, char** argv) {
         std::cerr << "slots: --script needs --headless\n";
         return 2;
     }
-    std::ifstream scriptFile;
+    // A script file is read whole before start-up: a folder, a FIFO or a device is refused rather than
+    // run as an empty script or waited on, and its size is capped.
+    std::istringstream scriptFile;
     if (options->script && *options->script != "-") {
-        scriptFile.open(*options->script);
-        if (!scriptFile) {
-            std::cerr << "slots: cannot read script '" << *options->script << "'\n";
+        constexpr std::size_t kMaxScriptBytes = 16 * 1024 * 1024;
+        FileText text = readRegularFile(*options->script, kMaxScriptBytes);
+        if (text.state != FileState::read) {
+            std::cerr << "slots: cannot read script '" << *options->script << "': " << text.error << "\n";
             return 2;
         }
+        scriptFile.str(std::move(text.text));
     }
 
     Runtime::Options clock;
@@ -81,7 +85,8 @@ int main(int argc, char** argv) {
     PurchaseSheet purchaseSheet(platform->stage());
     std::unique_ptr<Services> services;
     auto initialiseOutsideServices = [&] {
-        services = startServices(context, *options, ServiceOptions{platformOptions.assetRoot, &std::cerr, nullptr});
+        services =
+            startServices(context, *options, ServiceOptions{platformOptions.assetRoot, &std::cerr, nullptr});
         services->setVideoPresenter(&videoScreen);
         // Headless, a purchase waits for the script's "store" command instead of a confirmation.
         if (!options->headless)
@@ -93,7 +98,7 @@ int main(int argc, char** argv) {
         if (key != "totalSpinTimes.Total" && key != "freeCoinsAdNextShowTime" &&
             key != "lastReviewSpinNumber") {
             std::cerr << "slots: gamesettings.json: '" << key
-                      << "' was missing or invalid; using its default\n";
+                      << "' was missing, of the wrong type or out of its range; repaired\n";
         }
     }
 

@@ -1,11 +1,11 @@
 #include "app/AppSettings.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <sstream>
 #include <string_view>
+
+#include "core/LimitedJson.h"
 
 namespace {
 
@@ -148,21 +148,23 @@ AppSettings AppSettings::builtIn() {
 
 AppSettings readSettingsFile(const std::filesystem::path& file, const AppSettings& base, std::ostream& errors,
                              std::string_view fallback) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const JsonObjectFile read = readJsonObject(file, kJsonFileLimits);
+    using Outcome = JsonObjectFile::Outcome;
+    if (read.outcome == Outcome::missing || read.outcome == Outcome::unreadable) {
         errors << "slots: settings file " << file.string() << " cannot be read; using the " << fallback
                << " settings\n";
         return base;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    const nlohmann::json object = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (object.is_discarded() || !object.is_object()) {
+    if (read.outcome == Outcome::undecodable) {
         errors << "slots: settings file " << file.string() << " is not a JSON object; using the " << fallback
                << " settings\n";
         return base;
     }
+    return settingsFromObject(read.object, file, base, errors, fallback);
+}
 
+AppSettings settingsFromObject(const nlohmann::json& object, const std::filesystem::path& file,
+                               const AppSettings& base, std::ostream& errors, std::string_view fallback) {
     AppSettings settings = base;
     for (const TextSetting& setting : kTextSettings) {
         const auto found = object.find(setting.key);
@@ -192,7 +194,8 @@ AppSettings readSettingsFile(const std::filesystem::path& file, const AppSetting
         }
     }
 
-    for (const auto& [key, value] : object.items()) {
+    for (const auto& item : object.items()) {
+        const std::string& key = item.key();
         const bool known =
             key == kNewGameKey || std::any_of(std::begin(kTextSettings), std::end(kTextSettings),
                                               [&](const TextSetting& s) { return key == s.key; });

@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <iosfwd>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,10 +35,16 @@ inline constexpr const char* kSettingsFile = "settings.json";
 
 // The settings read from the JSON object in file, key by key over base: a key that is missing or not of
 // its form keeps the base value, with one line on errors naming the key (never any value) and calling
-// base's values fallback ("shipped", "built-in"). A file that cannot be read or is not a JSON object
-// gives base, with one line naming the file. Unknown keys are named and ignored.
+// base's values fallback ("shipped", "built-in"). A file that cannot be read, is not a regular file, is
+// larger or nested deeper than kJsonFileLimits or is not a JSON object gives base, with one line
+// naming the file. Unknown keys are named and ignored.
 AppSettings readSettingsFile(const std::filesystem::path& file, const AppSettings& base, std::ostream& errors,
                              std::string_view fallback);
+
+// The settings of the JSON object read from file (named in the messages), key by key over base, as
+// readSettingsFile does once the file is read and decoded.
+AppSettings settingsFromObject(const nlohmann::json& object, const std::filesystem::path& file,
+                               const AppSettings& base, std::ostream& errors, std::string_view fallback);
 
 // The settings of a run: the shipped file over the built-in values, then overrideFile (--settings)
 // over those when given. Problems are reported on errors as readSettingsFile does; never fails.

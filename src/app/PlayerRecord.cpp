@@ -1,5 +1,6 @@
 #include "app/PlayerRecord.h"
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 
@@ -16,8 +17,12 @@ std::int64_t saturatingAdd(std::int64_t balance, std::int64_t amount) {
 
 }  // namespace
 
+bool PlayerRecord::canTake(std::int64_t coins, std::int64_t gems) const {
+    return coins >= 0 && gems >= 0 && coins <= settings_.totalAmount && gems <= settings_.totalGem;
+}
+
 bool PlayerRecord::debit(std::int64_t coins, std::int64_t gems) {
-    if (coins < 0 || gems < 0 || coins > settings_.totalAmount || gems > settings_.totalGem)
+    if (!canTake(coins, gems))
         return false;
     settings_.totalAmount -= coins;
     settings_.totalGem -= gems;
@@ -29,6 +34,45 @@ bool PlayerRecord::credit(std::int64_t coins, std::int64_t gems) {
     settings_.totalAmount = saturatingAdd(settings_.totalAmount, coins);
     settings_.totalGem = saturatingAdd(settings_.totalGem, gems);
     return save();
+}
+
+void PlayerRecord::creditWon(std::int64_t coins) {
+    settings_.totalAmount = saturatingAdd(settings_.totalAmount, coins);
+    if (std::optional<UnsettledSpin>& spin = settings_.unsettledSpin; spin && coins > 0) {
+        spin->countingUp -= std::min(coins, spin->countingUp);
+        if (spin->isSettled())
+            spin.reset();
+    }
+    save();
+}
+
+std::int64_t PlayerRecord::payUnsettledCoins() {
+    std::optional<UnsettledSpin>& spin = settings_.unsettledSpin;
+    if (!spin || (spin->coins == 0 && !spin->totalScore))
+        return 0;
+    const std::int64_t owed = spin->coins;
+    settings_.totalAmount = saturatingAdd(settings_.totalAmount, owed);
+    if (spin->totalScore)
+        settings_.totalScore = std::max(settings_.totalScore, *spin->totalScore);
+    spin->coins = 0;
+    spin->totalScore.reset();
+    if (spin->isSettled())
+        spin.reset();
+    save();
+    return owed;
+}
+
+std::int64_t PlayerRecord::settleUnsettledSpin() {
+    if (!settings_.unsettledSpin)
+        return 0;
+    const UnsettledSpin spin = *settings_.unsettledSpin;
+    const std::int64_t owed = saturatingAdd(spin.coins, spin.countingUp);
+    settings_.totalAmount = saturatingAdd(settings_.totalAmount, owed);
+    if (spin.totalScore)
+        settings_.totalScore = std::max(settings_.totalScore, *spin.totalScore);
+    settings_.unsettledSpin.reset();
+    save();
+    return owed;
 }
 
 void PlayerRecord::keepBalances(std::int64_t coins, std::int64_t gems) {

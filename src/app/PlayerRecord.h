@@ -27,6 +27,21 @@ class PlayerRecord {
     // Takes coins and gems (both at least 0) when the player holds both, and saves. False when either
     // balance is short: then nothing changes and nothing is saved.
     bool debit(std::int64_t coins, std::int64_t gems = 0);
+    // debit, with change made in the same save (change must not touch the balances): a paid spin's
+    // stake with its counters and the outcome it owes, so that a kill can never part them. False when
+    // either balance is short: then change does not run and nothing is saved.
+    template <class Fn>
+    bool debit(std::int64_t coins, std::int64_t gems, Fn&& change) {
+        if (!canTake(coins, gems))
+            return false;
+        settings_.totalAmount -= coins;
+        settings_.totalGem -= gems;
+        const std::int64_t coinsLeft = settings_.totalAmount, gemsLeft = settings_.totalGem;
+        std::forward<Fn>(change)(settings_);
+        keepBalances(coinsLeft, gemsLeft);
+        save();
+        return true;
+    }
     // Adds coins and gems (both at least 0; a negative amount adds nothing) and saves. A balance stops
     // at the largest 64-bit value rather than wrapping. False when the save failed (the credit stays).
     bool credit(std::int64_t coins, std::int64_t gems = 0);
@@ -40,6 +55,16 @@ class PlayerRecord {
         keepBalances(oldCoins, oldGems);
         return credit(coins, gems);
     }
+    // A count-up step of coins a spin won: credits them and, in the same save, takes them off the
+    // unsettled spin's countingUp (not below 0), dropping the unsettled spin once it owes nothing.
+    void creditWon(std::int64_t coins);
+    // A spin chain cut short (its board left): pays at once what the unsettled spin owes but the
+    // count-ups under way (they go on), its score included, in one save. The coins paid; 0, with no
+    // save, when nothing but count-ups is owed.
+    std::int64_t payUnsettledCoins();
+    // Start-up: pays all an unsettled spin still owes (its coins and countingUp; its score when higher
+    // than the record's) and drops it, in one save. The coins paid; 0, with no save, when there is none.
+    std::int64_t settleUnsettledSpin();
     // Changes anything in the record but the two balances, then saves. Changing a balance in fn is a
     // programming error (it is undone and reported on stderr).
     template <class Fn>
@@ -59,6 +84,7 @@ class PlayerRecord {
     const UtilityLoadsave& file() const { return file_; }
 
   private:
+    bool canTake(std::int64_t coins, std::int64_t gems) const;
     void keepBalances(std::int64_t coins, std::int64_t gems);
 
     UtilityLoadsave file_;

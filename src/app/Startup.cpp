@@ -3,23 +3,56 @@
 #include <iostream>
 
 #include "app/GameContext.h"
+#include "core/UtilityBasic.h"
 #include "platform/Device.h"
 #include "platform/Runtime.h"
 #include "platform/SceneNavigator.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/Stage.h"
 
+namespace {
+
+// A spin the last run was killed in the middle of: everything its chain still owed is paid now, once.
+void settleInterruptedSpin(GameContext& context) {
+    const std::optional<UnsettledSpin>& spin = context.gameSettings.unsettledSpin;
+    if (!spin)
+        return;
+    const std::string board = spin->board.empty() ? "a board" : spin->board;
+    const std::int64_t paid = context.player.settleUnsettledSpin();
+    std::cerr << "slots: a spin on " << board << " was interrupted; paid the " << UtilityBasic::comma(paid)
+              << " coins it still owed\n";
+}
+
+}  // namespace
+
 std::vector<std::string> loadPlayerRecord(GameContext& context) {
     const std::int64_t now = context.runtime.wallSeconds();
     std::vector<std::string> repaired;
-    auto table = context.player.file().loadTable(GameContext::kRecordFile);
-    if (!table) {
-        context.player.reset(GameSettings::createDefault(now));
-        context.saveSettings();
-    } else {
-        // Missing keys (Total, freeCoinsAdNextShowTime, lastReviewSpinNumber of older versions, or any
-        // key lost by hand-editing) and wrongly typed ones take the value a new record would have.
-        context.player.reset(GameSettings::fromJson(*table, now, &repaired));
+    UtilityLoadsave& file = context.player.file();
+    const LoadResult loaded = file.load(GameContext::kRecordFile);
+    const std::string path = (file.documentsFolder() / GameContext::kRecordFile).string();
+    switch (loaded.outcome) {
+        case LoadResult::Outcome::loaded:
+            // Missing keys (Total, freeCoinsAdNextShowTime, lastReviewSpinNumber of older versions, or
+            // any key lost by hand-editing) and wrongly typed ones take the value a new record would have.
+            context.player.reset(GameSettings::fromJson(*loaded.table, now, &repaired));
+            settleInterruptedSpin(context);
+            break;
+        case LoadResult::Outcome::setAside:
+            std::cerr << "slots: " << path << " could not be read as a record (" << loaded.problem
+                      << "); kept it as " << loaded.keptAs.string() << " and started a fresh record\n";
+            [[fallthrough]];
+        case LoadResult::Outcome::missing:
+            context.player.reset(GameSettings::createDefault(now));
+            context.saveSettings();
+            break;
+        case LoadResult::Outcome::untouchable:
+            // Never replace what may still be the player's coins: the file stays as it is (saves of it
+            // are refused for this run) and the game plays on a fresh record in memory.
+            std::cerr << "slots: cannot read " << path << " (" << loaded.problem
+                      << "); it is left untouched and this run plays on a fresh record that is not saved\n";
+            context.player.reset(GameSettings::createDefault(now));
+            break;
     }
     context.saveSettings();
     return repaired;

@@ -6,9 +6,13 @@
 
 struct GameContext;
 
-// Steps 7 to 10 of start-up: load "gamesettings.json", create it with the defaults when nothing
-// usable came back (saving at once), bring an older record up to date, and save it again.
-// Wrong-typed or out-of-range keys take their defaults; their names are returned.
+// Steps 7 to 10 of start-up: load "gamesettings.json", create it with the defaults when it is missing
+// or could not be decoded (the damaged file is kept aside; saving at once), bring an older record up
+// to date, and save it again. A record that exists but cannot be read, or could not be set aside, is
+// never overwritten: the run plays on a fresh record in memory, with one line on stderr. Keys out of
+// their type or range are repaired one by one (GameSettings::fromJson); their names are returned. A
+// spin the last run was killed in the middle of is settled then, before anything else runs: all it
+// still owed is credited once (one stderr line) and the record no longer owes it.
 std::vector<std::string> loadPlayerRecord(GameContext& context);
 
 // The whole start-up for the window and headless alike, once the platform services are in the

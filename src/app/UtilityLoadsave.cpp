@@ -4,41 +4,107 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
+
+#include "core/LimitedJson.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// Set-aside copies are numbered; past this many the file is left where it is.
+constexpr int kMaxSetAsideCopies = 1000;
+// Attempts at a free temporary name before a save gives up.
+constexpr int kMaxTemporaryNames = 100;
+
+// Moves from to to unless to exists. False with errno set when it cannot.
+bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the no-replace rename: a hard link fails on an existing name as well.
+    if (::link(from.c_str(), to.c_str()) != 0)
+        return false;
+    if (::unlink(from.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(to.c_str());
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+// Moves path to the first free set-aside name. The name it took, or an error text.
+bool setAside(const fs::path& path, fs::path& keptAs, std::string& error) {
+    for (int number = 1; number <= kMaxSetAsideCopies; ++number) {
+        keptAs = path;
+        keptAs += number == 1 ? std::string(".corrupt") : ".corrupt." + std::to_string(number);
+        if (renameWithoutReplacing(path, keptAs))
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    error = errno == EEXIST ? "every set-aside name is taken" : std::strerror(errno);
+    return false;
+}
+
+// Makes a finished rename in folder survive a power cut. Folders that cannot be synced (EINVAL) have
+// nothing to sync.
+bool syncFolder(const fs::path& folder, std::string& error) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
+    if (!synced)
+        error = std::strerror(errno);
+    ::close(fd);
+    return synced;
+}
+
+}  // namespace
+
 UtilityLoadsave::UtilityLoadsave(fs::path documentsFolder) : folder_(std::move(documentsFolder)) {}
 
-std::optional<nlohmann::json> UtilityLoadsave::loadTable(std::string_view fileName) const {
+LoadResult UtilityLoadsave::load(std::string_view fileName) {
+    using Outcome = LoadResult::Outcome;
     const fs::path path = folder_ / fs::path(fileName);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
+    JsonObjectFile file = readJsonObject(path, kJsonFileLimits);
+    LoadResult result;
+    result.problem = file.problem;
+    switch (file.outcome) {
+        case JsonObjectFile::Outcome::object:
+            result.outcome = Outcome::loaded;
+            result.table = std::move(file.object);
+            return result;
+        case JsonObjectFile::Outcome::missing:
+            result.outcome = Outcome::missing;
+            return result;
+        case JsonObjectFile::Outcome::unreadable:
+            break;
+        case JsonObjectFile::Outcome::undecodable: {
+            std::string error;
+            if (setAside(path, result.keptAs, error)) {
+                result.outcome = Outcome::setAside;
+                return result;
+            }
+            result.problem += " and could not be set aside: " + error;
+            break;
+        }
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    in.close();
-
-    nlohmann::json table = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (!table.is_discarded() && table.is_object()) {
-        return table;
-    }
-    // Keep what the player had before a fresh record overwrites it.
-    fs::path kept = path;
-    kept += ".corrupt";
-    std::error_code ec;
-    fs::rename(path, kept, ec);
-    std::cerr << "slots: " << path.string() << " could not be read as a record; kept it as " << kept.string()
-              << (ec ? " (failed: " + ec.message() + ")" : std::string{}) << "\n";
-    return std::nullopt;
+    result.outcome = Outcome::untouchable;
+    untouchable_.emplace(fileName);
+    return result;
 }
 
 bool UtilityLoadsave::saveTable(const nlohmann::json& table, std::string_view fileName) {
+    if (untouchable_.count(fileName) != 0)
+        return false;
     std::string error;
     const bool ok = writeAtomically(folder_ / fs::path(fileName), table.dump(2), error);
     if (!ok && !lastSaveFailed_) {
@@ -52,10 +118,17 @@ bool UtilityLoadsave::saveTable(const nlohmann::json& table, std::string_view fi
 bool UtilityLoadsave::writeAtomically(const fs::path& target, const std::string& text, std::string& error) {
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    fs::path temporary = target;
-    temporary += ".tmp";
 
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of this process alone: another game sharing the folder never truncates or renames it.
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < kMaxTemporaryNames && fd < 0; ++attempt) {
+        temporary = target;
+        temporary += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++temporaryNames_);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST)
+            break;
+    }
     if (fd < 0) {
         error = std::strerror(errno);
         return false;
@@ -70,7 +143,8 @@ bool UtilityLoadsave::writeAtomically(const fs::path& target, const std::string&
         while (size > 0) {
             const ssize_t written = ::write(fd, data, size);
             if (written < 0) {
-                if (errno == EINTR) continue;
+                if (errno == EINTR)
+                    continue;
                 return false;
             }
             data += written;
@@ -80,10 +154,14 @@ bool UtilityLoadsave::writeAtomically(const fs::path& target, const std::string&
     };
 
     const std::size_t half = text.size() / 2;
-    if (!writeAll(text.data(), half)) return fail(std::strerror(errno));
-    if (interruptWrite && !interruptWrite()) return fail("write interrupted");
-    if (!writeAll(text.data() + half, text.size() - half)) return fail(std::strerror(errno));
-    if (::fsync(fd) != 0) return fail(std::strerror(errno));
+    if (!writeAll(text.data(), half))
+        return fail(std::strerror(errno));
+    if (interruptWrite && !interruptWrite())
+        return fail("write interrupted");
+    if (!writeAll(text.data() + half, text.size() - half))
+        return fail(std::strerror(errno));
+    if (::fsync(fd) != 0)
+        return fail(std::strerror(errno));
     if (::close(fd) != 0) {
         error = std::strerror(errno);
         fs::remove(temporary, ec);
@@ -95,7 +173,7 @@ bool UtilityLoadsave::writeAtomically(const fs::path& target, const std::string&
         fs::remove(temporary, ec);
         return false;
     }
-    return true;
+    return syncFolder(target.parent_path(), error);
 }
 
 fs::path defaultDocumentsFolder() {

@@ -2,24 +2,49 @@
 
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+// How a load of a table ended.
+struct LoadResult {
+    enum class Outcome {
+        loaded,       // table holds the file's JSON object
+        missing,      // no such file: the caller may create it
+        setAside,     // the file could not be decoded and was moved to keptAs; the name is free again
+        untouchable,  // the file exists but could not be read, or could not be set aside: it is left
+                      // exactly as it is and saveTable refuses to write that name for this run
+    };
+    Outcome outcome = Outcome::missing;
+    std::optional<nlohmann::json> table;
+    std::filesystem::path keptAs;  // setAside: where the undecodable file now is
+    std::string problem;           // setAside, untouchable: what was wrong, for one stderr line
+};
 
-// The only way tables reach the app's documents folder. Saving is atomic: a crash, a full disk or
-// a read-only folder can never leave a truncated file in place of the last good one.
+// The only way tables reach the app's documents folder. Saving is atomic and durable: a crash, a
+// power cut, a full disk or a read-only folder can never leave a truncated file in place of the last
+// good one, and two games sharing the folder never write into each other's temporary file.
+// Reading takes regular files only, within kJsonFileLimits, so a FIFO, a device or a huge file can
+// neither hang the game nor flood its memory.
 class UtilityLoadsave {
-public:
+  public:
     explicit UtilityLoadsave(std::filesystem::path documentsFolder);
 
-    // The JSON object stored under fileName, or nothing when the file is missing or is not a JSON
-    // object. An unreadable file is first kept beside it as "<fileName>.corrupt".
-    std::optional<nlohmann::json> loadTable(std::string_view fileName) const;
+    // The JSON object stored under fileName. A file that is too large, not JSON, nested too deeply or
+    // not an object is moved aside under a name never used before ("<fileName>.corrupt", then
+    // ".corrupt.2", ...), so every damaged copy is kept. Any other failure (permissions, not a
+    // regular file, the move failed) leaves the file untouched and protects it from saveTable.
+    // Prints nothing: the caller says what it does about it.
+    LoadResult load(std::string_view fileName);
 
-    // Writes table as fileName, replacing the old file only once the new one is complete. Returns
-    // false on failure, leaving the previous file untouched and printing one line on stderr.
+    // The table of load, or nothing for any other outcome.
+    std::optional<nlohmann::json> loadTable(std::string_view fileName) { return load(fileName).table; }
+
+    // Writes table as fileName, replacing the old file only once the new one is complete and on disk.
+    // Returns false on failure, leaving the previous file untouched and printing one line on stderr
+    // (once per run of failures); also false, silently, for a file that load left untouchable.
     bool saveTable(const nlohmann::json& table, std::string_view fileName);
 
     const std::filesystem::path& documentsFolder() const { return folder_; }
@@ -28,11 +53,13 @@ public:
     // false makes the write fail there, as a full disk or a crash would.
     std::function<bool()> interruptWrite;
 
-private:
+  private:
     bool writeAtomically(const std::filesystem::path& target, const std::string& text, std::string& error);
 
     std::filesystem::path folder_;
-    bool lastSaveFailed_ = false;  // one stderr line per run of failures, not one per save
+    std::set<std::string, std::less<>> untouchable_;  // names load found and must not be overwritten
+    bool lastSaveFailed_ = false;                     // one stderr line per run of failures, not one per save
+    unsigned long temporaryNames_ = 0;
 };
 
 // The per-user data folder on desktop: $XDG_DATA_HOME/slots-canyon-casino, else

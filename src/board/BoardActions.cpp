@@ -48,6 +48,8 @@ void BoardController::onHide() {
     timers_.cancelAll();
     context_.sharedTimers.clear();
     alive_.reset();
+    // What a chain cut short would still have paid (free spins, a mini game) is paid now.
+    context_.player.payUnsettledCoins();
 }
 
 void BoardController::removeFrameCallbacks() {

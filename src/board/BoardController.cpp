@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameContext.h"
+#include "board/SpinRecovery.h"
 #include "platform/Alerts.h"
 #include "platform/Audio.h"
 #include "platform/Runtime.h"
@@ -68,16 +69,19 @@ void BoardController::startSpin() {
         feature_->clearDisplay(*this);
     }
     if (request.kind == SpinKind::Paid) {
-        // The funds check has just passed, so the debit cannot fail. The ladder counts the spin; the
-        // counters are saved with the outcome, before the reels run.
-        context_.player.debit(request.coins, request.gems);
-        context_.player.update(
-            [&](GameSettings& record) { cycle_.generatePaid(record, useBoostNumber_, context_.random); });
+        // The funds check has just passed, so the debit cannot fail. One save holds the stake, the
+        // ladder's counters and all the chain will pay (SpinRecovery): a kill can never part them.
+        context_.player.debit(request.coins, request.gems, [&](GameSettings& record) {
+            cycle_.generatePaid(record, useBoostNumber_, context_.random);
+            if (gridHook_)
+                gridHook_(request.kind, cycle_.mutableResult());
+            oweSpinChain(record, model().sceneName, cycle_, useBoostNumber_, context_.random);
+        });
     } else {
         cycle_.generateUnpaid(context_.random);
+        if (gridHook_)
+            gridHook_(request.kind, cycle_.mutableResult());
     }
-    if (gridHook_)
-        gridHook_(request.kind, cycle_.mutableResult());
     const StopPlan plan = cycle_.planStop();
 
     presentation_.startReels(cycle_.result().endingFrameIndex);
@@ -129,12 +133,18 @@ void BoardController::settleSpin() {
     for (const WinningCell& cell : result.winningCells)
         presentation_.highlightCell(cell);
 
-    UtilitySpin::updateScore(context_, settlement.credit);
-    state_.lastWin = settlement.credit;
-    if (settlement.scored) {
-        context_.player.update([&](GameSettings& record) { record.totalScore = settlement.totalScore; });
-        showLevel();
+    // One save: the score, and the payments that begin now moved on in the unsettled spin.
+    if (settlement.scored || context_.gameSettings.unsettledSpin) {
+        context_.player.update([&](GameSettings& record) {
+            if (settlement.scored)
+                record.totalScore = settlement.totalScore;
+            bookSettlement(record, cycle_, settlement, useBoostNumber_, context_.random);
+        });
     }
+    UtilitySpin::countUpWon(context_, settlement.credit);
+    state_.lastWin = settlement.credit;
+    if (settlement.scored)
+        showLevel();
 
     const auto lines = static_cast<double>(result.winningLineIndex.size());
     const double lineTime = std::min(kMaxLineTime, std::max(kMinLineTime, lines * timing_.eachLineTime));
@@ -201,7 +211,7 @@ void BoardController::openOverlay(const Settlement& settlement) {
         case SpinOverlay::levelClear:
             playMegaWinSound();
             params["levelUpBonus"] = settlement.levelUpBonus;
-            UtilitySpin::updateScore(context_, settlement.levelUpBonus);
+            UtilitySpin::countUpWon(context_, settlement.levelUpBonus);
             pauseSharedTimers();
             showOverlay(BoardScene::levelClear, overlayOptions_);
             return;

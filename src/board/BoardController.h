@@ -38,7 +38,8 @@ class BoardController {
     void onShow();
     // Hiding starts: per-frame updates, the line cycle and all audio stop, and every pending timer of
     // this board is cancelled (count-ups go on: they credit coins already won). Answers of alerts it
-    // opened are ignored from then on, and no spin starts any more.
+    // opened are ignored from then on, and no spin starts any more. What a spin chain cut short would
+    // still have paid (its free spins, its mini game) is paid at once.
     void onHide();
 
     // --- Spin cycle ---

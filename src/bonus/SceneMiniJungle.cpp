@@ -189,7 +189,8 @@ void SceneMiniJungle::pick(int tile) {
         return;
     const auto i = static_cast<std::size_t>(tile - 1);
     playSound(L::kPickSound);
-    UtilitySpin::updateScore(ctx_, picked.coins);
+    // The prize was owed since the spin that opened the game: it moves on in the unsettled spin.
+    UtilitySpin::payWon(ctx_, picked.coins);
 
     Sprite* effect = effects_[i];
     effect->alpha = 1;

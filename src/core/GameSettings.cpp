@@ -3,22 +3,32 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <set>
+#include <utility>
 
 #include "core/GlobalVariable.h"
+#include "core/LimitedJson.h"
 
 using nlohmann::json;
 
 std::int64_t* SpinTimes::forBoard(std::string_view sceneName) {
-    if (sceneName == "SceneBoardCanyon") return &SceneBoardCanyon;
-    if (sceneName == "SceneBoardDeer") return &SceneBoardDeer;
-    if (sceneName == "SceneBoardJungle") return &SceneBoardJungle;
+    if (sceneName == "SceneBoardCanyon")
+        return &SceneBoardCanyon;
+    if (sceneName == "SceneBoardDeer")
+        return &SceneBoardDeer;
+    if (sceneName == "SceneBoardJungle")
+        return &SceneBoardJungle;
     return nullptr;
 }
 
 bool* UnlockStage::forBoard(std::string_view sceneName) {
-    if (sceneName == "SceneBoardCanyon") return &SceneBoardCanyon;
-    if (sceneName == "SceneBoardDeer") return &SceneBoardDeer;
-    if (sceneName == "SceneBoardJungle") return &SceneBoardJungle;
+    if (sceneName == "SceneBoardCanyon")
+        return &SceneBoardCanyon;
+    if (sceneName == "SceneBoardDeer")
+        return &SceneBoardDeer;
+    if (sceneName == "SceneBoardJungle")
+        return &SceneBoardJungle;
     return nullptr;
 }
 
@@ -34,71 +44,199 @@ GameSettings GameSettings::createDefault(std::int64_t now) {
 
 namespace {
 
-constexpr std::int64_t kNoLowerBound = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 
-// Reads the record's keys one by one; a key that does not fit keeps the default and is reported.
+// What a whole number past a key's upper bound becomes. Below the lower bound it takes its default.
+enum class Above {
+    clamp,  // the bound: a balance saturates, a counter stays at its largest value
+    now,    // a wall-clock time: the bound is maximum seconds ahead of now, and beyond it is now
+};
+
+// A whole-number key of the record (inside object when that is given) and the values it may hold.
+struct IntegerKey {
+    const char* object;
+    const char* key;
+    std::int64_t& (*field)(GameSettings&);
+    std::int64_t minimum;
+    std::int64_t maximum;
+    Above above;
+};
+
+// Spin and boost counters grow by one a spin: this bound is never reached in play and leaves the
+// rules room to add to it without overflow.
+constexpr std::int64_t kMaxCount = 1'000'000'000'000'000;
+
+#define SLOTS_FIELD(path) [](GameSettings& s) -> std::int64_t& { return s.path; }
+
+// Every whole-number key with its range. Balances may reach the largest 64-bit value, where credits
+// stop (PlayerRecord::credit); a bonus clock may run at most one of its intervals ahead of now, so
+// that a device clock set back by a few minutes costs nothing and one set years ahead locks nothing.
+constexpr IntegerKey kIntegerKeys[] = {
+    {nullptr, "totalAmount", SLOTS_FIELD(totalAmount), 0, kInt64Max, Above::clamp},
+    {nullptr, "totalGem", SLOTS_FIELD(totalGem), 0, kInt64Max, Above::clamp},
+    {nullptr, "startTime", SLOTS_FIELD(startTime), 0, GlobalVariable::bonusInterval, Above::now},
+    {nullptr, "menuBonusStartTime", SLOTS_FIELD(menuBonusStartTime), 0, GlobalVariable::menuBonusInterval,
+     Above::now},
+    {nullptr, "buyAdFrequency", SLOTS_FIELD(buyAdFrequency), 0, kMaxCount, Above::clamp},
+    {nullptr, "totalBoostTimes", SLOTS_FIELD(totalBoostTimes), 0, kMaxCount, Above::clamp},
+    {nullptr, "firstStartTime", SLOTS_FIELD(firstStartTime), 0, GlobalVariable::showAdTime, Above::now},
+    {nullptr, "lastReviewSpinNumber", SLOTS_FIELD(lastReviewSpinNumber), 0, kMaxCount, Above::clamp},
+    {nullptr, "freeCoinsAdNextShowTime", SLOTS_FIELD(freeCoinsAdNextShowTime), 0,
+     GlobalVariable::bonusInterval, Above::now},
+    // A frequency is the N of a 1-in-N draw: at least 1, and the rules never raise it past the board's cap.
+    {nullptr, "canyonBigWinFrequency", SLOTS_FIELD(canyonBigWinFrequency), 1,
+     GlobalVariable::canyonBigWinMaxFrequency, Above::clamp},
+    {nullptr, "deerBigWinFrequency", SLOTS_FIELD(deerBigWinFrequency), 1,
+     GlobalVariable::deerBigWinMaxFrequency, Above::clamp},
+    {nullptr, "jungleBigWinFrequency", SLOTS_FIELD(jungleBigWinFrequency), 1,
+     GlobalVariable::jungleBigWinMaxFrequency, Above::clamp},
+    {"totalSpinTimes", "SceneBoardCanyon", SLOTS_FIELD(totalSpinTimes.SceneBoardCanyon), 0, kMaxCount,
+     Above::clamp},
+    {"totalSpinTimes", "SceneBoardDeer", SLOTS_FIELD(totalSpinTimes.SceneBoardDeer), 0, kMaxCount,
+     Above::clamp},
+    {"totalSpinTimes", "SceneBoardJungle", SLOTS_FIELD(totalSpinTimes.SceneBoardJungle), 0, kMaxCount,
+     Above::clamp},
+    {"totalSpinTimes", "Total", SLOTS_FIELD(totalSpinTimes.Total), 0, kMaxCount, Above::clamp},
+};
+
+#undef SLOTS_FIELD
+
+// A whole number as read from JSON: its value, or which side of the 64-bit range it lies past.
+struct WholeNumber {
+    enum Kind { value, above, below, invalid } kind = invalid;
+    std::int64_t number = 0;
+};
+
+WholeNumber wholeNumber(const json& value) {
+    if (value.is_number_integer() && !value.is_number_unsigned())
+        return {WholeNumber::value, value.get<std::int64_t>()};
+    if (value.is_number_unsigned()) {
+        const auto unsignedValue = value.get<std::uint64_t>();
+        if (unsignedValue > static_cast<std::uint64_t>(kInt64Max))
+            return {WholeNumber::above, 0};
+        return {WholeNumber::value, static_cast<std::int64_t>(unsignedValue)};
+    }
+    if (value.is_number_float()) {
+        // A whole number written with a fraction ("300000.0") is still that number.
+        const double d = value.get<double>();
+        if (!std::isfinite(d) || d != std::floor(d))
+            return {};
+        // 2^63 is exact as a double; anything at or past it is out of range.
+        constexpr double kTwoTo63 = 9223372036854775808.0;
+        if (d >= kTwoTo63)
+            return {WholeNumber::above, 0};
+        if (d < -kTwoTo63)
+            return {WholeNumber::below, 0};
+        return {WholeNumber::value, static_cast<std::int64_t>(d)};
+    }
+    return {};
+}
+
+// How deeply value nests arrays and objects (a number is 0), counted without recursion.
+int nestingDepth(const json& value) {
+    int deepest = 0;
+    std::vector<std::pair<const json*, int>> open{{&value, 0}};
+    while (!open.empty()) {
+        const auto [node, depth] = open.back();
+        open.pop_back();
+        if (!node->is_structured())
+            continue;
+        deepest = std::max(deepest, depth + 1);
+        for (const json& child : *node)
+            open.emplace_back(&child, depth + 1);
+    }
+    return deepest;
+}
+
+// Reads the record's keys one by one; a key that does not fit is repaired and reported.
 class KeyReader {
-public:
-    KeyReader(const json& object, std::vector<std::string>* repaired, std::string prefix = {})
-        : object_(object), repaired_(repaired), prefix_(std::move(prefix)) {}
+  public:
+    KeyReader(const json& object, std::vector<std::string>* repaired)
+        : object_(object), repaired_(repaired) {}
 
-    void integer(const char* key, std::int64_t& field, std::int64_t minimum = kNoLowerBound) {
-        const json* value = find(key);
-        if (value == nullptr) return;
-        std::int64_t parsed = 0;
-        if (value->is_number_integer()) {
-            parsed = value->get<std::int64_t>();
-        } else if (value->is_number_unsigned()) {
-            if (value->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
-                return reject(key);
-            parsed = value->get<std::int64_t>();
-        } else if (value->is_number_float()) {
-            // A whole number written with a fraction ("300000.0") is still that number.
-            const double d = value->get<double>();
-            if (!std::isfinite(d) || d != std::floor(d) || std::fabs(d) > 9.0e15) return reject(key);
-            parsed = static_cast<std::int64_t>(d);
-        } else {
-            return reject(key);
+    void integer(const IntegerKey& spec, std::int64_t& field, std::int64_t now) {
+        const json* value = find(spec.key, spec.object);
+        if (value == nullptr)
+            return;
+        const WholeNumber read = wholeNumber(*value);
+        const std::int64_t maximum = spec.above == Above::now ? aheadOf(now, spec.maximum) : spec.maximum;
+        if (read.kind == WholeNumber::invalid || read.kind == WholeNumber::below ||
+            (read.kind == WholeNumber::value && read.number < spec.minimum)) {
+            return reject(spec.key, spec.object);  // the default stays
         }
-        if (parsed < minimum) return reject(key);
-        field = parsed;
+        if (read.kind == WholeNumber::above || read.number > maximum) {
+            field = spec.above == Above::now ? std::max(now, spec.minimum) : maximum;
+            return reject(spec.key, spec.object);
+        }
+        field = read.number;
     }
 
-    void real(const char* key, double& field) {
-        const json* value = find(key);
-        if (value == nullptr) return;
-        if (!value->is_number() || !std::isfinite(value->get<double>())) return reject(key);
-        field = value->get<double>();
+    void score(const char* key, double& field) {
+        const json* value = find(key, nullptr);
+        if (value == nullptr)
+            return;
+        if (!value->is_number() || !std::isfinite(value->get<double>()) || value->get<double>() < 0)
+            return reject(key, nullptr);
+        const double score = value->get<double>();
+        if (score > kMaxTotalScore) {
+            field = kMaxTotalScore;
+            return reject(key, nullptr);
+        }
+        field = score;
     }
 
-    void boolean(const char* key, bool& field) {
-        const json* value = find(key);
-        if (value == nullptr) return;
-        if (!value->is_boolean()) return reject(key);
+    void boolean(const char* key, bool& field, const char* object = nullptr) {
+        const json* value = find(key, object);
+        if (value == nullptr)
+            return;
+        if (!value->is_boolean())
+            return reject(key, object);
         field = value->get<bool>();
     }
 
-    // The nested object under key, or an empty object (reported) when it is missing or not an object.
-    const json& nested(const char* key) {
-        static const json empty = json::object();
-        const json* value = find(key);
-        if (value == nullptr) return empty;
-        if (!value->is_object()) {
-            reject(key);
-            return empty;
+    // The whole number under key when it is one, for keys whose values are a set rather than a range.
+    std::optional<std::int64_t> plainInteger(const char* key) {
+        const json* value = find(key, nullptr);
+        if (value == nullptr)
+            return std::nullopt;
+        const WholeNumber read = wholeNumber(*value);
+        if (read.kind != WholeNumber::value) {
+            reject(key, nullptr);
+            return std::nullopt;
         }
-        return *value;
+        return read.number;
     }
 
-    void reject(const char* key) {
-        if (repaired_ != nullptr) repaired_->push_back(prefix_ + key);
+    void reject(const char* key, const char* object) {
+        if (repaired_ != nullptr)
+            repaired_->push_back(object == nullptr ? std::string(key) : std::string(object) + "." + key);
     }
 
-private:
-    const json* find(const char* key) {
-        const auto it = object_.find(key);
-        if (it == object_.end()) {
-            reject(key);
+  private:
+    static std::int64_t aheadOf(std::int64_t now, std::int64_t seconds) {
+        return now > kInt64Max - seconds ? kInt64Max : now + seconds;
+    }
+
+    // The value of key at the top level or inside object. A missing key, or a nested object that is
+    // missing or not an object (reported once, under its own name), gives nullptr.
+    const json* find(const char* key, const char* object) {
+        const json* scope = &object_;
+        if (object != nullptr) {
+            const auto outer = object_.find(object);
+            if (outer == object_.end()) {
+                reject(key, object);
+                return nullptr;
+            }
+            if (!outer->is_object()) {
+                if (reportedScopes_.insert(object).second && repaired_ != nullptr)
+                    repaired_->push_back(object);
+                return nullptr;
+            }
+            scope = &*outer;
+        }
+        const auto it = scope->find(key);
+        if (it == scope->end()) {
+            reject(key, object);
             return nullptr;
         }
         return &*it;
@@ -106,7 +244,7 @@ private:
 
     const json& object_;
     std::vector<std::string>* repaired_;
-    std::string prefix_;
+    std::set<std::string> reportedScopes_;
 };
 
 // The handled store transactions: a list of {"id", "product"} texts. A record of an older version
@@ -140,67 +278,75 @@ bool onLineMultiplierGrid(std::int64_t value) {
 }
 
 const char* const kKnownKeys[] = {
-    "totalAmount",       "totalGem",          "totalScore",           "soundOn",
-    "startTime",         "menuBonusStartTime", "showReview",          "showBuyAd",
-    "buyAdFrequency",    "lineMultiplier",    "totalBoostTimes",      "newGameBonus",
-    "firstStartTime",    "lastReviewSpinNumber", "freeCoinsAdNextShowTime", "canyonBigWinFrequency",
-    "deerBigWinFrequency", "jungleBigWinFrequency", "totalSpinTimes", "unlockStage",
+    "totalAmount",
+    "totalGem",
+    "totalScore",
+    "soundOn",
+    "startTime",
+    "menuBonusStartTime",
+    "showReview",
+    "showBuyAd",
+    "buyAdFrequency",
+    "lineMultiplier",
+    "totalBoostTimes",
+    "newGameBonus",
+    "firstStartTime",
+    "lastReviewSpinNumber",
+    "freeCoinsAdNextShowTime",
+    "canyonBigWinFrequency",
+    "deerBigWinFrequency",
+    "jungleBigWinFrequency",
+    "totalSpinTimes",
+    "unlockStage",
     "storeTransactions",
+    "unsettledSpin",
 };
 
 }  // namespace
 
-GameSettings GameSettings::fromJson(const json& object, std::int64_t now, std::vector<std::string>* repairedKeys) {
+GameSettings GameSettings::fromJson(const json& object, std::int64_t now,
+                                    std::vector<std::string>* repairedKeys) {
     GameSettings record = createDefault(now);
     if (!object.is_object()) {
-        if (repairedKeys != nullptr) repairedKeys->push_back("(whole record)");
+        if (repairedKeys != nullptr)
+            repairedKeys->push_back("(whole record)");
         return record;
     }
     KeyReader read(object, repairedKeys);
-    read.integer("totalAmount", record.totalAmount, 0);
-    read.integer("totalGem", record.totalGem, 0);
-    read.real("totalScore", record.totalScore);
+    for (const IntegerKey& key : kIntegerKeys)
+        read.integer(key, key.field(record), now);
+    read.score("totalScore", record.totalScore);
     read.boolean("soundOn", record.soundOn);
-    read.integer("startTime", record.startTime);
-    read.integer("menuBonusStartTime", record.menuBonusStartTime);
     read.boolean("showReview", record.showReview);
     read.boolean("showBuyAd", record.showBuyAd);
-    read.integer("buyAdFrequency", record.buyAdFrequency);
-    // The bet must stay a step of the grid, or bet stepping would have nowhere to go.
-    std::int64_t bet = kNoLowerBound;
-    read.integer("lineMultiplier", bet);
-    if (onLineMultiplierGrid(bet)) {
-        record.lineMultiplier = bet;
-    } else if (bet != kNoLowerBound) {
-        read.reject("lineMultiplier");
-    }
-    read.integer("totalBoostTimes", record.totalBoostTimes, 0);
     read.boolean("newGameBonus", record.newGameBonus);
-    read.integer("firstStartTime", record.firstStartTime);
-    read.integer("lastReviewSpinNumber", record.lastReviewSpinNumber, 0);
-    read.integer("freeCoinsAdNextShowTime", record.freeCoinsAdNextShowTime);
-    // A frequency is the N of a 1-in-N draw, so it must be at least 1.
-    read.integer("canyonBigWinFrequency", record.canyonBigWinFrequency, 1);
-    read.integer("deerBigWinFrequency", record.deerBigWinFrequency, 1);
-    read.integer("jungleBigWinFrequency", record.jungleBigWinFrequency, 1);
-
-    KeyReader spins(read.nested("totalSpinTimes"), repairedKeys, "totalSpinTimes.");
-    spins.integer("SceneBoardCanyon", record.totalSpinTimes.SceneBoardCanyon, 0);
-    spins.integer("SceneBoardDeer", record.totalSpinTimes.SceneBoardDeer, 0);
-    spins.integer("SceneBoardJungle", record.totalSpinTimes.SceneBoardJungle, 0);
-    spins.integer("Total", record.totalSpinTimes.Total, 0);
-
-    KeyReader unlock(read.nested("unlockStage"), repairedKeys, "unlockStage.");
-    unlock.boolean("SceneBoardCanyon", record.unlockStage.SceneBoardCanyon);
-    unlock.boolean("SceneBoardDeer", record.unlockStage.SceneBoardDeer);
-    unlock.boolean("SceneBoardJungle", record.unlockStage.SceneBoardJungle);
+    // The bet must stay a step of the grid, or bet stepping would have nowhere to go.
+    if (const auto bet = read.plainInteger("lineMultiplier")) {
+        if (onLineMultiplierGrid(*bet)) {
+            record.lineMultiplier = *bet;
+        } else {
+            read.reject("lineMultiplier", nullptr);
+        }
+    }
+    read.boolean("SceneBoardCanyon", record.unlockStage.SceneBoardCanyon, "unlockStage");
+    read.boolean("SceneBoardDeer", record.unlockStage.SceneBoardDeer, "unlockStage");
+    read.boolean("SceneBoardJungle", record.unlockStage.SceneBoardJungle, "unlockStage");
 
     readStoreTransactions(object, record.storeTransactions, repairedKeys);
+    if (const auto unsettled = object.find("unsettledSpin"); unsettled != object.end())
+        record.unsettledSpin = UnsettledSpin::fromJson(*unsettled, repairedKeys);
 
     for (const auto& [key, value] : object.items()) {
-        if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) == std::end(kKnownKeys)) {
-            record.unknownKeys[key] = value;
+        if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) != std::end(kKnownKeys))
+            continue;
+        // Kept for a newer version, but not when it nests so deeply that copying or saving it could
+        // overflow the stack.
+        if (nestingDepth(value) + 1 > kJsonFileLimits.maxDepth) {
+            if (repairedKeys != nullptr)
+                repairedKeys->push_back(key);
+            continue;
         }
+        record.unknownKeys[key] = value;
     }
     return record;
 }
@@ -235,5 +381,7 @@ json GameSettings::toJson() const {
     // Written once the shops have handled a transaction: a new record holds only the keys above.
     for (const StoreTransaction& t : storeTransactions)
         object["storeTransactions"].push_back({{"id", t.id}, {"product", t.product}});
+    if (unsettledSpin)
+        object["unsettledSpin"] = unsettledSpin->toJson();
     return object;
 }

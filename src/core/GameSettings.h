@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include "core/UnsettledSpin.h"
 
 // Paid-spin counters, one per board scene name plus the grand total.
 struct SpinTimes {
@@ -41,6 +43,9 @@ struct StoreTransaction {
     friend bool operator==(const StoreTransaction&, const StoreTransaction&) = default;
 };
 
+// The largest totalScore a record holds: its level, the hundredth part, must fit an int.
+inline constexpr double kMaxTotalScore = 1e11;
+
 // The player record, "gamesettings.json": everything the player owns. Coins and gems are 64-bit
 // (a 4,000,000,000-coin package exists); wall-clock times are whole seconds since the epoch.
 struct GameSettings {
@@ -67,15 +72,20 @@ struct GameSettings {
     // The shops' latest handled transactions, oldest first ("storeTransactions", saved once not empty).
     std::vector<StoreTransaction> storeTransactions;
 
+    // A paid spin killed before all it won was credited: paid at the next start (absent when none).
+    std::optional<UnsettledSpin> unsettledSpin;
+
     // Keys this version does not know, kept so that saving never drops what a newer version wrote.
     nlohmann::json unknownKeys = nlohmann::json::object();
 
     // A record as first created at wall-clock time now: both bonus clocks two board intervals back.
     static GameSettings createDefault(std::int64_t now);
 
-    // A record read from a decoded JSON object, brought up to date at wall-clock time now. A key that
-    // is missing, or holds a value of the wrong type or outside its range, takes the value a new
-    // record would have; its name is appended to repairedKeys when that is given.
+    // A record read from a decoded JSON object, brought up to date at wall-clock time now. Each key is
+    // repaired on its own: one that is missing, of the wrong type or below its range takes the value a
+    // new record would have; one above its range takes the top of it (balances and counters saturate;
+    // a bonus clock more than its interval ahead of now takes now). An unknown key is kept unless it
+    // nests past kJsonFileLimits. Every repaired key's name is appended to repairedKeys when given.
     static GameSettings fromJson(const nlohmann::json& object, std::int64_t now,
                                  std::vector<std::string>* repairedKeys = nullptr);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "core/GlobalVariable.h"
 #include "core/Random.h"
@@ -20,7 +21,8 @@ std::string groupLeadingDigits(const std::string& text) {
     }
     std::string grouped = text.substr(0, start);
     for (std::size_t i = start; i < end; ++i) {
-        if (i > start && (end - i) % 3 == 0) grouped += ',';
+        if (i > start && (end - i) % 3 == 0)
+            grouped += ',';
         grouped += text[i];
     }
     grouped += text.substr(end);
@@ -29,7 +31,9 @@ std::string groupLeadingDigits(const std::string& text) {
 
 }  // namespace
 
-std::string comma(std::int64_t number) { return groupLeadingDigits(std::to_string(number)); }
+std::string comma(std::int64_t number) {
+    return groupLeadingDigits(std::to_string(number));
+}
 
 std::string comma(double number) {
     if (std::isfinite(number) && number == std::floor(number) && std::fabs(number) < 1e15) {
@@ -51,7 +55,12 @@ std::string printTime(std::int64_t seconds) {
 }
 
 int calculateLevel(double totalScore) {
-    return std::max(1, static_cast<int>(std::ceil(totalScore / GlobalVariable::scoreToLevelRatio)));
+    // Clamped before the cast: a score past the int range (or NaN) must not be an undefined conversion.
+    const double level = std::ceil(totalScore / GlobalVariable::scoreToLevelRatio);
+    if (!(level > 1))
+        return 1;
+    return level >= static_cast<double>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                         : static_cast<int>(level);
 }
 
 double setFillRatio(double score, int level) {
@@ -90,13 +99,18 @@ int skewedRandom(Random& random, int n, std::span<const int> weights) {
 double max(std::span<const double> numbers) {
     double best = numbers.front();
     for (double value : numbers) {
-        if (value > best) best = value;
+        if (value > best)
+            best = value;
     }
     return best;
 }
 
-double distBetween(double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); }
+double distBetween(double x1, double y1, double x2, double y2) {
+    return std::hypot(x2 - x1, y2 - y1);
+}
 
-int getSign(double number) { return number > 0 ? 1 : (number < 0 ? -1 : 0); }
+int getSign(double number) {
+    return number > 0 ? 1 : (number < 0 ? -1 : 0);
+}
 
 }  // namespace UtilityBasic

@@ -7,6 +7,7 @@
 #include "app/GameContext.h"
 #include "board/BoardScenes.h"
 #include "bonus/BonusScenes.h"
+#include "core/LimitedJson.h"
 #include "lobby/SceneInfo.h"
 #include "lobby/SceneLoadingPage.h"
 #include "lobby/SceneMenu.h"
@@ -70,7 +71,8 @@ void addSceneScriptCommands(SceneManager& scenes, ScriptCommands& commands) {
             return "no scene '" + args[0] + "'";
         OverlayOptions options;
         if (args.size() == 2) {
-            options.params = nlohmann::json::parse(args[1], nullptr, /*allow_exceptions=*/false);
+            // Nesting capped: the parameters are copied and dumped recursively.
+            options.params = parseLimitedJson(args[1], kJsonFileLimits.maxDepth);
             if (!options.params.is_object())
                 return "overlay parameters must be one JSON object without spaces";
         }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <map>
@@ -159,7 +160,15 @@ TEST_F(SettingsFiles, ABadCrossPromotionLinkKeepsOnlyThatEntry) {
 TEST_F(SettingsFiles, UnreadableOrNonObjectFilesGiveTheFallbackWithOneLine) {
     dir.write("broken.json", "{\"vungleAppID\": ");
     dir.write("list.json", "[1, 2]");
-    for (const char* name : {"broken.json", "list.json", "absent.json"}) {
+    // Neither a FIFO nor a device may hang the game or fill its memory; nor may a file nested so
+    // deeply that reading it would overflow the stack.
+    ASSERT_EQ(::mkfifo((dir.path() / "fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.path() / "zero.json");
+    std::filesystem::create_directory(dir.path() / "folder.json");
+    dir.write("deep.json", "{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    dir.write("huge.json", "{\"x\":\"" + std::string(2 * 1024 * 1024, 'a') + "\"}");
+    for (const char* name : {"broken.json", "list.json", "absent.json", "fifo.json", "zero.json",
+                             "folder.json", "deep.json", "huge.json"}) {
         errors.str("");
         EXPECT_EQ(readSettingsFile(dir.path() / name, AppSettings::builtIn(), errors, "shipped"),
                   AppSettings::builtIn());

@@ -1,11 +1,17 @@
 #include "app/Startup.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "app/GameContext.h"
 #include "platform/Runtime.h"
-#include "support/TempDir.h"
 #include "support/RecordEdit.h"
+#include "support/TempDir.h"
 
 using nlohmann::json;
 
@@ -54,13 +60,110 @@ TEST_F(StartupFixture, CompleteRecordIsSavedUnchanged) {
     EXPECT_EQ(savedRecord(), record.toJson());
 }
 
-TEST_F(StartupFixture, CorruptRecordIsKeptAsideAndReplaced) {
-    for (const std::string garbage : {"{\"totalAmount\": 12", "", "[1, 2, 3]", "\"text\""}) {
-        dir.write("gamesettings.json", garbage);
+TEST_F(StartupFixture, EveryCorruptRecordIsKeptAsideUnderItsOwnName) {
+    const std::string deep = "{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    const std::string huge = "{\"x\":\"" + std::string(1024 * 1024, 'a') + "\"}";
+    const std::vector<std::string> garbage = {
+        "{\"totalAmount\": 12", "", "[1, 2, 3]", "\"text\"", deep, huge};
+    const char* keptAs[] = {"gamesettings.json.corrupt",   "gamesettings.json.corrupt.2",
+                            "gamesettings.json.corrupt.3", "gamesettings.json.corrupt.4",
+                            "gamesettings.json.corrupt.5", "gamesettings.json.corrupt.6"};
+    for (std::size_t i = 0; i < garbage.size(); ++i) {
+        dir.write("gamesettings.json", garbage[i]);
+        testing::internal::CaptureStderr();
         loadPlayerRecord(context);
-        EXPECT_EQ(savedRecord(), GameSettings::createDefault(kNow).toJson()) << garbage;
-        EXPECT_EQ(dir.read("gamesettings.json.corrupt"), garbage);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(savedRecord(), GameSettings::createDefault(kNow).toJson()) << i;
+        EXPECT_NE(errors.find(keptAs[i]), std::string::npos) << errors;
     }
+    for (std::size_t i = 0; i < garbage.size(); ++i)
+        EXPECT_EQ(dir.read(keptAs[i]), garbage[i]) << keptAs[i];
+}
+
+TEST_F(StartupFixture, ARecordThatCannotBeSetAsideIsNeverOverwritten) {
+    // Every set-aside name is taken, so the damaged record has nowhere to go.
+    dir.write("gamesettings.json.corrupt", "old");
+    for (int n = 2; n <= 1000; ++n)
+        dir.write("gamesettings.json.corrupt." + std::to_string(n), "old");
+    dir.write("gamesettings.json", "{\"totalAmount\": 123456789,");
+
+    testing::internal::CaptureStderr();
+    loadPlayerRecord(context);
+    context.player.credit(5);
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(dir.read("gamesettings.json"), "{\"totalAmount\": 123456789,");
+    EXPECT_EQ(context.gameSettings.totalAmount, 300005);  // the run plays on a fresh record in memory
+    EXPECT_NE(errors.find("left untouched"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}
+
+TEST_F(StartupFixture, ARecordThatCannotBeReadIsLeftUntouchedAndNotReplaced) {
+    const auto record = dir.path() / "gamesettings.json";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(record.c_str(), 0600), 0); }},
+        {"a folder", [&] { std::filesystem::create_directory(record); }},
+        {"a link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", record); }},
+        {"a file without read permission",
+         [&] {
+             dir.write("gamesettings.json", "{\"totalAmount\": 123456789}");
+             std::filesystem::permissions(record, std::filesystem::perms::owner_write);
+         }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(record);
+        c.make();
+        const bool locked = std::string(c.what).find("permission") != std::string::npos;
+        if (locked && ::access(record.c_str(), R_OK) == 0)
+            continue;  // running with the right to read any file: nothing to test
+        const auto type = std::filesystem::symlink_status(record).type();
+
+        GameContext game(runtime, UtilityLoadsave(dir.path()), 1);
+        testing::internal::CaptureStderr();
+        loadPlayerRecord(game);
+        game.player.credit(1000);
+        const std::string errors = testing::internal::GetCapturedStderr();
+
+        EXPECT_EQ(std::filesystem::symlink_status(record).type(), type) << c.what;
+        EXPECT_FALSE(dir.exists("gamesettings.json.corrupt")) << c.what;
+        EXPECT_EQ(game.gameSettings.totalAmount, 301000) << c.what;
+        EXPECT_NE(errors.find("left untouched"), std::string::npos) << c.what << ": " << errors;
+        if (locked) {
+            std::filesystem::permissions(record, std::filesystem::perms::owner_all);
+            EXPECT_EQ(dir.read("gamesettings.json"), "{\"totalAmount\": 123456789}");
+        }
+    }
+}
+
+TEST_F(StartupFixture, OneBadNumberRepairsThatKeyAndKeepsTheCoins) {
+    GameSettings record = GameSettings::createDefault(kNow - 100);
+    record.totalAmount = 123'456'789;
+    std::string text = record.toJson().dump();
+    const std::string gems = "\"totalGem\":10";
+    text.replace(text.find(gems), gems.size(), "\"totalGem\":1e400");
+    dir.write("gamesettings.json", text);
+
+    const auto repaired = loadPlayerRecord(context);
+
+    EXPECT_EQ(repaired, std::vector<std::string>{"totalGem"});
+    EXPECT_EQ(savedRecord()["totalAmount"], 123'456'789);
+    EXPECT_EQ(savedRecord()["totalGem"], std::numeric_limits<std::int64_t>::max());
+    EXPECT_FALSE(dir.exists("gamesettings.json.corrupt"));
+}
+
+TEST_F(StartupFixture, StatePrintsTheRecordHeldWithoutTouchingTheFile) {
+    runStartup(context);
+    context.player.credit(77);
+    // Someone damages the file behind the game's back: state must neither read it nor set it aside.
+    dir.write("gamesettings.json", "not a record");
+    const json state = json::parse(context.stateFields->line());
+    EXPECT_EQ(state["record"]["totalAmount"], 300077);
+    EXPECT_EQ(dir.read("gamesettings.json"), "not a record");
+    EXPECT_FALSE(dir.exists("gamesettings.json.corrupt"));
 }
 
 TEST_F(StartupFixture, InterruptedSaveLeavesThePreviousFile) {
@@ -89,4 +192,29 @@ TEST_F(StartupFixture, SaveIntoAMissingFolderCreatesIt) {
     GameContext nested(runtime, UtilityLoadsave(parent.path() / "a" / "b"), 1);
     loadPlayerRecord(nested);
     EXPECT_TRUE(parent.exists("a/b/gamesettings.json"));
+}
+
+TEST_F(StartupFixture, AnInterruptedSpinIsPaidOnceBeforeAnythingElse) {
+    GameSettings record = GameSettings::createDefault(kNow - 100);
+    record.totalAmount = 1000;
+    record.totalScore = 40;
+    record.unsettledSpin = UnsettledSpin{"SceneBoardDeer", 12345, 55, 48.5};
+    dir.write("gamesettings.json", record.toJson().dump());
+
+    testing::internal::CaptureStderr();
+    loadPlayerRecord(context);
+    const std::string errors = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(errors,
+              "slots: a spin on SceneBoardDeer was interrupted; paid the 12,400 coins it still owed\n");
+    EXPECT_EQ(savedRecord()["totalAmount"], 1000 + 12345 + 55);
+    EXPECT_EQ(savedRecord()["totalScore"], 48.5);
+    EXPECT_FALSE(savedRecord().contains("unsettledSpin"));
+
+    // The next start finds nothing owed.
+    GameContext again(runtime, UtilityLoadsave(dir.path()), 1);
+    testing::internal::CaptureStderr();
+    loadPlayerRecord(again);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(again.gameSettings.totalAmount, 1000 + 12345 + 55);
 }

@@ -119,7 +119,7 @@ TEST_F(BoardSpinCycle, RefusedSpinsAlertAndChangeNothing) {
     }
 }
 
-TEST_F(BoardSpinCycle, DebitThenCountingAreSavedBeforeTheReelsRun) {
+TEST_F(BoardSpinCycle, DebitAndCountingAreSavedTogetherBeforeTheReelsRun) {
     BoardController& b = enter(BoardId::Canyon);
     b.onBoost();
     b.onBoostSwitch(2);
@@ -127,19 +127,18 @@ TEST_F(BoardSpinCycle, DebitThenCountingAreSavedBeforeTheReelsRun) {
     force(SpinKind::Paid, losing(b.model()).grid);
     saves.clear();
     tapSpin();
-    ASSERT_EQ(saves.size(), 2u);
+    ASSERT_EQ(saves.size(), 1u) << "the debit and the counting in one save";
     EXPECT_EQ(saves[0].totalAmount, 300000 - 5000);
     EXPECT_EQ(saves[0].totalGem, 10 - 2);
-    EXPECT_EQ(saves[0].totalSpinTimes.Total, 0) << "debit first";
-    EXPECT_EQ(saves[1].totalSpinTimes.Total, 1);
-    EXPECT_EQ(saves[1].totalSpinTimes.SceneBoardCanyon, 1);
+    EXPECT_EQ(saves[0].totalSpinTimes.Total, 1);
+    EXPECT_EQ(saves[0].totalSpinTimes.SceneBoardCanyon, 1);
     EXPECT_EQ(screen.count("startReels"), 1);
     EXPECT_EQ(screen.count("flyStars"), 1);
     EXPECT_EQ(audio.countPlays("assets/sound/spinBackgroundSound.wav"), 1);
 
     runtime.advance(3711);
-    ASSERT_EQ(saves.size(), 3u) << "the score";
-    EXPECT_NEAR(saves[2].totalScore, 1 + std::log(5000.0), 1e-9);
+    ASSERT_EQ(saves.size(), 2u) << "the score";
+    EXPECT_NEAR(saves[1].totalScore, 1 + std::log(5000.0), 1e-9);
     EXPECT_FALSE(audio.isChannelPlaying(1)) << "the spin music stops at the settlement";
 }
 

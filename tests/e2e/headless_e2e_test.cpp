@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "e2e/SlotsRun.h"
 #include "platform/sdl/SdlSystem.h"
@@ -94,11 +95,32 @@ TEST(Headless, SceneAndOverlayCommandsOpenOnlyDefinedScenes) {
         const char* script;
         const char* error;
     };
-    for (const Case c : {Case{"scene SceneNowhere\n", "no scene 'SceneNowhere'"},
-                         Case{"overlay SceneNowhere\n", "no scene 'SceneNowhere'"},
-                         Case{"overlay SceneMenu [1,2]\n", "one JSON object"}, Case{"scene\n", "one scene name"}}) {
+    // Parameters nested past what copying them could bear are no object the overlay gets.
+    const std::string deep =
+        "overlay SceneMenu {\"a\":" + std::string(30000, '[') + std::string(30000, ']') + "}\n";
+    for (const Case c :
+         {Case{"scene SceneNowhere\n", "no scene 'SceneNowhere'"}, Case{deep.c_str(), "one JSON object"},
+          Case{"overlay SceneNowhere\n", "no scene 'SceneNowhere'"},
+          Case{"overlay SceneMenu [1,2]\n", "one JSON object"}, Case{"scene\n", "one scene name"}}) {
         const auto bad = SlotsRun::run(work, data, c.script);
         EXPECT_EQ(bad.exitCode, 2) << c.script;
         EXPECT_NE(bad.errors.find(c.error), std::string::npos) << bad.errors;
+    }
+}
+
+TEST(Headless, AScriptThatIsNotARegularFileIsRefusedWithoutWaiting) {
+    TempDir work;
+    ASSERT_EQ(::mkfifo((work.path() / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(work.path() / "folder");
+    for (const std::string script : {"folder", "fifo", "/dev/zero"}) {
+        const auto path = script.front() == '/' ? std::filesystem::path(script) : work.path() / script;
+        // A FIFO with no writer would block a plain open forever; timeout turns that into a failure.
+        const std::string command = "timeout 60 '" + SlotsRun::binary().string() +
+                                    "' --headless --data-dir '" + (work.path() / "data").string() +
+                                    "' --script '" + path.string() + "' 2> '" +
+                                    (work.path() / "err.txt").string() + "'";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WEXITSTATUS(status), 2) << script;
+        EXPECT_NE(work.read("err.txt").find("cannot read script"), std::string::npos) << work.read("err.txt");
     }
 }

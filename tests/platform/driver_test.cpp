@@ -137,14 +137,41 @@ TEST_F(DriverTest, ErrorsNameTheLineAndExitWithTwo) {
         {"clock 60\n", "script line 1: clock takes +SECONDS"},
         {"release Hold\n", "script line 1: 'Hold' is not pressed"},
         {"tap Spin\nanswer 3\n", "script line 2: answer: the alert has buttons 1 to 2"},
+        // Numbers past what a command can mean: a wait that never ends, a clock moved backwards by an
+        // overflowing cast, a button number no int holds.
+        {"wait 1e308\n", "script line 1: wait takes a time in ms from 0 to 86400000"},
+        {"wait 86400001\n", "script line 1: wait takes a time in ms"},
+        {"wait nan\n", "script line 1: wait takes a time in ms"},
+        {"clock +1e30\n", "script line 1: clock takes +SECONDS"},
+        {"clock +99999999999999999999\n", "script line 1: clock takes +SECONDS"},
+        {"clock +3200000000\n", "script line 1: clock takes +SECONDS"},
+        {"clock +-5\n", "script line 1: clock takes +SECONDS"},
+        {"clock +1.5\n", "script line 1: clock takes +SECONDS"},
+        {"tap Spin\nanswer 1e300\n", "script line 2: answer takes a button number"},
+        {"press Hold\nmove Hold 1e308 0\n", "script line 2: move takes an id, DX and DY"},
+        {"wait 1\n" + std::string(70000, 'w') + "\n", "script line 2: longer than 65536 bytes"},
     };
     for (const Case& c : cases) {
         err.str("");
         while (alerts.current() != nullptr)
             alerts.answer(1);
+        const double before = runtime.msSinceStart();
+        const std::int64_t wallBefore = runtime.wallSeconds();
         EXPECT_EQ(run(c.script), 2) << c.script;
+        EXPECT_LE(runtime.msSinceStart() - before, 10) << c.script;
+        EXPECT_EQ(runtime.wallSeconds(), wallBefore) << c.script;
         EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
     }
+}
+
+TEST_F(DriverTest, TheScriptsBytesNeverReachTheTerminalRaw) {
+    // An escape sequence that would recolour the terminal, bytes that are not text, and a very long word.
+    EXPECT_EQ(run("\x1b[31mred\x7f\xff\n"), 2);
+    EXPECT_NE(err.str().find("unknown command '\\x1b[31mred\\x7f\\xff'"), std::string::npos) << err.str();
+    err.str("");
+    EXPECT_EQ(run("tap " + std::string(5000, 'x') + "\n"), 2);
+    EXPECT_LT(err.str().size(), 300u);
+    EXPECT_NE(err.str().find("xxx..."), std::string::npos) << err.str();
 }
 
 TEST_F(DriverTest, ModulesAddCommandsAndStateFields) {

@@ -1,10 +1,13 @@
 #include "platform/headless/HeadlessDriver.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/AlertDialog.h"
@@ -18,12 +21,66 @@
 
 namespace {
 
+// Bounds of the commands' numbers: past them a script is surely wrong, and an unbounded wait never ends.
+constexpr double kMaxWaitMs = 24.0 * 3600 * 1000;                   // one day of virtual time
+constexpr std::int64_t kMaxClockStepSeconds = 100LL * 366 * 86400;  // a century
+constexpr double kMaxMove = 100000;                                 // content units
+constexpr int kMaxAnswer = 1000;
+// A script line longer than this is not a command; reading stops there rather than fill memory.
+constexpr std::size_t kMaxLineBytes = 64 * 1024;
+// Error messages quote at most this much of the script.
+constexpr std::size_t kMaxQuotedBytes = 200;
+
 bool parseNumber(const std::string& text, double& out) {
     if (text.empty())
         return false;
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size() && std::isfinite(out);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
+}
+
+bool parseWhole(std::string_view text, std::int64_t& out) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return !text.empty() && error == std::errc{} && end == text.data() + text.size();
+}
+
+// The text as it may go to a terminal: printable ASCII as it is, every other byte as \xNN, so that a
+// script of raw bytes cannot send control sequences; cut after kMaxQuotedBytes.
+std::string printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : text.substr(0, kMaxQuotedBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            shown.push_back(c);
+        } else {
+            shown += "\\x";
+            shown.push_back(kHex[byte >> 4]);
+            shown.push_back(kHex[byte & 0xf]);
+        }
+    }
+    if (text.size() > kMaxQuotedBytes)
+        shown += "...";
+    return shown;
+}
+
+// One line of script into line, without its end of line. False at the end of the script; sets tooLong
+// (and stops) when the line runs past kMaxLineBytes.
+bool readLine(std::istream& script, std::string& line, bool& tooLong) {
+    line.clear();
+    tooLong = false;
+    std::streambuf* in = script.rdbuf();
+    for (;;) {
+        const int c = in->sbumpc();
+        if (c == std::char_traits<char>::eof())
+            return !line.empty();
+        if (c == '\n')
+            return true;
+        if (line.size() == kMaxLineBytes) {
+            tooLong = true;
+            return true;
+        }
+        line.push_back(static_cast<char>(c));
+    }
 }
 
 std::vector<std::string> words(const std::string& line) {
@@ -63,8 +120,8 @@ void HeadlessDriver::addBuiltins() {
 
     c.add("wait", [this](const Args& a) -> std::string {
         double ms = 0;
-        if (a.size() != 1 || !parseNumber(a[0], ms) || ms < 0)
-            return "wait takes a time in ms, e.g. wait 3000";
+        if (a.size() != 1 || !parseNumber(a[0], ms) || ms < 0 || ms > kMaxWaitMs)
+            return "wait takes a time in ms from 0 to 86400000, e.g. wait 3000";
         s_.runtime.advance(ms);
         return "";
     });
@@ -96,8 +153,9 @@ void HeadlessDriver::addBuiltins() {
     });
     c.add("move", [this](const Args& a) -> std::string {
         double dx = 0, dy = 0;
-        if (a.size() != 3 || !parseNumber(a[1], dx) || !parseNumber(a[2], dy))
-            return "move takes an id, DX and DY";
+        if (a.size() != 3 || !parseNumber(a[1], dx) || !parseNumber(a[2], dy) || std::abs(dx) > kMaxMove ||
+            std::abs(dy) > kMaxMove)
+            return "move takes an id, DX and DY (at most 100000 each way)";
         const auto it = fingers_.find(a[0]);
         if (it == fingers_.end())
             return "'" + a[0] + "' is not pressed";
@@ -129,7 +187,7 @@ void HeadlessDriver::addBuiltins() {
     });
     c.add("answer", [this](const Args& a) -> std::string {
         double n = 0;
-        if (a.size() != 1 || !parseNumber(a[0], n) || n != std::floor(n))
+        if (a.size() != 1 || !parseNumber(a[0], n) || n != std::floor(n) || n < 1 || n > kMaxAnswer)
             return "answer takes a button number";
         const AlertDialog::Open* open = s_.alerts.current();
         if (open == nullptr)
@@ -140,12 +198,12 @@ void HeadlessDriver::addBuiltins() {
         return "";
     });
     c.add("clock", [this](const Args& a) -> std::string {
-        double seconds = 0;
-        if (a.size() != 1 || a[0].empty() || a[0][0] != '+' || !parseNumber(a[0].substr(1), seconds) ||
-            seconds < 0 || seconds != std::floor(seconds)) {
-            return "clock takes +SECONDS, e.g. clock +3600";
+        std::int64_t seconds = 0;
+        if (a.size() != 1 || a[0].size() < 2 || a[0][0] != '+' || a[0][1] == '-' ||
+            !parseWhole(std::string_view(a[0]).substr(1), seconds) || seconds > kMaxClockStepSeconds) {
+            return "clock takes +SECONDS, a whole number up to a century, e.g. clock +3600";
         }
-        s_.runtime.shiftWallClock(static_cast<std::int64_t>(seconds));
+        s_.runtime.shiftWallClock(seconds);
         return "";
     });
     c.add("shot", [this](const Args& a) -> std::string {
@@ -196,7 +254,13 @@ void HeadlessDriver::addBuiltins() {
 int HeadlessDriver::run(std::istream& script, std::ostream& out, std::ostream& err) {
     out_ = &out;
     std::string line;
-    for (int number = 1; std::getline(script, line); ++number) {
+    bool tooLong = false;
+    for (int number = 1; readLine(script, line, tooLong); ++number) {
+        if (tooLong) {
+            out.flush();
+            err << "slots: script line " << number << ": longer than " << kMaxLineBytes << " bytes\n";
+            return 2;
+        }
         const auto hash = line.find('#');
         if (hash != std::string::npos)
             line.erase(hash);
@@ -212,7 +276,7 @@ int HeadlessDriver::run(std::istream& script, std::ostream& out, std::ostream& e
         }
         if (!error.empty()) {
             out.flush();
-            err << "slots: script line " << number << ": " << error << "\n";
+            err << "slots: script line " << number << ": " << printable(error) << "\n";
             return 2;
         }
     }

@@ -1,0 +1,106 @@
+// The player record's loader on any bytes: the file read within its limits, set aside or loaded, and
+// every key read into its range. Checks that what the game keeps always reads back unchanged.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/UtilityLoadsave.h"
+#include "core/GameSettings.h"
+#include "core/GlobalVariable.h"
+#include "core/LimitedJson.h"
+
+namespace {
+
+constexpr std::int64_t kNow = 1'800'000'000;
+
+std::filesystem::path folder() {
+    static const std::filesystem::path path = [] {
+        const std::filesystem::path base =
+            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+        auto made = base / ("slots-fuzz-record-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(made);
+        return made;
+    }();
+    return path;
+}
+
+void require(bool holds, const char* what) {
+    if (!holds) {
+        std::fprintf(stderr, "broken: %s\n", what);
+        std::abort();
+    }
+}
+
+bool inRange(std::int64_t value, std::int64_t low, std::int64_t high) {
+    return value >= low && value <= high;
+}
+
+void checkRanges(const GameSettings& r) {
+    constexpr std::int64_t kCount = 1'000'000'000'000'000;
+    require(r.totalAmount >= 0 && r.totalGem >= 0, "balances are never negative");
+    require(std::isfinite(r.totalScore) && r.totalScore >= 0 && r.totalScore <= 1e11, "score in range");
+    require(inRange(r.startTime, 0, kNow + GlobalVariable::bonusInterval), "startTime in range");
+    require(inRange(r.menuBonusStartTime, 0, kNow + GlobalVariable::menuBonusInterval),
+            "menu clock in range");
+    require(inRange(r.firstStartTime, 0, kNow + GlobalVariable::showAdTime), "firstStartTime in range");
+    require(inRange(r.canyonBigWinFrequency, 1, GlobalVariable::canyonBigWinMaxFrequency),
+            "canyon frequency");
+    require(inRange(r.deerBigWinFrequency, 1, GlobalVariable::deerBigWinMaxFrequency), "deer frequency");
+    require(inRange(r.jungleBigWinFrequency, 1, GlobalVariable::jungleBigWinMaxFrequency),
+            "jungle frequency");
+    for (std::int64_t count :
+         {r.totalBoostTimes, r.lastReviewSpinNumber, r.buyAdFrequency, r.totalSpinTimes.SceneBoardCanyon,
+          r.totalSpinTimes.SceneBoardDeer, r.totalSpinTimes.SceneBoardJungle, r.totalSpinTimes.Total}) {
+        require(inRange(count, 0, kCount), "counters in range");
+    }
+    if (r.unsettledSpin) {
+        require(r.unsettledSpin->coins >= 0 && r.unsettledSpin->countingUp >= 0, "owed coins never negative");
+        require(!r.unsettledSpin->totalScore ||
+                    (*r.unsettledSpin->totalScore >= 0 && *r.unsettledSpin->totalScore <= 1e11),
+                "owed score in range");
+    }
+    const auto& grid = GlobalVariable::LineMultiplierGrid;
+    require(std::find(grid.begin(), grid.end(), r.lineMultiplier) != grid.end(), "bet on the grid");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const std::filesystem::path dir = folder();
+    std::ofstream(dir / "gamesettings.json", std::ios::binary | std::ios::trunc) << bytes;
+
+    UtilityLoadsave file(dir);
+    const LoadResult loaded = file.load("gamesettings.json");
+    if (loaded.outcome == LoadResult::Outcome::setAside) {
+        std::ifstream kept(loaded.keptAs, std::ios::binary);
+        const std::string keptBytes((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+        require(keptBytes == bytes, "the set-aside copy holds the damaged bytes");
+        require(!std::filesystem::exists(dir / "gamesettings.json"), "the name is free after setting aside");
+        std::filesystem::remove(loaded.keptAs);
+        return 0;
+    }
+    require(loaded.outcome == LoadResult::Outcome::loaded, "a regular file is loaded or set aside");
+    require(loaded.table && loaded.table->is_object(), "a loaded table is an object");
+
+    std::vector<std::string> repaired;
+    const GameSettings record = GameSettings::fromJson(*loaded.table, kNow, &repaired);
+    checkRanges(record);
+
+    // What the game saves reads back as the same record, with nothing left to repair.
+    const nlohmann::json saved = record.toJson();
+    const nlohmann::json reread = parseLimitedJson(saved.dump(2), kJsonFileLimits.maxDepth);
+    require(reread.is_object(), "the saved record is a JSON object within the limits");
+    std::vector<std::string> repairedAgain;
+    const GameSettings again = GameSettings::fromJson(reread, kNow, &repairedAgain);
+    require(repairedAgain.empty(), "a saved record needs no repair");
+    require(again == record, "a saved record reads back unchanged");
+    require(file.saveTable(saved, "gamesettings.json"), "the record saves");
+    return 0;
+}

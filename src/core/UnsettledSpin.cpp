@@ -1,0 +1,77 @@
+#include "core/UnsettledSpin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "core/GameSettings.h"
+
+using nlohmann::json;
+
+namespace {
+
+// The boards' scene names, and "" for a name that was repaired: it must read back without a repair.
+constexpr std::string_view kBoards[] = {"SceneBoardCanyon", "SceneBoardDeer", "SceneBoardJungle", ""};
+
+void repaired(std::vector<std::string>* keys, const char* member) {
+    if (keys != nullptr)
+        keys->push_back(std::string("unsettledSpin.") + member);
+}
+
+// An owed amount: a whole number of at least 0, saturating past the 64-bit range.
+std::int64_t amount(const json& object, const char* member, std::vector<std::string>* keys) {
+    const auto it = object.find(member);
+    if (it == object.end()) {
+        repaired(keys, member);
+        return 0;
+    }
+    if (it->is_number_unsigned())
+        return it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+                   ? (repaired(keys, member), std::numeric_limits<std::int64_t>::max())
+                   : it->get<std::int64_t>();
+    if (it->is_number_integer() && it->get<std::int64_t>() >= 0)
+        return it->get<std::int64_t>();
+    if (it->is_number_float() && it->get<double>() >= 9223372036854775808.0) {
+        repaired(keys, member);
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    repaired(keys, member);
+    return 0;
+}
+
+}  // namespace
+
+json UnsettledSpin::toJson() const {
+    json object = {{"board", board}, {"coins", coins}, {"countingUp", countingUp}};
+    if (totalScore)
+        object["totalScore"] = *totalScore;
+    return object;
+}
+
+std::optional<UnsettledSpin> UnsettledSpin::fromJson(const json& value, std::vector<std::string>* keys) {
+    if (!value.is_object()) {
+        if (keys != nullptr)
+            keys->push_back("unsettledSpin");
+        return std::nullopt;
+    }
+    UnsettledSpin spin;
+    const auto board = value.find("board");
+    if (board != value.end() && board->is_string() &&
+        std::find(std::begin(kBoards), std::end(kBoards), board->get_ref<const std::string&>()) !=
+            std::end(kBoards)) {
+        spin.board = board->get<std::string>();
+    } else {
+        repaired(keys, "board");
+    }
+    spin.coins = amount(value, "coins", keys);
+    spin.countingUp = amount(value, "countingUp", keys);
+    if (const auto score = value.find("totalScore"); score != value.end()) {
+        if (score->is_number() && std::isfinite(score->get<double>()) && score->get<double>() >= 0) {
+            spin.totalScore = std::min(score->get<double>(), kMaxTotalScore);
+        } else {
+            repaired(keys, "totalScore");
+        }
+    }
+    return spin;
+}
