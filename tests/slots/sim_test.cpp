@@ -8,6 +8,7 @@
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "Simulator.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -358,3 +359,16 @@ TEST(SimOptions, GoodArgumentsInBothSpellings) {
 }
 
 }  // namespace
+
+TEST(SimOptions, ARecordThatIsNotARegularFileOrNestsTooDeepIsRefused) {
+    TempDir dir;
+    const std::string deep = (dir.path() / "deep.json").string();
+    dir.write("deep.json", "{\"x\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
+    for (const std::string& record : {deep, std::string("/dev/zero"), dir.path().string()}) {
+        const std::vector<std::string_view> arguments = {"--board", "deer", "--mode",   "player",
+                                                         "--spins", "10",   "--record", record};
+        const auto parsed = parseSimOptions(arguments);
+        ASSERT_TRUE(std::holds_alternative<std::string>(parsed)) << record;
+        EXPECT_EQ(std::get<std::string>(parsed).rfind("--record:", 0), 0u) << std::get<std::string>(parsed);
+    }
+}

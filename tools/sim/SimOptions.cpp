@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/GlobalVariable.h"
+#include "core/LimitedJson.h"
 #include "core/Random.h"
 
 namespace {
@@ -37,15 +38,12 @@ std::string inQuotes(std::string_view text) {
 
 // Reads the record file: a JSON object as the game saves it.
 std::variant<GameSettings, std::string> readRecord(std::string_view path) {
-    std::ifstream file{std::string(path)};
-    if (!file)
-        return "--record: cannot read " + inQuotes(path);
-    std::stringstream text;
-    text << file.rdbuf();
-    const nlohmann::json object = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!object.is_object())
-        return "--record: " + inQuotes(path) + " is not a JSON object";
-    return GameSettings::fromJson(object, 0);
+    // The game's own limits: a regular file, capped in size and nesting, so a FIFO, /dev/zero or a
+    // record nested a hundred thousand deep is refused instead of hanging or overflowing the stack.
+    const JsonObjectFile file = readJsonObject(std::string(path), kJsonFileLimits);
+    if (file.outcome != JsonObjectFile::Outcome::object)
+        return "--record: " + inQuotes(path) + " " + file.problem;
+    return GameSettings::fromJson(file.object, 0);
 }
 
 // The option values as typed, checked after CLI11 has split the command line.
