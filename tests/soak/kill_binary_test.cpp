@@ -141,32 +141,38 @@ TEST_P(KillTheGame, TheNextStartPaysWhatTheInterruptedSpinStillOwed) {
     ASSERT_EQ(static_cast<std::int64_t>(settled.size()), paidSpins + 1) << "a chain's end was not seen";
 
     std::mt19937_64 instants(std::random_device{}());
-    // Kills in the last fifth could land in the chain the reference leaves unfinished.
-    std::uniform_int_distribution<std::int64_t> at(
-        0, std::chrono::duration_cast<std::chrono::microseconds>(runTime).count() * 4 / 5);
+    // Kills in the last fifth could land in the chain the reference leaves unfinished. The run's speed
+    // varies with the machine's load, so a kill that lands there anyway is tried again earlier.
+    std::int64_t window = std::chrono::duration_cast<std::chrono::microseconds>(runTime).count() * 4 / 5;
     int owing = 0, pastTheReference = 0;
     for (int kill = 0; kill < SLOTS_BINARY_KILLS_PER_BOARD; ++kill) {
-        const auto data = work.path() / ("kill" + std::to_string(kill));
-        std::filesystem::create_directories(data);
-        // Made again for each run: a first start over a minute old would bring the lobby's interstitial.
-        work.write("kill" + std::to_string(kill) + "/gamesettings.json", startingRecord());
-        const pid_t game = start(data, work.path() / "run.txt", "/dev/null", work.path() / "err.txt");
-        ASSERT_GT(game, 0);
-        const std::int64_t delay = at(instants);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay));
-        ::kill(game, SIGKILL);
-        waitFor(game);
-
-        const json left = recordIn(data);  // a torn file would not parse
-        const std::int64_t spins = left["totalSpinTimes"]["Total"];
+        std::filesystem::path data;
+        json left;
+        std::int64_t delay = 0, spins = 0;
+        for (int attempt = 0;; ++attempt) {
+            const std::string name = "kill" + std::to_string(kill) + "." + std::to_string(attempt);
+            data = work.path() / name;
+            std::filesystem::create_directories(data);
+            // Made again for each run: a first start over a minute old would bring the lobby's interstitial.
+            work.write(name + "/gamesettings.json", startingRecord());
+            const pid_t game = start(data, work.path() / "run.txt", "/dev/null", work.path() / "err.txt");
+            ASSERT_GT(game, 0);
+            delay = std::uniform_int_distribution<std::int64_t>(0, window)(instants);
+            std::this_thread::sleep_for(std::chrono::microseconds(delay));
+            ::kill(game, SIGKILL);
+            waitFor(game);
+            left = recordIn(data);  // a torn file would not parse
+            spins = left["totalSpinTimes"]["Total"];
+            if (spins <= paidSpins || attempt == 8)
+                break;
+            ++pastTheReference;  // killed in the chain the reference left unfinished: nothing to compare
+            window /= 2;
+        }
         owing += left.contains("unsettledSpin");
         ASSERT_EQ(waitFor(start(data, {}, "/dev/null", work.path() / "err.txt")), 0) << work.read("err.txt");
         const std::string said = work.read("err.txt");
         const json restarted = recordIn(data);
-        if (spins > paidSpins) {
-            ++pastTheReference;  // killed in the chain the reference left unfinished: nothing to compare
-            continue;
-        }
+        ASSERT_LE(spins, paidSpins) << "every kill landed past the reference's last whole chain";
         EXPECT_EQ(restarted["totalAmount"], settled.at(spins))
             << "killed after " << delay << " us, " << spins << " paid spins, left " << left.dump();
         EXPECT_FALSE(restarted.contains("unsettledSpin"));
@@ -176,8 +182,8 @@ TEST_P(KillTheGame, TheNextStartPaysWhatTheInterruptedSpinStillOwed) {
         EXPECT_EQ(recordIn(data)["totalAmount"], restarted["totalAmount"]) << "paid twice";
     }
     std::cout << board << ": kills " << SLOTS_BINARY_KILLS_PER_BOARD << ", with a spin owing " << owing
-              << ", of " << paidSpins << " paid spins, past them " << pastTheReference << "\n";
-    EXPECT_LE(pastTheReference, SLOTS_BINARY_KILLS_PER_BOARD / 3);
+              << ", of " << paidSpins << " paid spins, tried again after landing past them "
+              << pastTheReference << "\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, KillTheGame, testing::Values("SceneBoardCanyon", "SceneBoardDeer"),
