@@ -57,16 +57,16 @@ void SceneCelebration::create(const SceneEvent& event) {
 
 void SceneCelebration::buildTexts(Group& view, const std::vector<std::string>& strings) {
     for (std::size_t i = 0; i < look_.texts.size() && i < strings.size(); ++i) {
-        const CelebrationText& spec = look_.texts[i];
+        const CelebrationText& entry = look_.texts[i];
         UtilityImage::Property text;
         text.string = strings[i];
         text.font = std::string(GlobalVariable::font);
-        text.fontSize = spec.fontSize;
+        text.fontSize = entry.fontSize;
         text.color = GlobalVariable::RouletteBlack;
-        text.location = Point{spec.location.x + spec.shadow.x, spec.location.y + spec.shadow.y};
+        text.location = Point{entry.location.x + entry.shadow.x, entry.location.y + entry.shadow.y};
         UtilityImage::createText(ctx_, view, text);
-        text.color = spec.colour;
-        text.location = spec.location;
+        text.color = entry.colour;
+        text.location = entry.location;
         texts_.push_back(UtilityImage::createText(ctx_, view, text));
     }
 }

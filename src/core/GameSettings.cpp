@@ -154,19 +154,19 @@ class KeyReader {
     KeyReader(const json& object, std::vector<std::string>* repaired)
         : object_(object), repaired_(repaired) {}
 
-    void integer(const IntegerKey& spec, std::int64_t& field, std::int64_t now) {
-        const json* value = find(spec.key, spec.object);
+    void integer(const IntegerKey& entry, std::int64_t& field, std::int64_t now) {
+        const json* value = find(entry.key, entry.object);
         if (value == nullptr)
             return;
         const WholeNumber read = wholeNumber(*value);
-        const std::int64_t maximum = spec.above == Above::now ? aheadOf(now, spec.maximum) : spec.maximum;
+        const std::int64_t maximum = entry.above == Above::now ? aheadOf(now, entry.maximum) : entry.maximum;
         if (read.kind == WholeNumber::invalid || read.kind == WholeNumber::below ||
-            (read.kind == WholeNumber::value && read.number < spec.minimum)) {
-            return reject(spec.key, spec.object);  // the default stays
+            (read.kind == WholeNumber::value && read.number < entry.minimum)) {
+            return reject(entry.key, entry.object);  // the default stays
         }
         if (read.kind == WholeNumber::above || read.number > maximum) {
-            field = spec.above == Above::now ? std::max(now, spec.minimum) : maximum;
-            return reject(spec.key, spec.object);
+            field = entry.above == Above::now ? std::max(now, entry.minimum) : maximum;
+            return reject(entry.key, entry.object);
         }
         field = read.number;
     }

@@ -30,7 +30,7 @@ constexpr double kNewGameTileScale = 1 / 1.2;  // of mScale
 
 }  // namespace
 
-const std::array<LobbyCarousel::TileSpec, 7> LobbyCarousel::kTiles = {{
+const std::array<LobbyCarousel::TilePlace, 7> LobbyCarousel::kTiles = {{
     {Kind::NewGame, "NewGame.left", "", kNewGameSheet, -12},
     {Kind::World, "SceneBoardCanyon", "SceneBoardCanyon", "assets/menupage/canyon.png", -6},
     {Kind::World, "SceneBoardDeer", "SceneBoardDeer", "assets/menupage/deer.png", 0},
@@ -72,21 +72,21 @@ void LobbyCarousel::build(Group& content) {
     const double viewHeight = g.yScale * GlobalVariable::boardBackgroundHeight;
     const double top = viewHeight / 2 + kTileTop * g.yScale;
     double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
-    for (const TileSpec& spec : kTiles) {
+    for (const TilePlace& entry : kTiles) {
         UtilityImage::Property record;
-        record.file = std::string(spec.picture);
+        record.file = std::string(entry.picture);
         record.align = "centertop";
         record.useRelativeLocation = true;
-        record.location = Point{(viewWidth / 2) / g.xScale + spec.slot * kSlotWidth, top / g.yScale};
-        Tile tile{&spec, nullptr, nullptr, 0};
-        if (spec.kind == Kind::NewGame) {
+        record.location = Point{(viewWidth / 2) / g.xScale + entry.slot * kSlotWidth, top / g.yScale};
+        Tile tile{&entry, nullptr, nullptr, 0};
+        if (entry.kind == Kind::NewGame) {
             const double scale = g.mScale * kNewGameTileScale;
             record.scale = {scale, scale};
             record.width = kNewGameFrameWidth;
             record.height = kNewGameFrameHeight;
             record.numFrames = kNewGameFrames;
             Sprite* sprite = UtilityImage::createSprite(ctx_, content, record);
-            newGame_[spec.slot < 0 ? 0 : 1] = sprite;
+            newGame_[entry.slot < 0 ? 0 : 1] = sprite;
             tile.picture = sprite;
         } else {
             const double scale = g.mScale * kWorldTileScale;
@@ -96,7 +96,7 @@ void LobbyCarousel::build(Group& content) {
             record.isVisible = false;
             tile.pressed = UtilityImage::createImage(ctx_, content, record);
         }
-        tile.picture->id = std::string(spec.id);
+        tile.picture->id = std::string(entry.id);
         tile.initialX = tile.picture->x;
         const double half = tile.picture->width() * tile.picture->xScale / 2;
         left = std::min(left, tile.initialX - half);
@@ -113,7 +113,7 @@ void LobbyCarousel::build(Group& content) {
 void LobbyCarousel::attachWorldTiles(std::function<void(std::string_view)> onRelease) {
     onRelease_ = std::move(onRelease);
     for (Tile& tile : tiles_) {
-        if (tile.spec->kind != Kind::World)
+        if (tile.entry->kind != Kind::World)
             continue;
         Tile* t = &tile;
         tile.picture->setTouchHandler(
@@ -123,7 +123,7 @@ void LobbyCarousel::attachWorldTiles(std::function<void(std::string_view)> onRel
 
 void LobbyCarousel::detachWorldTiles() {
     for (Tile& tile : tiles_) {
-        if (tile.spec->kind == Kind::World) {
+        if (tile.entry->kind == Kind::World) {
             tile.picture->setTouchHandler(nullptr);
             setPressedLook(tile, false);
         }
@@ -150,7 +150,7 @@ bool LobbyCarousel::touchWorldTile(Tile& tile, const TouchEvent& event) {
             setPressedLook(tile, false);
             // A finger lifted off the tile opens nothing, as on a button.
             if (onRelease_ && tile.picture->containsContentPoint(event.position))
-                onRelease_(tile.spec->name);
+                onRelease_(tile.entry->name);
             break;
     }
     return true;

@@ -33,19 +33,19 @@ class LobbyCarousel {
     enum class Kind { World, NewGame };
     // A tile of the row: its kind, headless id, what a release opens (a board scene name or
     // "ComingSoon"; empty for new-game tiles), picture and centre in 23rds of the design width.
-    struct TileSpec {
+    struct TilePlace {
         Kind kind;
         std::string_view id;
         std::string_view name;
         std::string_view picture;
         int slot;
     };
-    static const std::array<TileSpec, 7> kTiles;
+    static const std::array<TilePlace, 7> kTiles;
 
     // A tile as built: the picture that takes the touches, the pressed picture over it (world tiles
     // only) and its x in the scrolled content at the start offset.
     struct Tile {
-        const TileSpec* spec;
+        const TilePlace* entry;
         DisplayObject* picture;
         Image* pressed;
         double initialX;

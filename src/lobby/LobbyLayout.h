@@ -11,7 +11,7 @@
 namespace LobbyLayout {
 
 // A push button: its name (also its headless id), its normal and pressed pictures, its place.
-struct ButtonSpec {
+struct ButtonPlace {
     std::string_view name;
     std::string_view normal;
     std::string_view pressed;
@@ -25,7 +25,7 @@ inline constexpr double kTopBarY = -167.85;
 inline constexpr double kBottomRowY = 157.5;
 
 // The top bar's buttons, left to right between the panels.
-inline constexpr std::array<ButtonSpec, 4> kTopButtons = {{
+inline constexpr std::array<ButtonPlace, 4> kTopButtons = {{
     {"Star", "assets/menupage/lobbyStar.png", "assets/menupage/lobbyStarClick.png", {-296, kTopBarY}},
     {"Buy", "assets/graphics/buy.png", "assets/graphics/buyClick.png", {-88, kTopBarY}},
     {"Buy2", "assets/graphics/buy.png", "assets/graphics/buyClick.png", {84, kTopBarY}},
@@ -33,7 +33,7 @@ inline constexpr std::array<ButtonSpec, 4> kTopButtons = {{
 }};
 
 // The bottom row, left to right; the lobby bonus button in the middle.
-inline constexpr std::array<ButtonSpec, 5> kBottomButtons = {{
+inline constexpr std::array<ButtonPlace, 5> kBottomButtons = {{
     {"BuyCoins",
      "assets/menupage/lobbyBuyCoins.png",
      "assets/menupage/lobbyBuyCoinsClick.png",
@@ -57,15 +57,15 @@ inline constexpr std::array<ButtonSpec, 5> kBottomButtons = {{
 }};
 
 // A balance panel: its border (left edge at x, mScale), its icon (mScale / 2) and its text (left-aligned).
-struct PanelSpec {
+struct PanelPlace {
     std::string_view border;
     std::string_view icon;
     double borderX, iconX, textX;
 };
-inline constexpr PanelSpec kCoinPanel = {"assets/graphics/coinsBorder.png", "assets/graphics/coin.png", -272,
-                                         -253.6, -240};
-inline constexpr PanelSpec kGemPanel = {"assets/graphics/gemsBorder.png", "assets/graphics/gem.png", -44, -20,
-                                        -4};
+inline constexpr PanelPlace kCoinPanel = {"assets/graphics/coinsBorder.png", "assets/graphics/coin.png", -272,
+                                          -253.6, -240};
+inline constexpr PanelPlace kGemPanel = {"assets/graphics/gemsBorder.png", "assets/graphics/gem.png", -44,
+                                         -20, -4};
 inline constexpr double kBalanceFontSize = 14;
 
 // The level panel: the star, then the bar's three pictures at one left-aligned place, each 110 pixels

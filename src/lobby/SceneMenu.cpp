@@ -61,18 +61,18 @@ const std::array<ButtonAction, 9> kButtonActions = {{
      }},
 }};
 
-Property buttonRecord(GameContext& ctx, std::span<const ButtonSpec> specs,
+Property buttonRecord(GameContext& ctx, std::span<const ButtonPlace> entries,
                       const std::function<void(std::string_view)>& onRelease) {
     Property record;
     const double scale = ctx.globals.mScale * kButtonScale;
     record.scale = {scale, scale};
     std::vector<std::array<std::string, 2>> files;
     std::vector<Point> places;
-    for (const ButtonSpec& spec : specs) {
-        files.push_back({std::string(spec.normal), std::string(spec.pressed)});
-        places.push_back(spec.location);
-        record.name.emplace_back(spec.name);
-        record.event.push_back([onRelease, name = spec.name](const ButtonEvent& e) {
+    for (const ButtonPlace& entry : entries) {
+        files.push_back({std::string(entry.normal), std::string(entry.pressed)});
+        places.push_back(entry.location);
+        record.name.emplace_back(entry.name);
+        record.event.push_back([onRelease, name = entry.name](const ButtonEvent& e) {
             if (e.phase == TouchPhase::Release)
                 onRelease(name);
         });
@@ -93,18 +93,18 @@ Text* balanceText(GameContext& ctx, Group& view, double x, std::int64_t value) {
     return UtilityImage::createText(ctx, view, text);
 }
 
-void panel(GameContext& ctx, Group& view, const PanelSpec& spec) {
+void panel(GameContext& ctx, Group& view, const PanelPlace& entry) {
     const double m = ctx.globals.mScale;
     Property border;
-    border.file = std::string(spec.border);
+    border.file = std::string(entry.border);
     border.scale = {m, m};
     border.align = "left";
-    border.location = Point{spec.borderX, kTopBarY};
+    border.location = Point{entry.borderX, kTopBarY};
     UtilityImage::createImage(ctx, view, border);
     Property icon;
-    icon.file = std::string(spec.icon);
+    icon.file = std::string(entry.icon);
     icon.scale = {m / 2, m / 2};
-    icon.location = Point{spec.iconX, kTopBarY};
+    icon.location = Point{entry.iconX, kTopBarY};
     UtilityImage::createImage(ctx, view, icon);
 }
 
