@@ -4,8 +4,8 @@
 
 #include "e2e/SlotsRun.h"
 
-// The shops played through the real game headless, on the sandbox store. Until the lobby and the
-// boards have their shop buttons, the shops are opened with the "overlay" command over the lobby.
+// The shops played through the real game headless, on the sandbox store. Most runs open the shops with
+// the "overlay" command; one goes the player's way, through the lobby's and a board's shop buttons.
 
 namespace {
 
@@ -292,4 +292,26 @@ TEST(HeadlessShops, APaymentCreditedButNotFinishedBeforeACrashIsNotCreditedAgain
     EXPECT_EQ(r2.states[0]["record"]["totalGem"], 10 + 7500);
     EXPECT_TRUE(r2.states[0]["alert"].is_null());
     EXPECT_EQ(r2.states[0]["store"]["unfinished"], json::array());
+}
+
+TEST(HeadlessShops, TheLobbyAndABoardOpenTheShopsAndWhatIsBoughtThereIsCredited) {
+    TempDir work;
+    Script s;
+    s.lobby().line("tap BuyCoins").line("wait 1200").buy(7);  // the lobby's coin shop: 220,000 coins
+    s.line("tap Back").line("wait 200").line("state");        // 0
+    s.line("tap Buy2").line("wait 1200").buy(7);              // the lobby's gem shop: 10 gems
+    s.line("tap Back").line("wait 200");
+    s.line("tap SceneBoardDeer").line("wait 400");
+    s.line("tap Buy").line("wait 2000").buy(6);         // a board's coin shop: 1,200,000 coins
+    s.line("tap Back").line("wait 200").line("state");  // 1
+    const auto r = SlotsRun::run(work, work.path() / "data", s.text);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.states.size(), 2u);
+    EXPECT_EQ(r.states[0]["scene"], "SceneMenu");
+    EXPECT_EQ(r.states[0]["record"]["totalAmount"], 300000 + kCoins[6]);
+    EXPECT_EQ(r.states[1]["scene"], "SceneBoardDeer");
+    EXPECT_TRUE(r.states[1]["overlay"].is_null());
+    EXPECT_EQ(r.states[1]["record"]["totalAmount"], 300000 + kCoins[6] + kCoins[5]);
+    EXPECT_EQ(r.states[1]["record"]["totalGem"], 10 + kGems[6]);
+    EXPECT_EQ(handledProducts(r.states[1]["record"]).size(), 3u) << "each purchase once";
 }
