@@ -44,12 +44,8 @@ OverlayOptions initialOverlayOptions(BoardId id) {
     options.effect = SceneEffect::ZoomOutIn;
     options.time = 150;
     options.isModal = true;
-    options.params = {{"freeSpinNumber", 0}, {"freeSpinTotalWin", 0}, {"levelUpBonus", 0}};
-    if (id == BoardId::Jungle) {
-        options.params["miniGameMaxMultiplier"] = 5;
-        options.params["miniGameMinBonus"] = 100;
-        options.params["miniGameClick"] = 3;
-    }
+    // Jungle alone carries the mini game's parameters.
+    options.params = OverlayParams{}.toJson(id == BoardId::Jungle);
     return options;
 }
 

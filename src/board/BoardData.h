@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "board/SpinTiming.h"
+#include "bonus/OverlayParams.h"
 #include "platform/SceneNavigator.h"
 #include "slots/BoardModel.h"
 
@@ -25,11 +26,11 @@ inline constexpr std::string_view superSpinJungle = "assets/sound/superSpinSound
 
 // Scenes a board opens or goes to.
 namespace BoardScene {
-inline constexpr std::string_view freeSpin = "SceneBonusFreeSpin";
-inline constexpr std::string_view freeSpinTotalWin = "SceneBonusFreeSpinTotalWin";
-inline constexpr std::string_view levelClear = "SceneBonusLevelClear";
-inline constexpr std::string_view megaWin = "SceneBonusMegaWin";
-inline constexpr std::string_view miniJungle = "SceneMiniJungle";
+inline constexpr std::string_view freeSpin = BonusScene::freeSpin;
+inline constexpr std::string_view freeSpinTotalWin = BonusScene::freeSpinTotalWin;
+inline constexpr std::string_view levelClear = BonusScene::levelClear;
+inline constexpr std::string_view megaWin = BonusScene::megaWin;
+inline constexpr std::string_view miniJungle = BonusScene::miniJungle;
 inline constexpr std::string_view buyCoins = "SceneBuyCoins";
 inline constexpr std::string_view buyGems = "SceneBuyGems";
 inline constexpr std::string_view option = "SceneOption";
