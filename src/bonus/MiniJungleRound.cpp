@@ -27,7 +27,7 @@ MiniJungleRound::Pick MiniJungleRound::pick(int tile, Random& random) {
         return {};
     pickable_[static_cast<std::size_t>(tile - 1)] = false;
     const std::int64_t coins = miniGamePrize(random, rules_.maxMultiplier, rules_.minBonus);
-    total_ += coins;
+    total_ = addMiniGamePrize(total_, coins);
     revealed_.push_back({tile, coins});
     if (--picksLeft_ == 0)
         pickable_.fill(false);

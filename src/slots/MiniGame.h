@@ -14,6 +14,13 @@ inline constexpr std::int64_t miniGameMinBonus(std::int64_t lineMultiplier) {
     return 10 * lineMultiplier;
 }
 
+// The largest maxMultiplier a pick draws with: the draw's top, maxMultiplier + 2, is an int.
+inline constexpr int kMiniGameMultiplierLimit = 2147483647 - 2;
+
 // One pick: m uniform in [1, maxMultiplier + 2]; m x minBonus for m up to maxMultiplier, else a flat
-// 100 coins whatever the bet.
+// 100 coins whatever the bet. maxMultiplier is taken within 1 to kMiniGameMultiplierLimit and minBonus
+// at 0 or more; a prize past the 64-bit range is the largest 64-bit value, as a balance saturates.
 std::int64_t miniGamePrize(Random& random, int maxMultiplier, std::int64_t minBonus);
+
+// A game's total with one more prize (below 0 counts as 0), saturating at the largest 64-bit value.
+std::int64_t addMiniGamePrize(std::int64_t total, std::int64_t prize);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 
 #include "bonus/BonusFixture.h"
 #include "bonus/MiniJungleLayout.h"
@@ -114,6 +115,28 @@ TEST(MiniJungleRound, TakesEachTileOnceAndNoMorePicksThanItHas) {
                 EXPECT_FALSE(round.isPickable(k)) << "no tile is pickable once every pick is made";
         }
     }
+}
+
+// A minimum prize near the top of the 64-bit range: every prize and the total stop at it.
+TEST(MiniJungleRound, TheTotalOfHugePrizesSaturates) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    MiniJungleRules rules;
+    rules.minBonus = kMax / 2;
+    bool saturated = false;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        MiniJungleRound round(rules);
+        round.open();
+        Random random(seed);
+        __int128 sum = 0;
+        for (int tile = 1; tile <= rules.clicks; ++tile) {
+            const std::int64_t coins = round.pick(tile, random).coins;
+            EXPECT_GT(coins, 0);
+            sum += coins;
+        }
+        EXPECT_EQ(round.totalBonusAmount(), sum > kMax ? kMax : static_cast<std::int64_t>(sum));
+        saturated |= sum > kMax;
+    }
+    EXPECT_TRUE(saturated) << "some round passes the range";
 }
 
 TEST(MiniJungleRound, ParametersThatCannotMakeAGameAreBroughtIntoRange) {

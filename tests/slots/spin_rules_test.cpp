@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 #include "GridBuilder.h"
@@ -129,6 +130,38 @@ TEST(MiniGame, PrizesAreMultipliersOfTheMinimumOrAFlatHundred) {
         EXPECT_TRUE(prize == 100 || (prize >= 100000000 && prize <= 500000000 && prize % 100000000 == 0))
             << prize;
     }
+}
+
+// Prizes past the 64-bit range stop at its top, as a balance does, and the largest multipliers
+// still draw: nothing wraps to a negative prize or a draw outside 1 to maxMultiplier + 2.
+TEST(MiniGame, PrizesAtTheEdgesOfTheirRangesSaturate) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        int maxMultiplier;
+        std::int64_t minBonus;
+        std::int64_t smallest, largest;  // of the multiplier prizes; the flat prize may come too
+    };
+    const Case cases[] = {
+        {5, kMax - 1, kMax - 1, kMax},
+        {5, kMax / 2 + 1, kMax / 2 + 1, kMax},
+        {std::numeric_limits<int>::max(), 1, 1, kMiniGameMultiplierLimit},
+        {std::numeric_limits<int>::max(), kMax, kMax, kMax},
+        {std::numeric_limits<int>::min(), 1000, 1000, 1000},
+        {5, -1000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Random random(5);
+        for (int pick = 0; pick < 2000; ++pick) {
+            const std::int64_t prize = miniGamePrize(random, c.maxMultiplier, c.minBonus);
+            if (prize != kMiniGameFlatPrize) {
+                ASSERT_GE(prize, c.smallest) << c.maxMultiplier << " x " << c.minBonus;
+                ASSERT_LE(prize, c.largest) << c.maxMultiplier << " x " << c.minBonus;
+            }
+        }
+    }
+    EXPECT_EQ(addMiniGamePrize(kMax - 5, kMax), kMax);
+    EXPECT_EQ(addMiniGamePrize(kMax - 5, 5), kMax);
+    EXPECT_EQ(addMiniGamePrize(1000, 100), 1100);
 }
 
 }  // namespace
