@@ -1,6 +1,7 @@
 #include "ChunkPlay.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -38,6 +39,14 @@ class ProgressShare {
     std::atomic<std::int64_t>* progress_;
     std::int64_t unpublished_ = 0;
 };
+
+// balance + amount, stopping at either end of the 64-bit range: a record may start at the largest
+// balance the game keeps, and a long session may take stakes far below 0.
+void addSaturated(std::int64_t& balance, std::int64_t amount) {
+    if (__builtin_add_overflow(balance, amount, &balance))
+        balance =
+            amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
 
 WinningLists listsFor(const ChunkOutputs& outputs) {
     return outputs.dump != nullptr || outputs.digest != nullptr ? WinningLists::build : WinningLists::skip;
@@ -182,8 +191,8 @@ class PlayerSession {
     // One spin from its request to its settlement; returns what the settlement schedules.
     NextSpin playSpin(bool isAutospin) {
         const SpinRequest request = cycle_.requestSpin(settings_, options_.boost);
-        settings_.totalAmount -= request.coins;
-        settings_.totalGem -= request.gems;
+        addSaturated(settings_.totalAmount, -request.coins);
+        addSaturated(settings_.totalGem, -request.gems);
         if (request.kind == SpinKind::Paid) {
             const LadderStep step = cycle_.generatePaid(settings_, options_.boost, random_);
             tally_.bigWins += step == LadderStep::bigWin;
@@ -222,7 +231,7 @@ class PlayerSession {
             playMiniGame();
         if (settlement.levelUpBonus > 0) {
             tally_.levelUpBonus += settlement.levelUpBonus;
-            settings_.totalAmount += settlement.levelUpBonus;
+            addSaturated(settings_.totalAmount, settlement.levelUpBonus);
         }
         if (dump_ != nullptr) {
             const char* kind = request.kind == SpinKind::Paid   ? "paid"
@@ -236,7 +245,7 @@ class PlayerSession {
     // A win of the game: part of the paid spin's return.
     void credit(std::int64_t coins) {
         won_ += coins;
-        settings_.totalAmount += coins;
+        addSaturated(settings_.totalAmount, coins);
     }
 
     void playMiniGame() {

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <set>
+
+#include "ChunkPlan.h"
+#include "core/GlobalVariable.h"
 
 namespace {
 
@@ -57,7 +62,7 @@ nlohmann::ordered_json reportOf(const ReportHead& head, const SimTally& tally) {
     const auto stdDev = static_cast<double>(std::sqrt(variance));
 
     nlohmann::ordered_json report;
-    report["board"] = boardName(head.board);
+    report["board"] = boardModel(head.board).worldName;
     report["mode"] = head.mode;
     report["spins"] = tally.paidSpins;
     report["seed"] = head.seed;
@@ -97,10 +102,45 @@ nlohmann::ordered_json reportOf(const ReportHead& head, const SimTally& tally) {
 constexpr const char* kRunKeys[] = {"board",      "mode",           "seed",  "runSpins", "chunkSpins",
                                     "shardCount", "lineMultiplier", "boost", "record"};
 
+// A value of a report as a message shows it: its JSON on one line, cut short when it is long.
+std::string shown(const nlohmann::json& value) {
+    constexpr std::size_t kShown = 40;
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (text.size() > kShown)
+        text = text.substr(0, kShown) + "...";
+    return text;
+}
+
+// A whole number of the report from minimum to maximum, or nothing (a fraction, a string, out of
+// range). Fractions are never converted: a double past 64 bits does not fit one.
+std::optional<std::int64_t> wholeNumber(const nlohmann::json& value, std::int64_t minimum,
+                                        std::int64_t maximum) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(maximum) ||
+            (minimum > 0 && number < static_cast<std::uint64_t>(minimum)))
+            return std::nullopt;
+        return static_cast<std::int64_t>(number);
+    }
+    if (!value.is_number_integer())
+        return std::nullopt;
+    const auto number = value.get<std::int64_t>();
+    if (number < minimum || number > maximum)
+        return std::nullopt;
+    return number;
+}
+
+// The largest run a shard count allows, as --shard does.
+constexpr std::int64_t kMaxShards = 1'000'000;
+// Threads of one slots-sim process, as --threads allows.
+constexpr std::int64_t kMaxThreads = 1024;
+constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
+
 // The head of a parsed report, or a message saying what is wrong with it.
-std::variant<ReportHead, std::string> headOf(const nlohmann::json& report) {
+// Why a value is not a report at all (not an object, a key missing), or nothing.
+std::optional<std::string> notAReport(const nlohmann::json& report) {
     if (!report.is_object())
-        return std::string("not a slots-sim report");
+        return "not a slots-sim report";
     for (const char* key : kRunKeys) {
         if (!report.contains(key))
             return std::string("not a slots-sim report of this version (no '") + key + "')";
@@ -109,34 +149,80 @@ std::variant<ReportHead, std::string> headOf(const nlohmann::json& report) {
         if (!report.contains(key))
             return std::string("not a slots-sim report of this version (no '") + key + "')";
     }
+    return std::nullopt;
+}
+
+// The head of a report that has every key (notAReport), or a message saying what is wrong with it.
+std::variant<ReportHead, std::string> headOf(const nlohmann::json& report) {
+    const auto outOfRange = [&](const char* key) {
+        return std::string("its ") + key + " " + shown(report[key]) + " is out of range";
+    };
     ReportHead head;
-    try {
-        const std::string board = report["board"].get<std::string>();
-        const auto found = std::find_if(allBoards().begin(), allBoards().end(),
-                                        [&](const BoardModel* model) { return model->worldName == board; });
-        if (found == allBoards().end())
-            return "unknown board '" + board + "'";
-        head.board = (*found)->id;
-        head.mode = report["mode"].get<std::string>();
-        head.seed = report["seed"].get<std::uint64_t>();
-        head.threads = report["threads"].get<std::int64_t>();
-        head.lineMultiplier = report["lineMultiplier"].get<std::int64_t>();
-        head.boost = report["boost"].get<std::int64_t>();
-        head.runSpins = report["runSpins"].get<std::int64_t>();
-        head.chunkSpins = report["chunkSpins"].get<std::int64_t>();
-        head.shardCount = report["shardCount"].get<std::int64_t>();
-        head.shards = report["shards"].get<std::vector<std::int64_t>>();
-        head.record = report["record"].get<std::string>();
-        head.seconds = report["seconds"].get<double>();
-    } catch (const nlohmann::json::exception&) {
-        return std::string("a key of the report has the wrong type");
+    const auto found = std::find_if(allBoards().begin(), allBoards().end(), [&](const BoardModel* model) {
+        return report["board"] == model->worldName;
+    });
+    if (found == allBoards().end())
+        return "unknown board " + shown(report["board"]);
+    head.board = (*found)->id;
+    if (report["mode"] != "random" && report["mode"] != "player")
+        return "unknown mode " + shown(report["mode"]);
+    head.mode = report["mode"].get<std::string>();
+    if (!report["seed"].is_number_unsigned() && !(report["seed"].is_number_integer() && report["seed"] >= 0))
+        return outOfRange("seed");
+    head.seed = report["seed"].get<std::uint64_t>();
+
+    struct Whole {
+        const char* key;
+        std::int64_t& field;
+        std::int64_t minimum, maximum;
+    };
+    const Whole wholes[] = {
+        {"boost", head.boost, 1, 5},
+        {"runSpins", head.runSpins, 1, kInt64Max},
+        {"chunkSpins", head.chunkSpins, 1, kInt64Max},
+        {"shardCount", head.shardCount, 1, kMaxShards},
+        {"threads", head.threads, 1, kInt64Max},
+        {"lineMultiplier", head.lineMultiplier, 1, kInt64Max},
+    };
+    for (const Whole& whole : wholes) {
+        const auto value = wholeNumber(report[whole.key], whole.minimum, whole.maximum);
+        if (!value)
+            return outOfRange(whole.key);
+        whole.field = *value;
     }
-    if (head.lineMultiplier < 1 || head.shardCount < 1)
-        return std::string("a key of the report is out of range");
-    for (std::int64_t shard : head.shards) {
-        if (shard < 0 || shard >= head.shardCount)
-            return "shard " + std::to_string(shard) + " is not one of " + std::to_string(head.shardCount);
+    const auto& grid = GlobalVariable::LineMultiplierGrid;
+    if (std::find(grid.begin(), grid.end(), head.lineMultiplier) == grid.end())
+        return "its lineMultiplier " + shown(report["lineMultiplier"]) + " is not a bet step";
+
+    // The shards it holds, each once: a list in order, as slots-sim and merge write it.
+    if (!report["shards"].is_array() || report["shards"].empty())
+        return std::string("its shards are not a list of shard numbers");
+    for (const nlohmann::json& shard : report["shards"]) {
+        const auto number = wholeNumber(shard, 0, head.shardCount - 1);
+        if (!number)
+            return "shard " + shown(shard) + " is not one of " + std::to_string(head.shardCount);
+        if (!head.shards.empty() && *number <= head.shards.back())
+            return "its shards are not in order, each once, at " + std::to_string(*number);
+        head.shards.push_back(*number);
     }
+    // Each process adds its threads, so a report has at least one per shard and at most the most
+    // --threads allows.
+    if (head.threads < static_cast<std::int64_t>(head.shards.size()) ||
+        head.threads > kMaxThreads * static_cast<std::int64_t>(head.shards.size()))
+        return outOfRange("threads");
+
+    if (!report["record"].is_string())
+        return outOfRange("record");
+    head.record = report["record"].get<std::string>();
+    const bool digest =
+        head.record.size() == 16 && head.record.find_first_not_of("0123456789abcdef") == std::string::npos;
+    if (head.mode == "random" ? head.record != "none" : head.record != "fresh" && !digest)
+        return "its record " + shown(report["record"]) + " is not one of a " + head.mode + " run";
+
+    if (!report["seconds"].is_number() || !(report["seconds"].get<double>() >= 0) ||
+        !std::isfinite(report["seconds"].get<double>()))
+        return outOfRange("seconds");
+    head.seconds = report["seconds"].get<double>();
     return head;
 }
 
@@ -188,10 +274,19 @@ std::variant<nlohmann::ordered_json, std::string> mergeReports(std::span<const n
     ReportHead merged;
     SimTally tally;
     std::set<std::int64_t> shards;
-    std::vector<std::string> holder;  // holder[shard]: the report that brought it
     for (std::size_t i = 0; i < reports.size(); ++i) {
         const nlohmann::json& report = reports[i];
         const std::string name = inQuotes(i < names.size() ? names[i] : "report " + std::to_string(i + 1));
+        if (const auto problem = notAReport(report))
+            return name + ": " + *problem;
+        // Another run is named as such before anything else is looked at.
+        for (const char* key : kRunKeys) {
+            if (i > 0 && report[key] != reports[0][key]) {
+                return name + " is not of the same run as " +
+                       inQuotes(names.empty() ? "report 1" : names[0]) + ": " + key + " " +
+                       shown(report[key]) + " against " + shown(reports[0][key]);
+            }
+        }
         auto parsed = headOf(report);
         if (const auto* error = std::get_if<std::string>(&parsed))
             return name + ": " + *error;
@@ -201,28 +296,34 @@ std::variant<nlohmann::ordered_json, std::string> mergeReports(std::span<const n
             return name + ": its tally is not whole numbers";
         if (!report["spins"].is_number_integer() || report["spins"].get<std::int64_t>() != part->paidSpins)
             return name + ": its spins and its tally disagree";
+        if (const auto contradiction =
+                tallyContradiction(*part, boardModel(head.board).totalBet(head.lineMultiplier)))
+            return name + ": " + *contradiction;
         if (i == 0) {
             merged = head;
             merged.threads = 0;
             merged.seconds = 0;
             merged.shards.clear();
-        } else {
-            for (const char* key : kRunKeys) {
-                if (report[key] != reports[0][key]) {
-                    return name + " is not of the same run as " +
-                           inQuotes(names.empty() ? "report 1" : names[0]) + ": " + key + " " +
-                           report[key].dump() + " against " + reports[0][key].dump();
-                }
-            }
         }
+        // Its shards play a known number of the run's spins; never more than the run, so no overflow.
+        std::int64_t shardsSpins = 0;
+        for (std::int64_t shard : head.shards)
+            shardsSpins += spinsOfShard(head.runSpins, head.chunkSpins, head.shardCount, shard);
+        if (part->paidSpins != shardsSpins)
+            return name + ": its " + std::to_string(part->paidSpins) + " paid spins are not the " +
+                   std::to_string(shardsSpins) + " its shards play";
         for (std::int64_t shard : head.shards) {
             if (!shards.insert(shard).second)
                 return name + ": shard " + std::to_string(shard) + " of " + std::to_string(head.shardCount) +
                        " is in an earlier report too";
         }
-        merged.threads += head.threads;
+        // The shards are distinct from here on, so the tallies add up to at most the run's.
+        if (__builtin_add_overflow(merged.threads, head.threads, &merged.threads) ||
+            !tally.mergeChecked(*part))
+            return name + ": its counts added to the others' pass their range";
         merged.seconds += head.seconds;
-        tally.merge(*part);
+        if (!std::isfinite(merged.seconds))
+            return name + ": its seconds added to the others' pass their range";
     }
     merged.shards.assign(shards.begin(), shards.end());
     if (static_cast<std::int64_t>(shards.size()) == merged.shardCount && tally.paidSpins != merged.runSpins) {

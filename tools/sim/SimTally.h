@@ -42,6 +42,9 @@ struct SimTally {
 
     // Adds another tally (of other chunks of spins); the order never matters.
     void merge(const SimTally& other);
+    // merge for tallies read from outside: false, and this unchanged, when a count or a sum would
+    // pass its range.
+    [[nodiscard]] bool mergeChecked(const SimTally& other);
     // Equal when every count and sum is.
     friend bool operator==(const SimTally&, const SimTally&) = default;
 };
@@ -76,3 +79,8 @@ inline void countPaidSpin(SimTally& tally, const WinBuckets& buckets, std::int64
 nlohmann::ordered_json tallyJson(const SimTally& tally);
 // The tally of a report's "tally" object, or nothing when a count is missing or not a whole number.
 std::optional<SimTally> tallyFromJson(const nlohmann::json& json);
+
+// What makes a tally one that no run of a total bet of totalBet >= 1 coins can count (hits above the
+// paid spins, a histogram that is not the paid spins, a largest win above the coins won, ...), in a
+// few words; nothing for a tally a run can count.
+std::optional<std::string> tallyContradiction(const SimTally& tally, std::int64_t totalBet);

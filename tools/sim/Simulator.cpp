@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "ChunkPlan.h"
 #include "ChunkPlay.h"
 #include "SpinDigest.h"
 
@@ -28,14 +29,11 @@ std::uint64_t chunkSeed(std::uint64_t seed, std::int64_t chunk) {
 }
 
 std::int64_t chunkCount(const SimOptions& options) {
-    return (options.spins + options.chunkSpins - 1) / options.chunkSpins;
+    return chunksOfRun(options.spins, options.chunkSpins);
 }
 
 std::int64_t shardSpins(const SimOptions& options) {
-    std::int64_t spins = 0;
-    for (std::int64_t chunk = options.shardIndex; chunk < chunkCount(options); chunk += options.shardCount)
-        spins += spinsOfChunk(options, chunk);
-    return spins;
+    return spinsOfShard(options.spins, options.chunkSpins, options.shardCount, options.shardIndex);
 }
 
 SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* progress, std::string* dump,
@@ -45,9 +43,7 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
     // shardIndex + i x shardCount.
     const std::int64_t total = chunkCount(options);
     const std::int64_t chunks =
-        total > options.shardIndex
-            ? (total - options.shardIndex + options.shardCount - 1) / options.shardCount
-            : 0;
+        total > options.shardIndex ? (total - options.shardIndex - 1) / options.shardCount + 1 : 0;
     const auto runChunk = [&](std::int64_t local) { return options.shardIndex + local * options.shardCount; };
 
     std::vector<std::string> dumps(dump != nullptr ? static_cast<std::size_t>(chunks) : 0);

@@ -5,14 +5,14 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <future>
 #include <iostream>
-#include <sstream>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Progress.h"
+#include "ReportFiles.h"
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "Simulator.h"
@@ -40,16 +40,25 @@ void showProgress(std::future<SimResult>& run, const std::atomic<std::int64_t>& 
         std::fprintf(stderr, "\r%*s\r", static_cast<int>(shown), "");
 }
 
-// Writes the report to the file, or to stdout for an empty path; false when the file fails.
-bool writeReport(const nlohmann::ordered_json& report, const std::string& path) {
+// Writes the report to the file, or to stdout without one; false when the write fails.
+bool writeReport(const nlohmann::ordered_json& report, std::optional<OutputFile>& file) {
     const std::string text = report.dump(2) + "\n";
-    if (path.empty()) {
+    if (!file) {
         std::cout << text << std::flush;
         return static_cast<bool>(std::cout);
     }
-    std::ofstream file(path);
-    file << text;
-    return static_cast<bool>(file.flush());
+    return file->write(text);
+}
+
+// The file of an --output or --dump path, opened now; nothing for an empty path (stdout), or a
+// one-line error naming the option.
+std::variant<std::optional<OutputFile>, std::string> openOutput(const char* option, const std::string& path) {
+    if (path.empty())
+        return std::optional<OutputFile>();
+    auto file = OutputFile::open(path);
+    if (auto* error = std::get_if<std::string>(&file))
+        return std::string(option) + ": '" + path + "' " + *error;
+    return std::optional<OutputFile>(std::move(std::get<OutputFile>(file)));
 }
 
 // slots-sim merge [--output FILE] [--quiet] REPORT...
@@ -77,20 +86,19 @@ int mergeCommand(const std::vector<std::string_view>& arguments) {
         std::cerr << "slots-sim merge: no reports given (slots-sim merge REPORT...)\n";
         return 2;
     }
+    auto opened = openOutput("--output", output);
+    if (const auto* error = std::get_if<std::string>(&opened)) {
+        std::cerr << "slots-sim merge: " << *error << '\n';
+        return 2;
+    }
     std::vector<nlohmann::json> reports;
     for (const std::string& name : names) {
-        std::ifstream file(name);
-        std::stringstream text;
-        text << file.rdbuf();
-        if (!file) {
-            std::cerr << "slots-sim merge: cannot read '" << name << "'\n";
+        auto report = readReport(name);
+        if (const auto* error = std::get_if<std::string>(&report)) {
+            std::cerr << "slots-sim merge: '" << name << "' " << *error << '\n';
             return 2;
         }
-        reports.push_back(nlohmann::json::parse(text.str(), nullptr, false));
-        if (reports.back().is_discarded()) {
-            std::cerr << "slots-sim merge: '" << name << "' is not JSON\n";
-            return 2;
-        }
+        reports.push_back(std::move(std::get<nlohmann::json>(report)));
     }
     const auto merged = mergeReports(reports, names);
     if (const auto* error = std::get_if<std::string>(&merged)) {
@@ -98,7 +106,7 @@ int mergeCommand(const std::vector<std::string_view>& arguments) {
         return 2;
     }
     const auto& report = std::get<nlohmann::ordered_json>(merged);
-    if (!writeReport(report, output)) {
+    if (!writeReport(report, std::get<std::optional<OutputFile>>(opened))) {
         std::cerr << "slots-sim merge: --output: writing '" << output << "' failed\n";
         return 1;
     }
@@ -125,32 +133,34 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::ofstream dumpFile;
-    if (!options.dumpPath.empty()) {
-        dumpFile.open(options.dumpPath);
-        if (!dumpFile) {
-            std::cerr << "slots-sim: --dump: cannot write '" << options.dumpPath << "'\n";
+    // Both files are opened before the run, so that one that cannot be written costs no run.
+    auto dumpOpened = openOutput("--dump", options.dumpPath);
+    auto outputOpened = openOutput("--output", options.outputPath);
+    for (const auto* opened : {&dumpOpened, &outputOpened}) {
+        if (const auto* error = std::get_if<std::string>(opened)) {
+            std::cerr << "slots-sim: " << *error << '\n';
             return 2;
         }
     }
+    std::optional<OutputFile>& dumpFile = std::get<std::optional<OutputFile>>(dumpOpened);
+    std::optional<OutputFile>& outputFile = std::get<std::optional<OutputFile>>(outputOpened);
 
     std::atomic<std::int64_t> done{0};
     std::string dump;
-    std::string* dumpTarget = dumpFile.is_open() ? &dump : nullptr;
+    std::string* dumpTarget = dumpFile ? &dump : nullptr;
     auto run = std::async(std::launch::async, [&] { return runSimulation(options, &done, dumpTarget); });
     if (!options.quiet && isatty(STDERR_FILENO))
         showProgress(run, done, std::max<std::int64_t>(1, shardSpins(options)));
     const SimResult result = run.get();
 
-    if (dumpTarget != nullptr) {
-        dumpFile << dump;
-        if (!dumpFile.flush()) {
+    if (dumpFile) {
+        if (!dumpFile->write(dump)) {
             std::cerr << "slots-sim: --dump: writing '" << options.dumpPath << "' failed\n";
             return 1;
         }
     }
     const nlohmann::ordered_json report = simReport(options, result);
-    if (!writeReport(report, options.outputPath)) {
+    if (!writeReport(report, outputFile)) {
         std::cerr << "slots-sim: --output: writing '" << options.outputPath << "' failed\n";
         return 1;
     }
