@@ -62,6 +62,18 @@ TEST(ChunkPlan, ShardSpinsAddUpToTheRunForEveryShape) {
             << c.spins << " / " << c.chunk;
     }
 
+    // A shard of such a run plays its one spin (the chunk count once wrapped and it played none).
+    SimOptions o;
+    o.board = BoardId::Canyon;
+    o.spins = kMax;
+    o.chunkSpins = kMax / 2;
+    o.shardCount = 3;
+    o.shardIndex = 2;
+    const nlohmann::json report = simReport(o, runSimulation(o));
+    EXPECT_EQ(report["spins"], 1);
+    const std::vector<nlohmann::json> reports = {report};
+    EXPECT_TRUE(std::holds_alternative<nlohmann::ordered_json>(mergeReports(reports, {})));
+
     const std::vector<std::string_view> arguments = {
         "--board", "deer", "--mode", "random", "--spins", "9223372036854775000", "--chunk", "1000"};
     const auto parsed = parseSimOptions(arguments);

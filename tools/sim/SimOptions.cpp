@@ -81,9 +81,11 @@ void declareOptions(CLI::App& app, Typed& typed) {
     app.add_option("--record", typed.recordPath,
                    "player mode: start every player from this saved gamesettings.json (default: a fresh one)")
         ->type_name("FILE");
-    app.add_option("--dump", typed.dumpPath, "write one JSON line per evaluated grid to FILE")
+    app.add_option("--dump", typed.dumpPath,
+                   "write one JSON line per evaluated grid to FILE (a regular file)")
         ->type_name("FILE");
-    app.add_option("--output", typed.outputPath, "write the JSON report to FILE instead of stdout")
+    app.add_option("--output", typed.outputPath,
+                   "write the JSON report to FILE (a regular file) instead of stdout")
         ->type_name("FILE");
     app.add_flag("--quiet", typed.quiet, "no progress bar and no summary on stderr");
     app.add_flag("--help,-h", typed.help, "print this help and exit");
