@@ -130,13 +130,12 @@ std::optional<std::int64_t> wholeNumber(const nlohmann::json& value, std::int64_
     return number;
 }
 
-// The largest run a shard count allows, as --shard does.
+// The most shards a run has, as --shard allows.
 constexpr std::int64_t kMaxShards = 1'000'000;
 // Threads of one slots-sim process, as --threads allows.
 constexpr std::int64_t kMaxThreads = 1024;
 constexpr std::int64_t kInt64Max = std::numeric_limits<std::int64_t>::max();
 
-// The head of a parsed report, or a message saying what is wrong with it.
 // Why a value is not a report at all (not an object, a key missing), or nothing.
 std::optional<std::string> notAReport(const nlohmann::json& report) {
     if (!report.is_object())

@@ -20,8 +20,9 @@ nlohmann::ordered_json simReport(const SimOptions& options, const SimResult& res
 // added, the shard lists joined, every figure computed again from the sum, threads and seconds added
 // up. With all shards of the run it is the report of the run played in one piece, but for threads,
 // seconds, spinsPerSecond, shardCount and shards. Refuses (a one-line message) reports of different
-// boards, modes, seeds, spins, chunks, shard counts, bets, boosts or records, a shard given twice, and
-// anything that is not a report.
+// boards, modes, seeds, spins, chunks, shard counts, bets, boosts or records, a shard given twice,
+// anything that is not a report, and a report no run writes: a value out of its range, paid spins not
+// those of its shards, a tally that contradicts itself (tallyContradiction), sums past their range.
 std::variant<nlohmann::ordered_json, std::string> mergeReports(std::span<const nlohmann::json> reports,
                                                                std::span<const std::string> names);
 
