@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Layout.h"
+
 namespace assetgen {
 
 namespace {
@@ -171,6 +173,10 @@ double drawStyled(cairo_t* cr, std::string_view utf8, double x, double cy, const
     const double width = laid.ink.width * squeeze;
     const double left = centred ? x - width / 2 : x;
     const double top = cy - laid.ink.height / 2.0;
+    if (LayoutCheck* check = LayoutCheck::of(cr)) {
+        const double o = s.outlineWidth;
+        check->addText(utf8, deviceRect(cr, left - o, top - o, width + 2 * o, laid.ink.height + 2 * o));
+    }
     auto path = [&](cairo_t* c) {
         cairo_new_path(c);
         textPath(c, laid, left, cy, squeeze);
@@ -410,6 +416,10 @@ void plainText(cairo_t* cr, std::string_view utf8, double cx, double cy, Face fa
         pango_font_description_free(desc);
         PangoRectangle logical;
         pango_layout_get_pixel_extents(laid.layout, &laid.ink, &logical);
+    }
+    if (LayoutCheck* check = LayoutCheck::of(cr)) {
+        check->addText(utf8, deviceRect(cr, cx - laid.ink.width / 2.0, cy - laid.ink.height / 2.0,
+                                        laid.ink.width, laid.ink.height));
     }
     cairo_new_path(cr);
     textPath(cr, laid, cx - laid.ink.width / 2.0, cy, 1);

@@ -146,7 +146,12 @@ void posterIcon(cairo_t* cr, std::string_view icon, double cx, double cy, double
             cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
-            plainText(cr, i ? "A" : "K", 0, 0, Face::Serif, r * 0.6, i ? hex("#111111") : hex("#c01010"));
+            // The back card shows its letter in the corner the front card leaves uncovered.
+            if (i == 0) {
+                plainText(cr, "K", -r * 0.22, -r * 0.32, Face::Serif, r * 0.42, hex("#c01010"));
+            } else {
+                plainText(cr, "A", 0, 0, Face::Serif, r * 0.6, hex("#111111"));
+            }
             cairo_restore(cr);
         }
     } else if (icon == "chips") {

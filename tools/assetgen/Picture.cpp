@@ -1,11 +1,16 @@
 #include "Picture.h"
 
+#include <string>
+
 namespace assetgen {
 
 Picture::Picture(const PictureEntry& entry)
     : entry_(entry),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width(), entry.height())),
-      cr_(cairo_create(surface_)) {}
+      cr_(cairo_create(surface_)) {
+    layout_.begin("", entry.width(), entry.height());
+    layout_.attach(surface_);
+}
 
 Picture::~Picture() {
     cairo_destroy(cr_);
@@ -19,6 +24,10 @@ void Picture::frames(const std::function<void(cairo_t*, int, double, double)>& d
     const double vw = displayAspect > 0 ? fh * displayAspect : fw;
     for (int frame = 1; frame <= entry_.frames; ++frame) {
         cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fw, fh);
+        // Each frame is checked on its own: its texts must stay inside the frame.
+        layout_.finish();
+        layout_.begin("frame " + std::to_string(frame), fw, fh);
+        layout_.attach(cell);
         cairo_t* cc = cairo_create(cell);
         cairo_scale(cc, fw / vw, fh / vh);
         draw(cc, frame, vw, vh);
@@ -32,6 +41,8 @@ void Picture::frames(const std::function<void(cairo_t*, int, double, double)>& d
         cairo_restore(cr_);
         cairo_surface_destroy(cell);
     }
+    layout_.finish();
+    layout_.begin("", width(), height());
 }
 
 void Picture::whole(const std::function<void(cairo_t*, double, double)>& draw, double displayAspect) {
@@ -41,6 +52,11 @@ void Picture::whole(const std::function<void(cairo_t*, double, double)>& draw, d
     cairo_scale(cr_, width() / vw, 1);
     draw(cr_, vw, vh);
     cairo_restore(cr_);
+}
+
+const std::vector<std::string>& Picture::layoutProblems() {
+    layout_.finish();
+    return layout_.problems();
 }
 
 void Registry::add(std::string_view path, Drawer draw) {
