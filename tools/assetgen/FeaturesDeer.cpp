@@ -13,7 +13,12 @@ namespace {
 
 constexpr double kCellAspect = 88.0 / 92.25;
 
-// A cover over a held cell: a glowing border, flames licking up its lower edge, a "HELD" tab.
+// The symbol's word plate (FIRE, WILD) lies across the lower part of the cell, between these
+// fractions of its width and height; a cover keeps clear of it so the held symbol stays readable.
+constexpr double kPlateLeft = 0.14, kPlateRight = 0.86, kPlateTop = 0.72, kPlateBottom = 0.92;
+
+// A cover over a held cell: a frame round the cell, glowing, with flames (fire) or sparkles (wild)
+// up its sides, and a "HELD" tab at the top; the middle and the word plate are left clear.
 void cover(cairo_t* cr, double w, double h, Rgba edge, bool fire) {
     const double m = 6;
     glow(cr, 6, edge, 1.8, [&](cairo_t* c) {
@@ -21,18 +26,26 @@ void cover(cairo_t* cr, double w, double h, Rgba edge, bool fire) {
         cairo_set_line_width(c, 6);
         cairo_stroke(c);
     });
-    roundedRect(cr, m, m, w - 2 * m, h - 2 * m, 12);
-    cairo_set_line_width(cr, 4);
-    setSource(cr, linear(0, 0, 0, h, {{0, shade(edge, 0.6)}, {1, edge}}));
-    cairo_stroke(cr);
     if (fire) {
-        flames(cr, w / 2, h - m, w - 2 * m, h * 0.32, 0.3, 0.9);
+        // Tongues rise from both side edges towards the middle, no further than the plate's ends.
+        const double reach = w * kPlateLeft - m - 2;
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_save(cr);
+            cairo_translate(cr, side < 0 ? m : w - m, h * 0.5);
+            cairo_rotate(cr, -side * M_PI / 2);  // the tongues' "up" points into the cell
+            flames(cr, 0, 0, h - 4 * m, reach, 0.3 + side * 0.2, 0.9);
+            cairo_restore(cr);
+        }
     } else {
         for (double x : {m + 4, w - m - 4}) {
             for (double y : {m + 4, h - m - 4})
                 sparkle(cr, x, y, 12, {1, 1, 0.8, 1});
         }
     }
+    roundedRect(cr, m, m, w - 2 * m, h - 2 * m, 12);
+    cairo_set_line_width(cr, 4);
+    setSource(cr, linear(0, 0, 0, h, {{0, shade(edge, 0.6)}, {1, edge}}));
+    cairo_stroke(cr);
     wordPlate(cr, w / 2, m + 12, w * 0.5, 24, "HELD", fire ? hex("#b8200a") : hex("#1d6a2a"), hex("#ffe060"),
               18);
 }
