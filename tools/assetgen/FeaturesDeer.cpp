@@ -79,12 +79,30 @@ void drawStack(Picture& p) {
     cairo_stroke(cr);
 }
 
+// A mask that fades what is drawn through it to nothing at the edges of a w x h space: `fade` of
+// the width at each side and of the height at the top and bottom, so no flame ends in a hard line.
+cairo_surface_t* edgeFade(double w, double h, double fade) {
+    const int mw = static_cast<int>(std::ceil(w)), mh = static_cast<int>(std::ceil(h));
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, mw, mh);
+    cairo_t* mc = cairo_create(mask);
+    cairo_set_operator(mc, CAIRO_OPERATOR_SOURCE);
+    const Rgba on{0, 0, 0, 1}, off{0, 0, 0, 0};
+    setSource(mc, linear(0, 0, w, 0, {{0, off}, {fade, on}, {1 - fade, on}, {1, off}}));
+    cairo_paint(mc);
+    cairo_set_operator(mc, CAIRO_OPERATOR_IN);
+    setSource(mc, linear(0, 0, 0, h, {{0, off}, {fade, on}, {1 - fade, on}, {1, off}}));
+    cairo_paint(mc);
+    cairo_destroy(mc);
+    return mask;
+}
+
 // The super-spin burst, 30 frames over 1200 ms: a flash, flames rising and the title zooming in,
-// fading out at the end.
+// fading out at the end; every frame fades out towards its edges.
 void drawBurst(cairo_t* cr, int frame, double w, double h) {
     const double t = (frame - 1) / 29.0;
     const double fade = t < 0.8 ? 1 : 1 - (t - 0.8) / 0.2;
     const double cx = w / 2, cy = h / 2;
+    cairo_push_group(cr);
     if (t < 0.3) {
         ellipse(cr, cx, cy, w * 0.5, h * 0.5);
         setSource(cr, radial(cx, cy, 0, w * 0.5, {{0, {1, 0.95, 0.7, 1 - t / 0.3}}, {1, {1, 0.6, 0.2, 0}}}));
@@ -92,7 +110,8 @@ void drawBurst(cairo_t* cr, int frame, double w, double h) {
     }
     cairo_save(cr);
     cairo_push_group(cr);
-    flames(cr, cx, h, w * 0.98, h * (0.2 + 0.5 * std::min(1.0, t * 2)), t * 3, 0.9);
+    // The flames stand on a base below the frame's lower edge, so the fade takes their foot.
+    flames(cr, cx, h * 1.04, w * 0.98, h * (0.2 + 0.5 * std::min(1.0, t * 2)), t * 3, 0.9);
     const double zoom = t < 0.3 ? 0.3 + 0.7 * (t / 0.3) * (t / 0.3) * 1.15 : 1.0;
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, zoom, zoom);
@@ -107,6 +126,10 @@ void drawBurst(cairo_t* cr, int frame, double w, double h) {
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, fade);
     cairo_restore(cr);
+    cairo_pop_group_to_source(cr);
+    cairo_surface_t* mask = edgeFade(w, h, 0.12);
+    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_surface_destroy(mask);
 }
 
 }  // namespace
@@ -119,7 +142,7 @@ void addDeerFeatures(Registry& r) {
         p.whole([](cairo_t* cr, double w, double h) { cover(cr, w, h, hex("#3ad06a"), false); }, kCellAspect);
     });
     r.add("assets/deer/fireStackImage.png", drawStack);
-    // Shown 635.6 x 314.325 design units over the window.
+    // Shown 635.6 x 314.325 design units over the window, and drawn at that size.
     r.add("assets/deer/superSpinSprite.png", [](Picture& p) { p.frames(drawBurst, 635.6 / 314.325); });
 }
 

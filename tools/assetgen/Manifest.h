@@ -147,7 +147,7 @@ inline constexpr std::array kPictures = std::to_array<PictureEntry>({
     {"assets/menupage/jungle.png", 300, 460, 1, 1},
     {"assets/menupage/comingSoon.png", 300, 460, 1, 1},
     {"assets/menupage/newGame.png", 195, 279, 9, 3},
-    {"assets/menupage/snow.png", 14, 14, 1, 1},
+    {"assets/menupage/snow.png", 56, 56, 1, 1},  // shown up to 28 units wide: 56 px at 1280 x 720
     {"assets/menupage/lobbyStar.png", 56, 56, 1, 1},
     {"assets/menupage/lobbyStarClick.png", 56, 56, 1, 1},
     {"assets/menupage/lobbyBuyCoins.png", 220, 72, 1, 1},
@@ -177,7 +177,7 @@ inline constexpr std::array kPictures = std::to_array<PictureEntry>({
     {"assets/deer/fireImage.png", 171, 171, 1, 1},
     {"assets/deer/wildImage.png", 171, 171, 1, 1},
     {"assets/deer/fireStackImage.png", 177, 577, 1, 1},
-    {"assets/deer/superSpinSprite.png", 192, 192, 30, 6},
+    {"assets/deer/superSpinSprite.png", 636, 315, 30, 6},
     {"assets/deer/paytable1.png", 600, 340, 1, 1},
     {"assets/deer/paytable2.png", 600, 340, 1, 1},
     {"assets/deer/paytable3.png", 600, 340, 1, 1},
