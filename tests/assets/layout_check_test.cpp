@@ -14,6 +14,13 @@
 
 using namespace assetgen;
 
+// Fontconfig and Pango keep their font caches until the process ends, on purpose (the generator's
+// own run turns leak checking off for the same reason); only those are let through.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libpango\nleak:libharfbuzz.so\nleak:libglib-2.0.so\nleak:libgobject-"
+           "2.0.so\n";
+}
+
 namespace {
 
 constexpr PictureEntry kCard = {"test/card.png", 200, 100, 1, 1};

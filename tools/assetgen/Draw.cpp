@@ -130,10 +130,20 @@ struct Laid {
 
 // Layouts are made on an unscaled scratch context, so that text keeps its shapes and spacing when
 // drawn into a squeezed or scaled space (its outline is then transformed as a whole).
+// One per drawing thread, released when the thread ends (sheets draw their frames on threads of
+// their own).
+struct Scratch {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    ~Scratch() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+};
+
 cairo_t* scratchContext() {
-    thread_local cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    thread_local cairo_t* cr = cairo_create(surface);
-    return cr;
+    thread_local Scratch scratch;
+    return scratch.cr;
 }
 
 Laid layoutText(cairo_t*, std::string_view utf8, Face face, double size) {

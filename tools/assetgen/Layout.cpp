@@ -78,6 +78,10 @@ void LayoutCheck::finish() {
     open_.clear();
 }
 
+void LayoutCheck::take(const LayoutCheck& other) {
+    problems_.insert(problems_.end(), other.problems_.begin(), other.problems_.end());
+}
+
 void LayoutCheck::attach(cairo_surface_t* surface) {
     cairo_surface_set_user_data(surface, &kCheckKey, this, nullptr);
 }

@@ -40,6 +40,8 @@ class LayoutCheck {
     void addText(std::string_view utf8, PixelRect rect);
     // Checks what was laid out since `begin` and adds what is wrong to problems.
     void finish();
+    // Adds the problems another check has found after this one's.
+    void take(const LayoutCheck& other);
     // One line per problem, in the order found; empty when the layout is sound.
     const std::vector<std::string>& problems() const { return problems_; }
 
