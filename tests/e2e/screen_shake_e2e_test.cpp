@@ -16,7 +16,7 @@ namespace {
 // The share of pixels showing what lies behind the background along the worse of the left and right
 // edges of a screenshot (two pixels deep; the board's top and bottom bars cover its other edges),
 // or 1 when the shot cannot be read. Behind it is black, or, in a Deer super spin, its purple tint
-// over black; no scenery has either colour.
+// over black (the Canyon sweep's overlay leaves it nearly black); no scenery has either colour.
 double uncoveredEdge(const std::filesystem::path& file) {
     const auto image = sdl::readImage(file);
     if (!image || image->width < 4 || image->height < 4)
@@ -28,7 +28,7 @@ double uncoveredEdge(const std::filesystem::path& file) {
               tintB = static_cast<int>(tint.b * 255 * kTintOpacity);
     auto black = [&](int x, int y) {
         const auto* p = &image->pixels[static_cast<std::size_t>((y * image->width + x) * 4)];
-        const bool dark = p[0] <= 3 && p[1] <= 3 && p[2] <= 3;
+        const bool dark = p[0] <= 12 && p[1] <= 12 && p[2] <= 12;
         const bool tinted =
             std::abs(p[0] - tintR) <= 8 && std::abs(p[1] - tintG) <= 8 && std::abs(p[2] - tintB) <= 8;
         return dark || tinted;
@@ -52,7 +52,7 @@ struct ShakeRun {
 
 // A fresh player's first spin shows each board's feature (seeded as the board e2e tests are).
 constexpr ShakeRun kShakes[] = {
-    {"SceneBoardCanyon", 4433, 800},
+    {"SceneBoardCanyon", 3540, 800},
     {"SceneBoardDeer", 700, 1000},
 };
 
