@@ -8,6 +8,9 @@
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -162,6 +165,12 @@ bool selected(const Options& o, std::string_view path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Every drawing thread allocates and frees big picture buffers; letting each heap grow in large
+    // steps and keep its memory saves the page-table changes that otherwise stall all the threads.
+    mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
     Options o;
     if (!parse(argc, argv, o)) {
         std::fprintf(
