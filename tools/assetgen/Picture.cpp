@@ -1,10 +1,6 @@
 #include "Picture.h"
 
-#include <algorithm>
-#include <atomic>
 #include <string>
-#include <thread>
-#include <vector>
 
 namespace assetgen {
 
@@ -26,42 +22,28 @@ void Picture::frames(const std::function<void(cairo_t*, int, double, double)>& d
     const int fh = entry_.frameHeight;
     const double vh = fh;
     const double vw = displayAspect > 0 ? fh * displayAspect : fw;
-    // Every frame is drawn into a cell of its own, with a layout check of its own, so the frames of a
-    // long sheet are shared out over the cores; the cells are then put into the sheet in order, so
-    // the picture is the same however many threads drew it.
-    const auto frames = static_cast<size_t>(entry_.frames);
-    std::vector<cairo_surface_t*> cells(frames, nullptr);
-    std::vector<LayoutCheck> checks(frames);
-    std::atomic<size_t> next{0};
-    auto worker = [&] {
-        for (size_t i = next++; i < frames; i = next++) {
-            cells[i] = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fw, fh);
-            checks[i].begin("frame " + std::to_string(i + 1), fw, fh);
-            checks[i].attach(cells[i]);
-            cairo_t* cc = cairo_create(cells[i]);
-            cairo_scale(cc, fw / vw, fh / vh);
-            draw(cc, static_cast<int>(i) + 1, vw, vh);
-            cairo_destroy(cc);
-            checks[i].finish();
-        }
-    };
-    const size_t threads = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, frames);
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(worker);
-    worker();
-    for (std::thread& t : helpers)
-        t.join();
-    for (size_t i = 0; i < frames; ++i) {
-        const int col = static_cast<int>(i) % entry_.columns;
-        const int row = static_cast<int>(i) / entry_.columns;
+    // Each frame is drawn into a cell of its own with a layout check of its own: its texts must stay
+    // inside the frame. (Drawing the frames of one sheet on several threads gained nothing once the
+    // files themselves are shared out over the cores, and slowed the sanitizer build.)
+    for (int frame = 1; frame <= entry_.frames; ++frame) {
+        cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fw, fh);
+        LayoutCheck check;
+        check.begin("frame " + std::to_string(frame), fw, fh);
+        check.attach(cell);
+        cairo_t* cc = cairo_create(cell);
+        cairo_scale(cc, fw / vw, fh / vh);
+        draw(cc, frame, vw, vh);
+        cairo_destroy(cc);
+        check.finish();
+        layout_.take(check);
+        const int col = (frame - 1) % entry_.columns;
+        const int row = (frame - 1) / entry_.columns;
         cairo_save(cr_);
-        cairo_set_source_surface(cr_, cells[i], col * fw, row * fh);
+        cairo_set_source_surface(cr_, cell, col * fw, row * fh);
         cairo_rectangle(cr_, col * fw, row * fh, fw, fh);
         cairo_fill(cr_);
         cairo_restore(cr_);
-        cairo_surface_destroy(cells[i]);
-        layout_.take(checks[i]);
+        cairo_surface_destroy(cell);
     }
 }
 
