@@ -16,7 +16,8 @@ constexpr double kSpriteMs = 1200;
 constexpr double kTintOpacity = 0.3;
 constexpr int kCoverSource = 171;
 constexpr double kStackSourceWidth = 177, kStackSourceHeight = 577;
-constexpr int kSpriteFrameSize = 192;
+// The sprite is drawn at the size it is shown, so its frames are the burst's shape.
+constexpr int kSpriteFrameWidth = 636, kSpriteFrameHeight = 315;
 constexpr int kSpriteFrames = 30;
 constexpr Point kSpriteAt = {2.2, -10.125};
 
@@ -69,14 +70,15 @@ void DeerSuperSpinView::buildOverFrame(Group& group) {
     const BoardLayout& l = parts_.layout;
     UtilityImage::Property record;
     record.file = std::string("assets/deer/superSpinSprite.png");
-    record.width = record.height = kSpriteFrameSize;
+    record.width = kSpriteFrameWidth;
+    record.height = kSpriteFrameHeight;
     record.numFrames = kSpriteFrames;
     record.time = kSpriteMs;
     record.loop = 1;
     // 1.4 times the reels' width, 1.1 times the window's height.
     const double width = 1.4 * (5 * l.cellWidth + 5 * l.gapX);
     const double height = 1.1 * (l.rows * l.cellHeight + (l.rows - 1) * l.gapY);
-    record.scale = {g.xScale * width / kSpriteFrameSize, g.yScale * height / kSpriteFrameSize};
+    record.scale = {g.xScale * width / kSpriteFrameWidth, g.yScale * height / kSpriteFrameHeight};
     record.location = kSpriteAt;
     record.alpha = 0;
     sprite_ = UtilityImage::createSprite(parts_.context, group, record);

@@ -89,6 +89,8 @@ inline constexpr Point kCountdownLocation = {0, 126};
 inline constexpr double kCountdownFontSize = 16;
 
 inline constexpr std::string_view kSnow = "assets/menupage/snow.png";
+// The flake picture has 4 pixels per content unit: 14 units across at size 1, sharp up to size 2 at 2x.
+inline constexpr double kSnowPixelsPerUnit = 4;
 inline constexpr int kSnowFlakes = 45;
 inline constexpr int kSnowShortestMs = 4000;
 inline constexpr int kSnowLongestMs = 10000;

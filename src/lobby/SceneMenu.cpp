@@ -141,7 +141,7 @@ void SceneMenu::create(const SceneEvent& event) {
 
     Group* snow = view.newGroup();
     UtilitySpecialEffect::createRisingObject(ctx_, *snow, std::string(kSnow), kSnowFlakes, kSnowShortestMs,
-                                             kSnowLongestMs);
+                                             kSnowLongestMs, kSnowPixelsPerUnit);
     spinner_ = view.newSpinner(kSpinnerSize);
     spinner_->x = g.xCenter;
     spinner_->y = g.yCenter;

@@ -139,11 +139,12 @@ void shakeObject(GameContext& ctx, DisplayObject& object, double durationMs) {
 }
 
 void createRisingObject(GameContext& ctx, Group& group, const std::string& file, int count, int shortestMs,
-                        int longestMs) {
+                        int longestMs, double pixelsPerUnit) {
     const GlobalVariable& g = ctx.globals;
     UtilityImage::Property record;
     record.file = file;
-    record.scale = {g.xScale, g.yScale};
+    const double unit = 1 / std::max(1.0, pixelsPerUnit);
+    record.scale = {g.xScale * unit, g.yScale * unit};
     record.location = std::vector<Point>(static_cast<std::size_t>(std::max(0, count)), Point{0, -180});
     const auto copies = UtilityImage::createImageArray(ctx, group, record);
     const double top = g.yCenter - 180 * g.yScale, bottom = g.yCenter + 180 * g.yScale;
@@ -152,7 +153,7 @@ void createRisingObject(GameContext& ctx, Group& group, const std::string& file,
         // Each drift's tween holds the drift function and starts the next drift when it ends; when
         // the copy goes with its scene, its tween is dropped and the function with it.
         auto drift = std::make_shared<std::function<void()>>();
-        *drift = [c, copy, life = copy->lifeToken(), top, bottom, shortestMs, longestMs,
+        *drift = [c, copy, life = copy->lifeToken(), top, bottom, shortestMs, longestMs, unit,
                   weak = std::weak_ptr<std::function<void()>>(drift)] {
             if (life.expired())
                 return;
@@ -161,8 +162,8 @@ void createRisingObject(GameContext& ctx, Group& group, const std::string& file,
             copy->alpha = c->effectsRandom.uniform(3, 8) / 10.0;
             copy->x = gv.xCenter + c->effectsRandom.uniform(-320, 320) * gv.xScale;
             copy->y = top;
-            copy->xScale = size * gv.xScale;
-            copy->yScale = size * gv.yScale;
+            copy->xScale = size * unit * gv.xScale;
+            copy->yScale = size * unit * gv.yScale;
             const double time = c->effectsRandom.uniform(shortestMs, std::max(shortestMs, longestMs));
             TweenTo to;
             to.y = bottom;

@@ -54,8 +54,9 @@ void shakeObject(GameContext& ctx, DisplayObject& object, double durationMs);
 
 // Builds count copies of file in group that drift for ever from the top edge of the board frame to
 // its bottom edge, each drift taking shortestMs to longestMs with a fresh size (0.8 to 2.0), opacity
-// (0.3 to 0.8) and column. The copies live as long as the group.
+// (0.3 to 0.8) and column. The copies live as long as the group. A picture drawn finer than one pixel
+// per content unit gives its pixelsPerUnit, so that the sizes stay in content units.
 void createRisingObject(GameContext& ctx, Group& group, const std::string& file, int count, int shortestMs,
-                        int longestMs);
+                        int longestMs, double pixelsPerUnit = 1);
 
 }  // namespace UtilitySpecialEffect

@@ -122,7 +122,7 @@ TEST(AssetManifest, SheetsHaveTheFrameGeometryTheScreensUse) {
         {"assets/canyon/slotGraphics.png", 170, 144, 42},   {"assets/deer/slotGraphics.png", 171, 171, 10},
         {"assets/jungle/slotGraphics.png", 170, 144, 12},   {"assets/graphics/border.png", 96, 96, 30},
         {"assets/graphics/bigWinSprite.png", 192, 192, 20}, {"assets/canyon/superSpinSprite.png", 32, 32, 64},
-        {"assets/deer/superSpinSprite.png", 192, 192, 30},  {"assets/deer/fireStackImage.png", 177, 577, 1},
+        {"assets/deer/superSpinSprite.png", 636, 315, 30},  {"assets/deer/fireStackImage.png", 177, 577, 1},
         {"assets/jungle/sprite.png", 80, 160, 25},          {"assets/jungle/wildRotate.png", 215, 267, 14},
         {"assets/jungle/wildSprite.png", 96, 96, 20},       {"assets/jungle/bonusSprite.png", 96, 96, 40},
         {"assets/menupage/newGame.png", 195, 279, 9},       {"Default@2x.png", 640, 960, 1},

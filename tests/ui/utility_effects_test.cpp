@@ -151,3 +151,16 @@ TEST_F(EffectTest, SnowflakesDriftTopToBottomIn4000To10000Ms) {
     EXPECT_GE(drifts, 45 * 2);
     EXPECT_EQ(view.numChildren(), 45u) << "the copies are reused";
 }
+
+TEST_F(EffectTest, AFinerFlakePictureShowsAtTheSameSizes) {
+    // Drawn at 4 pixels per unit, so its scale is a quarter of a 1-pixel picture's, drift after drift.
+    UtilitySpecialEffect::createRisingObject(ctx, view, "assets/menupage/snow.png", 10, 4000, 10000, 4);
+    const GlobalVariable& g = ctx.globals;
+    stepMs(21000, [&] {
+        for (std::size_t i = 0; i < view.numChildren(); ++i) {
+            const double size = 4 * view.childAt(i)->xScale / g.xScale;
+            EXPECT_GE(size, 0.8 - 1e-9);
+            EXPECT_LE(size, 2.0 + 1e-9);
+        }
+    });
+}

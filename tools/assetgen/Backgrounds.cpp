@@ -23,7 +23,8 @@ constexpr ReelGeometry kForest = {88, 92.25, 2.8, 4.5, 3};  // Deer and Jungle
 
 // The panel behind the reels: a dark glass, each reel a lighter column, thin gold lines between.
 void reelPanel(cairo_t* cr, const ReelGeometry& g, Rgba tint) {
-    const double ox = 320, oy = 180;  // design origin in picture pixels
+    // The design origin in picture pixels: the centre, past the shake margin.
+    const double ox = kBoardBackgroundWidth / 2.0, oy = kBoardBackgroundHeight / 2.0;
     const double left = ox + kX0, top = oy + kY0;
     const double width = 5 * g.cellW + 4 * g.gapX, height = g.rows * g.cellH + (g.rows - 1) * g.gapY;
     roundedRect(cr, left - 4, top - 4, width + 8, height + 8, 6);

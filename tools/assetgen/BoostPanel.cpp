@@ -27,8 +27,9 @@ void drawBackground(Picture& p) {
         cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
         cairo_fill(cr);
     }
-    plainText(cr, "gems per spin", w / 2, 205, Face::Sans, 8.5, hex("#f3d9ff"));
-    plainText(cr, "multiply wins", w / 2, 216, Face::Sans, 8.5, hex("#f3d9ff"));
+    // In the game's display face, like every other word of the panel.
+    plainText(cr, "gems per spin", w / 2, 203, Face::Display, 10.5, hex("#f3d9ff"));
+    plainText(cr, "multiply wins", w / 2, 216.5, Face::Display, 10.5, hex("#f3d9ff"));
 }
 
 void drawSwitch(Picture& p, int n, bool lit) {

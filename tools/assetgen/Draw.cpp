@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "Layout.h"
+
 namespace assetgen {
 
 namespace {
@@ -128,10 +130,20 @@ struct Laid {
 
 // Layouts are made on an unscaled scratch context, so that text keeps its shapes and spacing when
 // drawn into a squeezed or scaled space (its outline is then transformed as a whole).
+// One per drawing thread, released when the thread ends (sheets draw their frames on threads of
+// their own).
+struct Scratch {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    ~Scratch() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+};
+
 cairo_t* scratchContext() {
-    thread_local cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
-    thread_local cairo_t* cr = cairo_create(surface);
-    return cr;
+    thread_local Scratch scratch;
+    return scratch.cr;
 }
 
 Laid layoutText(cairo_t*, std::string_view utf8, Face face, double size) {
@@ -171,6 +183,10 @@ double drawStyled(cairo_t* cr, std::string_view utf8, double x, double cy, const
     const double width = laid.ink.width * squeeze;
     const double left = centred ? x - width / 2 : x;
     const double top = cy - laid.ink.height / 2.0;
+    if (LayoutCheck* check = LayoutCheck::of(cr)) {
+        const double o = s.outlineWidth;
+        check->addText(utf8, deviceRect(cr, left - o, top - o, width + 2 * o, laid.ink.height + 2 * o));
+    }
     auto path = [&](cairo_t* c) {
         cairo_new_path(c);
         textPath(c, laid, left, cy, squeeze);
@@ -410,6 +426,10 @@ void plainText(cairo_t* cr, std::string_view utf8, double cx, double cy, Face fa
         pango_font_description_free(desc);
         PangoRectangle logical;
         pango_layout_get_pixel_extents(laid.layout, &laid.ink, &logical);
+    }
+    if (LayoutCheck* check = LayoutCheck::of(cr)) {
+        check->addText(utf8, deviceRect(cr, cx - laid.ink.width / 2.0, cy - laid.ink.height / 2.0,
+                                        laid.ink.width, laid.ink.height));
     }
     cairo_new_path(cr);
     textPath(cr, laid, cx - laid.ink.width / 2.0, cy, 1);

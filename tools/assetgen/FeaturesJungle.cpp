@@ -34,10 +34,11 @@ void drawWildReel(cairo_t* cr, int frame, double w, double h) {
     goldRim(cr, 1, 1, w - 2, h - 2, 4, 2.5);
     const char* letters[] = {"W", "I", "L", "D"};
     for (int i = 0; i < 4; ++i) {
-        TextStyle s = goldText(30);
+        TextStyle s = goldText(25);
         s.outline = hex("#0a2a10");
         s.outlineWidth = 2.5;
-        text(cr, letters[i], w / 2, h * (0.2 + i * 0.2), s);
+        // The letters keep above the WILD REEL header, which the board shows over the lowest quarter.
+        text(cr, letters[i], w / 2, h * (0.12 + i * 0.18), s);
     }
     // Vines winding down, leaves swaying with the frame.
     cairo_set_source_rgba(cr, 0.1, 0.5, 0.15, 1);

@@ -146,7 +146,12 @@ void posterIcon(cairo_t* cr, std::string_view icon, double cx, double cy, double
             cairo_set_source_rgba(cr, 0, 0, 0, 0.5);
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
-            plainText(cr, i ? "A" : "K", 0, 0, Face::Serif, r * 0.6, i ? hex("#111111") : hex("#c01010"));
+            // The back card shows its letter in the corner the front card leaves uncovered.
+            if (i == 0) {
+                plainText(cr, "K", -r * 0.22, -r * 0.32, Face::Serif, r * 0.42, hex("#c01010"));
+            } else {
+                plainText(cr, "A", 0, 0, Face::Serif, r * 0.6, hex("#111111"));
+            }
             cairo_restore(cr);
         }
     } else if (icon == "chips") {
@@ -204,6 +209,41 @@ void posterIcon(cairo_t* cr, std::string_view icon, double cx, double cy, double
     }
 }
 
+// A snowflake drawn at the largest size the lobby shows it: a soft glow and six feathered arms.
+void drawSnowflake(Picture& p) {
+    cairo_t* cr = p.cr();
+    const double c = p.width() / 2, r = p.width() / 2;
+    circle(cr, c, c, r);
+    setSource(cr, radial(c, c, 0, r, {{0, {1, 1, 1, 0.7}}, {0.35, {1, 1, 1, 0.3}}, {1, {1, 1, 1, 0}}}));
+    cairo_fill(cr);
+    cairo_save(cr);
+    cairo_translate(cr, c, c);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
+    for (int arm = 0; arm < 6; ++arm) {
+        cairo_save(cr);
+        cairo_rotate(cr, arm * M_PI / 3);
+        cairo_set_line_width(cr, r * 0.09);
+        cairo_move_to(cr, 0, 0);
+        cairo_line_to(cr, 0, -r * 0.8);
+        cairo_stroke(cr);
+        cairo_set_line_width(cr, r * 0.065);
+        for (const double at : {0.35, 0.58}) {
+            const double len = r * (0.62 - at) * 0.9;
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_move_to(cr, 0, -r * at);
+                cairo_line_to(cr, side * len * 0.8, -r * at - len * 0.7);
+            }
+        }
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    }
+    cairo_restore(cr);
+    circle(cr, c, c, r * 0.12);
+    cairo_set_source_rgba(cr, 1, 1, 1, 1);
+    cairo_fill(cr);
+}
+
 void drawPoster(cairo_t* cr, int frame, double w, double h) {
     const Poster& p = posters()[static_cast<size_t>(frame - 1)];
     roundedRect(cr, 6, 6, w - 12, h - 12, 18);
@@ -255,13 +295,7 @@ void addLobby(Registry& r) {
     r.add("assets/menupage/comingSoon.png",
           [](Picture& p) { worldTile(p, nullptr, "COMING SOON", hex("#4a3a6a")); });
     r.add("assets/menupage/newGame.png", [](Picture& p) { p.frames(drawPoster); });
-    r.add("assets/menupage/snow.png", [](Picture& p) {
-        cairo_t* cr = p.cr();
-        circle(cr, 7, 7, 7);
-        setSource(cr, radial(7, 7, 0, 7, {{0, {1, 1, 1, 0.9}}, {0.5, {1, 1, 1, 0.5}}, {1, {1, 1, 1, 0}}}));
-        cairo_fill(cr);
-        sparkle(cr, 7, 7, 6.5, {1, 1, 1, 0.9});
-    });
+    r.add("assets/menupage/snow.png", drawSnowflake);
     for (bool pressed : {false, true}) {
         const std::string click = pressed ? "Click" : "";
         r.add("assets/menupage/lobbyStar" + click + ".png", [pressed](Picture& p) {

@@ -47,6 +47,13 @@ inline constexpr std::string_view kFontFile = "Caribbean.ttf";
 // A list of every file with its geometry, written next to the assets for other tools.
 inline constexpr std::string_view kManifestFile = "assets/manifest.json";
 
+// The board backgrounds reach this many design units past each side of the 640 x 360 frame, more
+// than the screen shake moves them (5 across, 3 down), so that a shake never shows their edge.
+inline constexpr int kShakeMarginX = 8;
+inline constexpr int kShakeMarginY = 6;
+inline constexpr int kBoardBackgroundWidth = 640 + 2 * kShakeMarginX;
+inline constexpr int kBoardBackgroundHeight = 360 + 2 * kShakeMarginY;
+
 // Sizes not fixed by the design are chosen for the place and scale the screens show them at (one
 // picture pixel per design unit at full scale; buttons shown at half scale are drawn at twice their
 // on-screen size).
@@ -140,7 +147,7 @@ inline constexpr std::array kPictures = std::to_array<PictureEntry>({
     {"assets/menupage/jungle.png", 300, 460, 1, 1},
     {"assets/menupage/comingSoon.png", 300, 460, 1, 1},
     {"assets/menupage/newGame.png", 195, 279, 9, 3},
-    {"assets/menupage/snow.png", 14, 14, 1, 1},
+    {"assets/menupage/snow.png", 56, 56, 1, 1},  // shown up to 28 units wide: 56 px at 1280 x 720
     {"assets/menupage/lobbyStar.png", 56, 56, 1, 1},
     {"assets/menupage/lobbyStarClick.png", 56, 56, 1, 1},
     {"assets/menupage/lobbyBuyCoins.png", 220, 72, 1, 1},
@@ -155,7 +162,7 @@ inline constexpr std::array kPictures = std::to_array<PictureEntry>({
     {"assets/menupage/lobbyMoreGamesClick.png", 220, 72, 1, 1},
 
     // Canyon.
-    {"assets/canyon/background.png", 640, 360, 1, 1},
+    {"assets/canyon/background.png", kBoardBackgroundWidth, kBoardBackgroundHeight, 1, 1},
     {"assets/canyon/slotGraphics.png", 170, 144, 42, 7},
     {"assets/canyon/superBackImage.png", 360, 144, 1, 1},
     {"assets/canyon/superSpinSprite.png", 32, 32, 64, 8},
@@ -165,18 +172,18 @@ inline constexpr std::array kPictures = std::to_array<PictureEntry>({
     {"assets/canyon/paytable3.png", 600, 340, 1, 1},
 
     // Deer.
-    {"assets/deer/background.png", 640, 360, 1, 1},
+    {"assets/deer/background.png", kBoardBackgroundWidth, kBoardBackgroundHeight, 1, 1},
     {"assets/deer/slotGraphics.png", 171, 171, 10, 5},
     {"assets/deer/fireImage.png", 171, 171, 1, 1},
     {"assets/deer/wildImage.png", 171, 171, 1, 1},
     {"assets/deer/fireStackImage.png", 177, 577, 1, 1},
-    {"assets/deer/superSpinSprite.png", 192, 192, 30, 6},
+    {"assets/deer/superSpinSprite.png", 636, 315, 30, 6},
     {"assets/deer/paytable1.png", 600, 340, 1, 1},
     {"assets/deer/paytable2.png", 600, 340, 1, 1},
     {"assets/deer/paytable3.png", 600, 340, 1, 1},
 
     // Jungle, with the bonus game's pictures.
-    {"assets/jungle/background.png", 640, 360, 1, 1},
+    {"assets/jungle/background.png", kBoardBackgroundWidth, kBoardBackgroundHeight, 1, 1},
     {"assets/jungle/slotGraphics.png", 170, 144, 12, 4},
     {"assets/jungle/sprite.png", 80, 160, 25, 5},
     {"assets/jungle/wildRotate.png", 215, 267, 14, 7},

@@ -54,7 +54,8 @@ void freeSpins(Picture& p) {
         sparkle(cr, 170 + i * 60, i % 2 ? 30 : 190, 12, {1, 1, 0.85, 0.9});
 }
 
-// Free-spin total: the amount is written at design (0, 22.5), i.e. here (260, 132.5).
+// The total of free spins and of the bonus game (one picture for both): the amount is written at design
+// (0, 22.5), i.e. here (260, 132.5).
 void freeSpinsWon(Picture& p) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
@@ -62,7 +63,7 @@ void freeSpinsWon(Picture& p) {
     plaque(cr, 12, 14, w - 24, h - 28, hex("#8a2ad0"), hex("#2a0a5a"));
     TextStyle title = goldText(46);
     title.outlineWidth = 4;
-    text(cr, "FREE SPINS WIN", w / 2, 62, title);
+    text(cr, "TOTAL WIN", w / 2, 62, title);
     numberPlate(cr, 260, 132.5, 380, 64);
     coinIcon(cr, 48, 132.5, 22);
     coinIcon(cr, w - 48, 132.5, 22);

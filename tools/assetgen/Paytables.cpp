@@ -5,11 +5,13 @@
 // left and right of the centre and the close button near the top right, so the content keeps to
 // the middle 500 units.
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Layout.h"
 #include "Picture.h"
 #include "Symbols.h"
 #include "Widgets.h"
@@ -38,6 +40,8 @@ void page(cairo_t* cr, double w, double h, const Look& look, std::string_view ti
 
 void drawSymbolAt(cairo_t* cr, const Look& look, int symbol, double cx, double cy, double height) {
     const double width = height * look.symbolAspect;
+    LayoutBox box(cr, "the picture of symbol " + std::to_string(symbol), cx - width / 2, cy - height / 2,
+                  width, height);
     cairo_save(cr);
     cairo_translate(cr, cx - width / 2, cy - height / 2);
     cairo_scale(cr, width / (144 * look.symbolAspect), height / 144);
@@ -72,20 +76,35 @@ void pays(Picture& p, const Look& look) {
     const int rows = static_cast<int>((symbols.size() + columns - 1) / columns);
     const double left = 52, right = w - 52, top = 46, bottom = h - 34;
     const double cw = (right - left) / columns, ch = (bottom - top) / rows;
+    constexpr double kLabelSize = 10, kPaySize = 11, kPad = 8, kGap = 5;
     for (size_t i = 0; i < symbols.size(); ++i) {
         const int s = symbols[i];
         const double x = left + (i % columns) * cw, y = top + (i / columns) * ch;
+        LayoutBox cell(cr, "the pays of symbol " + std::to_string(s), x + 3, y + 3, cw - 6, ch - 6);
         roundedRect(cr, x + 3, y + 3, cw - 6, ch - 6, 8);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
         cairo_fill(cr);
-        drawSymbolAt(cr, look, s, x + ch * 0.42, y + ch / 2, ch * 0.7);
+        // The pays stand in a column at the cell's right edge, as wide as their widest number; the
+        // symbol fills what is left of the cell.
         const PayEntry& entry = m.payoffTable[static_cast<size_t>(s - 1)];
+        double labelW = 0, payW = 0;
+        for (int k = 0; k < entry.count; ++k) {
+            labelW = std::max(labelW, textWidth(std::to_string(5 - k) + "x", Face::Sans, kLabelSize));
+            payW = std::max(payW, textWidth(std::to_string(m.payFor(s, 5 - k)), Face::Sans, kPaySize));
+        }
+        const double payRight = x + cw - 3 - kPad;
+        const double labelCentre = payRight - payW - kGap - labelW / 2;
+        const double symbolRight = payRight - payW - kGap - labelW - kGap;
+        const double symbolH = std::min(ch * 0.7, (symbolRight - (x + 3 + kPad)) / look.symbolAspect);
+        drawSymbolAt(cr, look, s, (x + 3 + kPad + symbolRight) / 2, y + ch / 2, symbolH);
         const double lineH = std::min(14.0, (ch - 10) / entry.count);
         for (int k = 0; k < entry.count; ++k) {
             const int count = 5 - k;
             const double ly = y + ch / 2 + (k - (entry.count - 1) / 2.0) * lineH;
-            plainText(cr, std::to_string(count) + "x", x + ch * 0.9, ly, Face::Sans, 10, hex("#ffe9a8"));
-            plainText(cr, std::to_string(m.payFor(s, count)), x + ch * 0.9 + 27, ly, Face::Sans, 11,
+            plainText(cr, std::to_string(count) + "x", labelCentre, ly, Face::Sans, kLabelSize,
+                      hex("#ffe9a8"));
+            const std::string pay = std::to_string(m.payFor(s, count));
+            plainText(cr, pay, payRight - textWidth(pay, Face::Sans, kPaySize) / 2, ly, Face::Sans, kPaySize,
                       hex("#ffffff"));
         }
     }
@@ -132,74 +151,123 @@ void paylines(Picture& p, const Look& look) {
               Face::Sans, 10, hex("#f0e0c0"), false);
 }
 
-// One rule: a symbol picture and up to three lines of text beside it.
-void rule(cairo_t* cr, const Look& look, int symbol, double y, double h,
-          std::initializer_list<std::string> lines) {
-    roundedRect(cr, 48, y, 504, h, 10);
+// The words of text in lines no wider than maxWidth at a face and size (a word wider than that
+// stands on its own line, and the layout check reports it).
+std::vector<std::string> wrap(const std::string& text, Face face, double size, double maxWidth) {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find(' ', at);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(at, end - at);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && textWidth(longer, face, size) > maxWidth) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        at = end + 1;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+// One rule of the features page: its symbol, a title and what it does.
+struct Rule {
+    int symbol;
+    std::string title;
+    std::vector<std::string> body;  // sentences, each wrapped on lines of its own
+};
+
+constexpr double kRuleLeft = 48, kRuleWidth = 504;
+constexpr double kTitleSize = 15, kBodySize = 11, kBodyLineH = 14.5, kTitleLineH = 18;
+
+// One rule on a card: the symbol at the left, the title and the body wrapped to the card beside it,
+// the block centred on the card's height.
+void rule(cairo_t* cr, const Look& look, const Rule& r, double y, double h) {
+    LayoutBox card(cr, "the card of " + r.title, kRuleLeft, y, kRuleWidth, h);
+    roundedRect(cr, kRuleLeft, y, kRuleWidth, h, 10);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
     cairo_fill(cr);
-    drawSymbolAt(cr, look, symbol, 48 + h * 0.6, y + h / 2, h * 0.86);
-    double ly = y + h / 2 - (static_cast<double>(lines.size()) - 1) * 8;
-    bool first = true;
-    for (const std::string& line : lines) {
-        if (first) {
-            TextStyle s = goldText(15);
-            s.outlineWidth = 1.2;
-            s.shadowOffset = 1;
-            textLeft(cr, line, 48 + h * 1.25, ly, s);
-        } else {
-            cairo_save(cr);
-            TextStyle s = whiteText(11, hex("#000000"));
-            s.outlineWidth = 0;
-            s.shadowAlpha = 0.5;
-            s.face = Face::Sans;
-            textLeft(cr, line, 48 + h * 1.25, ly, s);
-            cairo_restore(cr);
-        }
-        ly += 16;
-        first = false;
+    const double symbolH = std::min(h - 10, 60.0);
+    drawSymbolAt(cr, look, r.symbol, kRuleLeft + 8 + symbolH * look.symbolAspect / 2, y + h / 2, symbolH);
+    const double textX = kRuleLeft + 16 + symbolH * look.symbolAspect;
+    std::vector<std::string> body;
+    for (const std::string& sentence : r.body) {
+        for (std::string& line : wrap(sentence, Face::Sans, kBodySize, kRuleLeft + kRuleWidth - 12 - textX))
+            body.push_back(std::move(line));
+    }
+    double ly =
+        y + h / 2 - (kTitleLineH + kBodyLineH * static_cast<double>(body.size())) / 2 + kTitleLineH / 2;
+    TextStyle title = goldText(kTitleSize);
+    title.outlineWidth = 1.2;
+    title.shadowOffset = 1;
+    textLeft(cr, r.title, textX, ly, title);
+    ly += (kTitleLineH + kBodyLineH) / 2;
+    TextStyle plain = whiteText(kBodySize, hex("#000000"));
+    plain.outlineWidth = 0;
+    plain.shadowAlpha = 0.5;
+    plain.face = Face::Sans;
+    for (const std::string& line : body) {
+        textLeft(cr, line, textX, ly, plain);
+        ly += kBodyLineH;
     }
 }
 
-// Page 3: wild, scatter and the board's own feature, with the numbers of the model.
+// Page 3: wild, scatter and the board's own features, with the numbers of the model, on cards that
+// share the page's height between them.
 void features(Picture& p, const Look& look) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
     page(cr, w, h, look, "FEATURES");
     const BoardModel& m = look.model;
-    const double rowH = 68, gap = 8;
-    double y = 46;
-    rule(cr, look, m.wildIndex, y, rowH,
-         {"WILD", "Substitutes for every symbol that pays on a line.", "Wilds never start a line."});
-    y += rowH + gap;
-    rule(cr, look, m.scatterIndex, y, rowH,
-         {"SCATTER: " + std::to_string(m.freeSpinNumber) + " FREE SPINS",
-          "A scatter on each of reels " + reelList(m.scatterLineIndex) + " awards " +
+    std::vector<Rule> rules = {
+        {m.wildIndex,
+         "WILD",
+         {"Substitutes for every symbol that pays on a line.", "Wilds never start a line."}},
+        {m.scatterIndex,
+         "SCATTER: " + std::to_string(m.freeSpinNumber) + " FREE SPINS",
+         {"A scatter on each of reels " + reelList(m.scatterLineIndex) + " awards " +
               std::to_string(m.freeSpinNumber) + " free spins.",
-          "Free spins are played at the bet of the spin that won them."});
-    y += rowH + gap;
+          "Free spins are played at the bet of the spin that won them."}},
+    };
     switch (m.id) {
         case BoardId::Canyon:
-            rule(cr, look, m.superIndex, y, rowH,
-                 {"SUPER SYMBOLS", "Super symbols landing on reel 1 race along their rows",
-                  "and turn the symbols of the next reels into super symbols."});
+            rules.push_back({m.superIndex,
+                             "SUPER SYMBOLS",
+                             {"Super symbols landing on reel 1 race along their rows and turn the symbols "
+                              "of the next reels into super symbols."}});
             break;
         case BoardId::Deer:
-            rule(cr, look, m.fireIndex, y, rowH,
-                 {"FIRE COLUMN: SUPER SPIN",
-                  "Fire on every row of reel 1 starts a super spin of " + std::to_string(m.SuperSpinNumber) +
-                      " spins:",
-                  "fire and wild symbols hold while the other symbols spin again."});
+            rules.push_back(
+                {m.fireIndex,
+                 "FIRE COLUMN: SUPER SPIN",
+                 {"Fire on every row of reel 1 starts a super spin of " + std::to_string(m.SuperSpinNumber) +
+                  " spins: fire and wild symbols hold while the other symbols spin again."}});
             break;
         case BoardId::Jungle:
-            rule(cr, look, m.bonusIndex, y, rowH / 2 + 26,
-                 {"BONUS GAME", "A bonus symbol on each of reels " + reelList(m.bonusLineIndex) +
-                                    " opens the bonus game: pick 3 stones for coins."});
-            y += rowH / 2 + 26 + gap;
-            rule(cr, look, m.wildIndex, y, rowH / 2 + 26,
-                 {"EXPANDING WILD", "A wild on reel " + reelList(m.wildLineIndex) +
-                                        " fills its reel and adds wilds to reels 2, 4 and 5."});
+            rules.push_back({m.bonusIndex,
+                             "BONUS GAME",
+                             {"A bonus symbol on each of reels " + reelList(m.bonusLineIndex) +
+                              " opens the bonus game: pick 3 stones for coins."}});
+            rules.push_back({m.wildIndex,
+                             "EXPANDING WILD",
+                             {"A wild on reel " + reelList(m.wildLineIndex) +
+                              " fills its reel and adds wilds to reels 2, 4 and 5."}});
             break;
+    }
+    // Cards from below the title to above the footer line.
+    const double top = 44, bottom = h - 30, gap = 6;
+    const double n = static_cast<double>(rules.size());
+    const double cardH = std::min(76.0, (bottom - top - gap * (n - 1)) / n);
+    double y = top;
+    for (const Rule& r : rules) {
+        rule(cr, look, r, y, cardH);
+        y += cardH + gap;
     }
     plainText(cr, "A boost of x2 to x5 multiplies every win of a spin and costs that many gems.", w / 2,
               h - 18, Face::Sans, 9.5, hex("#f0e0c0"), false);

@@ -1,11 +1,16 @@
 #include "Picture.h"
 
+#include <string>
+
 namespace assetgen {
 
 Picture::Picture(const PictureEntry& entry)
     : entry_(entry),
       surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, entry.width(), entry.height())),
-      cr_(cairo_create(surface_)) {}
+      cr_(cairo_create(surface_)) {
+    layout_.begin("", entry.width(), entry.height());
+    layout_.attach(surface_);
+}
 
 Picture::~Picture() {
     cairo_destroy(cr_);
@@ -17,12 +22,20 @@ void Picture::frames(const std::function<void(cairo_t*, int, double, double)>& d
     const int fh = entry_.frameHeight;
     const double vh = fh;
     const double vw = displayAspect > 0 ? fh * displayAspect : fw;
+    // Each frame is drawn into a cell of its own with a layout check of its own: its texts must stay
+    // inside the frame. (Drawing the frames of one sheet on several threads gained nothing once the
+    // files themselves are shared out over the cores, and slowed the sanitizer build.)
     for (int frame = 1; frame <= entry_.frames; ++frame) {
         cairo_surface_t* cell = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, fw, fh);
+        LayoutCheck check;
+        check.begin("frame " + std::to_string(frame), fw, fh);
+        check.attach(cell);
         cairo_t* cc = cairo_create(cell);
         cairo_scale(cc, fw / vw, fh / vh);
         draw(cc, frame, vw, vh);
         cairo_destroy(cc);
+        check.finish();
+        layout_.take(check);
         const int col = (frame - 1) % entry_.columns;
         const int row = (frame - 1) / entry_.columns;
         cairo_save(cr_);
@@ -41,6 +54,11 @@ void Picture::whole(const std::function<void(cairo_t*, double, double)>& draw, d
     cairo_scale(cr_, width() / vw, 1);
     draw(cr_, vw, vh);
     cairo_restore(cr_);
+}
+
+const std::vector<std::string>& Picture::layoutProblems() {
+    layout_.finish();
+    return layout_.problems();
 }
 
 void Registry::add(std::string_view path, Drawer draw) {

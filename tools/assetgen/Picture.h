@@ -9,7 +9,9 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Layout.h"
 #include "Manifest.h"
 
 namespace assetgen {
@@ -40,8 +42,13 @@ class Picture {
 
     cairo_surface_t* surface() { return surface_; }
 
+    // Ends the layout check of the drawing and returns what is wrong with it (a text out of its box,
+    // two boxes or texts on top of each other); empty when the layout is sound. Call once drawn.
+    const std::vector<std::string>& layoutProblems();
+
   private:
     PictureEntry entry_;
+    LayoutCheck layout_;
     cairo_surface_t* surface_;
     cairo_t* cr_;
 };

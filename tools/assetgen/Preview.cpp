@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Draw.h"
+#include "Manifest.h"
 #include "core/Random.h"
 
 namespace assetgen {
@@ -102,7 +103,8 @@ struct Board {
 bool preview(const std::string& root, const Board& b, const std::string& file) {
     Composer c(root);
     const std::string world = "assets/" + b.name + "/";
-    c.image(world + "background.png", -320, -180, 1, 1, 0, 0);
+    c.image(world + "background.png", -kBoardBackgroundWidth / 2.0, -kBoardBackgroundHeight / 2.0, 1, 1, 0,
+            0);
     Random rnd(3);
     for (int r = 0; r < 5; ++r) {
         for (int row = 0; row < b.rows; ++row) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Layout.h"
 #include "Widgets.h"
 
 namespace assetgen {
@@ -26,6 +27,7 @@ void cardRank(cairo_t* cr, double w, double h, std::string_view rank, Rgba colou
 void wordPlate(cairo_t* cr, double cx, double cy, double w, double h, std::string_view word, Rgba fill,
                Rgba letters, double size) {
     buttonBody(cr, cx - w / 2, cy - h / 2, w, h, h * 0.3, fill, false);
+    LayoutBox plate(cr, "the plate of " + std::string(word), cx - w / 2, cy - h / 2, w, h);
     TextStyle s;
     s.size = size;
     s.top = shade(letters, 0.6);

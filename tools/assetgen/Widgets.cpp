@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Layout.h"
+
 namespace assetgen {
 
 TextStyle goldText(double size) {
@@ -127,6 +129,7 @@ void labelButton(cairo_t* cr, double w, double h, Rgba base, bool pressed, std::
     const double m = std::max(1.5, h * 0.06);
     const double bx = m, by = m * 0.6, bw = w - 2 * m, bh = h - 2 * m;
     buttonBody(cr, bx, by, bw, bh, std::min(bh * 0.35, 18.0), base, pressed);
+    LayoutBox body(cr, "the button's body", bx, by, bw, bh);
     if (content)
         content(cr, bx, by, bw, bh);
     if (!label.empty()) {

@@ -8,6 +8,9 @@
 
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -18,12 +21,14 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ContactSheet.h"
 #include "Draw.h"
 #include "Manifest.h"
 #include "Picture.h"
+#include "PngFile.h"
 #include "Preview.h"
 #include "Sounds.h"
 
@@ -123,19 +128,29 @@ bool writeManifestJson(const fs::path& file) {
     return static_cast<bool>(out);
 }
 
-// Runs the jobs on up to four threads; returns how many failed.
-int runJobs(const std::vector<std::function<bool()>>& jobs) {
+// One file to make, with a rough cost so that the longest start first and no thread is left with a
+// big sheet at the end.
+struct Job {
+    double cost;
+    std::function<bool()> run;
+};
+
+// Runs the jobs on every core, dearest first; returns how many failed. Each job writes its own file,
+// so the order changes nothing in the output.
+int runJobs(std::vector<Job> jobs) {
+    std::stable_sort(jobs.begin(), jobs.end(), [](const Job& a, const Job& b) { return a.cost > b.cost; });
     std::atomic<size_t> next{0};
     std::atomic<int> failed{0};
     auto worker = [&] {
         for (size_t i = next++; i < jobs.size(); i = next++) {
-            if (!jobs[i]())
+            if (!jobs[i].run())
                 ++failed;
         }
     };
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    const size_t count =
+        std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(1, jobs.size()));
     std::vector<std::thread> threads;
-    for (unsigned t = 1; t < count; ++t)
+    for (size_t t = 1; t < count; ++t)
         threads.emplace_back(worker);
     worker();
     for (std::thread& t : threads)
@@ -150,6 +165,12 @@ bool selected(const Options& o, std::string_view path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Every drawing thread allocates and frees big picture buffers; letting each heap grow in large
+    // steps and keep its memory saves the page-table changes that otherwise stall all the threads.
+    mallopt(M_TOP_PAD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
     Options o;
     if (!parse(argc, argv, o)) {
         std::fprintf(
@@ -186,8 +207,8 @@ int main(int argc, char** argv) {
             ++failures;
         }
     }
-    // Every file is drawn or composed on its own, so the files are shared out over a few threads.
-    std::vector<std::function<bool()>> jobs;
+    // Every file is drawn or composed on its own, so the files are shared out over the cores.
+    std::vector<Job> jobs;
     for (const PictureEntry& entry : kPictures) {
         if (!selected(o, entry.path))
             continue;
@@ -198,18 +219,25 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        jobs.emplace_back([&entry, draw, &root] {
-            Picture picture(entry);
-            (*draw)(picture);
-            const fs::path file = root / entry.path;
-            std::error_code dirError;
-            fs::create_directories(file.parent_path(), dirError);
-            if (cairo_surface_write_to_png(picture.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
-                std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
-                return false;
-            }
-            return true;
-        });
+        // Drawing time grows with the pixels drawn, frame by frame.
+        const double cost = static_cast<double>(entry.width()) * entry.height() * (1 + 0.05 * entry.frames);
+        jobs.push_back({cost, [&entry, draw, &root] {
+                            Picture picture(entry);
+                            (*draw)(picture);
+                            const auto& problems = picture.layoutProblems();
+                            for (const std::string& problem : problems)
+                                std::fprintf(stderr, "assetgen: %.*s: %s\n",
+                                             static_cast<int>(entry.path.size()), entry.path.data(),
+                                             problem.c_str());
+                            const fs::path file = root / entry.path;
+                            std::error_code dirError;
+                            fs::create_directories(file.parent_path(), dirError);
+                            if (!writePng(picture.surface(), file.string())) {
+                                std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
+                                return false;
+                            }
+                            return problems.empty();
+                        }});
     }
     const int pictures = static_cast<int>(jobs.size());
     const auto composers = soundComposers();
@@ -224,21 +252,24 @@ int main(int argc, char** argv) {
             continue;
         }
         const Composer* compose = &it->second;
-        jobs.emplace_back([&entry, compose, &root] {
-            Track track(entry.samples(), kSampleRate, entry.loop);
-            (*compose)(track);
-            const fs::path file = root / entry.path;
-            std::error_code dirError;
-            fs::create_directories(file.parent_path(), dirError);
-            if (!writeWav(file.string(), track.pcm(), kSampleRate)) {
-                std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
-                return false;
-            }
-            return true;
-        });
+        // Synthesis time grows with the samples; a second of sound costs about as much as a
+        // 300 x 300 picture.
+        const double cost = static_cast<double>(entry.samples()) * 2;
+        jobs.push_back({cost, [&entry, compose, &root] {
+                            Track track(entry.samples(), kSampleRate, entry.loop);
+                            (*compose)(track);
+                            const fs::path file = root / entry.path;
+                            std::error_code dirError;
+                            fs::create_directories(file.parent_path(), dirError);
+                            if (!writeWav(file.string(), track.pcm(), kSampleRate)) {
+                                std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
+                                return false;
+                            }
+                            return true;
+                        }});
     }
     const int sounds = static_cast<int>(jobs.size()) - pictures;
-    failures += runJobs(jobs);
+    failures += runJobs(std::move(jobs));
 
     fs::create_directories((root / kManifestFile).parent_path(), ec);
     if (!writeManifestJson(root / kManifestFile))
