@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
   nlohmann-json3-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  libcairo2-dev libpango1.0-dev libfontconfig-dev fontconfig
+  libcairo2-dev libpango1.0-dev libfontconfig-dev libpng-dev fontconfig
   fonts-lobster fonts-dejavu-core
   xvfb xdotool imagemagick
   parallel
