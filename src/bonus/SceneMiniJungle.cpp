@@ -71,10 +71,8 @@ void SceneMiniJungle::buildTiles(Group& view) {
     tile.location = tileCentres();
     tile.alpha = 0;
     tiles_ = UtilityImage::createImageArray(ctx_, view, tile);
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        const int k = static_cast<int>(i) + 1;
-        tiles_[i]->setTouchHandler([this, k](const TouchEvent& e) { return onTileTouch(k, e); });
-    }
+    for (Image* t : tiles_)
+        t->setTouchHandler([this](const TouchEvent& e) { return onTileTouch(e); });
 
     UtilityImage::Property labels;
     std::vector<std::string> files;
@@ -172,11 +170,16 @@ void SceneMiniJungle::openTiles() {
         label->isVisible = true;
 }
 
-bool SceneMiniJungle::onTileTouch(int tile, const TouchEvent& event) {
-    // The press takes the finger and does nothing; the pick is the release over the tile.
-    if (event.phase == TouchPhase::Release && !life_.isClosing() &&
-        tiles_[static_cast<std::size_t>(tile - 1)]->containsContentPoint(event.position)) {
-        pick(tile);
+bool SceneMiniJungle::onTileTouch(const TouchEvent& event) {
+    // The press takes the finger and does nothing; the pick is the release over a tile, whichever
+    // tile the finger went down on (a tap that slides to the next tile picks that one).
+    if (event.phase != TouchPhase::Release || life_.isClosing())
+        return true;
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        if (tiles_[i]->containsContentPoint(event.position)) {
+            pick(static_cast<int>(i) + 1);
+            break;
+        }
     }
     return true;
 }

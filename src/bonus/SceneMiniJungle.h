@@ -48,7 +48,8 @@ class SceneMiniJungle final : public Scene {
     void buildCounters(Group& view);
     void buildEffects(Group& view);
     void buildTotalWin(Group& view);
-    bool onTileTouch(int tile, const TouchEvent& event);
+    // A release over any tile picks that tile, whichever tile took the press.
+    bool onTileTouch(const TouchEvent& event);
     void openTiles();
     void pick(int tile);
     void showTotalWin();

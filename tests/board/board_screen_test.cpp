@@ -276,3 +276,45 @@ TEST_F(ScreenTest, TheStateFieldDescribesTheBoardAndReadsNullOnceItIsGone) {
     leave();
     EXPECT_TRUE(nlohmann::json::parse(ctx.stateFields->line())["board"].is_null());
 }
+
+// A held Spin stays held while another finger opens and closes the boost panel: the hold counts
+// again from the close. Let go under the panel, it is no press any more.
+TEST_F(ScreenTest, AHeldSpinOutlastsTheBoostPanelAndALetGoUnderItIsForgotten) {
+    enter(BoardId::Deer);
+    for (int k = 0; k < 4; ++k)
+        force(SpinKind::Paid, losing(model()).grid);
+    stage.input().setMultitouch(true);
+    const Point spin = stage.findTouchable("Spin")->contentPosition();
+    const Point boost = stage.findTouchable("Boost")->contentPosition();
+    const auto tapBoost = [&] {
+        stage.input().press(2, boost);
+        stage.input().release(2, boost);
+    };
+    const auto paidSpins = [&] { return ctx.gameSettings.totalSpinTimes.Total; };
+
+    // Let go while the panel is open: closing it later starts nothing.
+    stage.input().press(1, spin);
+    tapBoost();
+    stage.input().release(1, spin);
+    tapBoost();
+    wait(2000);
+    EXPECT_FALSE(controller().timing().isAutospin);
+    EXPECT_EQ(paidSpins(), 0);
+
+    // Held through the panel: auto spin once held 1000 ms after the close.
+    stage.input().press(1, spin);
+    wait(300);
+    tapBoost();
+    ASSERT_TRUE(screen().hud().panelOpen());
+    wait(1500);
+    EXPECT_FALSE(controller().timing().isAutospin) << "no auto spin under the panel";
+    tapBoost();
+    ASSERT_FALSE(screen().hud().panelOpen());
+    wait(900);
+    EXPECT_FALSE(controller().timing().isAutospin) << "the hold counts again from the close";
+    wait(200);
+    EXPECT_TRUE(controller().timing().isAutospin) << "the held Spin becomes auto spin";
+    EXPECT_EQ(paidSpins(), 1);
+    stage.input().release(1, spin);
+    EXPECT_EQ(paidSpins(), 1) << "its release starts no further spin";
+}

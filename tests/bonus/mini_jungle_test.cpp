@@ -322,9 +322,10 @@ TEST_F(MiniJungle, OnlyAReleaseOverAPickableTilePicks) {
     stage.input().press(1, centre);
     runtime.advance(500);
     EXPECT_EQ(state()["picksMade"], 0) << "the press does nothing";
-    stage.input().move(1, {centre.x + 200, centre.y});
-    stage.input().release(1, {centre.x + 200, centre.y});
-    EXPECT_EQ(state()["picksMade"], 0) << "released away from the tile";
+    const Point belowGrid = at({0, 200});
+    stage.input().move(1, belowGrid);
+    stage.input().release(1, belowGrid);
+    EXPECT_EQ(state()["picksMade"], 0) << "released away from every tile";
     stage.input().press(1, centre);
     stage.input().cancel(1);
     EXPECT_EQ(state()["picksMade"], 0) << "a cancelled touch";
@@ -332,6 +333,24 @@ TEST_F(MiniJungle, OnlyAReleaseOverAPickableTilePicks) {
     runtime.advance(100);
     EXPECT_TRUE(releaseAt(centre)) << "the fading tile still holds the finger...";
     EXPECT_EQ(state()["picksMade"], 1) << "...but a second touch while it fades picks nothing";
+    EXPECT_EQ(audio.countPlays(kPickSound), 1);
+}
+
+// A tap that slides from one tile onto another picks the tile under the release; sliding onto a
+// tile already picked picks nothing.
+TEST_F(MiniJungle, ASlidingTapPicksTheTileItIsReleasedOver) {
+    openTiles();
+    stage.input().press(1, at(MiniJungleLayout::tileCentre(1)));
+    stage.input().move(1, at(MiniJungleLayout::tileCentre(3)));
+    stage.input().release(1, at(MiniJungleLayout::tileCentre(3)));
+    nlohmann::json s = state();
+    ASSERT_EQ(s["picksMade"], 1);
+    EXPECT_EQ(s["prizes"][0]["tile"], 3);
+
+    stage.input().press(1, at(MiniJungleLayout::tileCentre(2)));
+    stage.input().release(1, at(MiniJungleLayout::tileCentre(3)));
+    s = state();
+    EXPECT_EQ(s["picksMade"], 1) << "released over the tile already picked";
     EXPECT_EQ(audio.countPlays(kPickSound), 1);
 }
 

@@ -206,3 +206,18 @@ TEST(Boards, AMissingPictureOrSoundIsNamedOnceAndTheBoardPlaysOn) {
     EXPECT_GT(lookAt(shot).placeholder, 0) << "the missing runner sheet is drawn as the placeholder";
     EXPECT_EQ(r.states.at(0)["record"]["totalSpinTimes"]["SceneBoardCanyon"], 2);
 }
+
+// A script may jump to a board at once, before the loading page would leave for the lobby: the
+// hidden page's timers must not pull the game off the board half way through the spin.
+TEST(Boards, AJumpStraightToABoardStaysThereThroughTheWholeSpin) {
+    TempDir work;
+    const auto r = SlotsRun::run(work, work.path() / "data",
+                                 "scene SceneBoardDeer\ntap Spin\nwait 2900\nstate\nwait 11100\nstate\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.states.size(), 2u);
+    for (const auto& state : r.states)
+        EXPECT_EQ(state["scene"], "SceneBoardDeer");
+    const auto& done = r.states[1]["board"];
+    EXPECT_FALSE(done["spinning"]);
+    EXPECT_GT(done["lastWin"].get<std::int64_t>(), 0) << "the super spin paid on the board";
+}
