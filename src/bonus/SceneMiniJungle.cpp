@@ -11,6 +11,7 @@
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
+#include "ui/TextFit.h"
 #include "ui/UtilityImage.h"
 #include "ui/UtilitySpin.h"
 
@@ -98,7 +99,16 @@ void SceneMiniJungle::buildCounters(Group& view) {
     picksLeftText_ = UtilityImage::createText(ctx_, view, picks);
     UtilityImage::Property total = textProperty(L::kCounterSize, L::kTotalAt);
     total.isVisible = false;
+    total.align = "left";
     totalText_ = UtilityImage::createText(ctx_, view, total);
+    const GlobalVariable& g = ctx_.globals;
+    totalText_->x = TextFit::rightEdge(*labels_[2]) + L::kTotalGap * g.xScale;
+    totalRoom_ = g.xCenter + (GlobalVariable::boardBackgroundWidth / 2 - L::kTotalRightMargin) * g.xScale -
+                 totalText_->x;
+}
+
+void SceneMiniJungle::showTotal() {
+    TextFit::show(*totalText_, UtilityBasic::comma(round_->totalBonusAmount()), L::kCounterSize, totalRoom_);
 }
 
 void SceneMiniJungle::buildEffects(Group& view) {
@@ -164,7 +174,7 @@ void SceneMiniJungle::openTiles() {
     round_->open();
     picksLeftText_->setText(std::to_string(round_->picksLeft()));
     picksLeftText_->isVisible = true;
-    totalText_->setText(UtilityBasic::comma(round_->totalBonusAmount()));
+    showTotal();
     totalText_->isVisible = true;
     for (Image* label : labels_)
         label->isVisible = true;
@@ -202,12 +212,13 @@ void SceneMiniJungle::pick(int tile) {
     life_.after(L::kPickEffectMs, [effect] { effect->alpha = 0; });
 
     Text* prize = prizeTexts_[i];
-    prize->setText("+" + UtilityBasic::comma(picked.coins));
+    TextFit::show(*prize, "+" + UtilityBasic::comma(picked.coins), L::kPrizeTextSize,
+                  L::kPrizeRoom * ctx_.globals.xScale);
     prize->alpha = 1;
     life_.tween(*prize, 0, L::kPrizeFadeMs, L::kPrizeFadeDelay);
 
     picksLeftText_->setText(std::to_string(round_->picksLeft()));
-    totalText_->setText(UtilityBasic::comma(round_->totalBonusAmount()));
+    showTotal();
     life_.tween(*tiles_[i], 0, L::kTileFadeMs);
 
     if (round_->isOver()) {
@@ -229,8 +240,9 @@ void SceneMiniJungle::showTotalWin() {
     for (Image* label : labels_)
         label->isVisible = false;
     const std::string amount = UtilityBasic::comma(round_->totalBonusAmount());
+    TextFit::show(*totalWinText_, amount, L::kTotalWinSize, L::kTotalWinRoom * ctx_.globals.xScale);
     totalWinShadow_->setText(amount);
-    totalWinText_->setText(amount);
+    totalWinShadow_->setFont(totalWinText_->font(), totalWinText_->fontSize());
     totalWinPicture_->isVisible = true;
     totalWinShadow_->isVisible = true;
     totalWinText_->isVisible = true;

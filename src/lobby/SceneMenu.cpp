@@ -17,6 +17,7 @@
 #include "platform/SceneNavigator.h"
 #include "platform/Spinner.h"
 #include "platform/Text.h"
+#include "ui/TextFit.h"
 #include "ui/UtilityEffects.h"
 #include "ui/UtilityImage.h"
 
@@ -163,10 +164,17 @@ void SceneMenu::buildTopBar(Group& view) {
     UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&star, 1), onRelease));
     panel(ctx_, view, kCoinPanel);
     coins_ = balanceText(ctx_, view, kCoinPanel.textX, ctx_.gameSettings.totalAmount);
-    UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&buy, 1), onRelease));
+    const auto buyButton =
+        UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&buy, 1), onRelease));
     panel(ctx_, view, kGemPanel);
     gems_ = balanceText(ctx_, view, kGemPanel.textX, ctx_.gameSettings.totalGem);
-    UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&buy2, 1), onRelease));
+    const auto buy2Button =
+        UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&buy2, 1), onRelease));
+    // Each balance runs up to its BUY button, shrinking rather than passing under it.
+    const double gap = kBalanceGap * g.xScale;
+    coinsRoom_ = TextFit::leftEdge(*buyButton.at(std::string(buy.name))) - gap - TextFit::leftEdge(*coins_);
+    gemsRoom_ = TextFit::leftEdge(*buy2Button.at(std::string(buy2.name))) - gap - TextFit::leftEdge(*gems_);
+    showBalances();
 
     Property levelStar;
     levelStar.file = std::string(kLevelStar);
@@ -189,7 +197,8 @@ void SceneMenu::buildTopBar(Group& view) {
     level.fontSize = kLevelFontSize;
     level.color = GlobalVariable::RouletteWhite;
     level.location = Point{kLevelBarX + kLevelBarWidth / 2, kTopBarY};
-    UtilityImage::createText(ctx_, view, level);
+    Text* number = UtilityImage::createText(ctx_, view, level);
+    TextFit::show(*number, std::to_string(level_), kLevelFontSize, kLevelRoom * g.xScale);
 
     UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&option, 1), onRelease));
 }
@@ -243,9 +252,13 @@ void SceneMenu::everyFrame() {
     } else if (!ctx_.audio->isChannelPlaying(kMusicChannel)) {
         ctx_.audio->playSound(kMusic, kMusicChannel, Audio::kLoopForever);
     }
-    coins_->setText(UtilityBasic::comma(ctx_.gameSettings.totalAmount));
-    gems_->setText(UtilityBasic::comma(ctx_.gameSettings.totalGem));
+    showBalances();
     carousel_->update();
+}
+
+void SceneMenu::showBalances() {
+    TextFit::show(*coins_, UtilityBasic::comma(ctx_.gameSettings.totalAmount), kBalanceFontSize, coinsRoom_);
+    TextFit::show(*gems_, UtilityBasic::comma(ctx_.gameSettings.totalGem), kBalanceFontSize, gemsRoom_);
 }
 
 void SceneMenu::updateCountdown() {

@@ -181,7 +181,11 @@ TEST_F(MiniJungle, LaysOutItsObjectsOnTheBoardFrame) {
         EXPECT_FALSE(label(i).isVisible);
     }
     EXPECT_NEAR(picksLeft().x, at({-56, -94.5}).x, 1e-9);
-    EXPECT_NEAR(total().x, at({240, -94.5}).x, 1e-9);
+    const Image& totalLabel = label(2);
+    EXPECT_NEAR(total().x, totalLabel.x + totalLabel.width() * totalLabel.xScale / 2 + 0.75 * 6, 1e-9)
+        << "the total stands just after its label";
+    EXPECT_EQ(total().anchorX, 0);
+    EXPECT_NEAR(total().y, at({240, -94.5}).y, 1e-9);
     EXPECT_FALSE(picksLeft().isVisible);
     EXPECT_FALSE(total().isVisible);
     EXPECT_EQ(title().file(), "assets/graphics/bonusGame.png");
@@ -352,6 +356,27 @@ TEST_F(MiniJungle, ASlidingTapPicksTheTileItIsReleasedOver) {
     s = state();
     EXPECT_EQ(s["picksMade"], 1) << "released over the tile already picked";
     EXPECT_EQ(audio.countPlays(kPickSound), 1);
+}
+
+// Prizes of the top bet stay over their tiles, and the total after its label, short of the screen's
+// right edge; the total-win screen's amount fits its picture.
+TEST_F(MiniJungle, LargePrizesStayInsideTheirRooms) {
+    params["miniGameMinBonus"] = 100'000'000'000'000;
+    const double shown = openTiles();
+    for (const char* id : {"1", "3", "5"})
+        ASSERT_TRUE(tap(id));
+    const double right = at({312, 0}).x;
+    EXPECT_GE(total().x, label(2).x + label(2).width() * label(2).xScale / 2) << "after its label";
+    EXPECT_LE(total().x + total().width(), right + 1e-9) << total().text();
+    for (int k : {1, 3, 5}) {
+        const Point c = at(MiniJungleLayout::tileCentre(k));
+        EXPECT_LE(prizeText(k).width(), 0.75 * MiniJungleLayout::kCellWidth) << prizeText(k).text();
+        EXPECT_NEAR(prizeText(k).x, c.x, 1e-9);
+    }
+    until(shown + 1000 + 1000 + 100);
+    ASSERT_TRUE(totalWin().isVisible);
+    EXPECT_LE(totalWin().width(), 0.75 * 480 + 1e-9) << totalWin().text();
+    EXPECT_EQ(totalWinShadow().fontSize(), totalWin().fontSize()) << "the shadow matches";
 }
 
 TEST_F(MiniJungle, WithSoundOffNothingPlaysAndTheGameIsTheSame) {
