@@ -151,6 +151,7 @@ void SceneMenu::create(const SceneEvent& event) {
     newGames_ = std::make_unique<NewGameTiles>(ctx_, carousel_->newGameTile(0), carousel_->newGameTile(1));
     newGames_->startRotation();
     carousel_->attachWorldTiles([this](std::string_view name) { onTile(name); });
+    showLocks();
     updateCountdown();
     countdownTask_ = ctx_.runtime.addFrameCallback([this](double) { updateCountdown(); });
     ctx_.stateFields->add("lobby", [this] { return state(); });
@@ -253,7 +254,13 @@ void SceneMenu::everyFrame() {
         ctx_.audio->playSound(kMusic, kMusicChannel, Audio::kLoopForever);
     }
     showBalances();
+    showLocks();
     carousel_->update();
+}
+
+void SceneMenu::showLocks() {
+    carousel_->showLocks(
+        [this](std::string_view board) { return LobbyWorlds::isOpen(ctx_.gameSettings, level_, board); });
 }
 
 void SceneMenu::showBalances() {

@@ -49,6 +49,8 @@ class SceneMenu : public Scene {
   private:
     // Shows both balances, each shrunk where it would reach its BUY button.
     void showBalances();
+    // Marks the tiles of the worlds not yet open at the lobby's level (and not bought).
+    void showLocks();
     void buildTopBar(Group& view);
     void buildBottomRow(Group& view);
     void onButton(std::string_view name);
