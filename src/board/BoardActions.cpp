@@ -79,7 +79,22 @@ void BoardController::showOverlay(std::string_view scene, const OverlayOptions& 
 
 void BoardController::setButton(BoardButton button, bool enabled) {
     buttonEnabled_[static_cast<std::size_t>(button)] = enabled;
-    presentation_.setButtonEnabled(button, enabled);
+    presentation_.setButtonEnabled(button, respondsNow(button));
+}
+
+bool BoardController::respondsNow(BoardButton button) const {
+    // The open boost panel leaves only Boost, which can always close it; the others keep the state
+    // the spin cycle gave them and get it back when the panel closes.
+    if (boostPanelVisible_)
+        return button == BoardButton::Boost;
+    return buttonEnabled_[static_cast<std::size_t>(button)];
+}
+
+void BoardController::showButtonStates() {
+    for (int i = 0; i < kMainButtonCount; ++i) {
+        const auto button = static_cast<BoardButton>(i);
+        presentation_.setButtonEnabled(button, respondsNow(button));
+    }
 }
 
 void BoardController::setButtons(bool enabled) {
@@ -95,7 +110,7 @@ void BoardController::disableButtons() {
 }
 
 bool BoardController::responds(BoardButton button) const {
-    if (!buttonEnabled_[static_cast<std::size_t>(button)])
+    if (!respondsNow(button))
         return false;
     return button != BoardButton::Spin || spinButtonVisible_;
 }
@@ -149,13 +164,18 @@ void BoardController::onBoost() {
         presentation_.setBoostPanelVisible(true);
         refreshBoostSwitches();
         boostPanelVisible_ = true;
-        disableButtons();
-        setButton(BoardButton::Boost, true);
+        showButtonStates();
     } else {
-        presentation_.setBoostPanelVisible(false);
-        boostPanelVisible_ = false;
-        enableButtons();
+        closeBoostPanel();
     }
+}
+
+void BoardController::closeBoostPanel() {
+    if (!boostPanelVisible_)
+        return;
+    presentation_.setBoostPanelVisible(false);
+    boostPanelVisible_ = false;
+    showButtonStates();
 }
 
 void BoardController::onBoostSwitch(int n) {

@@ -47,6 +47,8 @@ std::int64_t BoardController::totalBet() const {
 void BoardController::startSpin() {
     if (hidden_)
         return;  // a board that is gone starts nothing
+    // A spin never runs under the panel: its switches would change the boost of a spin under way.
+    closeBoostPanel();
     const SpinRequest request = cycle_.requestSpin(context_.gameSettings, useBoostNumber_);
     if (request.refused != FundsShort::none) {
         refuseSpin(request.refused);
@@ -305,8 +307,13 @@ void BoardController::SpinEvent(TouchPhase phase) {
 void BoardController::updateAutoBet() {
     if (!state_.isSpinPressed || timing_.isAutospin || cycle_.state().freeSpins.isFreespin)
         return;
+    if (!presentation_.isSpinHeld()) {
+        state_.isSpinPressed = false;  // let go while Spin could not hear it (under the boost panel)
+        return;
+    }
     if (!responds(BoardButton::Spin)) {
-        state_.isSpinPressed = false;  // another finger opened the boost panel meanwhile
+        // Another finger has the boost panel open: the hold counts again from when Spin responds.
+        state_.pressStartTime = context_.runtime.msSinceStart();
         return;
     }
     if (context_.runtime.msSinceStart() - state_.pressStartTime <= timing_.autospinTime)
@@ -329,7 +336,7 @@ void BoardController::stopAutoSpin() {
 }
 
 void BoardController::onAutoSpinMarker() {
-    if (hidden_ || !timing_.isAutospin)
+    if (hidden_ || !timing_.isAutospin || boostPanelVisible_)
         return;
     stopAutoSpin();
 }

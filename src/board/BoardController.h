@@ -72,7 +72,8 @@ class BoardController {
     // --- Actions between spins: button releases; a button that does not respond now does nothing ---
     void onPlusBet();
     void onMinusBet();
-    // Opens or closes the boost panel.
+    // Opens or closes the boost panel. While it is open only Boost and the panel respond, whatever
+    // the spin cycle enables meanwhile; a spin that starts (auto spin, free spin) closes it first.
     void onBoost();
     // A boost switch in the open panel: switch n (2 to 5) sets the boost to n, the lit one back to 1.
     void onBoostSwitch(int n);
@@ -143,6 +144,12 @@ class BoardController {
     void playEffect(std::string_view file, int channel);
     void setButtons(bool enabled);
     void setButton(BoardButton button, bool enabled);
+    // Whether a main button takes touches now: the cycle's state, overridden by the open boost panel.
+    bool respondsNow(BoardButton button) const;
+    // Hands every main button's respondsNow to the screen.
+    void showButtonStates();
+    // Closes the boost panel if it is open; the buttons get back the spin cycle's state.
+    void closeBoostPanel();
     void showLevel();
     void stepBet(std::int64_t newValue);
     void showOverlay(std::string_view scene, const OverlayOptions& options);

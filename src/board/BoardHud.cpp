@@ -8,6 +8,7 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Text.h"
+#include "ui/TextFit.h"
 #include "ui/UtilityImage.h"
 
 namespace L = BoardHudLayout;
@@ -219,27 +220,42 @@ void BoardHud::buildCountdown(Group& view) {
     countdown_ = text(view, L::kCountdownText, "");
 }
 
+double BoardHud::roomOf(const Text& text, const L::TextPlace& place) const {
+    if (place.room > 0)
+        return place.room * context_.globals.xScale;
+    // A balance runs up to the BUY button beside it.
+    const BoardButton next = &place == &L::kCoinsText ? BoardButton::Buy : BoardButton::Buy2;
+    const Button* buy = buttons_[static_cast<std::size_t>(next)];
+    if (buy == nullptr)
+        return place.fontSize * 100;
+    return TextFit::leftEdge(*buy) - L::kBalanceGap * context_.globals.xScale - TextFit::leftEdge(text);
+}
+
+void BoardHud::fit(Text& text, const L::TextPlace& place, const std::string& content) {
+    TextFit::show(text, content, place.fontSize, roomOf(text, place));
+}
+
 void BoardHud::setTexts(const HudTexts& texts) {
     if (coins_ == nullptr)
         return;
-    coins_->setText(texts.coins);
-    gems_->setText(texts.gems);
-    totalBet_->setText(texts.totalBet);
-    lastWin_->setText(texts.lastWin);
-    freeSpinCount_->setText(texts.freeSpinCount);
+    fit(*coins_, L::kCoinsText, texts.coins);
+    fit(*gems_, L::kGemsText, texts.gems);
+    fit(*totalBet_, L::kTotalBetText, texts.totalBet);
+    fit(*lastWin_, L::kLastWinText, texts.lastWin);
+    fit(*freeSpinCount_, L::kFreeSpinCountText, texts.freeSpinCount);
 }
 
 void BoardHud::setLevel(int level, double fillRatio) {
     if (level_ == nullptr)
         return;
-    level_->setText(std::to_string(level));
+    fit(*level_, L::kLevelText, std::to_string(level));
     levelFill_->xScale = context_.globals.xScale * L::kLevelBarWidth / L::kLevelBarSourceWidth *
                          std::clamp(fillRatio, 0.0, 1.0);
 }
 
 void BoardHud::setCountdownText(std::string_view text) {
     if (countdown_ != nullptr)
-        countdown_->setText(std::string(text));
+        fit(*countdown_, L::kCountdownText, std::string(text));
 }
 
 void BoardHud::setButtonEnabled(BoardButton which, bool enabled) {

@@ -66,6 +66,9 @@ class BoardHud {
     Text* text(Group& group, const BoardHudLayout::TextPlace& place, const std::string& content);
     void buildPanel(Group& view, BoardController& controller);
     void buildButtons(Group& view, BoardController& controller);
+    // Shows content in text within the room of place (TextFit), measured once the buttons stand.
+    void fit(Text& text, const BoardHudLayout::TextPlace& place, const std::string& content);
+    double roomOf(const Text& text, const BoardHudLayout::TextPlace& place) const;
 
     GameContext& context_;
     Group* panel_ = nullptr;

@@ -24,8 +24,9 @@ struct Picture {
 struct TextPlace {
     Point at;
     Colour colour;
-    double fontSize;  // content units
+    double fontSize;  // content units: the size it is drawn at whenever it fits its room
     std::string_view align;
+    double room = 0;  // design units a centred text may span; 0: a left-aligned text up to the next button
 };
 
 struct MainButton {
@@ -55,13 +56,17 @@ inline constexpr Point kLevelBarAt = {136, kTop};
 inline constexpr double kLevelBarSourceWidth = 110;
 inline constexpr double kLevelBarWidth = 136;
 
+// Rooms: the level number stays on the bar right of the star; total bet and last win inside the dark
+// boxes of the bottom bar; the free-spin count on the Spin button; the countdown inside its pill.
 inline constexpr TextPlace kCoinsText = {{-240, kTop}, GlobalVariable::RouletteGold, 14, "left"};
 inline constexpr TextPlace kGemsText = {{-4, kTop}, GlobalVariable::RouletteGold, 14, "left"};
-inline constexpr TextPlace kLevelText = {{208, kTop}, GlobalVariable::RouletteWhite, 12, ""};
-inline constexpr TextPlace kTotalBetText = {{-48, 168.75}, GlobalVariable::RouletteWhite, 14, ""};
-inline constexpr TextPlace kLastWinText = {{136, 168.75}, GlobalVariable::RouletteGold, 14, ""};
-inline constexpr TextPlace kFreeSpinCountText = {{264, 126}, GlobalVariable::RouletteGold, 23, ""};
-inline constexpr TextPlace kCountdownText = {{276, -67.5}, GlobalVariable::RoulettePurple, 12, ""};
+inline constexpr TextPlace kLevelText = {{208, kTop}, GlobalVariable::RouletteWhite, 12, "", 104};
+inline constexpr TextPlace kTotalBetText = {{-48, 168.75}, GlobalVariable::RouletteWhite, 14, "", 88};
+inline constexpr TextPlace kLastWinText = {{136, 168.75}, GlobalVariable::RouletteGold, 14, "", 112};
+inline constexpr TextPlace kFreeSpinCountText = {{264, 126}, GlobalVariable::RouletteGold, 23, "", 60};
+inline constexpr TextPlace kCountdownText = {{276, -67.5}, GlobalVariable::RoulettePurple, 12, "", 52};
+// Design units kept clear between a balance and the BUY button to its right.
+inline constexpr double kBalanceGap = 4;
 
 // The eleven main buttons, at half scale, images in "assets/graphics/".
 inline constexpr std::array<MainButton, kMainButtonCount> kMainButtons = {{

@@ -93,4 +93,6 @@ class BoardPresentation : public FeaturePresentation {
     // Redraws the boost switches and indicator for useBoostNumber (1: no boost).
     virtual void refreshBoostSwitches(int useBoostNumber) = 0;
     virtual void setBoostPanelVisible(bool visible) = 0;
+    // Whether a finger that pressed the Spin button is still down (a screen without fingers: true).
+    virtual bool isSpinHeld() const { return true; }
 };

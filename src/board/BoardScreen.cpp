@@ -2,6 +2,7 @@
 
 #include "app/GameContext.h"
 #include "board/BoardData.h"
+#include "platform/Button.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "ui/UtilityImage.h"
@@ -189,4 +190,9 @@ void BoardScreen::refreshBoostSwitches(int useBoostNumber) {
 void BoardScreen::setBoostPanelVisible(bool visible) {
     if (live())
         hud_.setBoostPanelVisible(visible);
+}
+
+bool BoardScreen::isSpinHeld() const {
+    const Button* spin = live() ? hud_.button(BoardButton::Spin) : nullptr;
+    return spin == nullptr || spin->isHeld();
 }

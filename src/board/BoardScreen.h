@@ -65,6 +65,7 @@ class BoardScreen final : public BoardPresentation {
     void setFreeSpinMarkerVisible(bool visible) override;
     void refreshBoostSwitches(int useBoostNumber) override;
     void setBoostPanelVisible(bool visible) override;
+    bool isSpinHeld() const override;
 
     // --- The parts, for the headless state, tests and benchmarks ---
     const BoardLayout& layout() const { return layout_; }

@@ -42,6 +42,12 @@ inline constexpr double kPrizeTextRise = kCellHeight / 2.5;  // above the tile's
 inline constexpr double kCounterSize = 20;
 inline constexpr Point kPicksLeftAt = {-56, -94.5};
 inline constexpr Point kTotalAt = {240, -94.5};
+// The total stands left-aligned just after its label ("TOTAL WIN:", label 3) and may run to this far
+// from the screen's right edge; the numbers shrink rather than leave their room (design units).
+inline constexpr double kTotalGap = 6;
+inline constexpr double kTotalRightMargin = 8;
+inline constexpr double kPrizeRoom = kCellWidth * 0.92;
+inline constexpr double kTotalWinRoom = 480;
 
 struct PickSheet {
     static constexpr std::string_view file = "assets/jungle/bonusSprite.png";

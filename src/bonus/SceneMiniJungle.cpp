@@ -11,6 +11,7 @@
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
+#include "ui/TextFit.h"
 #include "ui/UtilityImage.h"
 #include "ui/UtilitySpin.h"
 
@@ -71,10 +72,8 @@ void SceneMiniJungle::buildTiles(Group& view) {
     tile.location = tileCentres();
     tile.alpha = 0;
     tiles_ = UtilityImage::createImageArray(ctx_, view, tile);
-    for (std::size_t i = 0; i < tiles_.size(); ++i) {
-        const int k = static_cast<int>(i) + 1;
-        tiles_[i]->setTouchHandler([this, k](const TouchEvent& e) { return onTileTouch(k, e); });
-    }
+    for (Image* t : tiles_)
+        t->setTouchHandler([this](const TouchEvent& e) { return onTileTouch(e); });
 
     UtilityImage::Property labels;
     std::vector<std::string> files;
@@ -100,7 +99,16 @@ void SceneMiniJungle::buildCounters(Group& view) {
     picksLeftText_ = UtilityImage::createText(ctx_, view, picks);
     UtilityImage::Property total = textProperty(L::kCounterSize, L::kTotalAt);
     total.isVisible = false;
+    total.align = "left";
     totalText_ = UtilityImage::createText(ctx_, view, total);
+    const GlobalVariable& g = ctx_.globals;
+    totalText_->x = TextFit::rightEdge(*labels_[2]) + L::kTotalGap * g.xScale;
+    totalRoom_ = g.xCenter + (GlobalVariable::boardBackgroundWidth / 2 - L::kTotalRightMargin) * g.xScale -
+                 totalText_->x;
+}
+
+void SceneMiniJungle::showTotal() {
+    TextFit::show(*totalText_, UtilityBasic::comma(round_->totalBonusAmount()), L::kCounterSize, totalRoom_);
 }
 
 void SceneMiniJungle::buildEffects(Group& view) {
@@ -166,17 +174,22 @@ void SceneMiniJungle::openTiles() {
     round_->open();
     picksLeftText_->setText(std::to_string(round_->picksLeft()));
     picksLeftText_->isVisible = true;
-    totalText_->setText(UtilityBasic::comma(round_->totalBonusAmount()));
+    showTotal();
     totalText_->isVisible = true;
     for (Image* label : labels_)
         label->isVisible = true;
 }
 
-bool SceneMiniJungle::onTileTouch(int tile, const TouchEvent& event) {
-    // The press takes the finger and does nothing; the pick is the release over the tile.
-    if (event.phase == TouchPhase::Release && !life_.isClosing() &&
-        tiles_[static_cast<std::size_t>(tile - 1)]->containsContentPoint(event.position)) {
-        pick(tile);
+bool SceneMiniJungle::onTileTouch(const TouchEvent& event) {
+    // The press takes the finger and does nothing; the pick is the release over a tile, whichever
+    // tile the finger went down on (a tap that slides to the next tile picks that one).
+    if (event.phase != TouchPhase::Release || life_.isClosing())
+        return true;
+    for (std::size_t i = 0; i < tiles_.size(); ++i) {
+        if (tiles_[i]->containsContentPoint(event.position)) {
+            pick(static_cast<int>(i) + 1);
+            break;
+        }
     }
     return true;
 }
@@ -199,12 +212,13 @@ void SceneMiniJungle::pick(int tile) {
     life_.after(L::kPickEffectMs, [effect] { effect->alpha = 0; });
 
     Text* prize = prizeTexts_[i];
-    prize->setText("+" + UtilityBasic::comma(picked.coins));
+    TextFit::show(*prize, "+" + UtilityBasic::comma(picked.coins), L::kPrizeTextSize,
+                  L::kPrizeRoom * ctx_.globals.xScale);
     prize->alpha = 1;
     life_.tween(*prize, 0, L::kPrizeFadeMs, L::kPrizeFadeDelay);
 
     picksLeftText_->setText(std::to_string(round_->picksLeft()));
-    totalText_->setText(UtilityBasic::comma(round_->totalBonusAmount()));
+    showTotal();
     life_.tween(*tiles_[i], 0, L::kTileFadeMs);
 
     if (round_->isOver()) {
@@ -226,8 +240,9 @@ void SceneMiniJungle::showTotalWin() {
     for (Image* label : labels_)
         label->isVisible = false;
     const std::string amount = UtilityBasic::comma(round_->totalBonusAmount());
+    TextFit::show(*totalWinText_, amount, L::kTotalWinSize, L::kTotalWinRoom * ctx_.globals.xScale);
     totalWinShadow_->setText(amount);
-    totalWinText_->setText(amount);
+    totalWinShadow_->setFont(totalWinText_->font(), totalWinText_->fontSize());
     totalWinPicture_->isVisible = true;
     totalWinShadow_->isVisible = true;
     totalWinText_->isVisible = true;

@@ -48,8 +48,11 @@ class SceneMiniJungle final : public Scene {
     void buildCounters(Group& view);
     void buildEffects(Group& view);
     void buildTotalWin(Group& view);
-    bool onTileTouch(int tile, const TouchEvent& event);
+    // A release over any tile picks that tile, whichever tile took the press.
+    bool onTileTouch(const TouchEvent& event);
     void openTiles();
+    // Shows the round's total so far after its label, shrunk where it would pass its room.
+    void showTotal();
     void pick(int tile);
     void showTotalWin();
     void playSound(std::string_view file);
@@ -66,6 +69,7 @@ class SceneMiniJungle final : public Scene {
     std::vector<Text*> prizeTexts_;
     Text* picksLeftText_ = nullptr;
     Text* totalText_ = nullptr;
+    double totalRoom_ = 0;  // how wide the total may be drawn, content units
     std::vector<Sprite*> effects_;
     Image* title_ = nullptr;
     Image* totalWinPicture_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include "app/GameContext.h"
 #include "lobby/LobbyLayout.h"
+#include "lobby/LockedTileBadge.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/ScrollView.h"
@@ -95,6 +96,9 @@ void LobbyCarousel::build(Group& content) {
             // In this game the pressed picture is the tile's own.
             record.isVisible = false;
             tile.pressed = UtilityImage::createImage(ctx_, content, record);
+            const GlobalVariable::WorldUnlock* world = GlobalVariable::world(entry.name);
+            if (world != nullptr && world->stageUnlock > 0)
+                tile.lock = LockedTileBadge::build(content, *tile.picture, *world);
         }
         tile.picture->id = std::string(entry.id);
         tile.initialX = tile.picture->x;
@@ -178,5 +182,14 @@ void LobbyCarousel::update() {
         tile.picture->x = tile.initialX + travel;
         if (tile.pressed != nullptr)
             tile.pressed->x = tile.initialX + travel;
+        if (tile.lock != nullptr)
+            tile.lock->x = tile.initialX + travel;
+    }
+}
+
+void LobbyCarousel::showLocks(const std::function<bool(std::string_view)>& isOpen) {
+    for (Tile& tile : tiles_) {
+        if (tile.lock != nullptr)
+            tile.lock->isVisible = !isOpen(tile.entry->name);
     }
 }

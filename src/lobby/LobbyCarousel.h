@@ -49,6 +49,7 @@ class LobbyCarousel {
         DisplayObject* picture;
         Image* pressed;
         double initialX;
+        Group* lock = nullptr;  // the locked badge of a world that can be locked (LockedTileBadge)
     };
 
     // Builds the scroll area on top of parent's children and scrolls it to the start offset; background
@@ -62,6 +63,9 @@ class LobbyCarousel {
     void detachWorldTiles();
     // The parallax and the tiles' travel for the current offset.
     void update();
+    // Shows the locked badge on each world tile whose board isOpen says is closed, hides it on the
+    // others (a world just bought opens at once).
+    void showLocks(const std::function<bool(std::string_view board)>& isOpen);
 
     ScrollView& scrollView() const { return *scroll_; }
     // The scroll area's horizontal content offset now, and the one it was built at.

@@ -67,6 +67,7 @@ inline constexpr PanelPlace kCoinPanel = {"assets/graphics/coinsBorder.png", "as
 inline constexpr PanelPlace kGemPanel = {"assets/graphics/gemsBorder.png", "assets/graphics/gem.png", -44,
                                          -20, -4};
 inline constexpr double kBalanceFontSize = 14;
+inline constexpr double kBalanceGap = 4;  // design units kept clear before a BUY button
 
 // The level panel: the star, then the bar's three pictures at one left-aligned place, each 110 pixels
 // wide stretched to 1.7 eighths of the design width, and the level number over the bar's middle.
@@ -78,6 +79,7 @@ inline constexpr double kLevelBarX = 136;
 inline constexpr double kLevelBarPictureWidth = 110;
 inline constexpr double kLevelBarWidth = 1.7 * 640 / 8;
 inline constexpr double kLevelFontSize = 12;
+inline constexpr double kLevelRoom = 104;  // design units of the bar the number may span, clear of the star
 
 inline constexpr std::string_view kBackground = "assets/menupage/background.png";
 inline constexpr double kBackgroundWidth = 900;  // design units; the parallax moves it over the screen

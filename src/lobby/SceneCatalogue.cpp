@@ -62,6 +62,9 @@ void addSceneScriptCommands(SceneManager& scenes, ScriptCommands& commands) {
         if (!manager->isDefined(args[0]))
             return "no scene '" + args[0] + "'";
         manager->gotoScene(args[0], SceneEffect::None, 0);
+        // A script command runs between frames: the jump is made now, so the next line (a tap on
+        // the new scene's button) finds the scene in place.
+        manager->applyRequests();
         return "";
     });
     commands.add("overlay", [manager](const std::vector<std::string>& args) -> std::string {

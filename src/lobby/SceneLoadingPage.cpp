@@ -13,8 +13,7 @@ constexpr double kSpinnerSize = 16;
 }
 
 SceneLoadingPage::~SceneLoadingPage() {
-    ctx_.runtime.cancel(leaveTimer_);
-    ctx_.runtime.cancel(simulatorTimer_);
+    cancelTimers();
 }
 
 void SceneLoadingPage::create(const SceneEvent& event) {
@@ -58,10 +57,20 @@ void SceneLoadingPage::show(const SceneEvent& event) {
     loadFirstVideos();
 }
 
+void SceneLoadingPage::hide(const SceneEvent& event) {
+    if (event.phase == ScenePhase::Will)
+        cancelTimers();
+}
+
 void SceneLoadingPage::leave() {
     ctx_.scenes->gotoScene("SceneMenu", SceneEffect::None, 0);
+    cancelTimers();
+}
+
+void SceneLoadingPage::cancelTimers() {
     ctx_.runtime.cancel(leaveTimer_);
     ctx_.runtime.cancel(simulatorTimer_);
+    leaveTimer_ = simulatorTimer_ = 0;
 }
 
 void SceneLoadingPage::loadFirstVideos() {

@@ -8,7 +8,8 @@ class Spinner;
 
 // The loading page: the launch picture turned to landscape, "LOADING . . ." and the activity
 // spinner. Once shown it leaves for the lobby after 3000 ms (250 ms in the development simulator).
-// It stays built and hidden afterwards: it does not remove itself.
+// Leaving it any other way first (a script's scene jump) cancels both timers, so a hidden page never
+// sends the game anywhere. It stays built and hidden afterwards: it does not remove itself.
 class SceneLoadingPage : public Scene {
   public:
     static constexpr double kLeaveMs = 3000;
@@ -19,12 +20,14 @@ class SceneLoadingPage : public Scene {
 
     void create(const SceneEvent& event) override;
     void show(const SceneEvent& event) override;
+    void hide(const SceneEvent& event) override;
 
     Spinner* spinner() const { return spinner_; }
 
   private:
     // Goes to the lobby with no effect and cancels both timers.
     void leave();
+    void cancelTimers();
     // Asks the video-ad network for its first rewarded and interstitial videos.
     void loadFirstVideos();
 

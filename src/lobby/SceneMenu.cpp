@@ -17,6 +17,7 @@
 #include "platform/SceneNavigator.h"
 #include "platform/Spinner.h"
 #include "platform/Text.h"
+#include "ui/TextFit.h"
 #include "ui/UtilityEffects.h"
 #include "ui/UtilityImage.h"
 
@@ -150,6 +151,7 @@ void SceneMenu::create(const SceneEvent& event) {
     newGames_ = std::make_unique<NewGameTiles>(ctx_, carousel_->newGameTile(0), carousel_->newGameTile(1));
     newGames_->startRotation();
     carousel_->attachWorldTiles([this](std::string_view name) { onTile(name); });
+    showLocks();
     updateCountdown();
     countdownTask_ = ctx_.runtime.addFrameCallback([this](double) { updateCountdown(); });
     ctx_.stateFields->add("lobby", [this] { return state(); });
@@ -163,10 +165,17 @@ void SceneMenu::buildTopBar(Group& view) {
     UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&star, 1), onRelease));
     panel(ctx_, view, kCoinPanel);
     coins_ = balanceText(ctx_, view, kCoinPanel.textX, ctx_.gameSettings.totalAmount);
-    UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&buy, 1), onRelease));
+    const auto buyButton =
+        UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&buy, 1), onRelease));
     panel(ctx_, view, kGemPanel);
     gems_ = balanceText(ctx_, view, kGemPanel.textX, ctx_.gameSettings.totalGem);
-    UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&buy2, 1), onRelease));
+    const auto buy2Button =
+        UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&buy2, 1), onRelease));
+    // Each balance runs up to its BUY button, shrinking rather than passing under it.
+    const double gap = kBalanceGap * g.xScale;
+    coinsRoom_ = TextFit::leftEdge(*buyButton.at(std::string(buy.name))) - gap - TextFit::leftEdge(*coins_);
+    gemsRoom_ = TextFit::leftEdge(*buy2Button.at(std::string(buy2.name))) - gap - TextFit::leftEdge(*gems_);
+    showBalances();
 
     Property levelStar;
     levelStar.file = std::string(kLevelStar);
@@ -189,7 +198,8 @@ void SceneMenu::buildTopBar(Group& view) {
     level.fontSize = kLevelFontSize;
     level.color = GlobalVariable::RouletteWhite;
     level.location = Point{kLevelBarX + kLevelBarWidth / 2, kTopBarY};
-    UtilityImage::createText(ctx_, view, level);
+    Text* number = UtilityImage::createText(ctx_, view, level);
+    TextFit::show(*number, std::to_string(level_), kLevelFontSize, kLevelRoom * g.xScale);
 
     UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&option, 1), onRelease));
 }
@@ -243,9 +253,19 @@ void SceneMenu::everyFrame() {
     } else if (!ctx_.audio->isChannelPlaying(kMusicChannel)) {
         ctx_.audio->playSound(kMusic, kMusicChannel, Audio::kLoopForever);
     }
-    coins_->setText(UtilityBasic::comma(ctx_.gameSettings.totalAmount));
-    gems_->setText(UtilityBasic::comma(ctx_.gameSettings.totalGem));
+    showBalances();
+    showLocks();
     carousel_->update();
+}
+
+void SceneMenu::showLocks() {
+    carousel_->showLocks(
+        [this](std::string_view board) { return LobbyWorlds::isOpen(ctx_.gameSettings, level_, board); });
+}
+
+void SceneMenu::showBalances() {
+    TextFit::show(*coins_, UtilityBasic::comma(ctx_.gameSettings.totalAmount), kBalanceFontSize, coinsRoom_);
+    TextFit::show(*gems_, UtilityBasic::comma(ctx_.gameSettings.totalGem), kBalanceFontSize, gemsRoom_);
 }
 
 void SceneMenu::updateCountdown() {

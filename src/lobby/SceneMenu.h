@@ -47,6 +47,10 @@ class SceneMenu : public Scene {
     const Spinner& spinner() const { return *spinner_; }
 
   private:
+    // Shows both balances, each shrunk where it would reach its BUY button.
+    void showBalances();
+    // Marks the tiles of the worlds not yet open at the lobby's level (and not bought).
+    void showLocks();
     void buildTopBar(Group& view);
     void buildBottomRow(Group& view);
     void onButton(std::string_view name);
@@ -59,6 +63,8 @@ class SceneMenu : public Scene {
     int level_ = 1;
     Text* coins_ = nullptr;
     Text* gems_ = nullptr;
+    double coinsRoom_ = 0;  // widths the balances may take before their BUY buttons
+    double gemsRoom_ = 0;
     Text* countdown_ = nullptr;
     Spinner* spinner_ = nullptr;
     std::unique_ptr<LobbyCarousel> carousel_;

@@ -4,17 +4,54 @@
 #include <sstream>
 
 #include "platform/Group.h"
-#include "platform/Shapes.h"
+#include "platform/RoundedRect.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
+#include "platform/Transitions.h"
 
 namespace {
-constexpr double kPanelWidth = 300;
-constexpr double kTitleSize = 15;
+
+// The dialog's look, in content units. It follows a phone's system alert: a rounded card over a
+// dimmed screen, a bold title over a quieter message, and rounded buttons side by side.
+constexpr double kPanelWidth = 280;
+constexpr double kPanelRadius = 14;
+constexpr double kBorder = 1.5;
+constexpr double kMargin = 14;
+constexpr double kTitleSize = 16;
 constexpr double kMessageSize = 11;
+constexpr double kMessageLineHeight = kMessageSize * 1.35;
 constexpr double kButtonSize = 12;
-constexpr double kButtonHeight = 26;
-constexpr double kMargin = 12;
+constexpr double kButtonHeight = 28;
+constexpr double kButtonRadius = 9;
+constexpr double kButtonGap = 8;
+constexpr double kButtonDepth = 2;  // the darker lower edge that makes a button stand up
+
+constexpr Rgba kDim{0, 0, 0, 0.5};
+constexpr Rgba kPanelFill{0.12, 0.08, 0.22, 0.97};
+constexpr Rgba kPanelRim{0.86, 0.67, 0.27, 1};
+constexpr Rgba kTitleColour{1, 0.84, 0.35, 1};
+constexpr Rgba kMessageColour{0.93, 0.92, 0.97, 1};
+constexpr Rgba kDivider{1, 1, 1, 0.14};
+constexpr Rgba kShine{1, 1, 1, 0.16};
+
+// Button 1 is the dialog's offer (UNLOCK NOW, OK, Rate); the others step back.
+struct ButtonColours {
+    Rgba face, pressed, edge;
+};
+constexpr ButtonColours kFirstButton{{0.17, 0.62, 0.31, 1}, {0.11, 0.45, 0.22, 1}, {0.07, 0.3, 0.14, 1}};
+constexpr ButtonColours kOtherButton{{0.33, 0.31, 0.48, 1}, {0.23, 0.21, 0.35, 1}, {0.15, 0.13, 0.24, 1}};
+
+// Opening: the card grows from a little larger and the dim fades in, both over kOpenMs.
+constexpr double kOpenMs = 150;
+constexpr double kOpenScale = 1.12;
+constexpr double kOpenAlpha = 0.3;
+
+RoundedRect* roundedRect(Group& group, double w, double h, double radius, Rgba fill) {
+    auto* r = group.add(std::make_unique<RoundedRect>(group.stage(), w, h, radius));
+    r->fill = fill;
+    return r;
+}
+
 }  // namespace
 
 AlertDialog::~AlertDialog() {
@@ -59,63 +96,104 @@ void AlertDialog::openFront() {
     open_ = true;
     const Open& d = queue_.front().dialog;
     const ViewableContent& v = stage_.view();
-    const double cx = v.originX + v.width / 2, cy = v.originY + v.height / 2;
 
     view_ = stage_.alertLayer().newGroup();
-    stage_.newTouchCover(*view_, {0, 0, 0, 0.5});
+    Rect* dim = stage_.newTouchCover(*view_, kDim);
 
+    // The card is built about its own centre, so that the opening zoom keeps it in place.
+    Group* card = view_->newGroup();
+    card->x = v.originX + v.width / 2;
+    card->y = v.originY + v.height / 2;
     const auto lines = wrap(d.message, kMessageSize, kPanelWidth - 2 * kMargin);
-    const double lineHeight = kMessageSize * 1.3;
-    const double panelHeight = kMargin + kTitleSize * 1.4 + lineHeight * static_cast<double>(lines.size()) +
-                               kMargin + kButtonHeight + kMargin;
-    Rect* panel = view_->newRect(kPanelWidth, panelHeight);
-    panel->x = cx;
-    panel->y = cy;
-    panel->fill = {0.12, 0.12, 0.16, 0.96};
+    const double panelHeight = kMargin + kTitleSize * 1.3 + kMargin / 2 +
+                               kMessageLineHeight * static_cast<double>(lines.size()) + kMargin +
+                               kButtonHeight + kButtonDepth + kMargin;
+    roundedRect(*card, kPanelWidth + 2 * kBorder, panelHeight + 2 * kBorder, kPanelRadius + kBorder,
+                kPanelRim);
+    roundedRect(*card, kPanelWidth, panelHeight, kPanelRadius, kPanelFill);
 
-    double y = cy - panelHeight / 2 + kMargin;
-    Text* title = view_->newText(d.title, "", kTitleSize);
+    double y = -panelHeight / 2 + kMargin;
+    Text* title = card->newText(d.title, "", kTitleSize);
     title->anchorY = 0;
-    title->x = cx;
     title->y = y;
-    y += kTitleSize * 1.4;
+    title->colour = kTitleColour;
+    y += kTitleSize * 1.3 + kMargin / 2;
     for (const auto& l : lines) {
-        Text* t = view_->newText(l, "", kMessageSize);
+        Text* t = card->newText(l, "", kMessageSize);
         t->anchorY = 0;
-        t->x = cx;
         t->y = y;
-        t->colour = {0.9, 0.9, 0.9, 1};
-        y += lineHeight;
+        t->colour = kMessageColour;
+        y += kMessageLineHeight;
     }
-    y += kMargin;
+    y += kMargin / 2;
+    Rect* divider = card->newRect(kPanelWidth - 2 * kMargin, 0.75);
+    divider->y = y;
+    divider->fill = kDivider;
+    y += kMargin / 2;
 
     const int n = static_cast<int>(d.buttons.size());
-    const double gap = 8;
-    const double buttonWidth = (kPanelWidth - 2 * kMargin - gap * (n - 1)) / n;
-    for (int k = 0; k < n; ++k) {
-        Rect* button = view_->newRect(buttonWidth, kButtonHeight);
-        button->anchorX = 0;
-        button->anchorY = 0;
-        button->x = cx - kPanelWidth / 2 + kMargin + k * (buttonWidth + gap);
-        button->y = y;
-        button->fill = {0.3, 0.3, 0.4, 1};
-        button->id = "alert." + std::to_string(k + 1);
-        button->setTouchHandler([this, button, k](const TouchEvent& e) {
-            if (e.phase == TouchPhase::Press)
-                button->fill = {0.5, 0.5, 0.65, 1};
-            if (e.phase == TouchPhase::Cancel)
-                button->fill = {0.3, 0.3, 0.4, 1};
-            if (e.phase == TouchPhase::Release) {
-                button->fill = {0.3, 0.3, 0.4, 1};
-                if (button->containsContentPoint(e.position))
-                    answer(k + 1);  // removes button
-            }
-            return true;
-        });
-        Text* label = view_->newText(d.buttons[static_cast<std::size_t>(k)], "", kButtonSize);
-        label->x = button->x + buttonWidth / 2;
-        label->y = y + kButtonHeight / 2;
-    }
+    const double buttonWidth = (kPanelWidth - 2 * kMargin - kButtonGap * (n - 1)) / n;
+    for (int k = 0; k < n; ++k)
+        addButton(*card, k, d.buttons[static_cast<std::size_t>(k)],
+                  -kPanelWidth / 2 + kMargin + k * (buttonWidth + kButtonGap) + buttonWidth / 2,
+                  y + kButtonHeight / 2, buttonWidth);
+
+    Transitions& tweens = stage_.transitions();
+    TweenOptions opening;
+    opening.time = kOpenMs;
+    TweenTo shown;
+    shown.alpha = 1;
+    dim->alpha = 0;
+    tweens.to(*dim, shown, opening);
+    shown.xScale = shown.yScale = 1;
+    card->xScale = card->yScale = kOpenScale;
+    card->alpha = kOpenAlpha;
+    tweens.to(*card, shown, opening);
+}
+
+void AlertDialog::addButton(Group& card, int k, const std::string& text, double x, double y, double width) {
+    const ButtonColours& colours = k == 0 ? kFirstButton : kOtherButton;
+    RoundedRect* edge = roundedRect(card, width, kButtonHeight, kButtonRadius, colours.edge);
+    edge->x = x;
+    edge->y = y + kButtonDepth;
+    RoundedRect* face = roundedRect(card, width, kButtonHeight, kButtonRadius, colours.face);
+    face->x = x;
+    face->y = y;
+    face->id = "alert." + std::to_string(k + 1);
+    RoundedRect* shine = roundedRect(card, width - 4, kButtonHeight / 2 - 1, kButtonRadius - 2, kShine);
+    shine->x = x;
+    shine->y = y - kButtonHeight / 4;
+    Text* label = card.newText(text, "", kButtonSize);
+    label->x = x;
+    label->y = y;
+
+    // Pressed: the face sinks onto its edge and darkens, while the finger stays on it.
+    const auto look = [=](bool pressed) {
+        face->fill = pressed ? colours.pressed : colours.face;
+        face->y = y + (pressed ? kButtonDepth : 0);
+        shine->y = y - kButtonHeight / 4 + (pressed ? kButtonDepth : 0);
+        shine->isVisible = !pressed;
+        label->y = y + (pressed ? kButtonDepth : 0);
+    };
+    face->setTouchHandler([this, face, look, k](const TouchEvent& e) {
+        switch (e.phase) {
+            case TouchPhase::Press:
+                look(true);
+                break;
+            case TouchPhase::Move:
+                look(face->containsContentPoint(e.position));
+                break;
+            case TouchPhase::Cancel:
+                look(false);
+                break;
+            case TouchPhase::Release:
+                look(false);
+                if (face->containsContentPoint(e.position))
+                    answer(k + 1);  // removes the button
+                break;
+        }
+        return true;
+    });
 }
 
 bool AlertDialog::answer(int n) {

@@ -11,8 +11,11 @@ class Stage;
 class Group;
 
 // Alert dialogs drawn by the game itself, over everything on the stage's alert layer, so they look
-// and behave the same in the window and headless. While one is open only its buttons take touches.
-// Requests made while one is open wait in order. Button k (1-based) has the touch id "alert.k".
+// and behave the same in the window and headless: a rounded card over a dimmed screen that zooms
+// and fades in over 150 ms (on the runtime's clock), with rounded buttons that sink while pressed.
+// While one is open only its buttons take touches, from its first frame on. Requests made while
+// one is open wait in order. Button k (1-based) has the touch id "alert.k". An answered dialog
+// goes at once, so the game beneath takes touches again in the same frame.
 class AlertDialog : public Alerts {
   public:
     struct Open {
@@ -39,6 +42,8 @@ class AlertDialog : public Alerts {
         std::function<void(int)> onAnswer;
     };
     void openFront();
+    // Button k (0-based) of the open dialog, centred at (x, y) of the card, width units wide.
+    void addButton(Group& card, int k, const std::string& text, double x, double y, double width);
     // Splits text into lines no wider than maxWidth content units at size.
     std::vector<std::string> wrap(const std::string& text, double size, double maxWidth) const;
 

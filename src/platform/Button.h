@@ -29,6 +29,8 @@ class Button : public DisplayObject {
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
     bool isPressed() const { return pressed_; }
+    // A finger that pressed it is still down (disabled meanwhile or not).
+    bool isHeld() const { return holding_; }
 
     double width() const override { return normal_.width; }
     double height() const override { return normal_.height; }

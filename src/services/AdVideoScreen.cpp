@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Group.h"
+#include "platform/RoundedRect.h"
 #include "platform/Shapes.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
@@ -11,7 +12,12 @@ namespace {
 
 constexpr double kTitleSize = 18;
 constexpr double kTextSize = 12;
-constexpr double kCloseSize = 22;
+constexpr double kCloseSize = 24;  // the round close button's diameter
+constexpr double kCloseRingWidth = 1.5;
+constexpr double kCrossWidth = 2;
+constexpr Rgba kCloseRing{0.95, 0.95, 0.97, 1};
+constexpr Rgba kCloseFace{0.16, 0.16, 0.2, 0.9};
+constexpr Rgba kClosePressed{0.35, 0.35, 0.42, 1};
 
 std::string countdownText(int secondsLeft) {
     return "Video ends in " + std::to_string(secondsLeft) + " s";
@@ -45,13 +51,33 @@ void AdVideoScreen::show(AdPlacement placement, int seconds, std::function<void(
     countdown_->x = cx;
     countdown_->y = cy + 3 * kTextSize;
 
-    Rect* close = view_->newRect(kCloseSize, kCloseSize);
-    close->x = v.originX + v.width - kCloseSize;
-    close->y = v.originY + kCloseSize;
-    close->fill = {0.35, 0.35, 0.4, 1};
+    addCloseButton({v.originX + v.width - kCloseSize, v.originY + kCloseSize});
+}
+
+void AdVideoScreen::addCloseButton(Point at) {
+    // A round button as video players show it: a light ring, a dark disc and a drawn cross.
+    auto disc = [this, at](double diameter, Rgba fill) {
+        auto* d = view_->add(std::make_unique<RoundedRect>(stage_, diameter, diameter, diameter / 2));
+        d->x = at.x;
+        d->y = at.y;
+        d->fill = fill;
+        return d;
+    };
+    RoundedRect* close = disc(kCloseSize, kCloseRing);
+    RoundedRect* face = disc(kCloseSize - 2 * kCloseRingWidth, kCloseFace);
+    const double arm = kCloseSize * 0.2;
+    for (const double turn : {1.0, -1.0}) {
+        Line* stroke = view_->newLine({at.x - arm, at.y - arm * turn}, {at.x + arm, at.y + arm * turn});
+        stroke->strokeWidth = kCrossWidth;
+        stroke->stroke = kCloseRing;
+        stroke->x = stroke->y = 0;
+    }
     close->id = "ad.close";
-    close->setTouchHandler([this, close](const TouchEvent& e) {
-        if (e.phase == TouchPhase::Release && close->containsContentPoint(e.position)) {
+    close->setTouchHandler([this, close, face](const TouchEvent& e) {
+        const bool over = close->containsContentPoint(e.position);
+        face->fill = (e.phase == TouchPhase::Press || e.phase == TouchPhase::Move) && over ? kClosePressed
+                                                                                           : kCloseFace;
+        if (e.phase == TouchPhase::Release && over) {
             // The network ends the video and calls hide(); take the callback first.
             auto onClose = onClose_;
             if (onClose)
@@ -59,9 +85,6 @@ void AdVideoScreen::show(AdPlacement placement, int seconds, std::function<void(
         }
         return true;
     });
-    Text* cross = view_->newText("X", "", kTextSize);
-    cross->x = close->x;
-    cross->y = close->y;
 }
 
 void AdVideoScreen::updateCountdown(int secondsLeft) {

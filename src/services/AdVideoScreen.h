@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "platform/Geometry.h"
 #include "services/AdNetwork.h"
 
 class Stage;
@@ -9,8 +10,8 @@ class Group;
 class Text;
 
 // The sandbox video drawn full screen over everything (on the alert layer, so nothing beneath takes
-// touches while it plays): a dark screen naming the placement, a countdown and a close button whose
-// touch id is "ad.close".
+// touches while it plays): a dark screen naming the placement, a countdown and a round close button,
+// darker while pressed, whose touch id is "ad.close".
 class AdVideoScreen : public AdVideoPresenter {
   public:
     explicit AdVideoScreen(Stage& stage) : stage_(stage) {}
@@ -23,6 +24,9 @@ class AdVideoScreen : public AdVideoPresenter {
     void hide() override;
 
   private:
+    // The round close button centred at a content point; a release over it closes the video.
+    void addCloseButton(Point at);
+
     Stage& stage_;
     Group* view_ = nullptr;
     Text* countdown_ = nullptr;

@@ -1,5 +1,7 @@
 #include "services/SceneShop.h"
 
+#include <algorithm>
+
 #include "app/GameContext.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
@@ -31,12 +33,15 @@ void onRelease(Button* button, std::function<void()> fn) {
 SceneShop::SceneShop(GameContext& ctx, ShopKind kind) : ctx_(ctx), kind_(kind) {}
 
 SceneShop::~SceneShop() {
+    if (dimCallback_ != 0)
+        ctx_.runtime.removeFrameCallback(dimCallback_);
     ctx_.runtime.cancel(productTimer_);
     ctx_.runtime.cancel(consumeTimer_);
 }
 
 void SceneShop::create(const SceneEvent& event) {
     screen_ = buildShopScreen(ctx_, event.view, kind_);
+    keepDimFullScreen(event.view);
     onRelease(screen_.back, [this] { close(); });
     onRelease(screen_.buy, [this] { buy(); });
     if (screen_.buyAd != nullptr) {
@@ -45,8 +50,29 @@ void SceneShop::create(const SceneEvent& event) {
     }
 }
 
+void SceneShop::keepDimFullScreen(const Group& view) {
+    Rect* dim = screen_.dim;
+    dimScale_ = {dim->xScale, dim->yScale};
+    const auto follow = [this, dim, &view] {
+        // The dim sits at the screen centre, which the zoom keeps in place.
+        const double zoom = std::max(view.xScale, 1e-3);
+        dim->xScale = dimScale_.x / zoom;
+        dim->yScale = dimScale_.y / zoom;
+    };
+    follow();
+    dimCallback_ = ctx_.runtime.addFrameCallback([follow](double) { follow(); });
+}
+
 void SceneShop::show(const SceneEvent& event) {
-    if (event.phase != ScenePhase::Did || shown_)
+    if (event.phase == ScenePhase::Will)
+        return;
+    if (dimCallback_ != 0) {
+        ctx_.runtime.removeFrameCallback(dimCallback_);
+        dimCallback_ = 0;
+        screen_.dim->xScale = dimScale_.x;
+        screen_.dim->yScale = dimScale_.y;
+    }
+    if (shown_)
         return;
     shown_ = true;
     const std::string_view label = shopLabel(kind_);

@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Geometry.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "services/ShopCatalogue.h"
 #include "services/ShopScreen.h"
 
 struct GameContext;
+class Group;
 
 // A shop of seven packages, shown as a modal overlay over the lobby or a board: the coin shop
 // SceneBuyCoins or the gem shop SceneBuyGems. Typical visit:
@@ -66,6 +68,9 @@ class SceneShop : public Scene {
     void close();
     void openOtherShop();
     void notice(std::string_view message);
+    // The opening zoom scales the whole view: until fully shown the dim is scaled against it, so it
+    // covers the screen from the first frame instead of growing with the picture.
+    void keepDimFullScreen(const Group& view);
 
     GameContext& ctx_;
     ShopKind kind_;
@@ -77,6 +82,8 @@ class SceneShop : public Scene {
     bool shown_ = false;
     TimerId productTimer_ = 0;
     TimerId consumeTimer_ = 0;
+    FrameCallbackId dimCallback_ = 0;
+    Point dimScale_;  // the dim's own scale at full size
 };
 
 // The coin shop; with "showBuyAd" in its parameters (any value) it opens in its buy-ad form.

@@ -78,7 +78,7 @@ ShopScreen buildShopScreen(GameContext& ctx, Group& view, ShopKind kind) {
     const Point stretched{g.xScale, g.yScale}, kept{g.mScale, g.mScale};
     ShopScreen s;
 
-    fullScreen(ctx, view, 0.3);
+    s.dim = fullScreen(ctx, view, 0.3);
 
     UtilityImage::Property picture;
     picture.file = std::string(art.picture);

@@ -15,6 +15,7 @@ class Rect;
 // invisible row areas with their selection markers, the link area, and (coin shop only) the buy-ad
 // layer, hidden with its two buttons disabled. Nothing here has a touch handler yet.
 struct ShopScreen {
+    Rect* dim = nullptr;  // the 30 % dim over the whole screen, behind everything
     Button* back = nullptr;
     Button* buy = nullptr;
     std::array<Rect*, 7> rows{};      // touch ids "row.1" ... "row.7"

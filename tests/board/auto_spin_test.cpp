@@ -96,4 +96,55 @@ TEST_F(AutoSpin, GoesOnAfterAFreeSpinRun) {
     EXPECT_TRUE(b.timing().isAutospin);
 }
 
+// After a free-spin run on auto spin the buttons come back while the next auto spin waits; a panel
+// opened then leaves only Boost whatever else happens, and the next spin closes it rather than
+// running under it.
+TEST_F(AutoSpin, ThePanelOpenedWhileAnAutoSpinWaitsNeverStaysOverASpin) {
+    for (const bool stopFirst : {false, true}) {
+        SCOPED_TRACE(stopFirst ? "auto spin stopped under the panel" : "auto spin goes on");
+        spins.clear();
+        forced.clear();
+        BoardController& b = enter(BoardId::Canyon);
+        force(SpinKind::Paid, award(b.model()));
+        for (int k = 0; k < 8; ++k)
+            force(SpinKind::Free, losing(b.model()).grid);
+        for (int k = 0; k < 3; ++k)
+            force(SpinKind::Paid, losing(b.model()).grid);
+        b.SpinEvent(TouchPhase::Press);
+        runtime.advance(1100);
+        b.SpinEvent(TouchPhase::Release);
+        for (int k = 0; k < 600 && !(spinsOf(SpinKind::Free) == 8 && b.responds(BoardButton::Boost)); ++k) {
+            runtime.advance(100);
+            if (!scenes.shown.empty())
+                closeOverlay();
+        }
+        ASSERT_TRUE(b.responds(BoardButton::Boost)) << "the buttons are back after the run";
+        ASSERT_TRUE(b.timing().isAutospin);
+        ASSERT_EQ(spinsOf(SpinKind::Paid), 1) << "the next auto spin waits";
+
+        b.onBoost();
+        ASSERT_TRUE(b.boostPanelVisible());
+        b.onAutoSpinMarker();
+        EXPECT_TRUE(b.timing().isAutospin) << "the marker does not respond under the panel";
+        if (stopFirst)
+            b.stopAutoSpin();
+        for (int i = 0; i < kMainButtonCount; ++i) {
+            const auto button = static_cast<BoardButton>(i);
+            EXPECT_EQ(b.responds(button), button == BoardButton::Boost) << i;
+            EXPECT_EQ(screen.isEnabled(button), button == BoardButton::Boost) << i;
+        }
+        for (int k = 0; k < 100 && spinsOf(SpinKind::Paid) < 2; ++k)
+            runtime.advance(100);
+        ASSERT_EQ(spinsOf(SpinKind::Paid), 2) << "the waiting spin runs";
+        EXPECT_FALSE(b.boostPanelVisible()) << "the spin closed the panel";
+        EXPECT_FALSE(screen.panel);
+        EXPECT_FALSE(b.responds(BoardButton::Boost)) << "nothing responds while the reels run";
+
+        runtime.advance(5000);
+        EXPECT_EQ(b.timing().isAutospin, !stopFirst);
+        EXPECT_EQ(b.responds(BoardButton::Menu), stopFirst) << "idle again only once stopped";
+        board.reset();
+    }
+}
+
 }  // namespace

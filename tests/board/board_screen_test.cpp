@@ -12,6 +12,8 @@
 #include "platform/Shapes.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "support/RecordEdit.h"
+#include "ui/TextFit.h"
 
 namespace {
 
@@ -275,4 +277,106 @@ TEST_F(ScreenTest, TheStateFieldDescribesTheBoardAndReadsNullOnceItIsGone) {
 
     leave();
     EXPECT_TRUE(nlohmann::json::parse(ctx.stateFields->line())["board"].is_null());
+}
+
+// A held Spin stays held while another finger opens and closes the boost panel: the hold counts
+// again from the close. Let go under the panel, it is no press any more.
+TEST_F(ScreenTest, AHeldSpinOutlastsTheBoostPanelAndALetGoUnderItIsForgotten) {
+    enter(BoardId::Deer);
+    for (int k = 0; k < 4; ++k)
+        force(SpinKind::Paid, losing(model()).grid);
+    stage.input().setMultitouch(true);
+    const Point spin = stage.findTouchable("Spin")->contentPosition();
+    const Point boost = stage.findTouchable("Boost")->contentPosition();
+    const auto tapBoost = [&] {
+        stage.input().press(2, boost);
+        stage.input().release(2, boost);
+    };
+    const auto paidSpins = [&] { return ctx.gameSettings.totalSpinTimes.Total; };
+
+    // Let go while the panel is open: closing it later starts nothing.
+    stage.input().press(1, spin);
+    tapBoost();
+    stage.input().release(1, spin);
+    tapBoost();
+    wait(2000);
+    EXPECT_FALSE(controller().timing().isAutospin);
+    EXPECT_EQ(paidSpins(), 0);
+
+    // Held through the panel: auto spin once held 1000 ms after the close.
+    stage.input().press(1, spin);
+    wait(300);
+    tapBoost();
+    ASSERT_TRUE(screen().hud().panelOpen());
+    wait(1500);
+    EXPECT_FALSE(controller().timing().isAutospin) << "no auto spin under the panel";
+    tapBoost();
+    ASSERT_FALSE(screen().hud().panelOpen());
+    wait(900);
+    EXPECT_FALSE(controller().timing().isAutospin) << "the hold counts again from the close";
+    wait(200);
+    EXPECT_TRUE(controller().timing().isAutospin) << "the held Spin becomes auto spin";
+    EXPECT_EQ(paidSpins(), 1);
+    stage.input().release(1, spin);
+    EXPECT_EQ(paidSpins(), 1) << "its release starts no further spin";
+}
+
+// With every balance at the largest value the record holds and the top bet step, each number of the
+// HUD stays inside its box: a balance before its BUY button, the total bet between the bet buttons,
+// the last win in its box, the level on its bar, the countdown in its pill. Where it fits, a text
+// keeps its design size.
+TEST_F(ScreenTest, EveryHudNumberStaysInsideItsBoxAtTheRecordsCaps) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    struct Span {
+        double left, right;
+    };
+    const auto spanOf = [](const DisplayObject* o) {
+        return Span{TextFit::leftEdge(*o), TextFit::rightEdge(*o)};
+    };
+    const auto expectInside = [](const Text* text, Span box, const char* what) {
+        const Span drawn{TextFit::leftEdge(*text), TextFit::rightEdge(*text)};
+        EXPECT_GE(drawn.left, box.left - 1e-9) << what << " '" << text->text() << "'";
+        EXPECT_LE(drawn.right, box.right + 1e-9) << what << " '" << text->text() << "'";
+    };
+    for (const BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        editRecord(ctx, [](GameSettings& s) {
+            s.totalAmount = s.totalGem = kMax;
+            s.lineMultiplier = 10'000'000;
+            s.totalScore = 1e11;
+        });
+        enter(id);
+        wait(100);
+        const BoardHud& hud = screen().hud();
+        const double unit = ctx.globals.xScale;  // content units per design unit
+        const auto centred = [&](const Text* text, double room) {
+            return Span{text->x - room * unit / 2, text->x + room * unit / 2};
+        };
+        EXPECT_EQ(hud.coinsText()->text(), UtilityBasic::comma(kMax));
+        expectInside(hud.coinsText(), {hud.coinsText()->x, spanOf(hud.button(BoardButton::Buy)).left},
+                     "coins");
+        expectInside(hud.gemsText(), {hud.gemsText()->x, spanOf(hud.button(BoardButton::Buy2)).left}, "gems");
+        expectInside(
+            hud.totalBetText(),
+            {spanOf(hud.button(BoardButton::MinusBet)).right, spanOf(hud.button(BoardButton::PlusBet)).left},
+            "total bet");
+        expectInside(hud.totalBetText(), centred(hud.totalBetText(), 88), "total bet box");
+        expectInside(hud.levelText(), centred(hud.levelText(), 104), "level");
+        expectInside(hud.countdownText(), centred(hud.countdownText(), 52), "countdown");
+        EXPECT_LT(hud.coinsText()->fontSize(), 14) << "shrunk to fit";
+        EXPECT_EQ(hud.lastWinText()->fontSize(), 14) << "\"0\" keeps its design size";
+
+        // A mega win at the top bet: the last win fits its box.
+        editRecord(ctx, [](GameSettings& s) { s.totalAmount = 1'000'000'000'000; });
+        force(SpinKind::Paid, mega(model()));
+        tap("Spin");
+        playUntilIdle();
+        ASSERT_GT(controller().state().lastWin, 1'000'000'000) << "a win of ten digits or more";
+        expectInside(hud.lastWinText(), centred(hud.lastWinText(), 112), "last win");
+        expectInside(
+            hud.lastWinText(),
+            {spanOf(hud.button(BoardButton::PlusBet)).right, spanOf(hud.button(BoardButton::Spin)).left},
+            "last win between the buttons");
+        leave();
+    }
 }

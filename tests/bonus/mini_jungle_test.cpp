@@ -204,7 +204,11 @@ TEST_F(MiniJungle, LaysOutItsObjectsOnTheBoardFrame) {
         EXPECT_FALSE(label(i).isVisible);
     }
     EXPECT_NEAR(picksLeft().x, at({-56, -94.5}).x, 1e-9);
-    EXPECT_NEAR(total().x, at({240, -94.5}).x, 1e-9);
+    const Image& totalLabel = label(2);
+    EXPECT_NEAR(total().x, totalLabel.x + totalLabel.width() * totalLabel.xScale / 2 + 0.75 * 6, 1e-9)
+        << "the total stands just after its label";
+    EXPECT_EQ(total().anchorX, 0);
+    EXPECT_NEAR(total().y, at({240, -94.5}).y, 1e-9);
     EXPECT_FALSE(picksLeft().isVisible);
     EXPECT_FALSE(total().isVisible);
     EXPECT_EQ(title().file(), "assets/graphics/bonusGame.png");
@@ -345,9 +349,10 @@ TEST_F(MiniJungle, OnlyAReleaseOverAPickableTilePicks) {
     stage.input().press(1, centre);
     runtime.advance(500);
     EXPECT_EQ(state()["picksMade"], 0) << "the press does nothing";
-    stage.input().move(1, {centre.x + 200, centre.y});
-    stage.input().release(1, {centre.x + 200, centre.y});
-    EXPECT_EQ(state()["picksMade"], 0) << "released away from the tile";
+    const Point belowGrid = at({0, 200});
+    stage.input().move(1, belowGrid);
+    stage.input().release(1, belowGrid);
+    EXPECT_EQ(state()["picksMade"], 0) << "released away from every tile";
     stage.input().press(1, centre);
     stage.input().cancel(1);
     EXPECT_EQ(state()["picksMade"], 0) << "a cancelled touch";
@@ -356,6 +361,45 @@ TEST_F(MiniJungle, OnlyAReleaseOverAPickableTilePicks) {
     EXPECT_TRUE(releaseAt(centre)) << "the fading tile still holds the finger...";
     EXPECT_EQ(state()["picksMade"], 1) << "...but a second touch while it fades picks nothing";
     EXPECT_EQ(audio.countPlays(kPickSound), 1);
+}
+
+// A tap that slides from one tile onto another picks the tile under the release; sliding onto a
+// tile already picked picks nothing.
+TEST_F(MiniJungle, ASlidingTapPicksTheTileItIsReleasedOver) {
+    openTiles();
+    stage.input().press(1, at(MiniJungleLayout::tileCentre(1)));
+    stage.input().move(1, at(MiniJungleLayout::tileCentre(3)));
+    stage.input().release(1, at(MiniJungleLayout::tileCentre(3)));
+    nlohmann::json s = state();
+    ASSERT_EQ(s["picksMade"], 1);
+    EXPECT_EQ(s["prizes"][0]["tile"], 3);
+
+    stage.input().press(1, at(MiniJungleLayout::tileCentre(2)));
+    stage.input().release(1, at(MiniJungleLayout::tileCentre(3)));
+    s = state();
+    EXPECT_EQ(s["picksMade"], 1) << "released over the tile already picked";
+    EXPECT_EQ(audio.countPlays(kPickSound), 1);
+}
+
+// Prizes of the top bet stay over their tiles, and the total after its label, short of the screen's
+// right edge; the total-win screen's amount fits its picture.
+TEST_F(MiniJungle, LargePrizesStayInsideTheirRooms) {
+    params["miniGameMinBonus"] = 100'000'000'000'000;
+    const double shown = openTiles();
+    for (const char* id : {"1", "3", "5"})
+        ASSERT_TRUE(tap(id));
+    const double right = at({312, 0}).x;
+    EXPECT_GE(total().x, label(2).x + label(2).width() * label(2).xScale / 2) << "after its label";
+    EXPECT_LE(total().x + total().width(), right + 1e-9) << total().text();
+    for (int k : {1, 3, 5}) {
+        const Point c = at(MiniJungleLayout::tileCentre(k));
+        EXPECT_LE(prizeText(k).width(), 0.75 * MiniJungleLayout::kCellWidth) << prizeText(k).text();
+        EXPECT_NEAR(prizeText(k).x, c.x, 1e-9);
+    }
+    until(shown + 1000 + 1000 + 100);
+    ASSERT_TRUE(totalWin().isVisible);
+    EXPECT_LE(totalWin().width(), 0.75 * 480 + 1e-9) << totalWin().text();
+    EXPECT_EQ(totalWinShadow().fontSize(), totalWin().fontSize()) << "the shadow matches";
 }
 
 TEST_F(MiniJungle, WithSoundOffNothingPlaysAndTheGameIsTheSame) {

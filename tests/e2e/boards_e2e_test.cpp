@@ -206,3 +206,49 @@ TEST(Boards, AMissingPictureOrSoundIsNamedOnceAndTheBoardPlaysOn) {
     EXPECT_GT(lookAt(shot).placeholder, 0) << "the missing runner sheet is drawn as the placeholder";
     EXPECT_EQ(r.states.at(0)["record"]["totalSpinTimes"]["SceneBoardCanyon"], 2);
 }
+
+// A script may jump to a board at once, before the loading page would leave for the lobby: the
+// hidden page's timers must not pull the game off the board half way through the spin.
+TEST(Boards, AJumpStraightToABoardStaysThereThroughTheWholeSpin) {
+    TempDir work;
+    const auto r = SlotsRun::run(work, work.path() / "data",
+                                 "scene SceneBoardDeer\ntap Spin\nwait 2900\nstate\nwait 11100\nstate\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.states.size(), 2u);
+    for (const auto& state : r.states)
+        EXPECT_EQ(state["scene"], "SceneBoardDeer");
+    const auto& done = r.states[1]["board"];
+    EXPECT_FALSE(done["spinning"]);
+    EXPECT_GT(done["lastWin"].get<std::int64_t>(), 0) << "the super spin paid on the board";
+}
+
+// Pictures of the largest balances: a record at the caps, on the lobby, a board at the top bet and
+// the mini game over it. Kept with KEEP_SHOTS=DIR to look at; every screen draws without a stand-in.
+TEST(Boards, TheLargestBalancesArePicturedOnEveryScreen) {
+    TempDir work;
+    const auto data = work.path() / "data";
+    std::filesystem::create_directories(data);
+    work.write("data/gamesettings.json",
+               R"({"totalAmount":9223372036854775807,"totalGem":9223372036854775807,)"
+               R"("lineMultiplier":10000000,"totalScore":1e11,"firstStartTime":4000000000})");
+    const char* keep = std::getenv("KEEP_SHOTS");
+    const auto shot = [&](const char* name) {
+        return ((keep != nullptr ? std::filesystem::path(keep) : work.path()) / name).string();
+    };
+    const std::string script = "wait 3100\nshot " + shot("caps-lobby.png") +
+                               "\nscene SceneBoardCanyon\nwait 100\nstate\nshot " + shot("caps-canyon.png") +
+                               "\nscene SceneBoardJungle\nwait 100\n"
+                               "overlay SceneMiniJungle {\"miniGameMinBonus\":50000000000}\nwait 1300\n"
+                               "tap 1\ntap 3\ntap 5\nwait 200\nshot " +
+                               shot("caps-mini.png") + "\n";
+    const auto r = SlotsRun::run(work, data, script);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.states.size(), 1u);
+    EXPECT_EQ(r.states[0]["board"]["hud"]["coins"], "9,223,372,036,854,775,807");
+    EXPECT_EQ(r.states[0]["board"]["hud"]["totalBet"], "500,000,000");
+    for (const char* name : {"caps-lobby.png", "caps-canyon.png", "caps-mini.png"}) {
+        const Look look = lookAt(shot(name));
+        EXPECT_EQ(look.width, 1280) << name;
+        EXPECT_LT(look.placeholder, 0.0005) << name;
+    }
+}

@@ -164,4 +164,8 @@ game=""
 if grep -qE "ERROR: (Address|Leak)Sanitizer|runtime error:" "$work/game.err"; then
   fail "the sanitizers reported an error"
 fi
+# Without a sound card the game says so in its own one line; the sound library's probing stays quiet.
+if grep -q "^ALSA lib" "$work/game.err"; then
+  fail "the sound library's own messages reached stderr"
+fi
 echo "window test: lobby, board, spin and quit all as a player sees them"

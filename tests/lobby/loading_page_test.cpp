@@ -50,6 +50,18 @@ TEST_F(LoadingPageTest, TheSimulatorLeavesAfter250Ms) {
     EXPECT_EQ(runtime.pendingTimerCount(), 1u) << "only the lobby's new-game rotation";
 }
 
+// Left early, by a jump to another scene, the page's timers die with its showing: nothing sends
+// the game to the lobby later.
+TEST_F(LoadingPageTest, LeftEarlyItNeverSendsTheGameToTheLobby) {
+    start(false);
+    runtime.advance(100);
+    scenes.gotoScene("SceneOption", SceneEffect::None, 0);
+    scenes.applyRequests();
+    ASSERT_EQ(scenes.currentSceneName(), "SceneOption");
+    runtime.advance(5000);
+    EXPECT_EQ(scenes.currentSceneName(), "SceneOption");
+}
+
 TEST_F(LoadingPageTest, ThePageShowsTheTurnedPictureTheTextAndTheSpinner) {
     renderer.setImageSize("Default@2x.png", 640, 960);
     start(false);

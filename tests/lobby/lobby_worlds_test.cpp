@@ -3,6 +3,7 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyWorlds.h"
 #include "platform/Spinner.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -12,6 +13,24 @@ struct LobbyWorldsTest : LobbyFixture {
             s.totalScore = score;
             s.totalGem = gems;
         });
+    }
+    // Whether the lobby shows a "LOCKED" badge (only Jungle can be locked), and its caption.
+    static const Text* findText(const DisplayObject& o, const std::string& start) {
+        if (const auto* t = dynamic_cast<const Text*>(&o); t != nullptr && t->text().rfind(start, 0) == 0)
+            return t;
+        for (std::size_t i = 0; i < o.childCount(); ++i) {
+            if (const Text* t = findText(*o.childAt(i), start))
+                return t;
+        }
+        return nullptr;
+    }
+    bool showsLocked(const std::string& text = "LOCKED") const {
+        const Text* label = findText(*manager.viewOf("SceneMenu"), text);
+        for (const DisplayObject* o = label; o != nullptr; o = o->parent()) {
+            if (!o->isVisible)
+                return false;
+        }
+        return label != nullptr;
     }
     // The goto requests made since the lobby was opened.
     std::vector<RecordingNavigator::Request> gotos() const {
@@ -80,7 +99,11 @@ TEST_F(LobbyWorldsTest, TwentyGemsUnlockJungleAndTheNextReleaseEntersIt) {
     EXPECT_EQ(alerts.open[0].message, "Unlock at Level 15  OR  Access now for 20 gems!");
     EXPECT_EQ(alerts.open[0].buttons, (std::vector<std::string>{"UNLOCK NOW", "UNLOCK LATER"}));
 
+    EXPECT_TRUE(showsLocked()) << "the tile says it is locked";
+    EXPECT_TRUE(showsLocked("LEVEL 15 OR 20 GEMS")) << "and what opens it";
     alerts.answer(1);
+    frame();
+    EXPECT_FALSE(showsLocked()) << "bought: open at once";
     EXPECT_EQ(ctx.gameSettings.totalGem, 0);
     EXPECT_EQ(savedRecord()["totalGem"], 0);
     EXPECT_EQ(savedRecord()["unlockStage"]["SceneBoardJungle"], true);
@@ -113,6 +136,7 @@ TEST_F(LobbyWorldsTest, UnlockNowWhenTheGemsAreNoLongerThereDoesNothing) {
 TEST_F(LobbyWorldsTest, AtLevel15JungleEntersWithoutADialogWhateverTheGems) {
     setPlayer(1401, 0);  // level 15
     openLobby();
+    EXPECT_FALSE(showsLocked()) << "every world open: no badge";
     tap("SceneBoardJungle");
     EXPECT_TRUE(alerts.titles.empty());
     ASSERT_EQ(gotos().size(), 1u);

@@ -6,6 +6,8 @@
 #include "platform/ScrollView.h"
 #include "platform/Spinner.h"
 #include "platform/Text.h"
+#include "support/RecordEdit.h"
+#include "ui/TextFit.h"
 
 namespace {
 
@@ -91,6 +93,34 @@ TEST_F(SceneMenuTest, BalancesShowAnyCreditWithinOneFrame) {
     frame();
     EXPECT_EQ(texts()[0]->text(), "1,534,567");
     EXPECT_EQ(texts()[1]->text(), "15");
+}
+
+// At the largest balances the record holds each balance shrinks to stay before its BUY button;
+// a small one keeps the design size.
+TEST_F(SceneMenuTest, BalancesStayBeforeTheirBuyButtonsAtAnySize) {
+    editRecord(ctx, [](GameSettings& s) {
+        s.totalAmount = s.totalGem = std::numeric_limits<std::int64_t>::max();
+        s.totalScore = 1e11;
+    });
+    openLobby();
+    frame();
+    const auto button = [&](const char* id) {
+        for (std::size_t i = 0; i < view().numChildren(); ++i) {
+            if (view().childAt(i)->id == id)
+                return view().childAt(i);
+        }
+        return static_cast<DisplayObject*>(nullptr);
+    };
+    for (const auto& [text, buy] : {std::pair{texts()[0], "Buy"}, std::pair{texts()[1], "Buy2"}}) {
+        ASSERT_NE(button(buy), nullptr);
+        EXPECT_EQ(text->text(), "9,223,372,036,854,775,807");
+        EXPECT_LE(TextFit::rightEdge(*text), TextFit::leftEdge(*button(buy))) << buy;
+    }
+    EXPECT_LE(texts()[2]->width(), 104 * ctx.globals.xScale) << "the level on its bar";
+
+    editRecord(ctx, [](GameSettings& s) { s.totalAmount = 500; });
+    frame();
+    EXPECT_EQ(texts()[0]->fontSize(), 14) << "a short balance keeps the design size";
 }
 
 // What every button of the lobby asks for: an overlay, analytics reports, ad requests.

@@ -55,6 +55,42 @@ TEST_F(AlertTest, AnOpenDialogTakesEveryTouchAndItsButtonsAnswerIt) {
     EXPECT_EQ(touches, 1);
 }
 
+// The dialog zooms and fades in over 150 ms on the runtime's clock, yet its buttons answer from the
+// first frame; a button sinks while the finger is on it and lets go without answering off it.
+TEST_F(AlertTest, TheDialogZoomsInAndItsButtonsShowTheirPress) {
+    alerts.showAlert("Notice", "Purchase failed.", {"OK", "Retry"}, record());
+    Group& view = *dynamic_cast<Group*>(stage.alertLayer().childAt(0));
+    DisplayObject& dim = *view.childAt(0);
+    DisplayObject& card = *view.childAt(1);
+    EXPECT_EQ(dim.alpha, 0);
+    EXPECT_GT(card.xScale, 1);
+    auto* ok = dynamic_cast<Rect*>(stage.findTouchable("alert.1"));
+    ASSERT_NE(ok, nullptr) << "touchable while it opens";
+    runtime.advance(75);
+    EXPECT_GT(dim.alpha, 0.2);
+    EXPECT_LT(dim.alpha, 0.8);
+    runtime.advance(100);
+    EXPECT_EQ(dim.alpha, 1);
+    EXPECT_EQ(card.xScale, 1);
+    EXPECT_EQ(card.alpha, 1);
+
+    const Rgba normal = ok->fill;
+    const double restY = ok->y;
+    const Point centre = ok->contentPosition();
+    stage.input().press(1, centre);
+    EXPECT_NE(ok->fill.g, normal.g) << "pressed: darker";
+    EXPECT_GT(ok->y, restY) << "pressed: sunk";
+    stage.input().move(1, {centre.x, centre.y + 100});
+    EXPECT_EQ(ok->fill.g, normal.g) << "the finger left it";
+    stage.input().release(1, {centre.x, centre.y + 100});
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(ok->y, restY);
+    stage.input().press(1, centre);
+    stage.input().release(1, centre);
+    EXPECT_EQ(answers, (std::vector<int>{1}));
+    EXPECT_EQ(stage.alertLayer().numChildren(), 0u) << "gone at once";
+}
+
 TEST(HeadlessAudio, AChannelPlaysForItsSoundsLengthOnTheVirtualClock) {
     Runtime runtime{Runtime::Options::virtualClock(0)};
     HeadlessAudio audio(runtime,

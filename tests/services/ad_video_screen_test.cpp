@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/Group.h"
 #include "platform/NullRenderer.h"
+#include "platform/RoundedRect.h"
 #include "platform/Runtime.h"
 #include "platform/Shapes.h"
 #include "platform/Stage.h"
@@ -68,4 +70,28 @@ TEST_F(VideoScreen, VideoLeftToRunIsWatchedAndTheScreenGoes) {
     EXPECT_TRUE(ended[0].completed);
     EXPECT_EQ(stage.findTouchable("ad.close"), nullptr);
     EXPECT_EQ(stage.alertLayer().numChildren(), 0u);
+}
+
+// The close button is a disc that darkens under the finger; sliding off it and letting go keeps the
+// video running.
+TEST_F(VideoScreen, TheRoundCloseButtonShowsItsPressAndASlideOffKeepsTheVideo) {
+    network.show("REWARDED-0000002");
+    auto* close = dynamic_cast<RoundedRect*>(stage.findTouchable("ad.close"));
+    ASSERT_NE(close, nullptr);
+    EXPECT_DOUBLE_EQ(close->radius(), close->width() / 2) << "round";
+    const Group& view = *close->parent();
+    std::size_t at = 0;
+    while (view.childAt(at) != close)
+        ++at;
+    const auto* face = dynamic_cast<const Rect*>(view.childAt(at + 1));
+    ASSERT_NE(face, nullptr);
+    const Rgba normal = face->fill;
+    stage.input().press(1, {close->x, close->y});
+    EXPECT_NE(face->fill.r, normal.r) << "pressed";
+    stage.input().move(1, {close->x - 100, close->y + 100});
+    EXPECT_EQ(face->fill.r, normal.r);
+    stage.input().release(1, {close->x - 100, close->y + 100});
+    runtime.advance(Runtime::kFrameMs);
+    EXPECT_TRUE(ended.empty()) << "let go off the button";
+    EXPECT_NE(stage.findTouchable("ad.close"), nullptr);
 }

@@ -105,6 +105,31 @@ TEST_F(ShopTest, EachShopOpensOnItsDeluxePackage) {
     }
 }
 
+// The opening zoom grows the picture, not the dim: on every frame that shows the shop at all, the
+// dim covers the whole screen.
+TEST_F(ShopTest, TheDimCoversTheScreenThroughTheOpeningZoom) {
+    scenes.showOverlay("SceneBuyCoins", OverlayOptions{SceneEffect::ZoomOutIn, 150, true, {}});
+    const ViewableContent& v = stage.view();
+    int zoomedFrames = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        runtime.advance(Runtime::kFrameMs);
+        const Rect& dim = *shop().screen().dim;
+        const double zoom = dim.parent()->xScale;
+        if (zoom <= 0)
+            continue;  // nothing of the shop shows yet
+        zoomedFrames += zoom < 1 ? 1 : 0;
+        const Quad q = dim.localQuad(false);
+        const Point topLeft = dim.contentTransform().apply(q[0]);
+        const Point bottomRight = dim.contentTransform().apply(q[2]);
+        EXPECT_LE(topLeft.x, v.originX + 1e-6) << "frame " << frame << ", zoom " << zoom;
+        EXPECT_LE(topLeft.y, v.originY + 1e-6) << frame;
+        EXPECT_GE(bottomRight.x, v.originX + v.width - 1e-6) << frame;
+        EXPECT_GE(bottomRight.y, v.originY + v.height - 1e-6) << frame;
+        EXPECT_DOUBLE_EQ(dim.fill.a, 0.3);
+    }
+    EXPECT_GE(zoomedFrames, 3) << "the zoom was watched";
+}
+
 TEST_F(ShopTest, ARowReleasedIsReportedAndSelected) {
     open("SceneBuyGems");
     events();

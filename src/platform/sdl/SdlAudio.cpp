@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <filesystem>
 #include <iostream>
@@ -10,9 +11,26 @@ namespace sdl {
 
 namespace {
 constexpr int kChannels = 16;
+
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
+                     const char* /*fmt*/, ...) {}
+
+// ALSA writes every failed probe to stderr ("cannot find card '0'" and the like) while SDL looks
+// for a device, before the game can say so in one line. Where libasound is installed it is loaded
+// here, and kept loaded, with a handler that drops those lines; SDL then uses the same library.
+void quietAlsa() {
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(ErrorHandler);
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr)
+        return;
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        set(&ignoreAlsaError);
 }
+}  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::open(const std::string& assetRoot) {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         std::cerr << "slots: no sound (" << Mix_GetError() << ")\n";
         return nullptr;
