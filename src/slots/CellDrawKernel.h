@@ -1,9 +1,9 @@
 #pragma once
 
 // The cell draws with SSE2 vectors, for CellDraw.cpp and for the vector files that fuse the draws
-// with the line scan (LineScanSsse3.cpp, LineScanAvx2.cpp). Everything here has internal linkage, so
-// each file compiles it for its own instruction set; a file built for one includes every other header
-// first, so that only these functions take that instruction set.
+// with the line scan (LineScanSsse3.cpp, LineScanAvx2.cpp, LineScanAvx512.cpp). Everything here has internal
+// linkage, so each file compiles it for its own instruction set; a file built for one includes every other
+// header first, so that only these functions take that instruction set.
 
 #include <emmintrin.h>
 

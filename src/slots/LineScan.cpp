@@ -7,6 +7,8 @@
 #include "slots/CellDraw.h"
 #include "slots/Generation.h"
 #include "slots/LineScanKernel.h"
+#include "slots/RandomSpins.h"
+#include "slots/RandomSpinsKernel.h"
 
 // The scans built for an instruction set, each in a file of its own (see CMakeLists.txt).
 #if defined(SLOTS_X86_SCANS)
@@ -16,6 +18,18 @@ LineTotals drawAndScanSsse3(const CellDraws& draws, const ScanTables& tables, Ra
                             std::uint8_t* grid, int rows);
 LineTotals drawAndScanAvx2(const CellDraws& draws, const ScanTables& tables, Random& random,
                            std::uint8_t* grid, int rows);
+LineTotals scanLinesAvx512(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets);
+LineTotals drawAndScanAvx512(const CellDraws& draws, const ScanTables& tables, Random& random,
+                             std::uint8_t* grid, int rows);
+void playRandomSpinsSsse3(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                          Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                          RandomSpinCounts& counts);
+void playRandomSpinsAvx2(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                         Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                         RandomSpinCounts& counts);
+void playRandomSpinsAvx512(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                           Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                           RandomSpinCounts& counts);
 #endif
 
 namespace {
@@ -178,6 +192,8 @@ struct PortableBytes {
 
 using ScanFunction = LineTotals (*)(const ScanTables&, const std::uint8_t*, int, LineSets*);
 using DrawAndScanFunction = LineTotals (*)(const CellDraws&, const ScanTables&, Random&, std::uint8_t*, int);
+using RandomSpinsFunction = void (*)(const CellDraws&, const ScanTables&, int, int, Random&, std::int64_t,
+                                     const RandomSpinRules&, RandomSpinCounts&);
 
 LineTotals scanPortable(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets) {
     if (rows == 4) {
@@ -197,6 +213,22 @@ LineTotals drawAndScanPortable(const CellDraws& draws, const ScanTables& tables,
     return scanPortable(tables, grid, rows, nullptr);
 }
 
+// The random mode's loop without vector instructions: each spin drawn into a grid and scanned.
+void playRandomSpinsPortable(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                             Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                             RandomSpinCounts& counts) {
+    const auto spin = [&](Random& source) {
+        Grid grid;
+        drawGrid(draws, source, grid);
+        std::uint64_t reelOne;
+        std::memcpy(&reelOne, grid.front().data(), sizeof reelOne);
+        return DrawnSpin{scanPortable(tables, grid.front().data(), rows, nullptr), reelOne};
+    };
+    if (rows == 4)
+        return countRandomSpins<4>(random, spins, rules, fireIndex, counts, spin);
+    countRandomSpins<3>(random, spins, rules, fireIndex, counts, spin);
+}
+
 bool processorHas(ScanBackend backend) {
 #if defined(SLOTS_X86_SCANS)
     __builtin_cpu_init();
@@ -207,6 +239,9 @@ bool processorHas(ScanBackend backend) {
             return __builtin_cpu_supports("ssse3");
         case ScanBackend::avx2:
             return __builtin_cpu_supports("avx2");
+        case ScanBackend::avx512:
+            // The check includes the system's saving of the wide registers.
+            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
     }
     return false;
 #else
@@ -216,6 +251,8 @@ bool processorHas(ScanBackend backend) {
 
 ScanFunction scanFunction(ScanBackend backend) {
 #if defined(SLOTS_X86_SCANS)
+    if (backend == ScanBackend::avx512)
+        return scanLinesAvx512;
     if (backend == ScanBackend::avx2)
         return scanLinesAvx2;
     if (backend == ScanBackend::ssse3)
@@ -227,6 +264,8 @@ ScanFunction scanFunction(ScanBackend backend) {
 
 DrawAndScanFunction drawAndScanFunction(ScanBackend backend) {
 #if defined(SLOTS_X86_SCANS)
+    if (backend == ScanBackend::avx512)
+        return drawAndScanAvx512;
     if (backend == ScanBackend::avx2)
         return drawAndScanAvx2;
     if (backend == ScanBackend::ssse3)
@@ -236,8 +275,21 @@ DrawAndScanFunction drawAndScanFunction(ScanBackend backend) {
     return drawAndScanPortable;
 }
 
+RandomSpinsFunction randomSpinsFunction(ScanBackend backend) {
+#if defined(SLOTS_X86_SCANS)
+    if (backend == ScanBackend::avx512)
+        return playRandomSpinsAvx512;
+    if (backend == ScanBackend::avx2)
+        return playRandomSpinsAvx2;
+    if (backend == ScanBackend::ssse3)
+        return playRandomSpinsSsse3;
+#endif
+    (void)backend;
+    return playRandomSpinsPortable;
+}
+
 ScanBackend bestBackend() {
-    for (ScanBackend backend : {ScanBackend::avx2, ScanBackend::ssse3}) {
+    for (ScanBackend backend : {ScanBackend::avx512, ScanBackend::avx2, ScanBackend::ssse3}) {
         if (processorHas(backend))
             return backend;
     }
@@ -247,6 +299,7 @@ ScanBackend bestBackend() {
 const ScanBackend kBackend = bestBackend();
 const ScanFunction kScan = scanFunction(kBackend);
 const DrawAndScanFunction kDrawAndScan = drawAndScanFunction(kBackend);
+const RandomSpinsFunction kRandomSpins = randomSpinsFunction(kBackend);
 // fillRandom's draws of each board (only their addresses: safe whatever the order of start-up).
 const std::array<const CellDraws*, 3> kFillRandomDraws = {
     &fillRandomDraws(canyonBoard()), &fillRandomDraws(deerBoard()), &fillRandomDraws(jungleBoard())};
@@ -285,4 +338,17 @@ LineTotals fillRandomAndScan(const BoardModel& board, Random& random, Grid& grid
 LineTotals fillRandomAndScanOn(ScanBackend backend, const BoardModel& board, Random& random, Grid& grid) {
     return drawAndScanFunction(backend)(fillRandomDraws(board), kScanTables[static_cast<int>(board.id)],
                                         random, bytesOf(grid), board.rows);
+}
+
+void playRandomSpins(const BoardModel& board, Random& random, std::int64_t spins,
+                     const RandomSpinRules& rules, RandomSpinCounts& counts) {
+    const auto id = static_cast<std::size_t>(board.id);
+    kRandomSpins(*kFillRandomDraws[id], kScanTables[id], board.rows, board.fireIndex, random, spins, rules,
+                 counts);
+}
+
+void playRandomSpinsOn(ScanBackend backend, const BoardModel& board, Random& random, std::int64_t spins,
+                       const RandomSpinRules& rules, RandomSpinCounts& counts) {
+    randomSpinsFunction(backend)(fillRandomDraws(board), kScanTables[static_cast<int>(board.id)], board.rows,
+                                 board.fireIndex, random, spins, rules, counts);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
 // The line scan written once over a byte-vector type, for LineScan.cpp (portable bytes) and the
-// files built for an instruction set (LineScanSsse3.cpp, LineScanAvx2.cpp). Only templates and plain
-// structs live here: those files must share no inline function with the rest of the program, or the
-// linker could hand their instructions to a processor without them.
+// files built for an instruction set (LineScanSsse3.cpp, LineScanAvx2.cpp, LineScanAvx512.cpp). Only
+// templates and plain structs live here: those files must share no inline function with the rest of the
+// program, or the linker could hand their instructions to a processor without them.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "slots/LineScan.h"
@@ -45,7 +46,7 @@ template <class Ops, int Rows, bool Sets>
     using V = typename Ops::V;
     using Half = typename Ops::Half;
     constexpr int kLanes = Ops::kLanes;
-    constexpr int kVectors = (Rows == 4 ? 64 : 32) / kLanes;  // 50 and 30 lines
+    constexpr int kVectors = std::max(1, (Rows == 4 ? 64 : 32) / kLanes);  // 50 and 30 lines
     const V source = Ops::widen(visible);
     const V fifth = Rows == 4 ? Ops::widen(fifthSource) : source;
     const V wild = Ops::widen(Ops::load16(tables.wild));
@@ -79,8 +80,9 @@ template <class Ops, int Rows, bool Sets>
         if constexpr (Sets) {
             const int shift = kLanes * vector;
             const auto set = [&](V mask) { return std::uint64_t{Ops::signs(mask)} << shift; };
-            const std::uint64_t all = (kLanes == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << kLanes) - 1)
-                                      << shift;
+            constexpr std::uint64_t kAllLanes =
+                kLanes == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (kLanes % 64)) - 1;
+            const std::uint64_t all = kAllLanes << shift;
             lineSets.winners |= ~set(Ops::equal(pay, Ops::zero())) & all;
             lineSets.runOfAtLeast[3] |= set(run3);
             lineSets.runOfAtLeast[4] |= set(run4);

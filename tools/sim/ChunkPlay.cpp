@@ -10,12 +10,15 @@
 #include "slots/LineScan.h"
 #include "slots/MiniGame.h"
 #include "slots/Payout.h"
+#include "slots/RandomSpins.h"
 #include "slots/SpinCycle.h"
 
 namespace {
 
 // Progress is published every this many paid spins, so the shared counter costs nothing.
 constexpr std::int64_t kProgressStep = 1 << 16;
+static_assert(kProgressStep <= kMaxRandomSpinsPerCall);
+static_assert(std::tuple_size_v<decltype(RandomSpinCounts::histogram)> == kHistogramBuckets);
 
 // Publishes progress every kProgressStep spins and the rest when the chunk ends.
 class ProgressShare {
@@ -96,9 +99,9 @@ void playRandomDumped(const SimOptions& options, std::int64_t first, std::int64_
     }
 }
 
-// Random mode without a dump: the fill fused with the line scan, and the spin counted in line-bet
-// units in locals; the chunk's counts become coins once at the end. Every win of the mode is units x
-// lineMultiplier x boost, so the sums come out the same to the coin.
+// Random mode without a dump: the slots library's random-spin loop, counted in line-bet units, a
+// progress step at a time; the chunk's counts become coins once at the end. Every win of the mode is
+// units x lineMultiplier x boost, so the sums come out the same to the coin.
 void playRandom(const SimOptions& options, std::int64_t spins, Random& random, SimTally& tally,
                 const ChunkOutputs& outputs) {
     const BoardModel& board = boardModel(options.board);
@@ -109,39 +112,29 @@ void playRandom(const SimOptions& options, std::int64_t spins, Random& random, S
     std::vector<std::uint8_t> bucketOf(static_cast<std::size_t>(unitBuckets.floors.back() + 1));
     for (std::size_t units = 0; units < bucketOf.size(); ++units)
         bucketOf[units] = static_cast<std::uint8_t>(unitBuckets.of(static_cast<std::int64_t>(units)));
-    const std::int64_t top = unitBuckets.floors.back();
+    const RandomSpinRules rules{bucketOf, options.boost};
 
-    Grid grid{};
-    const PayoutContext context;  // one coin per unit: totals in units
-    const bool fireColumns = board.fireIndex != 0;
-    ProgressShare progress(outputs.progress);
-    std::int64_t units = 0, maxUnits = 0, hits = 0, freeSpins = 0, bonusGames = 0, superSpins = 0;
+    RandomSpinCounts counts;
     ExactSum squares = 0;
-    std::array<std::int64_t, kHistogramBuckets> histogram{};
-    for (std::int64_t spin = 0; spin < spins; ++spin) {
-        const GridTotals totals = gridTotals(context, fillRandomAndScan(board, random, grid));
-        const std::int64_t won = totals.winNumber;
-        units += won;
-        squares += static_cast<ExactSum>(won * won);
-        maxUnits = std::max(maxUnits, won);
-        hits += won > 0;
-        histogram[bucketOf[static_cast<std::size_t>(std::min(won * options.boost, top))]] += 1;
-        freeSpins += totals.freeSpinsAwarded;
-        bonusGames += totals.bonusGameTriggered;
-        if (fireColumns)
-            superSpins += isFireColumn(board, grid);
-        progress.spinDone();
+    for (std::int64_t done = 0; done < spins;) {
+        const std::int64_t step = std::min(kProgressStep, spins - done);
+        playRandomSpins(board, random, step, rules, counts);
+        squares += counts.unitsSquared;  // moved out each step, so that its 64 bits never fill up
+        counts.unitsSquared = 0;
+        done += step;
+        if (outputs.progress != nullptr)
+            outputs.progress->fetch_add(step, std::memory_order_relaxed);
     }
     tally.paidSpins += spins;
-    tally.hits += hits;
-    tally.coinsWon += static_cast<ExactSum>(units) * coinsPerUnit;
+    tally.hits += counts.hits;
+    tally.coinsWon += static_cast<ExactSum>(counts.units) * coinsPerUnit;
     tally.coinsWonSquared += squares * coinsPerUnit * coinsPerUnit;
-    tally.maxWin = std::max(tally.maxWin, maxUnits * coinsPerUnit);
-    for (std::size_t bucket = 0; bucket < histogram.size(); ++bucket)
-        tally.histogram[bucket] += histogram[bucket];
-    tally.freeSpinAwards += freeSpins;
-    tally.bonusGames += bonusGames;
-    tally.superSpins += superSpins;
+    tally.maxWin = std::max(tally.maxWin, counts.maxUnits * coinsPerUnit);
+    for (std::size_t bucket = 0; bucket < counts.histogram.size(); ++bucket)
+        tally.histogram[bucket] += counts.histogram[bucket];
+    tally.freeSpinAwards += counts.freeSpinAwards;
+    tally.bonusGames += counts.bonusGames;
+    tally.superSpins += counts.superSpins;
 }
 
 // One player's session: the board's own spin cycle, driven in a loop instead of by timers, with the

@@ -1,0 +1,90 @@
+#pragma once
+
+// The random mode's loop written once, for LineScan.cpp (plain bytes) and the files built for an
+// instruction set. Only templates and plain structs live here, for the reason LineScanKernel.h gives.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "core/Random.h"
+#include "slots/LineScan.h"
+#include "slots/LineScanKernel.h"
+#include "slots/RandomSpins.h"
+#if defined(__SSE2__)
+#include "slots/CellDrawKernel.h"
+#endif
+
+// What one spin of the loop gives: its scan, and reel 1's cells (cell 1, the hidden one, in the low
+// byte) for the fire-column test.
+struct DrawnSpin {
+    LineTotals totals;
+    std::uint64_t reelOne;
+};
+
+// Plays spins with drawSpin(random) and adds them to counts. The random source and every counter are
+// locals for the loop, so that nothing the loop stores can alias them and they stay in registers.
+template <int Rows, class DrawSpin>
+[[gnu::always_inline]] inline void countRandomSpins(Random& source, std::int64_t spins,
+                                                    const RandomSpinRules& rules, int fireIndex,
+                                                    RandomSpinCounts& counts, DrawSpin drawSpin) {
+    Random random = source;
+    const std::uint8_t* bucketOf = rules.bucketOfUnits.data();
+    const auto top = static_cast<std::int64_t>(rules.bucketOfUnits.size()) - 1;
+    const std::int64_t boost = rules.boost;
+    // Reel 1's visible cells all the fire symbol; a board without one gets a pattern no cells match.
+    constexpr std::uint64_t kRowsMask = (std::uint64_t{1} << (8 * Rows)) - 1;
+    const std::uint64_t fireColumn =
+        fireIndex == 0 ? ~std::uint64_t{0} : (kRowsMask / 0xff) * static_cast<std::uint64_t>(fireIndex);
+
+    std::int64_t units = 0, maxUnits = 0, hits = 0, freeSpins = 0, bonusGames = 0, superSpins = 0;
+    std::uint64_t squares = 0;
+    std::array<std::int64_t, 8> histogram{};
+    for (std::int64_t spin = 0; spin < spins; ++spin) {
+        const DrawnSpin drawn = drawSpin(random);
+        const std::int64_t won = drawn.totals.units();
+        units += won;
+        squares += static_cast<std::uint64_t>(won * won);
+        maxUnits = std::max(maxUnits, won);
+        hits += won > 0;
+        histogram[bucketOf[std::min(won * boost, top)]] += 1;
+        const std::uint64_t bits = drawn.totals.bits;
+        freeSpins +=
+            static_cast<std::int64_t>((bits >> 24) & ~(bits >> 25) & 1);  // no free spins with the bonus
+        bonusGames += static_cast<std::int64_t>((bits >> 25) & 1);
+        superSpins += ((drawn.reelOne >> 8) & kRowsMask) == fireColumn;
+    }
+    source = random;
+    counts.units += units;
+    counts.unitsSquared += squares;
+    counts.maxUnits = std::max(counts.maxUnits, maxUnits);
+    counts.hits += hits;
+    counts.freeSpinAwards += freeSpins;
+    counts.bonusGames += bonusGames;
+    counts.superSpins += superSpins;
+    for (std::size_t bucket = 0; bucket < histogram.size(); ++bucket)
+        counts.histogram[bucket] += histogram[bucket];
+}
+
+#if defined(__SSE2__)
+// The loop with the cells drawn into vector registers and scanned from there with Ops: the grid is
+// never stored, since nothing but the scan reads it.
+template <class Ops>
+[[gnu::always_inline]] inline void vectorRandomSpins(const CellDraws& draws, const ScanTables& tables,
+                                                     int rows, int fireIndex, Random& random,
+                                                     std::int64_t spins, const RandomSpinRules& rules,
+                                                     RandomSpinCounts& counts) {
+    if (rows == 4) {
+        return countRandomSpins<4>(random, spins, rules, fireIndex, counts, [&](Random& source) {
+            const LaneVectors lanes = drawVectors<7>(draws, source);
+            return DrawnSpin{scanLanes<Ops, 4>(tables, lanes.first, lanes.second),
+                             static_cast<std::uint64_t>(_mm_cvtsi128_si64(lanes.first))};
+        });
+    }
+    countRandomSpins<3>(random, spins, rules, fireIndex, counts, [&](Random& source) {
+        const LaneVectors lanes = drawVectors<5>(draws, source);
+        return DrawnSpin{scanLanes<Ops, 3>(tables, lanes.first, lanes.second),
+                         static_cast<std::uint64_t>(_mm_cvtsi128_si64(lanes.first))};
+    });
+}
+#endif
