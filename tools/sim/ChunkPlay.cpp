@@ -42,6 +42,31 @@ class ProgressShare {
     std::int64_t unpublished_ = 0;
 };
 
+// The trace of a chunk played into a tally that may already hold other chunks: its sums are told
+// from what the tally held when the chunk began.
+class TraceSteps {
+  public:
+    TraceSteps(RunTrace* trace, const SimTally& tally)
+        : trace_(trace),
+          tally_(tally),
+          coinsBefore_(tally.coinsWon),
+          squaresBefore_(tally.coinsWonSquared),
+          spinsBefore_(tally.paidSpins) {}
+    // After every paid spin: a point every progress step, and one after the last spin.
+    void spinDone(bool last) {
+        const std::int64_t spins = tally_.paidSpins - spinsBefore_;
+        if (trace_ != nullptr && (spins % kProgressStep == 0 || last))
+            trace_->points.push_back(
+                {spins, tally_.coinsWon - coinsBefore_, tally_.coinsWonSquared - squaresBefore_});
+    }
+
+  private:
+    RunTrace* trace_;
+    const SimTally& tally_;
+    ExactSum coinsBefore_, squaresBefore_;
+    std::int64_t spinsBefore_;
+};
+
 WinningLists listsFor(const ChunkOutputs& outputs) {
     return outputs.dump != nullptr || outputs.digest != nullptr ? WinningLists::build : WinningLists::skip;
 }
@@ -86,6 +111,8 @@ void playRandomDumped(const SimOptions& options, std::int64_t first, std::int64_
     context.useBoostNumber = options.boost;
     SpinResult result;
     ProgressShare progress(outputs.progress);
+    TraceSteps trace(outputs.trace, tally);
+    const ExactSum coinsBefore = tally.coinsWon;
     for (std::int64_t spin = 0; spin < spins; ++spin) {
         fillRandom(board, random, result.endingFrameIndex);
         checkPayout(board, context, result);
@@ -96,7 +123,10 @@ void playRandomDumped(const SimOptions& options, std::int64_t first, std::int64_
         dumpLine(*outputs.dump, board, first + spin + 1, "paid", "fillRandom", result.endingFrameIndex,
                  result);
         progress.spinDone();
+        trace.spinDone(spin + 1 == spins);
     }
+    if (outputs.trace != nullptr)
+        outputs.trace->bySource[static_cast<int>(ReturnSource::lineWins)] += tally.coinsWon - coinsBefore;
 }
 
 // Random mode without a dump: the slots library's random-spin loop, counted in line-bet units, a
@@ -124,6 +154,14 @@ void playRandom(const SimOptions& options, std::int64_t spins, Random& random, S
         done += step;
         if (outputs.progress != nullptr)
             outputs.progress->fetch_add(step, std::memory_order_relaxed);
+        if (outputs.trace != nullptr) {
+            outputs.trace->points.push_back({done, static_cast<ExactSum>(counts.units) * coinsPerUnit,
+                                             squares * coinsPerUnit * coinsPerUnit});
+        }
+    }
+    if (outputs.trace != nullptr) {
+        outputs.trace->bySource[static_cast<int>(ReturnSource::lineWins)] +=
+            static_cast<ExactSum>(counts.units) * coinsPerUnit;
     }
     tally.paidSpins += spins;
     tally.hits += counts.hits;
@@ -149,6 +187,7 @@ class PlayerSession {
           tally_(tally),
           dump_(outputs.dump),
           digest_(outputs.digest),
+          trace_(outputs.trace),
           buckets_(board_.totalBet(options.lineMultiplier)),
           settings_(startingRecord(options)),
           cycle_(board_, settings_.totalScore, listsFor(outputs)) {}
@@ -202,6 +241,10 @@ class PlayerSession {
             cycle_.applyTransform(random_);
         }
 
+        source_ = request.kind == SpinKind::Free ? ReturnSource::freeSpins
+                  : request.kind == SpinKind::Respin || plan.feature != StopFeature::none
+                      ? ReturnSource::features
+                      : ReturnSource::lineWins;
         const Settlement settlement = cycle_.settle(settings_, options_.boost, isAutospin);
         if (digest_ != nullptr)
             digest_->spinSettled(cycle_, settlement, settings_);
@@ -230,10 +273,13 @@ class PlayerSession {
     void credit(std::int64_t coins) {
         won_ += coins;
         settings_.totalAmount += coins;
+        if (trace_ != nullptr)
+            trace_->bySource[static_cast<int>(source_)] += coins;
     }
 
     void playMiniGame() {
         tally_.bonusGames += 1;
+        source_ = ReturnSource::bonusGame;
         const std::int64_t minBonus = miniGameMinBonus(settings_.lineMultiplier);
         for (int pick = 0; pick < kMiniGameClick; ++pick)
             credit(miniGamePrize(random_, kMiniGameMaxMultiplier, minBonus));
@@ -245,11 +291,13 @@ class PlayerSession {
     SimTally& tally_;
     std::string* dump_;
     SpinDigest* digest_;
+    RunTrace* trace_;
     WinBuckets buckets_;
     GameSettings settings_;
     SpinCycle cycle_;
     std::int64_t spinNumber_ = 0;
     std::int64_t won_ = 0;
+    ReturnSource source_ = ReturnSource::lineWins;  // where the coins credited now come from
     const char* step_ = nullptr;  // the ladder step of the paid spin that began the current cycle
     Grid generated_{};
 };
@@ -269,8 +317,10 @@ void playChunk(const SimOptions& options, std::uint64_t seed, std::int64_t first
     }
     PlayerSession session(options, random, tally, outputs);
     ProgressShare progress(outputs.progress);
+    TraceSteps trace(outputs.trace, tally);
     for (std::int64_t spin = 0; spin < spins; ++spin) {
         session.paidSpin(first + spin + 1, spin + 1 < spins);
         progress.spinDone();
+        trace.spinDone(spin + 1 == spins);
     }
 }

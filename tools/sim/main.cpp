@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Progress.h"
+#include "RunPlot.h"
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "Simulator.h"
@@ -137,7 +138,10 @@ int main(int argc, char** argv) {
     std::atomic<std::int64_t> done{0};
     std::string dump;
     std::string* dumpTarget = dumpFile.is_open() ? &dump : nullptr;
-    auto run = std::async(std::launch::async, [&] { return runSimulation(options, &done, dumpTarget); });
+    RunTrace trace;
+    RunTrace* traceTarget = options.plotPath.empty() ? nullptr : &trace;
+    auto run = std::async(std::launch::async,
+                          [&] { return runSimulation(options, &done, dumpTarget, nullptr, traceTarget); });
     if (!options.quiet && isatty(STDERR_FILENO))
         showProgress(run, done, std::max<std::int64_t>(1, shardSpins(options)));
     const SimResult result = run.get();
@@ -146,6 +150,15 @@ int main(int argc, char** argv) {
         dumpFile << dump;
         if (!dumpFile.flush()) {
             std::cerr << "slots-sim: --dump: writing '" << options.dumpPath << "' failed\n";
+            return 1;
+        }
+    }
+    if (traceTarget != nullptr) {
+        if (const std::string problem =
+                drawRunPlot(plotFigures(options, result.tally, trace), options.plotPath);
+            !problem.empty()) {
+            std::cerr << "slots-sim: --plot: writing '" << options.plotPath << "' failed: " << problem
+                      << '\n';
             return 1;
         }
     }
