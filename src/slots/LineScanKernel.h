@@ -80,13 +80,16 @@ template <class Ops, int Rows, bool Sets>
         if constexpr (Sets) {
             const int shift = kLanes * vector;
             const auto set = [&](V mask) { return std::uint64_t{Ops::signs(mask)} << shift; };
+            // The sets hold the lanes of 64 lines (Canyon) or 32 on every vector width, lanes past
+            // the board's last line included, so that all widths give the same sets.
+            constexpr int kSetLanes = std::min(kLanes, Rows == 4 ? 64 : 32);
             constexpr std::uint64_t kAllLanes =
-                kLanes == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (kLanes % 64)) - 1;
+                kSetLanes == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << (kSetLanes % 64)) - 1;
             const std::uint64_t all = kAllLanes << shift;
             lineSets.winners |= ~set(Ops::equal(pay, Ops::zero())) & all;
-            lineSets.runOfAtLeast[3] |= set(run3);
-            lineSets.runOfAtLeast[4] |= set(run4);
-            lineSets.runOfAtLeast[5] |= set(run5);
+            lineSets.runOfAtLeast[3] |= set(run3) & all;
+            lineSets.runOfAtLeast[4] |= set(run4) & all;
+            lineSets.runOfAtLeast[5] |= set(run5) & all;
         }
     }
     if constexpr (Sets)
