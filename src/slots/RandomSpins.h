@@ -13,15 +13,16 @@ class Random;
 // counted in line-bet units. The whole loop is built in each instruction-set file, so that its
 // counters stay in registers and no spin pays for a call.
 
-// Spins per call at most: the sum of squares then fits its 64 bits many times over (a grid pays at
-// most 50 lines x 255 units).
-inline constexpr std::int64_t kMaxRandomSpinsPerCall = std::int64_t{1} << 24;
+// Spins per call at most: the feature counts ride in 21-bit fields, and the sum of squares fits its
+// 64 bits many times over (a grid pays at most 50 lines x 255 units).
+inline constexpr std::int64_t kMaxRandomSpinsPerCall = std::int64_t{1} << 20;
 
-// How a spin's units are sorted into the win histogram.
+// How a spin's units are sorted into the win histogram (the boost, a multiplier of every win, is
+// already in the table).
 struct RandomSpinRules {
-    // bucketOfUnits[min(units x boost, size - 1)] is the bucket of a spin (0 to 7).
+    // bucketOfUnits[min(units, size - 1)] is the bucket of a spin (0 to 7); bucket 0 is exactly the
+    // spins that won nothing (units 0).
     std::span<const std::uint8_t> bucketOfUnits;
-    int boost = 1;  // 1 to 5
 };
 
 // What a run of random-mode spins adds up to; every sum is in line-bet units.

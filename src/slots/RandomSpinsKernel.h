@@ -31,14 +31,26 @@ template <int Rows, class DrawSpin>
     Random random = source;
     const std::uint8_t* bucketOf = rules.bucketOfUnits.data();
     const auto top = static_cast<std::int64_t>(rules.bucketOfUnits.size()) - 1;
-    const std::int64_t boost = rules.boost;
     // Reel 1's visible cells all the fire symbol; a board without one gets a pattern no cells match.
     constexpr std::uint64_t kRowsMask = (std::uint64_t{1} << (8 * Rows)) - 1;
     const std::uint64_t fireColumn =
         fireIndex == 0 ? ~std::uint64_t{0} : (kRowsMask / 0xff) * static_cast<std::uint64_t>(fireIndex);
+    // The free-spin award, bonus-game and fire-column counts ride in one word, 21 bits each (a call
+    // plays at most 2^20 spins), added from a table by the scatter and bonus tests and the fire
+    // column: an award needs the scatters without the bonus game.
+    constexpr int kField = 21;
+    constexpr std::array<std::uint64_t, 8> kFeatureCounts = [] {
+        std::array<std::uint64_t, 8> counts{};
+        for (unsigned tests = 0; tests < 8; ++tests) {
+            const bool scatters = tests & 1, bonus = tests & 2, fire = tests & 4;
+            counts[tests] = std::uint64_t{scatters && !bonus} | std::uint64_t{bonus} << kField |
+                            std::uint64_t{fire} << (2 * kField);
+        }
+        return counts;
+    }();
 
-    std::int64_t units = 0, maxUnits = 0, hits = 0, freeSpins = 0, bonusGames = 0, superSpins = 0;
-    std::uint64_t squares = 0;
+    std::int64_t units = 0, maxUnits = 0;
+    std::uint64_t squares = 0, features = 0;
     std::array<std::int64_t, 8> histogram{};
     for (std::int64_t spin = 0; spin < spins; ++spin) {
         const DrawnSpin drawn = drawSpin(random);
@@ -46,14 +58,15 @@ template <int Rows, class DrawSpin>
         units += won;
         squares += static_cast<std::uint64_t>(won * won);
         maxUnits = std::max(maxUnits, won);
-        hits += won > 0;
-        histogram[bucketOf[std::min(won * boost, top)]] += 1;
-        const std::uint64_t bits = drawn.totals.bits;
-        freeSpins +=
-            static_cast<std::int64_t>((bits >> 24) & ~(bits >> 25) & 1);  // no free spins with the bonus
-        bonusGames += static_cast<std::int64_t>((bits >> 25) & 1);
-        superSpins += ((drawn.reelOne >> 8) & kRowsMask) == fireColumn;
+        histogram[bucketOf[std::min(won, top)]] += 1;
+        const auto fire = static_cast<unsigned>(((drawn.reelOne >> 8) & kRowsMask) == fireColumn);
+        features += kFeatureCounts[((drawn.totals.bits >> 24) & 3) | fire << 2];
     }
+    constexpr std::uint64_t kFieldMask = (std::uint64_t{1} << kField) - 1;
+    const auto freeSpins = static_cast<std::int64_t>(features & kFieldMask);
+    const auto bonusGames = static_cast<std::int64_t>((features >> kField) & kFieldMask);
+    const auto superSpins = static_cast<std::int64_t>(features >> (2 * kField));
+    const std::int64_t hits = spins - histogram[0];
     source = random;
     counts.units += units;
     counts.unitsSquared += squares;

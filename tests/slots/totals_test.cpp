@@ -162,18 +162,22 @@ TEST(TotalsOnly, FusedFillAndScanIsFillRandomThenTheScan) {
 TEST(TotalsOnly, RandomSpinLoopCountsWhatTheEvaluationGives) {
     for (const BoardModel* board : allBoards()) {
         const int totalBet = board->totalLineBet;
-        // Buckets of units x boost: 0, below the bet, then from 1, 2 and 5 bets up.
-        std::vector<std::uint8_t> bucketOf(static_cast<std::size_t>(5 * totalBet + 1));
-        for (std::size_t units = 0; units < bucketOf.size(); ++units) {
-            const auto u = static_cast<int>(units);
-            bucketOf[units] = static_cast<std::uint8_t>(u == 0             ? 0
-                                                        : u < totalBet     ? 1
-                                                        : u < 2 * totalBet ? 2
-                                                        : u < 5 * totalBet ? 3
-                                                                           : 4);
-        }
         for (int boost : {1, 4}) {
-            const RandomSpinRules rules{bucketOf, boost};
+            // Buckets of units x boost: 0, below the bet, then from 1, 2 and 5 bets up.
+            const auto bucketOfWin = [&](std::int64_t win) {
+                return win == 0             ? 0
+                       : win < totalBet     ? 1
+                       : win < 2 * totalBet ? 2
+                       : win < 5 * totalBet ? 3
+                                            : 4;
+            };
+            // The last entry, all from 5 bets up.
+            std::vector<std::uint8_t> bucketOf(
+                static_cast<std::size_t>((5 * totalBet + boost - 1) / boost + 1));
+            for (std::size_t units = 0; units < bucketOf.size(); ++units)
+                bucketOf[units] =
+                    static_cast<std::uint8_t>(bucketOfWin(static_cast<std::int64_t>(units) * boost));
+            const RandomSpinRules rules{bucketOf};
             const int spins = kGridsPerBoard / 6;
             RandomSpinCounts expected;
             Random apart(81);
@@ -187,7 +191,7 @@ TEST(TotalsOnly, RandomSpinLoopCountsWhatTheEvaluationGives) {
                 expected.unitsSquared += static_cast<std::uint64_t>(won * won);
                 expected.maxUnits = std::max(expected.maxUnits, won);
                 expected.hits += won > 0;
-                expected.histogram[bucketOf[std::min<std::size_t>(won * boost, bucketOf.size() - 1)]] += 1;
+                expected.histogram[static_cast<std::size_t>(bucketOfWin(won * boost))] += 1;
                 expected.freeSpinAwards += result.freeSpinsAwarded;
                 expected.bonusGames += result.bonusGameTriggered;
                 expected.superSpins += isFireColumn(*board, result.endingFrameIndex);

@@ -136,13 +136,17 @@ void playRandom(const SimOptions& options, std::int64_t spins, Random& random, S
                 const ChunkOutputs& outputs) {
     const BoardModel& board = boardModel(options.board);
     const std::int64_t coinsPerUnit = options.lineMultiplier * options.boost;
-    // A spin's histogram bucket by its units x boost: the buckets' floors are multiples of the
-    // total bet, totalLineBet units; from the top floor up all is the last bucket.
+    // A spin's histogram bucket by its units: the buckets' floors are multiples of the total bet,
+    // totalLineBet units, and a win is units x boost; from the top floor up all is the last bucket.
     const WinBuckets unitBuckets(board.totalLineBet);
-    std::vector<std::uint8_t> bucketOf(static_cast<std::size_t>(unitBuckets.floors.back() + 1));
-    for (std::size_t units = 0; units < bucketOf.size(); ++units)
-        bucketOf[units] = static_cast<std::uint8_t>(unitBuckets.of(static_cast<std::int64_t>(units)));
-    const RandomSpinRules rules{bucketOf, options.boost};
+    const std::int64_t top = unitBuckets.floors.back();
+    std::vector<std::uint8_t> bucketOf(
+        static_cast<std::size_t>((top + options.boost - 1) / options.boost + 1));
+    for (std::size_t units = 0; units < bucketOf.size(); ++units) {
+        bucketOf[units] =
+            static_cast<std::uint8_t>(unitBuckets.of(static_cast<std::int64_t>(units) * options.boost));
+    }
+    const RandomSpinRules rules{bucketOf};
 
     RandomSpinCounts counts;
     ExactSum squares = 0;
