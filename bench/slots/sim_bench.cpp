@@ -6,12 +6,15 @@
 #include <array>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "ChunkPlay.h"
 #include "PlainReading.h"
 #include "SimOptions.h"
 #include "core/Random.h"
 #include "slots/BoardModel.h"
+#include "slots/LineScan.h"
+#include "slots/RandomSpins.h"
 
 namespace {
 
@@ -84,6 +87,26 @@ void playerMode(benchmark::State& state) {
     playChunks(state, SimMode::player, 1 << 12);
 }
 
+// The random mode's loop on each backend the processor has (0 plain bytes, 1 SSSE3, 2 AVX2,
+// 3 AVX-512), for choosing the start-up order; one thread.
+void randomLoopOn(benchmark::State& state) {
+    const BoardModel& board = *allBoards()[boardIndex(state)];
+    const ScanBackend backend = kScanBackends[static_cast<std::size_t>(state.range(1))];
+    if (!scanBackendAvailable(backend)) {
+        state.SkipWithError("not on this processor");
+        return;
+    }
+    const std::vector<std::uint8_t> bucketOf(static_cast<std::size_t>(board.totalLineBet * 50 + 1), 1);
+    constexpr std::int64_t kSpins = 1 << 16;
+    Random random(5);
+    RandomSpinCounts counts;
+    for (auto _ : state)
+        playRandomSpinsOn(backend, board, random, kSpins, {bucketOf}, counts);
+    benchmark::DoNotOptimize(counts.units);
+    state.SetItemsProcessed(state.iterations() * kSpins);
+    state.SetLabel(std::string(board.worldName));
+}
+
 int allCores() {
     return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
@@ -94,3 +117,4 @@ int allCores() {
 BENCHMARK(plainReading)->DenseRange(0, 2)->UseRealTime()->Threads(1)->Threads(allCores());
 BENCHMARK(randomMode)->DenseRange(0, 2)->UseRealTime()->Threads(1)->Threads(allCores());
 BENCHMARK(playerMode)->DenseRange(0, 2);
+BENCHMARK(randomLoopOn)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}});

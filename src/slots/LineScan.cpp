@@ -225,8 +225,8 @@ void playRandomSpinsPortable(const CellDraws& draws, const ScanTables& tables, i
         return DrawnSpin{scanPortable(tables, grid.front().data(), rows, nullptr), reelOne};
     };
     if (rows == 4)
-        return countRandomSpins<4>(random, spins, rules, fireIndex, counts, spin);
-    countRandomSpins<3>(random, spins, rules, fireIndex, counts, spin);
+        return countRandomSpins<4, true>(random, spins, rules, fireIndex, counts, spin);
+    countRandomSpins<3, true>(random, spins, rules, fireIndex, counts, spin);
 }
 
 bool processorHas(ScanBackend backend) {
@@ -288,18 +288,35 @@ RandomSpinsFunction randomSpinsFunction(ScanBackend backend) {
     return playRandomSpinsPortable;
 }
 
-ScanBackend bestBackend() {
+// The fastest backend for a board of the given rows. A 64-lane vector takes Canyon's 50 lines in
+// one instead of two, but a 3-row board's 30 lines fit 32 lanes already, and there the 512-bit
+// instructions measured slower than AVX2's (bench/slots: randomLoopOn).
+ScanBackend bestBackend(int rows) {
     for (ScanBackend backend : {ScanBackend::avx512, ScanBackend::avx2, ScanBackend::ssse3}) {
+        if (backend == ScanBackend::avx512 && rows == 3 && processorHas(ScanBackend::avx2))
+            continue;
         if (processorHas(backend))
             return backend;
     }
     return ScanBackend::portable;
 }
 
-const ScanBackend kBackend = bestBackend();
-const ScanFunction kScan = scanFunction(kBackend);
-const DrawAndScanFunction kDrawAndScan = drawAndScanFunction(kBackend);
-const RandomSpinsFunction kRandomSpins = randomSpinsFunction(kBackend);
+// Per board, BoardId order.
+template <class Choice>
+auto perBoard(Choice choice) {
+    return std::array{choice(canyonBoard()), choice(deerBoard()), choice(jungleBoard())};
+}
+
+const std::array<ScanBackend, 3> kBackends =
+    perBoard([](const BoardModel& board) { return bestBackend(board.rows); });
+const std::array<ScanFunction, 3> kScans = perBoard(
+    [](const BoardModel& board) { return scanFunction(kBackends[static_cast<std::size_t>(board.id)]); });
+const std::array<DrawAndScanFunction, 3> kDrawAndScans = perBoard([](const BoardModel& board) {
+    return drawAndScanFunction(kBackends[static_cast<std::size_t>(board.id)]);
+});
+const std::array<RandomSpinsFunction, 3> kRandomSpins = perBoard([](const BoardModel& board) {
+    return randomSpinsFunction(kBackends[static_cast<std::size_t>(board.id)]);
+});
 // fillRandom's draws of each board (only their addresses: safe whatever the order of start-up).
 const std::array<const CellDraws*, 3> kFillRandomDraws = {
     &fillRandomDraws(canyonBoard()), &fillRandomDraws(deerBoard()), &fillRandomDraws(jungleBoard())};
@@ -315,15 +332,16 @@ std::uint8_t* bytesOf(Grid& grid) {
 }  // namespace
 
 LineTotals scanLines(const BoardModel& board, const Grid& grid, LineSets* sets) {
-    return kScan(kScanTables[static_cast<int>(board.id)], bytesOf(grid), board.rows, sets);
+    const auto id = static_cast<std::size_t>(board.id);
+    return kScans[id](kScanTables[id], bytesOf(grid), board.rows, sets);
 }
 
 bool scanBackendAvailable(ScanBackend backend) {
     return processorHas(backend);
 }
 
-ScanBackend scanBackendInUse() {
-    return kBackend;
+ScanBackend scanBackendInUse(const BoardModel& board) {
+    return kBackends[static_cast<std::size_t>(board.id)];
 }
 
 LineTotals scanLinesOn(ScanBackend backend, const BoardModel& board, const Grid& grid, LineSets* sets) {
@@ -332,7 +350,7 @@ LineTotals scanLinesOn(ScanBackend backend, const BoardModel& board, const Grid&
 
 LineTotals fillRandomAndScan(const BoardModel& board, Random& random, Grid& grid) {
     const auto id = static_cast<std::size_t>(board.id);
-    return kDrawAndScan(*kFillRandomDraws[id], kScanTables[id], random, bytesOf(grid), board.rows);
+    return kDrawAndScans[id](*kFillRandomDraws[id], kScanTables[id], random, bytesOf(grid), board.rows);
 }
 
 LineTotals fillRandomAndScanOn(ScanBackend backend, const BoardModel& board, Random& random, Grid& grid) {
@@ -343,8 +361,8 @@ LineTotals fillRandomAndScanOn(ScanBackend backend, const BoardModel& board, Ran
 void playRandomSpins(const BoardModel& board, Random& random, std::int64_t spins,
                      const RandomSpinRules& rules, RandomSpinCounts& counts) {
     const auto id = static_cast<std::size_t>(board.id);
-    kRandomSpins(*kFillRandomDraws[id], kScanTables[id], board.rows, board.fireIndex, random, spins, rules,
-                 counts);
+    kRandomSpins[id](*kFillRandomDraws[id], kScanTables[id], board.rows, board.fireIndex, random, spins,
+                     rules, counts);
 }
 
 void playRandomSpinsOn(ScanBackend backend, const BoardModel& board, Random& random, std::int64_t spins,

@@ -48,7 +48,7 @@ LineTotals fillRandomAndScan(const BoardModel& board, Random& random, Grid& grid
 
 // The ways the scan can run: plain bytes anywhere, SSSE3, AVX2 or AVX-512 (F and BW) instructions
 // on x86 processors that have them. All give the same scan; scanLines takes the fastest the
-// processor has.
+// processor has for the board.
 enum class ScanBackend { portable, ssse3, avx2, avx512 };
 
 // Every backend, slowest first.
@@ -58,8 +58,8 @@ inline constexpr ScanBackend kScanBackends[] = {ScanBackend::portable, ScanBacke
 // True when this build and processor can run the backend (portable always can).
 bool scanBackendAvailable(ScanBackend backend);
 
-// The backend scanLines runs on.
-ScanBackend scanBackendInUse();
+// The backend scanLines runs on for the board: the fastest the processor has for its lines.
+ScanBackend scanBackendInUse(const BoardModel& board);
 
 // scanLines on a given backend, for the tests that hold the backends to one another. Needs
 // scanBackendAvailable(backend).

@@ -42,7 +42,7 @@ struct RandomSpinCounts {
 
 // Plays spins (at most kMaxRandomSpinsPerCall) of fillRandom and the evaluation of its grid from
 // random and adds them to counts: the same draws, the same stream and the same counts as a loop of
-// fillRandom and checkPayout, in a fraction of the time. Runs on scanBackendInUse().
+// fillRandom and checkPayout, in a fraction of the time. Runs on scanBackendInUse(board).
 void playRandomSpins(const BoardModel& board, Random& random, std::int64_t spins,
                      const RandomSpinRules& rules, RandomSpinCounts& counts);
 

@@ -22,9 +22,10 @@ struct DrawnSpin {
     std::uint64_t reelOne;
 };
 
-// Plays spins with drawSpin(random) and adds them to counts. The random source and every counter are
+// Plays spins with drawSpin(random) and adds them to counts; without Fire (a board without the fire
+// symbol) no fire column is looked for. The random source and every counter are
 // locals for the loop, so that nothing the loop stores can alias them and they stay in registers.
-template <int Rows, class DrawSpin>
+template <int Rows, bool Fire, class DrawSpin>
 [[gnu::always_inline]] inline void countRandomSpins(Random& source, std::int64_t spins,
                                                     const RandomSpinRules& rules, int fireIndex,
                                                     RandomSpinCounts& counts, DrawSpin drawSpin) {
@@ -59,7 +60,7 @@ template <int Rows, class DrawSpin>
         squares += static_cast<std::uint64_t>(won * won);
         maxUnits = std::max(maxUnits, won);
         histogram[bucketOf[std::min(won, top)]] += 1;
-        const auto fire = static_cast<unsigned>(((drawn.reelOne >> 8) & kRowsMask) == fireColumn);
+        const auto fire = Fire && static_cast<unsigned>(((drawn.reelOne >> 8) & kRowsMask) == fireColumn);
         features += kFeatureCounts[((drawn.totals.bits >> 24) & 3) | fire << 2];
     }
     constexpr std::uint64_t kFieldMask = (std::uint64_t{1} << kField) - 1;
@@ -87,17 +88,24 @@ template <class Ops>
                                                      int rows, int fireIndex, Random& random,
                                                      std::int64_t spins, const RandomSpinRules& rules,
                                                      RandomSpinCounts& counts) {
-    if (rows == 4) {
-        return countRandomSpins<4>(random, spins, rules, fireIndex, counts, [&](Random& source) {
-            const LaneVectors lanes = drawVectors<7>(draws, source);
-            return DrawnSpin{scanLanes<Ops, 4>(tables, lanes.first, lanes.second),
-                             static_cast<std::uint64_t>(_mm_cvtsi128_si64(lanes.first))};
-        });
-    }
-    countRandomSpins<3>(random, spins, rules, fireIndex, counts, [&](Random& source) {
-        const LaneVectors lanes = drawVectors<5>(draws, source);
-        return DrawnSpin{scanLanes<Ops, 3>(tables, lanes.first, lanes.second),
+    // The loop reads units and the feature tests only, so the scan leaves out the count of lines.
+    const auto spin4 = [&](Random & source) __attribute__((always_inline)) {
+        const LaneVectors lanes = drawVectors<7>(draws, source);
+        return DrawnSpin{scanLanes<Ops, 4, false>(tables, lanes.first, lanes.second),
                          static_cast<std::uint64_t>(_mm_cvtsi128_si64(lanes.first))};
-    });
+    };
+    const auto spin3 = [&](Random & source) __attribute__((always_inline)) {
+        const LaneVectors lanes = drawVectors<5>(draws, source);
+        return DrawnSpin{scanLanes<Ops, 3, false>(tables, lanes.first, lanes.second),
+                         static_cast<std::uint64_t>(_mm_cvtsi128_si64(lanes.first))};
+    };
+    if (rows == 4) {
+        if (fireIndex != 0)
+            return countRandomSpins<4, true>(random, spins, rules, fireIndex, counts, spin4);
+        return countRandomSpins<4, false>(random, spins, rules, fireIndex, counts, spin4);
+    }
+    if (fireIndex != 0)
+        return countRandomSpins<3, true>(random, spins, rules, fireIndex, counts, spin3);
+    countRandomSpins<3, false>(random, spins, rules, fireIndex, counts, spin3);
 }
 #endif
