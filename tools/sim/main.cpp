@@ -153,6 +153,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    const nlohmann::ordered_json report = simReport(options, result);
+    if (!writeReport(report, options.outputPath)) {
+        std::cerr << "slots-sim: --output: writing '" << options.outputPath << "' failed\n";
+        return 1;
+    }
+    // After the report, so that a picture that cannot be written costs nothing of the run.
     if (traceTarget != nullptr) {
         if (const std::string problem =
                 drawRunPlot(plotFigures(options, result.tally, trace), options.plotPath);
@@ -161,11 +167,6 @@ int main(int argc, char** argv) {
                       << '\n';
             return 1;
         }
-    }
-    const nlohmann::ordered_json report = simReport(options, result);
-    if (!writeReport(report, options.outputPath)) {
-        std::cerr << "slots-sim: --output: writing '" << options.outputPath << "' failed\n";
-        return 1;
     }
     if (!options.quiet)
         std::cerr << reportSummary(report);
