@@ -8,7 +8,6 @@
 #include "RunTrace.h"
 #include "SimReport.h"
 #include "Simulator.h"
-#include "support/TempDir.h"
 
 namespace {
 
@@ -100,19 +99,24 @@ TEST(RunPlot, FiguresOfAPlayerRun) {
     EXPECT_GT(figures.growth.front().band, figures.growth.back().band) << "the band narrows";
 }
 
-// The picture is written as a PNG or an SVG by its name; a file that cannot be written is an error.
-TEST(RunPlot, DrawsAPngOrAnSvgAndTellsWhenItCannot) {
+// The picture comes out as a PNG or an SVG, chosen by the file name's end.
+TEST(RunPlot, DrawsAPngOrAnSvg) {
     const SimOptions o = options(BoardId::Canyon, SimMode::random, 100000, 30000, 2);
     RunTrace trace;
     const SimResult result = runSimulation(o, nullptr, nullptr, nullptr, &trace);
     const PlotFigures figures = plotFigures(o, result.tally, trace);
-    TempDir dir;
-    EXPECT_EQ(drawRunPlot(figures, (dir.path() / "run.png").string()), "");
-    EXPECT_EQ(dir.read("run.png").substr(0, 8), "\x89PNG\r\n\x1a\n");
-    EXPECT_EQ(drawRunPlot(figures, (dir.path() / "run.svg").string()), "");
-    EXPECT_NE(dir.read("run.svg").find("<svg"), std::string::npos);
-    EXPECT_NE(drawRunPlot(figures, (dir.path() / "missing" / "run.png").string()), "");
-    EXPECT_NE(drawRunPlot(figures, (dir.path() / "missing" / "run.svg").string()), "");
+    const auto png = renderRunPlot(figures, PlotFormat::png);
+    ASSERT_EQ(png.index(), 0u) << std::get<1>(png);
+    EXPECT_EQ(std::get<0>(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    const auto svg = renderRunPlot(figures, PlotFormat::svg);
+    ASSERT_EQ(svg.index(), 0u) << std::get<1>(svg);
+    EXPECT_NE(std::get<0>(svg).find("<svg"), std::string::npos);
+    EXPECT_NE(std::get<0>(svg).find("</svg>"), std::string::npos) << "the SVG is finished";
+
+    EXPECT_EQ(plotFormatOf("run.png"), PlotFormat::png);
+    EXPECT_EQ(plotFormatOf("out/run.svg"), PlotFormat::svg);
+    EXPECT_EQ(plotFormatOf("run.svg.txt"), std::nullopt);
+    EXPECT_EQ(plotFormatOf("png"), std::nullopt);
 }
 
 }  // namespace

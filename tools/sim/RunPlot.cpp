@@ -218,25 +218,34 @@ PlotFigures plotFigures(const SimOptions& options, const SimTally& tally, const 
     return figures;
 }
 
-std::string drawRunPlot(const PlotFigures& figures, const std::string& path) {
-    const bool svg = path.ends_with(".svg");
+std::optional<PlotFormat> plotFormatOf(std::string_view path) {
+    if (path.ends_with(".png"))
+        return PlotFormat::png;
+    if (path.ends_with(".svg"))
+        return PlotFormat::svg;
+    return std::nullopt;
+}
+
+std::variant<std::string, std::string> renderRunPlot(const PlotFigures& figures, PlotFormat format) {
+    std::string bytes;
+    const cairo_write_func_t append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
     cairo_surface_t* surface =
-        svg ? cairo_svg_surface_create(path.c_str(), kWidth, kHeight)
-            : cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(kWidth), int(kHeight));
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        const std::string problem = cairo_status_to_string(cairo_surface_status(surface));
-        cairo_surface_destroy(surface);
-        return problem;
-    }
+        format == PlotFormat::svg ? cairo_svg_surface_create_for_stream(append, &bytes, kWidth, kHeight)
+                                  : cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(kWidth), int(kHeight));
     cairo_t* cr = cairo_create(surface);
     drawPage(cr, figures);
     cairo_status_t status = cairo_status(cr);
     cairo_destroy(cr);
-    if (status == CAIRO_STATUS_SUCCESS && !svg)
-        status = cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_finish(surface);
+    if (status == CAIRO_STATUS_SUCCESS && format == PlotFormat::png)
+        status = cairo_surface_write_to_png_stream(surface, append, &bytes);
+    cairo_surface_finish(surface);  // an SVG is written out here
     if (status == CAIRO_STATUS_SUCCESS)
         status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
-    return status == CAIRO_STATUS_SUCCESS ? std::string() : cairo_status_to_string(status);
+    if (status != CAIRO_STATUS_SUCCESS)
+        return std::variant<std::string, std::string>(std::in_place_index<1>, cairo_status_to_string(status));
+    return std::variant<std::string, std::string>(std::in_place_index<0>, std::move(bytes));
 }

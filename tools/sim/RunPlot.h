@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "RunTrace.h"
@@ -30,6 +33,11 @@ struct PlotFigures {
 // The figures of a finished run from its options, tally and trace.
 PlotFigures plotFigures(const SimOptions& options, const SimTally& tally, const RunTrace& trace);
 
-// Draws the figures into path, a PNG or (by its name's end) an SVG file; an empty string when it was
-// written, else what went wrong.
-std::string drawRunPlot(const PlotFigures& figures, const std::string& path);
+// The picture's file kinds.
+enum class PlotFormat { png, svg };
+
+// The format a --plot file name asks for by its end (.png or .svg), or nothing.
+std::optional<PlotFormat> plotFormatOf(std::string_view path);
+
+// The figures drawn as the bytes of a PNG or SVG file, or a one-line error from the drawing library.
+std::variant<std::string, std::string> renderRunPlot(const PlotFigures& figures, PlotFormat format);

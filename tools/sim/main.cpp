@@ -160,11 +160,14 @@ int main(int argc, char** argv) {
     }
     // After the report, so that a picture that cannot be written costs nothing of the run.
     if (traceTarget != nullptr) {
-        if (const std::string problem =
-                drawRunPlot(plotFigures(options, result.tally, trace), options.plotPath);
-            !problem.empty()) {
-            std::cerr << "slots-sim: --plot: writing '" << options.plotPath << "' failed: " << problem
-                      << '\n';
+        const auto picture = renderRunPlot(plotFigures(options, result.tally, trace),
+                                           plotFormatOf(options.plotPath).value_or(PlotFormat::png));
+        std::ofstream plotFile(options.plotPath, std::ios::binary);
+        if (picture.index() == 0)
+            plotFile << std::get<0>(picture);
+        if (picture.index() != 0 || !plotFile.flush()) {
+            std::cerr << "slots-sim: --plot: writing '" << options.plotPath << "' failed"
+                      << (picture.index() != 0 ? ": " + std::get<1>(picture) : std::string()) << '\n';
             return 1;
         }
     }
