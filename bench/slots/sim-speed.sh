@@ -29,7 +29,7 @@ echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 "$bench" --benchmark_filter='plainReading|randomMode' --benchmark_min_time=1 \
     --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv 2>/dev/null |
-    awk -F, '/_median"/ { gsub(/"/, ""); split($1, part, "/"); print part[1], $8, part[4], $7, $11 }' >"$rates"
+    awk -F, '/_median"/ { gsub(/"/, ""); split($1, part, "/"); sub(/_median$/, "", part[4]); print part[1], $8, part[4], $7, $11 }' >"$rates"
 printf '%-8s %-10s %14s %14s %9s %18s\n' board threads "plain M/s" "sim M/s" "x plain" "instructions/spin"
 for board in canyon deer jungle; do
     count="(no valgrind)"
