@@ -1,5 +1,6 @@
 #include "slots/LineScan.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
@@ -361,12 +362,17 @@ LineTotals fillRandomAndScanOn(ScanBackend backend, const BoardModel& board, Ran
 void playRandomSpins(const BoardModel& board, Random& random, std::int64_t spins,
                      const RandomSpinRules& rules, RandomSpinCounts& counts) {
     const auto id = static_cast<std::size_t>(board.id);
-    kRandomSpins[id](*kFillRandomDraws[id], kScanTables[id], board.rows, board.fireIndex, random, spins,
-                     rules, counts);
+    for (std::int64_t done = 0; done < spins; done += kMaxRandomSpinsPerCall) {
+        kRandomSpins[id](*kFillRandomDraws[id], kScanTables[id], board.rows, board.fireIndex, random,
+                         std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
+    }
 }
 
 void playRandomSpinsOn(ScanBackend backend, const BoardModel& board, Random& random, std::int64_t spins,
                        const RandomSpinRules& rules, RandomSpinCounts& counts) {
-    randomSpinsFunction(backend)(fillRandomDraws(board), kScanTables[static_cast<int>(board.id)], board.rows,
-                                 board.fireIndex, random, spins, rules, counts);
+    for (std::int64_t done = 0; done < spins; done += kMaxRandomSpinsPerCall) {
+        randomSpinsFunction(backend)(fillRandomDraws(board), kScanTables[static_cast<int>(board.id)],
+                                     board.rows, board.fireIndex, random,
+                                     std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
+    }
 }

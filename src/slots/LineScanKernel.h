@@ -38,8 +38,8 @@ struct ScanTables {
 };
 
 // The scan of a grid of Rows visible rows (3 or 4) given its sources, visible and (Canyon) fifth;
-// the line sets too when Sets; without CountLines the count of winning lines is left 0. Ops is the vector
-// type's operations: V holds Ops::kLanes lines, Half is 16 bytes, the sources' width.
+// the line sets too when Sets; without CountLines the count of winning lines is left 0. Ops is the
+// vector type's operations: V holds Ops::kLanes lines, Half is 16 bytes, the sources' width.
 template <class Ops, int Rows, bool Sets, bool CountLines = true>
 [[gnu::always_inline]] inline LineTotals scanSources(const ScanTables& tables, typename Ops::Half visible,
                                                      typename Ops::Half fifthSource, LineSets* sets) {

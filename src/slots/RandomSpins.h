@@ -13,8 +13,7 @@ class Random;
 // counted in line-bet units. The whole loop is built in each instruction-set file, so that its
 // counters stay in registers and no spin pays for a call.
 
-// Spins per call at most: the feature counts ride in 21-bit fields, and the sum of squares fits its
-// 64 bits many times over (a grid pays at most 50 lines x 255 units).
+// Spins per pass of the loop at most: the feature counts ride in 21-bit fields.
 inline constexpr std::int64_t kMaxRandomSpinsPerCall = std::int64_t{1} << 20;
 
 // How a spin's units are sorted into the win histogram (the boost, a multiplier of every win, is
@@ -28,7 +27,9 @@ struct RandomSpinRules {
 // What a run of random-mode spins adds up to; every sum is in line-bet units.
 struct RandomSpinCounts {
     std::int64_t units = 0;
-    std::uint64_t unitsSquared = 0;  // sum of each spin's units squared
+    // Sum of each spin's units squared: a spin adds at most 50 lines x 255 units squared, so a caller
+    // that plays more than 10^11 spins into one count moves it out on the way.
+    std::uint64_t unitsSquared = 0;
     std::int64_t maxUnits = 0;
     std::int64_t hits = 0;            // spins that won anything
     std::int64_t freeSpinAwards = 0;  // scatters on every scatter reel without the bonus game
@@ -40,9 +41,9 @@ struct RandomSpinCounts {
     friend bool operator==(const RandomSpinCounts&, const RandomSpinCounts&) = default;
 };
 
-// Plays spins (at most kMaxRandomSpinsPerCall) of fillRandom and the evaluation of its grid from
-// random and adds them to counts: the same draws, the same stream and the same counts as a loop of
-// fillRandom and checkPayout, in a fraction of the time. Runs on scanBackendInUse(board).
+// Plays spins of fillRandom and the evaluation of its grid from random and adds them to counts: the same
+// draws, the same stream and the same counts as a loop of fillRandom and checkPayout, in a fraction of the
+// time. Runs on scanBackendInUse(board).
 void playRandomSpins(const BoardModel& board, Random& random, std::int64_t spins,
                      const RandomSpinRules& rules, RandomSpinCounts& counts);
 

@@ -22,9 +22,10 @@ struct DrawnSpin {
     std::uint64_t reelOne;
 };
 
-// Plays spins with drawSpin(random) and adds them to counts; without Fire (a board without the fire
-// symbol) no fire column is looked for. The random source and every counter are
-// locals for the loop, so that nothing the loop stores can alias them and they stay in registers.
+// Plays spins (at most kMaxRandomSpinsPerCall) with drawSpin(random) and adds them to counts;
+// without Fire (a board without the fire symbol) no fire column is looked for. The random source and
+// every counter are locals for the loop, so that nothing the loop stores can alias them and they
+// stay in registers.
 template <int Rows, bool Fire, class DrawSpin>
 [[gnu::always_inline]] inline void countRandomSpins(Random& source, std::int64_t spins,
                                                     const RandomSpinRules& rules, int fireIndex,

@@ -17,7 +17,6 @@ namespace {
 
 // Progress is published every this many paid spins, so the shared counter costs nothing.
 constexpr std::int64_t kProgressStep = 1 << 16;
-static_assert(kProgressStep <= kMaxRandomSpinsPerCall);
 static_assert(std::tuple_size_v<decltype(RandomSpinCounts::histogram)> == kHistogramBuckets);
 
 // Publishes progress every kProgressStep spins and the rest when the chunk ends.
