@@ -21,15 +21,15 @@ struct PayEntry {
 // trigger reels and award sizes. Numbering starts at 1 for reels, rows, cells, symbols and lines.
 struct BoardModel {
     BoardId id;
-    std::string_view sceneName;   // "SceneBoardCanyon", ...
-    std::string_view worldName;   // "canyon", "deer", "jungle": the asset folder
-    int reels;                    // dimension[1]
-    int rows;                     // dimension[2]: visible rows
-    int numSymbols;               // numSpinFrames (Canyon) or numFrames
-    int regularTotal;             // highest regular (line-paying) symbol number
-    int superIndex;               // Canyon super symbol, else 0
-    int fireIndex;                // Deer fire symbol, else 0
-    int bonusIndex;               // Jungle bonus symbol, else 0
+    std::string_view sceneName;  // "SceneBoardCanyon", ...
+    std::string_view worldName;  // "canyon", "deer", "jungle": the asset folder
+    int reels;                   // dimension[1]
+    int rows;                    // dimension[2]: visible rows
+    int numSymbols;              // numSpinFrames (Canyon) or numFrames
+    int regularTotal;            // highest regular (line-paying) symbol number
+    int superIndex;              // Canyon super symbol, else 0
+    int fireIndex;               // Deer fire symbol, else 0
+    int bonusIndex;              // Jungle bonus symbol, else 0
     int scatterIndex;
     int wildIndex;
     std::span<const int> scatterLineIndex;  // reels that must show a scatter for free spins
@@ -55,7 +55,8 @@ struct BoardModel {
 
     // Line-bet units a symbol pays for count in a row; 0 below its minimum.
     int payFor(int symbol, int count) const {
-        if (count < minimumCount(symbol) || count > 5) return 0;
+        if (count < minimumCount(symbol) || count > 5)
+            return 0;
         return payoffTable[symbol - 1].values[5 - count];
     }
 

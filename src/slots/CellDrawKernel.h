@@ -1,9 +1,9 @@
 #pragma once
 
 // The cell draws with SSE2 vectors, for CellDraw.cpp and for the vector files that fuse the draws
-// with the line scan (LineScanSsse3.cpp, LineScanAvx2.cpp). Everything here has internal linkage, so
-// each file compiles it for its own instruction set; a file built for one includes every other header
-// first, so that only these functions take that instruction set.
+// with the line scan (LineScanSsse3.cpp, LineScanAvx2.cpp, LineScanAvx512.cpp). Everything here has internal
+// linkage, so each file compiles it for its own instruction set; a file built for one includes every other
+// header first, so that only these functions take that instruction set.
 
 #include <emmintrin.h>
 
@@ -35,24 +35,32 @@ struct LaneVectors {
 template <int Words>
 [[gnu::always_inline]] inline LaneVectors drawVectors(const CellDraws& draws, Random& random) {
     constexpr int kVectors = (Words + 1) / 2;
-    std::array<std::uint64_t, kCellLanes / 4> words{};
-    for (int word = 0; word < Words; ++word)
-        words[word] = random.next();
+    __m128i pieces[kVectors];
+    for (int vector = 0; vector < kVectors; ++vector) {
+        const std::uint64_t low = random.next();
+        const std::uint64_t high = 2 * vector + 1 < Words ? random.next() : 0;
+        pieces[vector] = _mm_set_epi64x(static_cast<long long>(high), static_cast<long long>(low));
+    }
 
     __m128i value[kVectors];
     __m128i rejected = _mm_setzero_si128();
     for (int vector = 0; vector < kVectors; ++vector) {
-        const __m128i pieces = _mm_set_epi64x(static_cast<long long>(words[2 * vector + 1]),
-                                              static_cast<long long>(words[2 * vector]));
         const __m128i range = _mm_load_si128(reinterpret_cast<const __m128i*>(draws.range.data()) + vector);
         const __m128i threshold =
             _mm_load_si128(reinterpret_cast<const __m128i*>(draws.threshold.data()) + vector);
-        value[vector] = _mm_mulhi_epu16(pieces, range);
-        rejected = _mm_or_si128(rejected, _mm_subs_epu16(threshold, _mm_mullo_epi16(pieces, range)));
+        value[vector] = _mm_mulhi_epu16(pieces[vector], range);
+        rejected = _mm_or_si128(rejected, _mm_subs_epu16(threshold, _mm_mullo_epi16(pieces[vector], range)));
     }
     if (_mm_movemask_epi8(_mm_cmpeq_epi16(rejected, _mm_setzero_si128())) != 0xffff) [[unlikely]] {
+        // The words go to memory only here, and the redraws take a copy of the source, so that
+        // neither has to live in memory on the common path.
+        std::array<std::uint64_t, kCellLanes / 4> words{};
+        for (int vector = 0; vector < kVectors; ++vector)
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(words.data() + 2 * vector), pieces[vector]);
         alignas(16) std::array<std::uint8_t, kCellLanes> lanes;
-        drawLanesWithRedraws(draws, random, words, lanes);
+        Random redraws = random;
+        drawLanesWithRedraws(draws, redraws, words, lanes);
+        random = redraws;
         return {_mm_load_si128(reinterpret_cast<const __m128i*>(lanes.data())),
                 _mm_load_si128(reinterpret_cast<const __m128i*>(lanes.data() + 16))};
     }

@@ -1,5 +1,6 @@
 #include "slots/LineScan.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <span>
@@ -7,6 +8,8 @@
 #include "slots/CellDraw.h"
 #include "slots/Generation.h"
 #include "slots/LineScanKernel.h"
+#include "slots/RandomSpins.h"
+#include "slots/RandomSpinsKernel.h"
 
 // The scans built for an instruction set, each in a file of its own (see CMakeLists.txt).
 #if defined(SLOTS_X86_SCANS)
@@ -16,6 +19,18 @@ LineTotals drawAndScanSsse3(const CellDraws& draws, const ScanTables& tables, Ra
                             std::uint8_t* grid, int rows);
 LineTotals drawAndScanAvx2(const CellDraws& draws, const ScanTables& tables, Random& random,
                            std::uint8_t* grid, int rows);
+LineTotals scanLinesAvx512(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets);
+LineTotals drawAndScanAvx512(const CellDraws& draws, const ScanTables& tables, Random& random,
+                             std::uint8_t* grid, int rows);
+void playRandomSpinsSsse3(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                          Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                          RandomSpinCounts& counts);
+void playRandomSpinsAvx2(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                         Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                         RandomSpinCounts& counts);
+void playRandomSpinsAvx512(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                           Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                           RandomSpinCounts& counts);
 #endif
 
 namespace {
@@ -178,6 +193,8 @@ struct PortableBytes {
 
 using ScanFunction = LineTotals (*)(const ScanTables&, const std::uint8_t*, int, LineSets*);
 using DrawAndScanFunction = LineTotals (*)(const CellDraws&, const ScanTables&, Random&, std::uint8_t*, int);
+using RandomSpinsFunction = void (*)(const CellDraws&, const ScanTables&, int, int, Random&, std::int64_t,
+                                     const RandomSpinRules&, RandomSpinCounts&);
 
 LineTotals scanPortable(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets) {
     if (rows == 4) {
@@ -197,6 +214,22 @@ LineTotals drawAndScanPortable(const CellDraws& draws, const ScanTables& tables,
     return scanPortable(tables, grid, rows, nullptr);
 }
 
+// The random mode's loop without vector instructions: each spin drawn into a grid and scanned.
+void playRandomSpinsPortable(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                             Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                             RandomSpinCounts& counts) {
+    const auto spin = [&](Random& source) {
+        Grid grid;
+        drawGrid(draws, source, grid);
+        std::uint64_t reelOne;
+        std::memcpy(&reelOne, grid.front().data(), sizeof reelOne);
+        return DrawnSpin{scanPortable(tables, grid.front().data(), rows, nullptr), reelOne};
+    };
+    if (rows == 4)
+        return countRandomSpins<4, true>(random, spins, rules, fireIndex, counts, spin);
+    countRandomSpins<3, true>(random, spins, rules, fireIndex, counts, spin);
+}
+
 bool processorHas(ScanBackend backend) {
 #if defined(SLOTS_X86_SCANS)
     __builtin_cpu_init();
@@ -207,6 +240,9 @@ bool processorHas(ScanBackend backend) {
             return __builtin_cpu_supports("ssse3");
         case ScanBackend::avx2:
             return __builtin_cpu_supports("avx2");
+        case ScanBackend::avx512:
+            // The check includes the system's saving of the wide registers.
+            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
     }
     return false;
 #else
@@ -216,6 +252,8 @@ bool processorHas(ScanBackend backend) {
 
 ScanFunction scanFunction(ScanBackend backend) {
 #if defined(SLOTS_X86_SCANS)
+    if (backend == ScanBackend::avx512)
+        return scanLinesAvx512;
     if (backend == ScanBackend::avx2)
         return scanLinesAvx2;
     if (backend == ScanBackend::ssse3)
@@ -227,6 +265,8 @@ ScanFunction scanFunction(ScanBackend backend) {
 
 DrawAndScanFunction drawAndScanFunction(ScanBackend backend) {
 #if defined(SLOTS_X86_SCANS)
+    if (backend == ScanBackend::avx512)
+        return drawAndScanAvx512;
     if (backend == ScanBackend::avx2)
         return drawAndScanAvx2;
     if (backend == ScanBackend::ssse3)
@@ -236,17 +276,48 @@ DrawAndScanFunction drawAndScanFunction(ScanBackend backend) {
     return drawAndScanPortable;
 }
 
-ScanBackend bestBackend() {
-    for (ScanBackend backend : {ScanBackend::avx2, ScanBackend::ssse3}) {
+RandomSpinsFunction randomSpinsFunction(ScanBackend backend) {
+#if defined(SLOTS_X86_SCANS)
+    if (backend == ScanBackend::avx512)
+        return playRandomSpinsAvx512;
+    if (backend == ScanBackend::avx2)
+        return playRandomSpinsAvx2;
+    if (backend == ScanBackend::ssse3)
+        return playRandomSpinsSsse3;
+#endif
+    (void)backend;
+    return playRandomSpinsPortable;
+}
+
+// The fastest backend for a board of the given rows. A 64-lane vector takes Canyon's 50 lines in
+// one instead of two, but a 3-row board's 30 lines fit 32 lanes already, and there the 512-bit
+// instructions measured slower than AVX2's (bench/slots: randomLoopOn).
+ScanBackend bestBackend(int rows) {
+    for (ScanBackend backend : {ScanBackend::avx512, ScanBackend::avx2, ScanBackend::ssse3}) {
+        if (backend == ScanBackend::avx512 && rows == 3 && processorHas(ScanBackend::avx2))
+            continue;
         if (processorHas(backend))
             return backend;
     }
     return ScanBackend::portable;
 }
 
-const ScanBackend kBackend = bestBackend();
-const ScanFunction kScan = scanFunction(kBackend);
-const DrawAndScanFunction kDrawAndScan = drawAndScanFunction(kBackend);
+// Per board, BoardId order.
+template <class Choice>
+auto perBoard(Choice choice) {
+    return std::array{choice(canyonBoard()), choice(deerBoard()), choice(jungleBoard())};
+}
+
+const std::array<ScanBackend, 3> kBackends =
+    perBoard([](const BoardModel& board) { return bestBackend(board.rows); });
+const std::array<ScanFunction, 3> kScans = perBoard(
+    [](const BoardModel& board) { return scanFunction(kBackends[static_cast<std::size_t>(board.id)]); });
+const std::array<DrawAndScanFunction, 3> kDrawAndScans = perBoard([](const BoardModel& board) {
+    return drawAndScanFunction(kBackends[static_cast<std::size_t>(board.id)]);
+});
+const std::array<RandomSpinsFunction, 3> kRandomSpins = perBoard([](const BoardModel& board) {
+    return randomSpinsFunction(kBackends[static_cast<std::size_t>(board.id)]);
+});
 // fillRandom's draws of each board (only their addresses: safe whatever the order of start-up).
 const std::array<const CellDraws*, 3> kFillRandomDraws = {
     &fillRandomDraws(canyonBoard()), &fillRandomDraws(deerBoard()), &fillRandomDraws(jungleBoard())};
@@ -262,15 +333,16 @@ std::uint8_t* bytesOf(Grid& grid) {
 }  // namespace
 
 LineTotals scanLines(const BoardModel& board, const Grid& grid, LineSets* sets) {
-    return kScan(kScanTables[static_cast<int>(board.id)], bytesOf(grid), board.rows, sets);
+    const auto id = static_cast<std::size_t>(board.id);
+    return kScans[id](kScanTables[id], bytesOf(grid), board.rows, sets);
 }
 
 bool scanBackendAvailable(ScanBackend backend) {
     return processorHas(backend);
 }
 
-ScanBackend scanBackendInUse() {
-    return kBackend;
+ScanBackend scanBackendInUse(const BoardModel& board) {
+    return kBackends[static_cast<std::size_t>(board.id)];
 }
 
 LineTotals scanLinesOn(ScanBackend backend, const BoardModel& board, const Grid& grid, LineSets* sets) {
@@ -279,10 +351,28 @@ LineTotals scanLinesOn(ScanBackend backend, const BoardModel& board, const Grid&
 
 LineTotals fillRandomAndScan(const BoardModel& board, Random& random, Grid& grid) {
     const auto id = static_cast<std::size_t>(board.id);
-    return kDrawAndScan(*kFillRandomDraws[id], kScanTables[id], random, bytesOf(grid), board.rows);
+    return kDrawAndScans[id](*kFillRandomDraws[id], kScanTables[id], random, bytesOf(grid), board.rows);
 }
 
 LineTotals fillRandomAndScanOn(ScanBackend backend, const BoardModel& board, Random& random, Grid& grid) {
     return drawAndScanFunction(backend)(fillRandomDraws(board), kScanTables[static_cast<int>(board.id)],
                                         random, bytesOf(grid), board.rows);
+}
+
+void playRandomSpins(const BoardModel& board, Random& random, std::int64_t spins,
+                     const RandomSpinRules& rules, RandomSpinCounts& counts) {
+    const auto id = static_cast<std::size_t>(board.id);
+    for (std::int64_t done = 0; done < spins; done += kMaxRandomSpinsPerCall) {
+        kRandomSpins[id](*kFillRandomDraws[id], kScanTables[id], board.rows, board.fireIndex, random,
+                         std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
+    }
+}
+
+void playRandomSpinsOn(ScanBackend backend, const BoardModel& board, Random& random, std::int64_t spins,
+                       const RandomSpinRules& rules, RandomSpinCounts& counts) {
+    for (std::int64_t done = 0; done < spins; done += kMaxRandomSpinsPerCall) {
+        randomSpinsFunction(backend)(fillRandomDraws(board), kScanTables[static_cast<int>(board.id)],
+                                     board.rows, board.fireIndex, random,
+                                     std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
+    }
 }

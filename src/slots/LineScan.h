@@ -9,7 +9,7 @@ class Random;
 
 // The payline scan and the feature tests of a stopped grid, all lines at once: what checkPayout
 // reads off a grid before it builds any list. Every line's cells are gathered into byte vectors, 16
-// or 32 lines to a vector, and a line's run and pay come out of compares and table look-ups without
+// 32 or 64 lines to a vector, and a line's run and pay come out of compares and table look-ups without
 // a branch, so a grid costs the same whatever it shows.
 //
 // Runs with vector instructions where the processor has them (checked once at start-up) and without
@@ -46,15 +46,20 @@ LineTotals scanLines(const BoardModel& board, const Grid& grid, LineSets* sets =
 // fraction of the time (the simulator's random mode).
 LineTotals fillRandomAndScan(const BoardModel& board, Random& random, Grid& grid);
 
-// The ways the scan can run: plain bytes anywhere, SSSE3 or AVX2 instructions on x86 processors
-// that have them. All give the same scan; scanLines takes the fastest the processor has.
-enum class ScanBackend { portable, ssse3, avx2 };
+// The ways the scan can run: plain bytes anywhere, SSSE3, AVX2 or AVX-512 (F and BW) instructions
+// on x86 processors that have them. All give the same scan; scanLines takes the fastest the
+// processor has for the board.
+enum class ScanBackend { portable, ssse3, avx2, avx512 };
+
+// Every backend, slowest first.
+inline constexpr ScanBackend kScanBackends[] = {ScanBackend::portable, ScanBackend::ssse3, ScanBackend::avx2,
+                                                ScanBackend::avx512};
 
 // True when this build and processor can run the backend (portable always can).
 bool scanBackendAvailable(ScanBackend backend);
 
-// The backend scanLines runs on.
-ScanBackend scanBackendInUse();
+// The backend scanLines runs on for the board: the fastest the processor has for its lines.
+ScanBackend scanBackendInUse(const BoardModel& board);
 
 // scanLines on a given backend, for the tests that hold the backends to one another. Needs
 // scanBackendAvailable(backend).

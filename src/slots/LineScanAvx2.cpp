@@ -4,6 +4,7 @@
 // after the start-up check has found the instructions (LineScan.cpp).
 #include <immintrin.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -11,12 +12,14 @@
 #include "core/Random.h"
 #include "slots/CellDraw.h"
 #include "slots/LineScan.h"
+#include "slots/RandomSpins.h"
 
 #pragma GCC push_options
 #pragma GCC target("avx2")
 
 #include "slots/CellDrawKernel.h"
 #include "slots/LineScanKernel.h"
+#include "slots/RandomSpinsKernel.h"
 
 namespace {
 
@@ -72,6 +75,9 @@ struct Avx2Bytes {
 LineTotals scanLinesAvx2(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets);
 LineTotals drawAndScanAvx2(const CellDraws& draws, const ScanTables& tables, Random& random,
                            std::uint8_t* grid, int rows);
+void playRandomSpinsAvx2(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                         Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                         RandomSpinCounts& counts);
 
 LineTotals scanLinesAvx2(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets) {
     if (rows == 4) {
@@ -92,6 +98,12 @@ LineTotals drawAndScanAvx2(const CellDraws& draws, const ScanTables& tables, Ran
     const LaneVectors lanes = drawVectors<5>(draws, random);
     storeGrid<4>(lanes, grid);
     return scanLanes<Avx2Bytes, 3>(tables, lanes.first, lanes.second);
+}
+
+void playRandomSpinsAvx2(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                         Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                         RandomSpinCounts& counts) {
+    vectorRandomSpins<Avx2Bytes>(draws, tables, rows, fireIndex, random, spins, rules, counts);
 }
 
 #pragma GCC pop_options

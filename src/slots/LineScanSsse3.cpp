@@ -4,6 +4,7 @@
 // has found the instructions (LineScan.cpp).
 #include <tmmintrin.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -11,12 +12,14 @@
 #include "core/Random.h"
 #include "slots/CellDraw.h"
 #include "slots/LineScan.h"
+#include "slots/RandomSpins.h"
 
 #pragma GCC push_options
 #pragma GCC target("ssse3")
 
 #include "slots/CellDrawKernel.h"
 #include "slots/LineScanKernel.h"
+#include "slots/RandomSpinsKernel.h"
 
 namespace {
 
@@ -68,6 +71,9 @@ struct Ssse3Bytes {
 LineTotals scanLinesSsse3(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets);
 LineTotals drawAndScanSsse3(const CellDraws& draws, const ScanTables& tables, Random& random,
                             std::uint8_t* grid, int rows);
+void playRandomSpinsSsse3(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                          Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                          RandomSpinCounts& counts);
 
 LineTotals scanLinesSsse3(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets) {
     if (rows == 4) {
@@ -88,6 +94,12 @@ LineTotals drawAndScanSsse3(const CellDraws& draws, const ScanTables& tables, Ra
     const LaneVectors lanes = drawVectors<5>(draws, random);
     storeGrid<4>(lanes, grid);
     return scanLanes<Ssse3Bytes, 3>(tables, lanes.first, lanes.second);
+}
+
+void playRandomSpinsSsse3(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                          Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                          RandomSpinCounts& counts) {
+    vectorRandomSpins<Ssse3Bytes>(draws, tables, rows, fireIndex, random, spins, rules, counts);
 }
 
 #pragma GCC pop_options

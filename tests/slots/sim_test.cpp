@@ -323,6 +323,8 @@ TEST(SimOptions, BadArgumentsNameTheOption) {
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--shard", "0/0"}, "--shard:"},
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--shard", "1/2/3"}, "--shard:"},
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--output="}, "--output:"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--plot", "run.jpg"}, "--plot:"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--plot="}, "--plot:"},
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--colour", "red"},
          "unknown option '--colour'"},
     };

@@ -13,6 +13,7 @@
 #include "slots/Generation.h"
 #include "slots/LineScan.h"
 #include "slots/Payout.h"
+#include "slots/RandomSpins.h"
 #include "slots/SpinCycle.h"
 
 #ifndef SLOTS_TOTALS_GRIDS
@@ -110,7 +111,7 @@ TEST(TotalsOnly, CheckPayoutWithoutListsAgreesWithTheFullEvaluation) {
 // The same lists are built whatever the scan backend: the vector ones against the plain bytes.
 TEST(TotalsOnly, EveryScanBackendGivesTheSameScan) {
     std::vector<ScanBackend> backends;
-    for (ScanBackend backend : {ScanBackend::ssse3, ScanBackend::avx2}) {
+    for (ScanBackend backend : {ScanBackend::ssse3, ScanBackend::avx2, ScanBackend::avx512}) {
         if (scanBackendAvailable(backend))
             backends.push_back(backend);
     }
@@ -139,7 +140,7 @@ TEST(TotalsOnly, EveryScanBackendGivesTheSameScan) {
 // scanLines does, on every backend; the run is long enough to meet rejected draws.
 TEST(TotalsOnly, FusedFillAndScanIsFillRandomThenTheScan) {
     for (const BoardModel* board : allBoards()) {
-        for (ScanBackend backend : {ScanBackend::portable, ScanBackend::ssse3, ScanBackend::avx2}) {
+        for (ScanBackend backend : kScanBackends) {
             if (!scanBackendAvailable(backend))
                 continue;
             Random fused(79), apart(79);
@@ -152,6 +153,66 @@ TEST(TotalsOnly, FusedFillAndScanIsFillRandomThenTheScan) {
                 ASSERT_EQ(scan.bits, scanLinesOn(ScanBackend::portable, *board, apartGrid).bits)
                     << board->sceneName << " spin " << i;
             }
+        }
+    }
+}
+
+// The random mode's loop on every backend counts what fillRandom and checkPayout give spin by spin,
+// draws the same stream, and carries on across calls as one run; the boosts move the histogram.
+TEST(TotalsOnly, RandomSpinLoopCountsWhatTheEvaluationGives) {
+    for (const BoardModel* board : allBoards()) {
+        const int totalBet = board->totalLineBet;
+        for (int boost : {1, 4}) {
+            // Buckets of units x boost: 0, below the bet, then from 1, 2 and 5 bets up.
+            const auto bucketOfWin = [&](std::int64_t win) {
+                return win == 0             ? 0
+                       : win < totalBet     ? 1
+                       : win < 2 * totalBet ? 2
+                       : win < 5 * totalBet ? 3
+                                            : 4;
+            };
+            // The last entry, all from 5 bets up.
+            std::vector<std::uint8_t> bucketOf(
+                static_cast<std::size_t>((5 * totalBet + boost - 1) / boost + 1));
+            for (std::size_t units = 0; units < bucketOf.size(); ++units)
+                bucketOf[units] =
+                    static_cast<std::uint8_t>(bucketOfWin(static_cast<std::int64_t>(units) * boost));
+            const RandomSpinRules rules{bucketOf};
+            const int spins = kGridsPerBoard / 6;
+            RandomSpinCounts expected;
+            Random apart(81);
+            SpinResult result;
+            const PayoutContext context;
+            for (int spin = 0; spin < spins; ++spin) {
+                fillRandom(*board, apart, result.endingFrameIndex);
+                checkPayout(*board, context, result, WinningLists::skip);
+                const std::int64_t won = result.winNumber;
+                expected.units += won;
+                expected.unitsSquared += static_cast<std::uint64_t>(won * won);
+                expected.maxUnits = std::max(expected.maxUnits, won);
+                expected.hits += won > 0;
+                expected.histogram[static_cast<std::size_t>(bucketOfWin(won * boost))] += 1;
+                expected.freeSpinAwards += result.freeSpinsAwarded;
+                expected.bonusGames += result.bonusGameTriggered;
+                expected.superSpins += isFireColumn(*board, result.endingFrameIndex);
+            }
+            for (ScanBackend backend : kScanBackends) {
+                if (!scanBackendAvailable(backend))
+                    continue;
+                const std::string where = std::string(board->sceneName) + " backend " +
+                                          std::to_string(static_cast<int>(backend)) + " boost " +
+                                          std::to_string(boost);
+                Random fused(81);
+                RandomSpinCounts counts;
+                playRandomSpinsOn(backend, *board, fused, spins / 3, rules, counts);
+                playRandomSpinsOn(backend, *board, fused, spins - spins / 3, rules, counts);
+                EXPECT_EQ(counts, expected) << where;
+                EXPECT_EQ(fused, apart) << where;
+            }
+            EXPECT_GT(expected.freeSpinAwards, 0) << board->sceneName;
+            if (board->fireIndex != 0)
+                EXPECT_GT(expected.superSpins, 0) << board->sceneName;
+            EXPECT_GT(expected.histogram[3] + expected.histogram[4], 0) << board->sceneName;
         }
     }
 }

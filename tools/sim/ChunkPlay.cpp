@@ -11,12 +11,14 @@
 #include "slots/LineScan.h"
 #include "slots/MiniGame.h"
 #include "slots/Payout.h"
+#include "slots/RandomSpins.h"
 #include "slots/SpinCycle.h"
 
 namespace {
 
 // Progress is published every this many paid spins, so the shared counter costs nothing.
 constexpr std::int64_t kProgressStep = 1 << 16;
+static_assert(std::tuple_size_v<decltype(RandomSpinCounts::histogram)> == kHistogramBuckets);
 
 // Publishes progress every kProgressStep spins and the rest when the chunk ends.
 class ProgressShare {
@@ -47,6 +49,31 @@ void addSaturated(std::int64_t& balance, std::int64_t amount) {
         balance =
             amount > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
+
+// The trace of a chunk played into a tally that may already hold other chunks: its sums are told
+// from what the tally held when the chunk began.
+class TraceSteps {
+  public:
+    TraceSteps(RunTrace* trace, const SimTally& tally)
+        : trace_(trace),
+          tally_(tally),
+          coinsBefore_(tally.coinsWon),
+          squaresBefore_(tally.coinsWonSquared),
+          spinsBefore_(tally.paidSpins) {}
+    // After every paid spin: a point every progress step, and one after the last spin.
+    void spinDone(bool last) {
+        const std::int64_t spins = tally_.paidSpins - spinsBefore_;
+        if (trace_ != nullptr && (spins % kProgressStep == 0 || last))
+            trace_->points.push_back(
+                {spins, tally_.coinsWon - coinsBefore_, tally_.coinsWonSquared - squaresBefore_});
+    }
+
+  private:
+    RunTrace* trace_;
+    const SimTally& tally_;
+    ExactSum coinsBefore_, squaresBefore_;
+    std::int64_t spinsBefore_;
+};
 
 WinningLists listsFor(const ChunkOutputs& outputs) {
     return outputs.dump != nullptr || outputs.digest != nullptr ? WinningLists::build : WinningLists::skip;
@@ -92,6 +119,8 @@ void playRandomDumped(const SimOptions& options, std::int64_t first, std::int64_
     context.useBoostNumber = options.boost;
     SpinResult result;
     ProgressShare progress(outputs.progress);
+    TraceSteps trace(outputs.trace, tally);
+    const ExactSum coinsBefore = tally.coinsWon;
     for (std::int64_t spin = 0; spin < spins; ++spin) {
         fillRandom(board, random, result.endingFrameIndex);
         checkPayout(board, context, result);
@@ -102,55 +131,60 @@ void playRandomDumped(const SimOptions& options, std::int64_t first, std::int64_
         dumpLine(*outputs.dump, board, first + spin + 1, "paid", "fillRandom", result.endingFrameIndex,
                  result);
         progress.spinDone();
+        trace.spinDone(spin + 1 == spins);
     }
+    if (outputs.trace != nullptr)
+        outputs.trace->bySource[static_cast<int>(ReturnSource::lineWins)] += tally.coinsWon - coinsBefore;
 }
 
-// Random mode without a dump: the fill fused with the line scan, and the spin counted in line-bet
-// units in locals; the chunk's counts become coins once at the end. Every win of the mode is units x
-// lineMultiplier x boost, so the sums come out the same to the coin.
+// Random mode without a dump: the slots library's random-spin loop, counted in line-bet units, a
+// progress step at a time; the chunk's counts become coins once at the end. Every win of the mode is
+// units x lineMultiplier x boost, so the sums come out the same to the coin.
 void playRandom(const SimOptions& options, std::int64_t spins, Random& random, SimTally& tally,
                 const ChunkOutputs& outputs) {
     const BoardModel& board = boardModel(options.board);
     const std::int64_t coinsPerUnit = options.lineMultiplier * options.boost;
-    // A spin's histogram bucket by its units x boost: the buckets' floors are multiples of the
-    // total bet, totalLineBet units; from the top floor up all is the last bucket.
+    // A spin's histogram bucket by its units: the buckets' floors are multiples of the total bet,
+    // totalLineBet units, and a win is units x boost; from the top floor up all is the last bucket.
     const WinBuckets unitBuckets(board.totalLineBet);
-    std::vector<std::uint8_t> bucketOf(static_cast<std::size_t>(unitBuckets.floors.back() + 1));
-    for (std::size_t units = 0; units < bucketOf.size(); ++units)
-        bucketOf[units] = static_cast<std::uint8_t>(unitBuckets.of(static_cast<std::int64_t>(units)));
     const std::int64_t top = unitBuckets.floors.back();
+    std::vector<std::uint8_t> bucketOf(
+        static_cast<std::size_t>((top + options.boost - 1) / options.boost + 1));
+    for (std::size_t units = 0; units < bucketOf.size(); ++units) {
+        bucketOf[units] =
+            static_cast<std::uint8_t>(unitBuckets.of(static_cast<std::int64_t>(units) * options.boost));
+    }
+    const RandomSpinRules rules{bucketOf};
 
-    Grid grid{};
-    const PayoutContext context;  // one coin per unit: totals in units
-    const bool fireColumns = board.fireIndex != 0;
-    ProgressShare progress(outputs.progress);
-    std::int64_t units = 0, maxUnits = 0, hits = 0, freeSpins = 0, bonusGames = 0, superSpins = 0;
+    RandomSpinCounts counts;
     ExactSum squares = 0;
-    std::array<std::int64_t, kHistogramBuckets> histogram{};
-    for (std::int64_t spin = 0; spin < spins; ++spin) {
-        const GridTotals totals = gridTotals(context, fillRandomAndScan(board, random, grid));
-        const std::int64_t won = totals.winNumber;
-        units += won;
-        squares += static_cast<ExactSum>(won * won);
-        maxUnits = std::max(maxUnits, won);
-        hits += won > 0;
-        histogram[bucketOf[static_cast<std::size_t>(std::min(won * options.boost, top))]] += 1;
-        freeSpins += totals.freeSpinsAwarded;
-        bonusGames += totals.bonusGameTriggered;
-        if (fireColumns)
-            superSpins += isFireColumn(board, grid);
-        progress.spinDone();
+    for (std::int64_t done = 0; done < spins;) {
+        const std::int64_t step = std::min(kProgressStep, spins - done);
+        playRandomSpins(board, random, step, rules, counts);
+        squares += counts.unitsSquared;  // moved out each step, so that its 64 bits never fill up
+        counts.unitsSquared = 0;
+        done += step;
+        if (outputs.progress != nullptr)
+            outputs.progress->fetch_add(step, std::memory_order_relaxed);
+        if (outputs.trace != nullptr) {
+            outputs.trace->points.push_back({done, static_cast<ExactSum>(counts.units) * coinsPerUnit,
+                                             squares * coinsPerUnit * coinsPerUnit});
+        }
+    }
+    if (outputs.trace != nullptr) {
+        outputs.trace->bySource[static_cast<int>(ReturnSource::lineWins)] +=
+            static_cast<ExactSum>(counts.units) * coinsPerUnit;
     }
     tally.paidSpins += spins;
-    tally.hits += hits;
-    tally.coinsWon += static_cast<ExactSum>(units) * coinsPerUnit;
+    tally.hits += counts.hits;
+    tally.coinsWon += static_cast<ExactSum>(counts.units) * coinsPerUnit;
     tally.coinsWonSquared += squares * coinsPerUnit * coinsPerUnit;
-    tally.maxWin = std::max(tally.maxWin, maxUnits * coinsPerUnit);
-    for (std::size_t bucket = 0; bucket < histogram.size(); ++bucket)
-        tally.histogram[bucket] += histogram[bucket];
-    tally.freeSpinAwards += freeSpins;
-    tally.bonusGames += bonusGames;
-    tally.superSpins += superSpins;
+    tally.maxWin = std::max(tally.maxWin, counts.maxUnits * coinsPerUnit);
+    for (std::size_t bucket = 0; bucket < counts.histogram.size(); ++bucket)
+        tally.histogram[bucket] += counts.histogram[bucket];
+    tally.freeSpinAwards += counts.freeSpinAwards;
+    tally.bonusGames += counts.bonusGames;
+    tally.superSpins += counts.superSpins;
 }
 
 // One player's session: the board's own spin cycle, driven in a loop instead of by timers, with the
@@ -165,6 +199,7 @@ class PlayerSession {
           tally_(tally),
           dump_(outputs.dump),
           digest_(outputs.digest),
+          trace_(outputs.trace),
           buckets_(board_.totalBet(options.lineMultiplier)),
           settings_(startingRecord(options)),
           cycle_(board_, settings_.totalScore, listsFor(outputs)) {}
@@ -218,6 +253,10 @@ class PlayerSession {
             cycle_.applyTransform(random_);
         }
 
+        source_ = request.kind == SpinKind::Free ? ReturnSource::freeSpins
+                  : request.kind == SpinKind::Respin || plan.feature != StopFeature::none
+                      ? ReturnSource::features
+                      : ReturnSource::lineWins;
         const Settlement settlement = cycle_.settle(settings_, options_.boost, isAutospin);
         if (digest_ != nullptr)
             digest_->spinSettled(cycle_, settlement, settings_);
@@ -246,10 +285,13 @@ class PlayerSession {
     void credit(std::int64_t coins) {
         won_ += coins;
         addSaturated(settings_.totalAmount, coins);
+        if (trace_ != nullptr)
+            trace_->bySource[static_cast<int>(source_)] += coins;
     }
 
     void playMiniGame() {
         tally_.bonusGames += 1;
+        source_ = ReturnSource::bonusGame;
         const std::int64_t minBonus = miniGameMinBonus(settings_.lineMultiplier);
         for (int pick = 0; pick < kMiniGameClick; ++pick)
             credit(miniGamePrize(random_, kMiniGameMaxMultiplier, minBonus));
@@ -261,11 +303,13 @@ class PlayerSession {
     SimTally& tally_;
     std::string* dump_;
     SpinDigest* digest_;
+    RunTrace* trace_;
     WinBuckets buckets_;
     GameSettings settings_;
     SpinCycle cycle_;
     std::int64_t spinNumber_ = 0;
     std::int64_t won_ = 0;
+    ReturnSource source_ = ReturnSource::lineWins;  // where the coins credited now come from
     const char* step_ = nullptr;  // the ladder step of the paid spin that began the current cycle
     Grid generated_{};
 };
@@ -285,8 +329,10 @@ void playChunk(const SimOptions& options, std::uint64_t seed, std::int64_t first
     }
     PlayerSession session(options, random, tally, outputs);
     ProgressShare progress(outputs.progress);
+    TraceSteps trace(outputs.trace, tally);
     for (std::int64_t spin = 0; spin < spins; ++spin) {
         session.paidSpin(first + spin + 1, spin + 1 < spins);
         progress.spinDone();
+        trace.spinDone(spin + 1 == spins);
     }
 }

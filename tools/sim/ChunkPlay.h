@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "RunTrace.h"
 #include "SimOptions.h"
 #include "SimTally.h"
 
@@ -14,6 +15,7 @@ struct ChunkOutputs {
     std::string* dump = nullptr;                    // one JSON line per evaluated grid
     SpinDigest* digest = nullptr;                   // player mode: the player's SpinDigest
     std::atomic<std::int64_t>* progress = nullptr;  // paid spins done, published every few thousand
+    RunTrace* trace = nullptr;                      // the chunk's sums every few thousand spins, and sources
 };
 
 // Plays paid spins first + 1 to first + spins of the run with a random source of the given seed,

@@ -49,7 +49,7 @@ std::variant<GameSettings, std::string> readRecord(std::string_view path) {
 // The option values as typed, checked after CLI11 has split the command line.
 struct Typed {
     std::string board, mode, spins, seed, threads, chunk, shard, lineMultiplier, boost, recordPath, dumpPath,
-        outputPath;
+        outputPath, plotPath;
     bool quiet = false;
     bool help = false;
 };
@@ -86,6 +86,10 @@ void declareOptions(CLI::App& app, Typed& typed) {
         ->type_name("FILE");
     app.add_option("--output", typed.outputPath,
                    "write the JSON report to FILE (a regular file) instead of stdout")
+        ->type_name("FILE");
+    app.add_option("--plot", typed.plotPath,
+                   "draw a picture of the run to FILE (.png or .svg): win sizes, where the return comes "
+                   "from, the return as the run grows")
         ->type_name("FILE");
     app.add_flag("--quiet", typed.quiet, "no progress bar and no summary on stderr");
     app.add_flag("--help,-h", typed.help, "print this help and exit");
@@ -154,6 +158,7 @@ std::variant<SimOptions, std::string> parseSimOptions(std::span<const std::strin
     const auto given = [&](const char* name) { return app.get_option(name)->count() > 0; };
     options.dumpPath = typed.dumpPath;
     options.outputPath = typed.outputPath;
+    options.plotPath = typed.plotPath;
     options.quiet = typed.quiet;
 
     if (!given("--board"))
@@ -197,6 +202,8 @@ std::variant<SimOptions, std::string> parseSimOptions(std::span<const std::strin
         return "--dump: missing file name";
     if (given("--output") && options.outputPath.empty())
         return "--output: missing file name";
+    if (given("--plot") && !options.plotPath.ends_with(".png") && !options.plotPath.ends_with(".svg"))
+        return "--plot: expected a file name ending in .png or .svg, got " + inQuotes(options.plotPath);
     if (given("--chunk") &&
         (!parseNumber(std::string_view(typed.chunk), options.chunkSpins) || options.chunkSpins < 1))
         return "--chunk: expected a whole number of at least 1, got " + inQuotes(typed.chunk);

@@ -30,6 +30,7 @@ struct SimOptions {
     std::optional<GameSettings> record;  // player mode: the record to start from (else a fresh one)
     std::string dumpPath;                // empty: no dump
     std::string outputPath;              // empty: the report goes to stdout
+    std::string plotPath;                // empty: no picture of the run
     bool quiet = false;                  // no progress bar and no summary on stderr
     bool help = false;
 };

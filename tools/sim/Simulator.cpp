@@ -37,7 +37,7 @@ std::int64_t shardSpins(const SimOptions& options) {
 }
 
 SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* progress, std::string* dump,
-                        std::uint64_t* digest) {
+                        std::uint64_t* digest, RunTrace* trace) {
     const auto start = std::chrono::steady_clock::now();
     // The shard's chunks, numbered 0 to chunks - 1 here; chunk i of the shard is the run's chunk
     // shardIndex + i x shardCount.
@@ -48,6 +48,7 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
 
     std::vector<std::string> dumps(dump != nullptr ? static_cast<std::size_t>(chunks) : 0);
     std::vector<SpinDigest> digests(digest != nullptr ? static_cast<std::size_t>(chunks) : 0);
+    std::vector<RunTrace> traces(trace != nullptr ? static_cast<std::size_t>(chunks) : 0);
     const int threads = static_cast<int>(std::clamp<std::int64_t>(chunks, 1, options.threads));
     std::vector<ThreadTally> tallies(static_cast<std::size_t>(threads));
     std::atomic<std::int64_t> next{0};
@@ -60,6 +61,8 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
                 outputs.dump = &dumps[static_cast<std::size_t>(local)];
             if (digest != nullptr)
                 outputs.digest = &digests[static_cast<std::size_t>(local)];
+            if (trace != nullptr)
+                outputs.trace = &traces[static_cast<std::size_t>(local)];
             playChunk(options, chunkSeed(options.seed, chunk), chunk * options.chunkSpins,
                       spinsOfChunk(options, chunk), tallies[static_cast<std::size_t>(thread)].tally, outputs);
         }
@@ -85,6 +88,8 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
             run.addDigest(chunkDigest.value());
         *digest = digests.size() == 1 ? digests.front().value() : run.value();
     }
+    if (trace != nullptr)
+        *trace = joinTraces(traces);
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }

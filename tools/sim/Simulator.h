@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "RunTrace.h"
 #include "SimOptions.h"
 #include "SimTally.h"
 
@@ -25,9 +26,10 @@ struct SimResult {
 // evaluated grid, chunk after chunk. digest, when given, receives the player mode's SpinDigest (one
 // chunk: its player's session; more: the chunks' values folded in order); the random mode leaves it
 // at the empty digest. Asking for a dump or a digest builds the winning lists, which the figures
-// never need.
+// never need. trace, when given, receives the run's trace (RunTrace.h), the shard's chunks in order.
 SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* progress = nullptr,
-                        std::string* dump = nullptr, std::uint64_t* digest = nullptr);
+                        std::string* dump = nullptr, std::uint64_t* digest = nullptr,
+                        RunTrace* trace = nullptr);
 
 // The seed of chunk number chunk's random source in a run of the given seed.
 std::uint64_t chunkSeed(std::uint64_t seed, std::int64_t chunk);

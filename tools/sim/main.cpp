@@ -13,6 +13,7 @@
 
 #include "Progress.h"
 #include "ReportFiles.h"
+#include "RunPlot.h"
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "Simulator.h"
@@ -133,10 +134,11 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    // Both files are opened before the run, so that one that cannot be written costs no run.
+    // Every file is opened before the run, so that one that cannot be written costs no run.
     auto dumpOpened = openOutput("--dump", options.dumpPath);
     auto outputOpened = openOutput("--output", options.outputPath);
-    for (const auto* opened : {&dumpOpened, &outputOpened}) {
+    auto plotOpened = openOutput("--plot", options.plotPath);
+    for (const auto* opened : {&dumpOpened, &outputOpened, &plotOpened}) {
         if (const auto* error = std::get_if<std::string>(opened)) {
             std::cerr << "slots-sim: " << *error << '\n';
             return 2;
@@ -144,11 +146,15 @@ int main(int argc, char** argv) {
     }
     std::optional<OutputFile>& dumpFile = std::get<std::optional<OutputFile>>(dumpOpened);
     std::optional<OutputFile>& outputFile = std::get<std::optional<OutputFile>>(outputOpened);
+    std::optional<OutputFile>& plotFile = std::get<std::optional<OutputFile>>(plotOpened);
 
     std::atomic<std::int64_t> done{0};
     std::string dump;
     std::string* dumpTarget = dumpFile ? &dump : nullptr;
-    auto run = std::async(std::launch::async, [&] { return runSimulation(options, &done, dumpTarget); });
+    RunTrace trace;
+    RunTrace* traceTarget = options.plotPath.empty() ? nullptr : &trace;
+    auto run = std::async(std::launch::async,
+                          [&] { return runSimulation(options, &done, dumpTarget, nullptr, traceTarget); });
     if (!options.quiet && isatty(STDERR_FILENO))
         showProgress(run, done, std::max<std::int64_t>(1, shardSpins(options)));
     const SimResult result = run.get();
@@ -163,6 +169,16 @@ int main(int argc, char** argv) {
     if (!writeReport(report, outputFile)) {
         std::cerr << "slots-sim: --output: writing '" << options.outputPath << "' failed\n";
         return 1;
+    }
+    // After the report, so that a picture that cannot be written costs nothing of the run.
+    if (traceTarget != nullptr) {
+        const auto picture = renderRunPlot(plotFigures(options, result.tally, trace),
+                                           plotFormatOf(options.plotPath).value_or(PlotFormat::png));
+        if (picture.index() != 0 || !plotFile->write(std::get<0>(picture))) {
+            std::cerr << "slots-sim: --plot: writing '" << options.plotPath << "' failed"
+                      << (picture.index() != 0 ? ": " + std::get<1>(picture) : std::string()) << '\n';
+            return 1;
+        }
     }
     if (!options.quiet)
         std::cerr << reportSummary(report);
