@@ -1,12 +1,12 @@
 // The board's lifecycle hooks, its buttons and HUD, and the actions a player takes between spins.
 #include "app/GameContext.h"
+#include "app/GameServices.h"
 #include "board/BoardController.h"
 #include "core/UtilityBasic.h"
 #include "platform/Alerts.h"
 #include "platform/Audio.h"
 #include "platform/Device.h"
 #include "platform/Runtime.h"
-#include "services/UtilityAds.h"
 #include "ui/UtilitySpin.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "app/GameContext.h"
+#include "app/GameServices.h"
 #include "board/SpinRecovery.h"
 #include "platform/Alerts.h"
 #include "platform/Audio.h"
 #include "platform/Runtime.h"
-#include "services/UtilityPopup.h"
 #include "slots/MiniGame.h"
 #include "ui/UtilitySpin.h"
 

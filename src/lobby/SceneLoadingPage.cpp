@@ -1,11 +1,11 @@
 #include "lobby/SceneLoadingPage.h"
 
 #include "app/GameContext.h"
+#include "app/GameServices.h"
 #include "platform/Device.h"
 #include "platform/Group.h"
 #include "platform/SceneNavigator.h"
 #include "platform/Spinner.h"
-#include "services/UtilityAds.h"
 #include "ui/UtilityImage.h"
 
 namespace {
