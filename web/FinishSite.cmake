@@ -10,7 +10,7 @@ file(WRITE ${SITE}/sw.js "${text}")
 if(NOT EXISTS ${SITE}/icon.png OR ${ASSETS}/assets/manifest.json IS_NEWER_THAN ${SITE}/icon.png)
   find_program(CONVERT convert)
   if(CONVERT)
-    execute_process(COMMAND ${CONVERT} ${ASSETS}/assets/Default@2x.png -gravity center -crop 60%x100%+0+0
-                            -resize 192x192^ -gravity center -extent 192x192 ${SITE}/icon.png)
+    execute_process(COMMAND ${CONVERT} ${ASSETS}/Default@2x.png -resize 192x192^ -gravity center
+                            -extent 192x192 ${SITE}/icon.png)
   endif()
 endif()

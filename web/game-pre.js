@@ -16,6 +16,10 @@ Module.preRun.push(function () {
 (function () {
   var running = false;
   var again = false;
+  // True while a copy is under way or waiting (the page's tests wait for it before a reload).
+  Module.slotsPersistBusy = function () {
+    return running || again;
+  };
   Module.slotsPersist = function () {
     if (running) {
       again = true;

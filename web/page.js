@@ -4,14 +4,15 @@
   var fill = document.getElementById('fill');
   var status = document.getElementById('status');
   window.slotsErrors = [];
+  window.slotsLog = [];
 
   window.Module = {
     canvas: canvas,
     // 480x320 is the content area: the canvas takes its size from the page (times the device pixel
     // ratio), and follows the page's resizes and turns.
     arguments: ['--data-dir', '/data', '--assets', '/game', '--size', '480x320'],
-    print: function (text) { console.log(text); },
-    printErr: function (text) { console.warn(text); },
+    print: function (text) { window.slotsLog.push(text); console.log(text); },
+    printErr: function (text) { window.slotsLog.push(text); console.warn(text); },
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
       if (m) fill.style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))) + '%';
