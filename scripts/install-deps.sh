@@ -12,7 +12,7 @@ packages=(
   fonts-lobster fonts-dejavu-core
   xvfb xdotool imagemagick
   parallel
-  emscripten dpkg-dev chromium chromium-driver brotli
+  emscripten dpkg-dev chromium chromium-driver
 )
 
 missing=()

@@ -3,20 +3,19 @@
 // Reading and writing doubles as std::from_chars and std::to_chars do, also on standard libraries
 // that have those only for integers (the browser build's): the same grammar, the same results.
 
-#include <charconv>
-#include <system_error>
-
-#if !defined(__cpp_lib_to_chars)
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
-#endif
+#include <system_error>
 
 namespace portable {
 
-#if !defined(__cpp_lib_to_chars)
-namespace detail {
+// Built on strtod and snprintf (the "C" locale's, as the game never changes it); used where the
+// standard library has no floating-point charconv, and tested against it where it has.
+namespace fallback {
 
 inline bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -76,34 +75,23 @@ inline const char* numberEnd(const char* first, const char* last) {
     return p;
 }
 
-}  // namespace detail
-#endif
-
-// Reads a double from [first, last) like std::from_chars: no leading space or '+'; on an error value
-// is left as it was (result_out_of_range past the range of a double, either way).
+// From the fallback: like std::from_chars(first, last, value).
 inline std::from_chars_result fromChars(const char* first, const char* last, double& value) {
-#if defined(__cpp_lib_to_chars)
-    return std::from_chars(first, last, value);
-#else
-    const char* end = detail::numberEnd(first, last);
+    const char* end = numberEnd(first, last);
     if (end == first)
         return {first, std::errc::invalid_argument};
     const std::string text(first, end);
     errno = 0;
     const double read = std::strtod(text.c_str(), nullptr);
-    if (errno == ERANGE)
+    // strtod flags subnormal results too; from_chars refuses only overflow and underflow to zero.
+    if (errno == ERANGE && (read == 0 || std::isinf(read)))
         return {end, std::errc::result_out_of_range};
     value = read;
     return {end, std::errc{}};
-#endif
 }
 
-// Writes d in fixed notation with the fewest digits that read back as d, like std::to_chars with
-// std::chars_format::fixed; value_too_large when it does not fit.
+// From the fallback: like std::to_chars(first, last, d, std::chars_format::fixed).
 inline std::to_chars_result toCharsFixed(char* first, char* last, double d) {
-#if defined(__cpp_lib_to_chars)
-    return std::to_chars(first, last, d, std::chars_format::fixed);
-#else
     std::string text;
     for (int decimals = 0; decimals <= 1100; ++decimals) {
         char buffer[1500];
@@ -118,6 +106,27 @@ inline std::to_chars_result toCharsFixed(char* first, char* last, double d) {
     for (char c : text)
         *first++ = c;
     return {first, std::errc{}};
+}
+
+}  // namespace fallback
+
+// Reads a double from [first, last) like std::from_chars: no leading space or '+'; on an error value
+// is left as it was (result_out_of_range past the range of a double, either way).
+inline std::from_chars_result fromChars(const char* first, const char* last, double& value) {
+#if defined(__cpp_lib_to_chars)
+    return std::from_chars(first, last, value);
+#else
+    return fallback::fromChars(first, last, value);
+#endif
+}
+
+// Writes d in fixed notation with the fewest digits that read back as d, like std::to_chars with
+// std::chars_format::fixed; value_too_large when it does not fit.
+inline std::to_chars_result toCharsFixed(char* first, char* last, double d) {
+#if defined(__cpp_lib_to_chars)
+    return std::to_chars(first, last, d, std::chars_format::fixed);
+#else
+    return fallback::toCharsFixed(first, last, d);
 #endif
 }
 

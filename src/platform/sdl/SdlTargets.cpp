@@ -183,9 +183,18 @@ void browserFrame(void* arg) {
         emscripten_set_main_loop_timing(EM_TIMING_RAF, 2);
         loop->timed = true;
     }
+    const double start = emscripten_get_now();
     double waitMs = 0;
     if (!loop->window->step(*loop->runtime, *loop->stage, true, waitMs))
         emscripten_cancel_main_loop();
+    // Frames and the time they took, for the page's benchmark.
+    EM_ASM(
+        {
+            var f = Module.slotsFrames || (Module.slotsFrames = {count : 0, busyMs : 0});
+            f.count++;
+            f.busyMs += $0;
+        },
+        emscripten_get_now() - start);
 }
 
 // SDL reports a cancelled touch as lifted, which would tap what lies under it; the browser has

@@ -20,7 +20,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* slots_script(const char* text) {
     std::istringstream script(text == nullptr ? "" : text);
     std::ostringstream out, err;
     const int code = pageDriver->run(script, out, err);
-    lastAnswer = nlohmann::json{{"code", code}, {"out", out.str()}, {"err", err.str()}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    lastAnswer = nlohmann::json{{"code", code}, {"out", out.str()}, {"err", err.str()}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
     return lastAnswer.c_str();
 }
 
