@@ -50,7 +50,7 @@ const site = await serveFolder(siteDir);
     await browser.reload();
     const warm = await browser.runAsync(kLobbyTime);
     console.log(`first lobby frame, 844 x 390: cold cache ${cold.toFixed(0)} ms, warm cache ${warm.toFixed(0)} ms` +
-                ' (the loading page itself shows for 3000 ms of these)');
+                ' (the game\'s own loading page shows for 3000 ms of these)');
   } finally {
     await browser.close();
   }
@@ -81,7 +81,7 @@ for (const [width, height] of [[844, 390], [1920, 1080]]) {
     const frames = after[1] - before[1];
     const fps = frames / ((after[0] - before[0]) / 1000);
     console.log(`web, Canyon on auto spin, ${width} x ${height}: ${fps.toFixed(1)} fps (the game's 30 a second), ` +
-                `${((after[2] - before[2]) / frames).toFixed(2)} ms a frame in the game's code ` +
+                `${((after[2] - before[2]) / frames).toFixed(2)} ms a frame in the game's code (update and draw calls) ` +
                 `(reels spinning in ${spinningSamples} of ${samples} samples)`);
   } finally {
     await browser.close();
@@ -89,7 +89,8 @@ for (const [width, height] of [[844, 390], [1920, 1080]]) {
 }
 site.close();
 
-// The native game headless, the same board and auto spin, drawn by the software renderer.
+// The native game headless, the same board and auto spin: the game's update per frame (the headless
+// driver draws only for a shot; bench/board's board_bench times the native software render).
 for (const [width, height] of [[844, 390], [1920, 1080]]) {
   const script = path.join(workDir, 'native.txt');
   const virtualMs = 20000;
@@ -101,5 +102,5 @@ for (const [width, height] of [[844, 390], [1920, 1080]]) {
   const ms = Number(process.hrtime.bigint() - start) / 1e6;
   const frames = (virtualMs + 1600) / (1000 / 30);
   console.log(`native headless, Canyon on auto spin, ${width} x ${height}: ${(ms / frames).toFixed(2)} ms a frame ` +
-              `(update and software render; ${(1000 / (ms / frames)).toFixed(0)} fps possible, the window runs 30)`);
+              `(the update alone, start-up included; the window runs 30 fps)`);
 }
