@@ -172,7 +172,28 @@ async function main() {
   }
 }
 
-main().then(
+// Held upright, a phone with a dense screen: the turn-your-phone picture covers the game, whose
+// canvas still has the screen's real pixels.
+async function portrait() {
+  const site = await serveFolder(siteDir);
+  const browser = await startBrowser({ width: kHeight, height: kWidth, pixelRatio: 3,
+                                       userDataDir: fs.mkdtempSync(path.join(workDir, 'profile-')) });
+  try {
+    await browser.go(site.url);
+    await until(browser, 'return !!(window.Module && Module.calledRun)', 'the game upright');
+    const look = await browser.run(`const c = document.getElementById('canvas');
+      const turn = document.getElementById('turn'); const box = turn.getBoundingClientRect();
+      return { turn: getComputedStyle(turn).display, covers: box.width >= innerWidth && box.height >= innerHeight,
+               canvas: [c.width, c.height] }`);
+    check(look.turn !== 'none' && look.covers, 'upright, the turn-your-phone picture covers the screen');
+    check(look.canvas.join() === [kHeight * 3, kWidth * 3].join(), `the canvas has the screen's pixels (${look.canvas})`);
+  } finally {
+    await browser.close();
+    site.close();
+  }
+}
+
+main().then(portrait).then(
   () => console.log(`browser test: ${checks} checks passed`),
   (error) => {
     console.log(`browser test: FAILED after ${checks} checks: ${error.message}`);
