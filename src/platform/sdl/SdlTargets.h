@@ -58,7 +58,8 @@ class Window {
 
     // One pass of the loop: takes the waiting events, then runs the runtime's frame and draws the
     // stage when one is due (everyPass: on every pass, for the real time elapsed since the last).
-    // Returns false once the window has been closed; waitMs is then the time until a frame is due.
+    // Returns false once the window has been closed. waitMs gets the time until the next frame is due
+    // (0 when one has just run).
     bool step(Runtime& runtime, Stage& stage, bool everyPass, double& waitMs);
 
   private:
