@@ -20,7 +20,8 @@ export async function serveFolder(folder) {
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
     let file = path.normalize(path.join(root, decodeURIComponent(url.pathname)));
-    if (!file.startsWith(root) || (request.method !== 'GET' && request.method !== 'HEAD')) {
+    const inside = file === root || file.startsWith(root + path.sep);
+    if (!inside || (request.method !== 'GET' && request.method !== 'HEAD')) {
       response.writeHead(403).end();
       return;
     }
