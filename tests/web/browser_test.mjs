@@ -140,6 +140,27 @@ async function main() {
           `the balance survives a reload (${again.record.totalAmount}, was ${settled.record.totalAmount})`);
     check(again.record.totalSpinTimes.Total === 1, 'the spin count survives a reload');
 
+    // A reload in the middle of a spin: the next start pays what the spin still owed, once.
+    await until(browser, sceneIs('SceneMenu'), 'the lobby after the reload');
+    await script(browser, 'tap SceneBoardCanyon');
+    await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+      'const s = JSON.parse(r.out); return s.board && s.board.buttonsEnabled.Spin;')}`, 'Canyon again');
+    let owing = null;
+    for (let tries = 0; !owing; ++tries) {
+      await script(browser, 'tap Spin');
+      owing = await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+        `const s = JSON.parse(r.out); return s.record.unsettledSpin && !Module.slotsPersistBusy() ? s : null;`)}`,
+        'a spin under way', 2000).catch(() => null);
+      check(owing || tries < 20, 'a second spin starts');
+    }
+    await browser.reload();
+    const paid = await until(browser, kState, 'the game after a reload mid-spin');
+    check(!paid.record.unsettledSpin && paid.record.totalSpinTimes.Total === 2,
+          'after a reload mid-spin the spin is settled and counted once');
+    check(paid.record.totalAmount >= owing.record.totalAmount, 'the interrupted spin took nothing back');
+    const paidLine = (await browser.run('return window.slotsLog')).find((l) => /was interrupted; paid the/.test(l));
+    check(paidLine !== undefined, 'the start names the interrupted spin it paid');
+
     // Installed for offline play: the service worker keeps every file, and with the server gone the
     // game still starts, on the same record.
     await until(browser, 'return navigator.serviceWorker && navigator.serviceWorker.controller !== null',
@@ -153,7 +174,8 @@ async function main() {
     site.close();
     await browser.reload();
     const offline = await until(browser, sceneIs('SceneMenu'), 'the lobby without a network');
-    check(offline.record.totalSpinTimes.Total === 1, 'offline, the record is the same');
+    check(offline.record.totalSpinTimes.Total === 2 && offline.record.totalAmount === paid.record.totalAmount,
+          'offline, the record is the same');
 
     const errors = await browser.run('return window.slotsErrors');
     check(errors.length === 0, `no page errors: ${errors.join('; ')}`);
