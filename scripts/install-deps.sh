@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its asset generator and its tests need.
+# Installs the Debian packages the game, its asset generator, its browser build and its tests need.
 # Does nothing when every package is already present.
 set -euo pipefail
 
@@ -12,6 +12,7 @@ packages=(
   fonts-lobster fonts-dejavu-core
   xvfb xdotool imagemagick
   parallel
+  emscripten dpkg-dev chromium chromium-driver
 )
 
 missing=()

@@ -20,6 +20,9 @@
 #include "services/PurchaseSheet.h"
 #include "services/ServiceScript.h"
 #include "services/Services.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PageHooks.h"
+#endif
 
 int main(int argc, char** argv) {
     std::string error;
@@ -59,6 +62,10 @@ int main(int argc, char** argv) {
     Runtime runtime(clock);
     UtilityLoadsave loadsave(options->dataDir ? std::filesystem::path(*options->dataDir)
                                               : defaultDocumentsFolder());
+#ifdef __EMSCRIPTEN__
+    // The browser keeps the folder in memory: each save goes on to the page's lasting storage.
+    loadsave.afterSave = [](std::string_view) { web::persistDocuments(); };
+#endif
     GameContext context(runtime, std::move(loadsave), options->seed.value_or(Random::osSeed()));
 
     // Step 2: the platform services. Declared after the context, so it goes first at the end.

@@ -22,6 +22,15 @@ constexpr int kMaxTemporaryNames = 100;
 
 // Moves from to to unless to exists. False with errno set when it cannot.
 bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
+#ifdef __EMSCRIPTEN__
+    // The browser's in-memory folder has neither call below, and only this game writes into it.
+    std::error_code ec;
+    if (fs::symlink_status(to, ec).type() != fs::file_type::not_found) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+#else
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
         return true;
     if (errno != EINVAL && errno != ENOSYS)
@@ -36,6 +45,7 @@ bool renameWithoutReplacing(const fs::path& from, const fs::path& to) {
         return false;
     }
     return true;
+#endif
 }
 
 // Moves path to the first free set-aside name. The name it took, or an error text.
@@ -112,6 +122,8 @@ bool UtilityLoadsave::saveTable(const nlohmann::json& table, std::string_view fi
                   << "; the game goes on with the record in memory\n";
     }
     lastSaveFailed_ = !ok;
+    if (ok && afterSave)
+        afterSave(fileName);
     return ok;
 }
 

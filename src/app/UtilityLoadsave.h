@@ -53,6 +53,10 @@ class UtilityLoadsave {
     // false makes the write fail there, as a full disk or a crash would.
     std::function<bool()> interruptWrite;
 
+    // Called with fileName after each save that reached the folder: where the folder lives in memory
+    // and is copied to lasting storage (a browser's), the copy is started there.
+    std::function<void(std::string_view fileName)> afterSave;
+
   private:
     bool writeAtomically(const std::filesystem::path& target, const std::string& text, std::string& error);
 

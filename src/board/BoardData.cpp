@@ -6,9 +6,11 @@ namespace {
 
 using namespace BoardSound;
 
+// BoardSound::open spelled out: the C library's open() is in scope too where <fcntl.h> comes along.
 constexpr std::array<std::string_view, 8> kCanyonSounds = {
-    spinBackground, freespin, winLine, megaWin, open, winBig, winHuge, superSpinBackCanyon};
-constexpr std::array<std::string_view, 5> kDeerSounds = {spinBackground, freespin, winLine, megaWin, open};
+    spinBackground, freespin, winLine, megaWin, BoardSound::open, winBig, winHuge, superSpinBackCanyon};
+constexpr std::array<std::string_view, 5> kDeerSounds = {spinBackground, freespin, winLine, megaWin,
+                                                         BoardSound::open};
 constexpr std::array<std::string_view, 7> kJungleSounds = {
     spinBackgroundJungle, freespin, winLine, megaWin, openJungle, wildJungle, superSpinJungle};
 
@@ -23,9 +25,11 @@ SpinTiming timingWith(int oneCircleTravelFrame, int superSpinNumber) {
 const std::array<BoardData, 3>& table() {
     static const std::array<BoardData, 3> boards = {{
         {BoardId::Canyon, "SceneBoardCanyon", BoardFeatureKind::Sweep, timingWith(10, 0), spinBackground,
-         open, true, true, "SceneCanyonVideo", "SceneCanyonFreeCoins", "SceneInfoCanyon", kCanyonSounds},
+         BoardSound::open, true, true, "SceneCanyonVideo", "SceneCanyonFreeCoins", "SceneInfoCanyon",
+         kCanyonSounds},
         {BoardId::Deer, "SceneBoardDeer", BoardFeatureKind::SuperSpin, timingWith(10, 3), spinBackground,
-         open, false, false, "SceneDeerVideo", "SceneDeerFreeCoins", "SceneInfoDeer", kDeerSounds},
+         BoardSound::open, false, false, "SceneDeerVideo", "SceneDeerFreeCoins", "SceneInfoDeer",
+         kDeerSounds},
         {BoardId::Jungle, "SceneBoardJungle", BoardFeatureKind::ExpandingWild, timingWith(12, 0),
          spinBackgroundJungle, openJungle, false, false, "SceneJungleVideo", "SceneJungleFreeCoins",
          "SceneInfoJungle", kJungleSounds},

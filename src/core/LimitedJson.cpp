@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/RegularFile.h"
+#include "portable/FloatChars.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ bool atLeastOne(std::string_view number) {
 // lies past the range of a double (which the parser would refuse, and the whole text with it).
 std::string_view tameNumber(std::string_view number) {
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, error] = portable::fromChars(number.data(), number.data() + number.size(), value);
     (void)end;
     if (error != std::errc::result_out_of_range || !atLeastOne(number))
         return number;  // in range, a harmless underflow to 0, or not a number: the parser decides

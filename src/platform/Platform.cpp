@@ -15,6 +15,13 @@
 #include "platform/sdl/SdlSystem.h"
 #include "platform/sdl/SdlTargets.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/web/PageHooks.h"
+constexpr bool kBrowser = true;
+#else
+constexpr bool kBrowser = false;
+#endif
+
 // Declared in the order of building; torn down in reverse.
 struct Platform::Parts {
     Runtime& runtime;
@@ -68,10 +75,15 @@ std::unique_ptr<Platform> Platform::create(Runtime& runtime, const PlatformOptio
     p->stage = std::make_unique<Stage>(runtime, p->renderer(), width, height);
     p->alerts = std::make_unique<AlertDialog>(*p->stage);
     p->scenes = std::make_unique<SceneManager>(*p->stage, runtime);
-    if (options.headless) {
+    // In a browser the page's tests drive the window's game with the same commands.
+    if (options.headless || kBrowser) {
         p->driver = std::make_unique<HeadlessDriver>(HeadlessDriver::Services{
             runtime, *p->stage, *p->scenes, *p->alerts, *p->audio, *p->device, p->commands, p->fields});
     }
+#ifdef __EMSCRIPTEN__
+    if (!options.headless)
+        web::exposeDriver(*p->driver);
+#endif
     return std::unique_ptr<Platform>(new Platform(std::move(p)));
 }
 

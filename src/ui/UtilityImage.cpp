@@ -9,6 +9,7 @@
 #include "platform/Shapes.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
+#include "portable/FloatChars.h"
 
 namespace UtilityImage {
 
@@ -158,7 +159,7 @@ std::string textOf(const TextValue& value) {
     if (!std::isfinite(d))
         return "0";
     char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed);
+    const auto [end, ec] = portable::toCharsFixed(buffer, buffer + sizeof buffer, d);
     return ec == std::errc{} ? std::string(buffer, end) : std::to_string(d);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/SceneNavigator.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/Stage.h"
+#include "portable/FloatChars.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ constexpr std::size_t kMaxQuotedBytes = 200;
 bool parseNumber(const std::string& text, double& out) {
     if (text.empty())
         return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    const auto [end, error] = portable::fromChars(text.data(), text.data() + text.size(), out);
     return error == std::errc{} && end == text.data() + text.size() && std::isfinite(out);
 }
 

@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#include <emscripten/html5.h>
+#endif
+
 #include <algorithm>
 #include <iostream>
 
@@ -87,76 +92,140 @@ int fingerId(SDL_FingerID id) {
 }
 }  // namespace
 
-void Window::run(Runtime& runtime, Stage& stage) {
-    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
-    Uint64 last = SDL_GetPerformanceCounter();
-    bool running = true;
-    bool mouseDown = false;
-    while (running) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            TouchInput& input = stage.input();
-            switch (e.type) {
-                case SDL_QUIT:
-                    running = false;
-                    break;
-                case SDL_WINDOWEVENT:
-                    if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-                        int w = 0, h = 0;
-                        pixelSize(w, h);
-                        stage.resize(w, h);
-                    } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                        input.cancelAll();
-                        mouseDown = false;
-                    }
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
-                        break;
-                    mouseDown = true;
-                    input.press(kMouseFinger, mouseToContent(window_, stage, e.button.x, e.button.y));
-                    break;
-                case SDL_MOUSEMOTION:
-                    if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown)
-                        break;
-                    input.move(kMouseFinger, mouseToContent(window_, stage, e.motion.x, e.motion.y));
-                    break;
-                case SDL_MOUSEBUTTONUP:
-                    if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
-                        !mouseDown)
-                        break;
-                    mouseDown = false;
-                    input.release(kMouseFinger, mouseToContent(window_, stage, e.button.x, e.button.y));
-                    break;
-                case SDL_FINGERDOWN:
-                case SDL_FINGERMOTION:
-                case SDL_FINGERUP: {
-                    const Point p = stage.pixelToContent(e.tfinger.x * stage.pixelWidth(),
-                                                         e.tfinger.y * stage.pixelHeight());
-                    const int finger = fingerId(e.tfinger.fingerId);
-                    if (e.type == SDL_FINGERDOWN)
-                        input.press(finger, p);
-                    if (e.type == SDL_FINGERMOTION)
-                        input.move(finger, p);
-                    if (e.type == SDL_FINGERUP)
-                        input.release(finger, p);
-                    break;
-                }
-                default:
-                    break;
+void Window::takeEvent(const SDL_Event& e, Stage& stage) {
+    TouchInput& input = stage.input();
+    switch (e.type) {
+        case SDL_QUIT:
+            open_ = false;
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                int w = 0, h = 0;
+                pixelSize(w, h);
+                stage.resize(w, h);
+            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                input.cancelAll();
+                mouseDown_ = false;
             }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                break;
+            mouseDown_ = true;
+            input.press(kMouseFinger, mouseToContent(window_, stage, e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown_)
+                break;
+            input.move(kMouseFinger, mouseToContent(window_, stage, e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_)
+                break;
+            mouseDown_ = false;
+            input.release(kMouseFinger, mouseToContent(window_, stage, e.button.x, e.button.y));
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            const Point p =
+                stage.pixelToContent(e.tfinger.x * stage.pixelWidth(), e.tfinger.y * stage.pixelHeight());
+            const int finger = fingerId(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN)
+                input.press(finger, p);
+            if (e.type == SDL_FINGERMOTION)
+                input.move(finger, p);
+            if (e.type == SDL_FINGERUP)
+                input.release(finger, p);
+            break;
         }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / ticksPerMs;
-        if (elapsed + 0.5 < Runtime::kFrameMs) {
-            SDL_Delay(static_cast<Uint32>(std::max(1.0, Runtime::kFrameMs - elapsed - 1)));
-            continue;
-        }
-        last = now;
-        // A long stall (the window dragged, the machine asleep) moves the clock by at most 1 s.
-        runtime.runFrame(std::min(elapsed, 1000.0));
-        stage.render();
+        default:
+            break;
     }
 }
+
+bool Window::step(Runtime& runtime, Stage& stage, bool everyPass, double& waitMs) {
+    const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    if (!started_) {
+        lastFrame_ = SDL_GetPerformanceCounter();
+        started_ = true;
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        takeEvent(e, stage);
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - lastFrame_) / ticksPerMs;
+    waitMs = 0;
+    if (!everyPass && elapsed + 0.5 < Runtime::kFrameMs) {
+        waitMs = Runtime::kFrameMs - elapsed;
+        return open_;
+    }
+    lastFrame_ = now;
+    // A long stall (the window dragged, the machine asleep) moves the clock by at most 1 s.
+    runtime.runFrame(std::min(elapsed, 1000.0));
+    stage.render();
+    return open_;
+}
+
+#ifdef __EMSCRIPTEN__
+namespace {
+struct BrowserLoop {
+    Window* window;
+    Runtime* runtime;
+    Stage* stage;
+    bool timed = false;
+};
+
+void browserFrame(void* arg) {
+    auto* loop = static_cast<BrowserLoop*>(arg);
+    if (!loop->timed) {
+        // Every second display refresh: the game's 30 frames a second on a 60 Hz screen.
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 2);
+        loop->timed = true;
+    }
+    const double start = emscripten_get_now();
+    double waitMs = 0;
+    if (!loop->window->step(*loop->runtime, *loop->stage, true, waitMs))
+        emscripten_cancel_main_loop();
+    // Frames and the time they took, for the page's benchmark.
+    EM_ASM(
+        {
+            var f = Module.slotsFrames || (Module.slotsFrames = {count : 0, busyMs : 0});
+            f.count++;
+            f.busyMs += $0;
+        },
+        emscripten_get_now() - start);
+}
+
+// SDL reports a cancelled touch as lifted, which would tap what lies under it; the browser has
+// taken the finger away (a system gesture, a scroll), so it is cancelled before SDL's lift arrives.
+EM_BOOL touchCancelled(int, const EmscriptenTouchEvent* event, void* arg) {
+    auto* loop = static_cast<BrowserLoop*>(arg);
+    for (int i = 0; i < event->numTouches; ++i) {
+        if (event->touches[i].isChanged)
+            loop->stage->input().cancel(fingerId(event->touches[i].identifier));
+    }
+    return EM_TRUE;
+}
+}  // namespace
+
+void Window::run(Runtime& runtime, Stage& stage) {
+    // Lives as long as the page: the loop never returns here.
+    static BrowserLoop loop;
+    loop = BrowserLoop{this, &runtime, &stage};
+    emscripten_set_touchcancel_callback("#canvas", &loop, EM_TRUE, touchCancelled);
+    emscripten_set_main_loop_arg(browserFrame, &loop, 0, 1);
+}
+#else
+void Window::run(Runtime& runtime, Stage& stage) {
+    double waitMs = 0;
+    bool open = true;
+    while (open) {
+        open = step(runtime, stage, false, waitMs);
+        if (waitMs > 0)
+            SDL_Delay(static_cast<Uint32>(std::max(1.0, waitMs - 1)));
+    }
+}
+#endif
 
 }  // namespace sdl

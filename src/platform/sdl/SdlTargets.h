@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+union SDL_Event;
 class Runtime;
 class Stage;
 class SdlRenderer;
@@ -50,11 +52,24 @@ class Window {
 
     // Runs the game until the window is closed: frames at 30 fps on real time, each one taking the
     // events (the mouse as one finger, touch screens with several), running the runtime's frame and
-    // drawing the stage.
+    // drawing the stage. In a browser it hands the frames to the page's animation loop and returns
+    // only to the page (never to the caller), leaving the caller's objects alive.
     void run(Runtime& runtime, Stage& stage);
 
+    // One pass of the loop: takes the waiting events, then runs the runtime's frame and draws the
+    // stage when one is due (everyPass: on every pass, for the real time elapsed since the last).
+    // Returns false once the window has been closed. waitMs gets the time until the next frame is due
+    // (0 when one has just run).
+    bool step(Runtime& runtime, Stage& stage, bool everyPass, double& waitMs);
+
   private:
+    void takeEvent(const SDL_Event& e, Stage& stage);
+
     SDL_Window* window_ = nullptr;
+    std::uint64_t lastFrame_ = 0;
+    bool started_ = false;
+    bool open_ = true;
+    bool mouseDown_ = false;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
 };

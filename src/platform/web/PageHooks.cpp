@@ -1,0 +1,41 @@
+#include "platform/web/PageHooks.h"
+
+#include <emscripten.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+#include "platform/headless/HeadlessDriver.h"
+
+namespace {
+HeadlessDriver* pageDriver = nullptr;
+std::string lastAnswer;
+}  // namespace
+
+// Called by the page (see web/page.js); the answer stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* slots_script(const char* text) {
+    if (pageDriver == nullptr)
+        return "{\"code\":2,\"out\":\"\",\"err\":\"the game has not started\"}";
+    std::istringstream script(text == nullptr ? "" : text);
+    std::ostringstream out, err;
+    const int code = pageDriver->run(script, out, err);
+    lastAnswer = nlohmann::json{{"code", code}, {"out", out.str()}, {"err", err.str()}}.dump(
+        -1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return lastAnswer.c_str();
+}
+
+namespace web {
+
+void exposeDriver(HeadlessDriver& driver) {
+    pageDriver = &driver;
+}
+
+void persistDocuments() {
+    EM_ASM({
+        if (Module.slotsPersist)
+            Module.slotsPersist();
+    });
+}
+
+}  // namespace web

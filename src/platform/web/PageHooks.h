@@ -1,0 +1,17 @@
+#pragma once
+
+class HeadlessDriver;
+
+// The browser build's ties to its page (web/index.html); only built for the browser.
+namespace web {
+
+// Lets the page run script commands on the running game through Module.slotsScript(text), which
+// returns {code, out, err} as the headless driver would give them. The driver must live as long as
+// the page.
+void exposeDriver(HeadlessDriver& driver);
+
+// Starts copying the documents folder to the browser's lasting storage; the page runs one copy at a
+// time and one more after it when saves came in meanwhile, so the last save always lands.
+void persistDocuments();
+
+}  // namespace web

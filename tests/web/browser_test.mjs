@@ -1,0 +1,223 @@
+// The browser build in Debian's Chromium, headless, at a phone's landscape screen with touch:
+//   node browser_test.mjs SITE_DIR NATIVE_SLOTS WORK_DIR
+// loading page, lobby, a carousel drag, Canyon, one spin that changes the balance, a reload that
+// keeps the record, no page errors, and the lobby's picture against the native headless one.
+// Ends with "browser test: N checks passed" or "browser test: FAILED ...".
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import path from 'node:path';
+import { readPng, serveFolder, startBrowser } from './webdriver.mjs';
+
+const [siteDir, nativeSlots, workDir] = process.argv.slice(2);
+const kWidth = 844, kHeight = 390;
+let checks = 0;
+function check(ok, what) {
+  if (!ok) throw new Error(what);
+  ++checks;
+}
+const pause = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Polls fn (in the page) until it returns a truthy value; its value, or an error after timeoutMs.
+async function until(browser, body, what, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await browser.run(body);
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await pause(100);
+  }
+}
+
+const kState = `if (!window.Module || !Module.calledRun) return null;
+  const r = Module.slotsScript('state');
+  return r.code === 0 ? JSON.parse(r.out) : null;`;
+const state = (browser) => browser.run(kState);
+const script = async (browser, text) => {
+  const r = await browser.run('return Module.slotsScript(arguments[0])', [text]);
+  check(r.code === 0, `script '${text}' failed: ${r.err}`);
+  return r;
+};
+const sceneIs = (name) => `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+  `if (r.code !== 0) return null; const s = JSON.parse(r.out); return s.scene === '${name}' ? s : null;`)}`;
+
+// Over the columns [x0, x1): the share of pixels whose colour differs by more than 48 in a channel,
+// and the mean difference.
+function compare(a, b, x0, x1) {
+  check(a.width === b.width && a.height === b.height, `picture sizes ${a.width}x${a.height} and ${b.width}x${b.height}`);
+  let far = 0, total = 0;
+  for (let y = 0; y < a.height; ++y) {
+    for (let x = x0; x < x1; ++x) {
+      const i = (y * a.width + x) * 4;
+      let worst = 0;
+      for (let k = 0; k < 3; ++k) {
+        const d = Math.abs(a.rgba[i + k] - b.rgba[i + k]);
+        total += d;
+        worst = Math.max(worst, d);
+      }
+      if (worst > 48) ++far;
+    }
+  }
+  const pixels = a.height * (x1 - x0);
+  return { far: far / pixels, mean: total / (3 * pixels) };
+}
+
+async function main() {
+  fs.mkdirSync(workDir, { recursive: true });
+  const profile = fs.mkdtempSync(path.join(workDir, 'profile-'));
+  const site = await serveFolder(siteDir);
+  const browser = await startBrowser({ width: kWidth, height: kHeight, userDataDir: profile });
+  try {
+    await browser.go(site.url);
+    // The loading page: the title, the bar, and the game's files still arriving or just in.
+    const page = await browser.run(`return { title: document.title,
+      loading: getComputedStyle(document.getElementById('loading')).display,
+      phase: document.body.dataset.phase, manifest: !!document.querySelector('link[rel=manifest]'),
+      icon: !!document.querySelector('link[rel=icon]'), touch: navigator.maxTouchPoints }`);
+    check(page.title === 'Slots Canyon Casino', `the title is '${page.title}'`);
+    check(page.manifest && page.icon, 'the page names its manifest and icon');
+    check(page.touch > 0, 'the browser takes touches');
+    check(page.phase === 'loading' && page.loading !== 'none', `the loading page shows (${page.phase})`);
+
+    const lobby = await until(browser, sceneIs('SceneMenu'), 'the lobby');
+    check(await browser.run("return getComputedStyle(document.getElementById('loading')).display === 'none'"),
+          'the loading page is gone in the lobby');
+    const canvas = await browser.run(`const c = document.getElementById('canvas');
+      return [c.width, c.height, c.clientWidth, c.clientHeight]`);
+    check(canvas.join() === [kWidth, kHeight, kWidth, kHeight].join(), `the canvas fills the screen (${canvas})`);
+    check(await browser.run("return getComputedStyle(document.getElementById('turn')).display === 'none'"),
+          'no turn-your-phone picture in landscape');
+    check(lobby.record.totalAmount === 300000, 'a fresh record');
+
+    // The lobby as the native game draws it at the same screen size, from the same fresh record.
+    const shotScript = path.join(workDir, 'shot.txt');
+    const nativeShot = path.join(workDir, 'native-lobby.png');
+    fs.writeFileSync(shotScript, `wait 3300\nshot ${nativeShot}\n`);
+    execFileSync(nativeSlots, ['--headless', '--seed', '1', '--size', `${kWidth}x${kHeight}`, '--data-dir',
+                               fs.mkdtempSync(path.join(workDir, 'native-')), '--script', shotScript]);
+    const webShot = await browser.screenshot();
+    fs.writeFileSync(path.join(workDir, 'web-lobby.png'), webShot);
+    // The cross-promotion tiles at either edge are drawn at random: the three worlds between them.
+    const difference = compare(readPng(webShot), readPng(fs.readFileSync(nativeShot)), 70, 720);
+    console.log(`lobby picture: ${(100 * difference.far).toFixed(2)} % of pixels differ, mean ${difference.mean.toFixed(2)}`);
+    // The sparkles move: a few % of the pixels differ in a good run; a blank, shifted or wrongly
+    // scaled picture differs in most.
+    check(difference.far < 0.12 && difference.mean < 10, 'the lobby looks as the native game draws it');
+
+    // A finger drags the carousel across the middle of the screen.
+    await browser.touch([[kWidth / 2, kHeight / 2], [kWidth / 2 + 20, kHeight / 2, 50],
+                         [kWidth / 2 + 200, kHeight / 2, 300]]);
+    await pause(300);
+    const dragged = await state(browser);
+    check(dragged.lobby.carouselOffset > dragged.lobby.startOffset + 50,
+          `the carousel follows the finger (${dragged.lobby.carouselOffset} from ${dragged.lobby.startOffset})`);
+
+    await script(browser, 'tap SceneBoardCanyon');
+    const board = await until(browser, sceneIs('SceneBoardCanyon'), 'the Canyon board');
+    check(board.board && board.board.name === 'SceneBoardCanyon', 'the Canyon board is shown');
+    const before = board.record.totalAmount;
+    await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+      'const s = JSON.parse(r.out); return s.board && s.board.buttonsEnabled.Spin;')}`, 'the Spin button');
+    // The board takes touches once its entry is over; a tap before that is ignored, as on a phone.
+    for (let tries = 0; ; ++tries) {
+      await script(browser, 'tap Spin');
+      await pause(500);
+      const s = await state(browser);
+      if (s.record.totalSpinTimes.Total > 0) break;
+      check(tries < 20, 'a tap on Spin starts a spin');
+    }
+    const settled = await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+      `const s = JSON.parse(r.out);
+       return s.board && !s.board.spinning && s.record.totalSpinTimes.Total === 1 && !s.record.unsettledSpin &&
+              !s.record.countingUp ? s : null;`)}`, 'the spin to settle', 60000);
+    check(settled.record.totalAmount !== before, 'the spin changed the balance');
+
+    // Once the last save has reached the browser's storage, a reload keeps it.
+    await until(browser, 'return !Module.slotsPersistBusy()', 'the save to reach storage');
+    await browser.reload();
+    const again = await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+      'return r.code === 0 ? JSON.parse(r.out) : null;')}`, 'the game after the reload');
+    check(again.record.totalAmount === settled.record.totalAmount,
+          `the balance survives a reload (${again.record.totalAmount}, was ${settled.record.totalAmount})`);
+    check(again.record.totalSpinTimes.Total === 1, 'the spin count survives a reload');
+
+    // A reload in the middle of a spin: the next start pays what the spin still owed, once.
+    await until(browser, sceneIs('SceneMenu'), 'the lobby after the reload');
+    await script(browser, 'tap SceneBoardCanyon');
+    await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+      'const s = JSON.parse(r.out); return s.board && s.board.buttonsEnabled.Spin;')}`, 'Canyon again');
+    let owing = null;
+    for (let tries = 0; !owing; ++tries) {
+      await script(browser, 'tap Spin');
+      owing = await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+        `const s = JSON.parse(r.out); return s.record.unsettledSpin && !Module.slotsPersistBusy() ? s : null;`)}`,
+        'a spin under way', 2000).catch(() => null);
+      check(owing || tries < 20, 'a second spin starts');
+    }
+    await browser.reload();
+    const paid = await until(browser, kState, 'the game after a reload mid-spin');
+    check(!paid.record.unsettledSpin && paid.record.totalSpinTimes.Total === 2,
+          'after a reload mid-spin the spin is settled and counted once');
+    check(paid.record.totalAmount >= owing.record.totalAmount, 'the interrupted spin took nothing back');
+    const paidLine = (await browser.run('return window.slotsLog')).find((l) => /was interrupted; paid the/.test(l));
+    check(paidLine !== undefined, 'the start names the interrupted spin it paid');
+
+    // Installed for offline play: the service worker keeps every file, and with the server gone the
+    // game still starts, on the same record.
+    await until(browser, 'return navigator.serviceWorker && navigator.serviceWorker.controller !== null',
+                'the service worker to take the page');
+    const cached = await browser.runAsync(`const done = arguments[arguments.length - 1];
+      caches.keys().then((keys) => Promise.all(keys.map((k) => caches.open(k).then((c) => c.keys()))))
+        .then((lists) => done(lists.flat().map((r) => new URL(r.url).pathname)));`);
+    for (const file of ['/slots.wasm', '/slots.data', '/slots.js', '/index.html']) {
+      check(cached.includes(file), `the offline copy holds ${file}`);
+    }
+    site.close();
+    await browser.reload();
+    const offline = await until(browser, sceneIs('SceneMenu'), 'the lobby without a network');
+    check(offline.record.totalSpinTimes.Total === 2 && offline.record.totalAmount === paid.record.totalAmount,
+          'offline, the record is the same');
+
+    const errors = await browser.run('return window.slotsErrors');
+    check(errors.length === 0, `no page errors: ${errors.join('; ')}`);
+    const log = await browser.run('return window.slotsLog');
+    check(!log.some((line) => /cannot|could not|error/i.test(line)), `the game reported no trouble: ${log.join(' | ')}`);
+  } catch (error) {
+    // What the game showed when it went wrong, for the report.
+    try {
+      fs.writeFileSync(path.join(workDir, 'last-state.json'), JSON.stringify(await state(browser), null, 1));
+      fs.writeFileSync(path.join(workDir, 'last-screen.png'), await browser.screenshot());
+    } catch (ignored) { /* the browser is gone */ }
+    throw error;
+  } finally {
+    await browser.close();
+    site.close();
+  }
+}
+
+// Held upright, a phone with a dense screen: the turn-your-phone picture covers the game, whose
+// canvas still has the screen's real pixels.
+async function portrait() {
+  const site = await serveFolder(siteDir);
+  const browser = await startBrowser({ width: kHeight, height: kWidth, pixelRatio: 3,
+                                       userDataDir: fs.mkdtempSync(path.join(workDir, 'profile-')) });
+  try {
+    await browser.go(site.url);
+    await until(browser, 'return !!(window.Module && Module.calledRun)', 'the game upright');
+    const look = await browser.run(`const c = document.getElementById('canvas');
+      const turn = document.getElementById('turn'); const box = turn.getBoundingClientRect();
+      return { turn: getComputedStyle(turn).display, covers: box.width >= innerWidth && box.height >= innerHeight,
+               canvas: [c.width, c.height] }`);
+    check(look.turn !== 'none' && look.covers, 'upright, the turn-your-phone picture covers the screen');
+    check(look.canvas.join() === [kHeight * 3, kWidth * 3].join(), `the canvas has the screen's pixels (${look.canvas})`);
+  } finally {
+    await browser.close();
+    site.close();
+  }
+}
+
+main().then(portrait).then(
+  () => console.log(`browser test: ${checks} checks passed`),
+  (error) => {
+    console.log(`browser test: FAILED after ${checks} checks: ${error.message}`);
+    process.exitCode = 1;
+  });

@@ -1,0 +1,16 @@
+# After each link: the service worker named after this build's files, and the icon.
+file(SHA256 ${SITE}/slots.wasm wasm)
+file(SHA256 ${SITE}/slots.data data)
+file(SHA256 ${SITE}/slots.js js)
+string(SHA256 build "${wasm}${data}${js}")
+string(SUBSTRING ${build} 0 16 build)
+file(READ ${TEMPLATE} text)
+string(REPLACE "@BUILD@" ${build} text "${text}")
+file(WRITE ${SITE}/sw.js "${text}")
+if(NOT EXISTS ${SITE}/icon.png OR ${ASSETS}/assets/manifest.json IS_NEWER_THAN ${SITE}/icon.png)
+  find_program(CONVERT convert)
+  if(CONVERT)
+    execute_process(COMMAND ${CONVERT} ${ASSETS}/Default@2x.png -resize 192x192^ -gravity center
+                            -extent 192x192 ${SITE}/icon.png)
+  endif()
+endif()
