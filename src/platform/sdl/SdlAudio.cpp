@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 #include <filesystem>
 #include <iostream>
@@ -12,13 +14,16 @@ namespace sdl {
 namespace {
 constexpr int kChannels = 16;
 
+#ifndef __EMSCRIPTEN__
 void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*err*/,
                      const char* /*fmt*/, ...) {}
+#endif
 
 // ALSA writes every failed probe to stderr ("cannot find card '0'" and the like) while SDL looks
 // for a device, before the game can say so in one line. Where libasound is installed it is loaded
 // here, and kept loaded, with a handler that drops those lines; SDL then uses the same library.
 void quietAlsa() {
+#ifndef __EMSCRIPTEN__  // a browser has no ALSA, and no dlopen without a dynamic-linking build
     using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
     using SetHandler = int (*)(ErrorHandler);
     static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
@@ -26,6 +31,7 @@ void quietAlsa() {
         return;
     if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
         set(&ignoreAlsaError);
+#endif
 }
 }  // namespace
 
