@@ -30,7 +30,7 @@ ExternalProject_Add(slots_fuzzers
   USES_TERMINAL_BUILD ON)
 
 # Tens of thousands of inputs each in the default run; a million under slow.
-foreach(fuzzer record settings script)
+foreach(fuzzer record settings script ledger)
   add_test(NAME Fuzz.${fuzzer} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run-fuzzer.sh ${fuzzer} 30000 ${CMAKE_BINARY_DIR})
   add_test(NAME Fuzz.${fuzzer}.long
            COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run-fuzzer.sh ${fuzzer} 1000000 ${CMAKE_BINARY_DIR})
