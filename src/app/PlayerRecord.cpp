@@ -31,12 +31,19 @@ bool PlayerRecord::credit(std::int64_t coins, std::int64_t gems) {
 }
 
 void PlayerRecord::creditWon(std::int64_t coins) {
+    if (coins <= 0)
+        return;
     settings_.totalAmount = saturatingAdd(settings_.totalAmount, coins);
-    if (std::optional<UnsettledSpin>& spin = settings_.unsettledSpin; spin && coins > 0) {
-        spin->countingUp -= std::min(coins, spin->countingUp);
+    std::int64_t tracked = 0;
+    if (std::optional<UnsettledSpin>& spin = settings_.unsettledSpin) {
+        tracked = std::min(coins, spin->countingUp);
+        spin->countingUp -= tracked;
         if (spin->isSettled())
             spin.reset();
     }
+    // Coins the record owed already reach the file with the next save; others only through this one.
+    if (tracked < coins)
+        save();
 }
 
 void PlayerRecord::beginWonPayment(std::int64_t coins) {

@@ -73,7 +73,8 @@ class PlayerRecord {
     // from the unsettled spin's coins into its countingUp. Not saved: both are owed alike at a start.
     void beginWonPayment(std::int64_t coins);
     // A count-up step of coins a spin won: credits them and takes them off the unsettled spin's
-    // countingUp (not below 0), dropping the unsettled spin once it owes nothing. Not saved, as payOwed.
+    // countingUp (not below 0), dropping the unsettled spin once it owes nothing. Not saved when
+    // countingUp held them all (the file owes them until the next save); saved otherwise.
     void creditWon(std::int64_t coins);
     // A spin chain cut short (its board left): pays at once what the unsettled spin owes but the
     // count-ups under way (they go on), its score included, in one save. The coins paid; 0, with no

@@ -76,7 +76,8 @@ void oweSpinChain(GameSettings& record, std::string_view board, const SpinCycle&
     const ChainForecast forecast = forecastChain(cycle, record, useBoostNumber, random);
     UnsettledSpin& spin = record.unsettledSpin ? *record.unsettledSpin : record.unsettledSpin.emplace();
     spin.board = std::string(board);
-    // What an earlier chain still owes (a mini game left before its picks) stays owed beside this one.
+    // Anything an earlier chain still owed was paid before this debit (BoardController::startSpin);
+    // should any be left, it stays owed beside this chain.
     spin.coins = PlayerRecord::saturatingAdd(spin.coins, forecast.coins);
     spin.totalScore = forecast.totalScore;
     if (spin.isSettled())
@@ -88,13 +89,9 @@ void bookSettlement(GameSettings& record, const SpinCycle& cycle, const Settleme
     if (!record.unsettledSpin)
         return;
     UnsettledSpin& spin = *record.unsettledSpin;
-    const std::int64_t paidNow = PlayerRecord::saturatingAdd(settlement.credit, settlement.levelUpBonus);
-    const std::int64_t after = forecastAfter(cycle, settlement, record, useBoostNumber, random).coins;
-    // The chain is worked out afresh; whatever was owed beyond it (an earlier chain's) is kept.
-    const std::int64_t chainBefore = PlayerRecord::saturatingAdd(paidNow, after);
-    const std::int64_t carried = spin.coins > chainBefore ? spin.coins - chainBefore : 0;
-    spin.countingUp = PlayerRecord::saturatingAdd(spin.countingUp, paidNow);
-    spin.coins = PlayerRecord::saturatingAdd(carried, after);
+    spin.countingUp = PlayerRecord::saturatingAdd(spin.countingUp,
+                                                  PlayerRecord::saturatingAdd(settlement.credit, settlement.levelUpBonus));
+    spin.coins = forecastAfter(cycle, settlement, record, useBoostNumber, random).coins;
     spin.totalScore.reset();  // the paid spin's score is saved with this settlement; free spins score nothing
     if (spin.isSettled())
         record.unsettledSpin.reset();

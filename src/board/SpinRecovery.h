@@ -35,7 +35,7 @@ void oweSpinChain(GameSettings& record, std::string_view board, const SpinCycle&
                   const Random& random);
 
 // In the save of an evaluated settlement: its credit and level-up bonus move on to countingUp (their
-// count-ups are about to start), and what the chain still owes after them is worked out afresh, kept
-// beside what was owed beyond the chain. Does nothing for a record without an unsettled spin.
+// count-ups are about to start), and what the chain still owes after them is worked out afresh. Does
+// nothing for a record without an unsettled spin.
 void bookSettlement(GameSettings& record, const SpinCycle& cycle, const Settlement& settlement,
                     int useBoostNumber, const Random& random);

@@ -207,10 +207,11 @@ void SandboxStore::load() {
         else if (read.kind == WholeNumber::value)
             nextTransaction_ = std::max<std::int64_t>(1, read.number);
     }
-    // Only what this store can have written: its own products, ids within the record's bound, and
-    // never more payments than it sells products (one waits at a time, each is finished soon after).
-    auto fits = [this](const json& product, const json& id) {
-        return product.is_string() && id.is_string() && packageOf(product.get_ref<const std::string&>()) &&
+    // Within what this store can have written: texts no longer than the record keeps, and a bounded
+    // number of payments (one waits at a time, and each is finished soon after it is reported).
+    auto fits = [](const json& product, const json& id) {
+        return product.is_string() && id.is_string() &&
+               product.get_ref<const std::string&>().size() <= kMaxStoreTextBytes &&
                id.get_ref<const std::string&>().size() <= kMaxStoreTextBytes;
     };
     if (const auto list = table->find("unfinished"); list != table->end() && list->is_array()) {

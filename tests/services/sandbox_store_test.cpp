@@ -309,7 +309,7 @@ TEST_F(SandboxStoreTest, ALedgerIsReadWithinWhatTheStoreCanHaveWritten) {
     for (int k = 0; k < 500; ++k)
         unfinished.push_back({{"id", "sandbox-" + std::to_string(k)}, {"product", kDeluxeCoins}});
     unfinished.push_back({{"id", std::string(300, 'x')}, {"product", kDeluxeCoins}});
-    unfinished.push_back({{"id", "\x1b[2J"}, {"product", "no such product"}});
+    unfinished.push_back({{"id", "sandbox-x"}, {"product", std::string(300, 'p')}});
     dir.write(SandboxStore::kFile,
               nlohmann::json{{"nextTransaction", 5.0}, {"unfinished", unfinished}, {"owned", {{"x", 1}}}}.dump());
     auto store = open(ProductList::apple);
