@@ -168,3 +168,22 @@ TEST_F(Recovery, ABoardLeftInTheMiddleOfFreeSpinsPaysWhatTheyWouldHave) {
         board.reset();
     }
 }
+
+// A mini game left by another way than its end (a script's overlay or scene) leaves its prizes owed;
+// the next paid spin pays them before its own debit books its chain, so they are never overwritten,
+// and a kill at its save pays them and the new chain, each once.
+TEST_F(Recovery, WhatAnEarlierChainStillOwesIsPaidByTheNextPaidSpinNeverOverwritten) {
+    BoardController& b = enter(BoardId::Jungle);
+    editRecord(context, [](GameSettings& s) { s.unsettledSpin = UnsettledSpin{"SceneBoardJungle", 60'100, 0, {}}; });
+    force(SpinKind::Paid, losing(b.model()).grid);
+    saves.clear();
+    const std::int64_t before = coins();
+    tapSpin();
+    ASSERT_FALSE(saves.empty());
+    const GameSettings& debit = saves.back();
+    EXPECT_EQ(debit.totalAmount, before + 60'100 - b.totalBet());
+    EXPECT_EQ(debit.unsettledSpin ? debit.unsettledSpin->coins : 0, 0) << "a losing spin owes nothing more";
+    EXPECT_EQ(restartFrom(debit).totalAmount, before + 60'100 - b.totalBet());
+    playUntilIdle();
+    EXPECT_EQ(coins(), before + 60'100 - b.totalBet());
+}

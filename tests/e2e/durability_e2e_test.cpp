@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
+#include "core/GameSettings.h"
 #include "e2e/SlotsRun.h"
 
 extern char** environ;
@@ -164,4 +166,28 @@ TEST(Durability, AScriptEndingInTheMiddleOfASpinLeavesNothingToSayAboutZeroCoins
         EXPECT_EQ(next.errors.find("paid the 0 coins"), std::string::npos) << next.errors;
         EXPECT_TRUE(next.states.at(0)["record"].value("unsettledSpin", nlohmann::json()).is_null());
     }
+}
+
+TEST(Durability, KeysDroppedFromARecordAreNamedEscapedAndCounted) {
+    TempDir work;
+    const auto data = work.path() / "data";
+    std::filesystem::create_directories(data);
+    nlohmann::json record = GameSettings::createDefault(std::time(nullptr)).toJson();
+    record["totalAmount"] = 777777;
+    // Far more than the room the record keeps for keys it does not know.
+    for (int k = 0; k < 40; ++k)
+        record["\x1b[31mkey" + std::to_string(k)] = std::string(10'000, 'x');
+    work.write("data/gamesettings.json", record.dump());
+    const SlotsRun r = SlotsRun::run(work, data, "state\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.states.at(0)["record"]["totalAmount"], 777777);
+    EXPECT_EQ(r.errors.find('\x1b'), std::string::npos);
+    EXPECT_NE(r.errors.find("'\\x1b[31mkey"), std::string::npos) << r.errors;
+    EXPECT_LE(std::count(r.errors.begin(), r.errors.end(), '\n'), 21) << r.errors;
+    EXPECT_NE(r.errors.find("more keys repaired"), std::string::npos) << r.errors;
+
+    // What was kept saves and loads again: the next start keeps the coins and repairs nothing more.
+    const SlotsRun again = SlotsRun::run(work, data, "state\n");
+    EXPECT_EQ(again.states.at(0)["record"]["totalAmount"], 777777);
+    EXPECT_EQ(again.errors.find("repaired"), std::string::npos) << again.errors;
 }

@@ -80,7 +80,11 @@ TEST_F(LobbyWorldsTest, TwentyGemsUnlockJungleAndTheNextReleaseEntersIt) {
     EXPECT_EQ(alerts.open[0].message, "Unlock at Level 15  OR  Access now for 20 gems!");
     EXPECT_EQ(alerts.open[0].buttons, (std::vector<std::string>{"UNLOCK NOW", "UNLOCK LATER"}));
 
+    int saves = 0;
+    ctx.player.file().interruptWrite = [&saves] { return ++saves > 0; };
     alerts.answer(1);
+    EXPECT_EQ(saves, 1) << "the gems and the unlock in one save: a kill cannot part them";
+    ctx.player.file().interruptWrite = nullptr;
     EXPECT_EQ(ctx.gameSettings.totalGem, 0);
     EXPECT_EQ(savedRecord()["totalGem"], 0);
     EXPECT_EQ(savedRecord()["unlockStage"]["SceneBoardJungle"], true);
