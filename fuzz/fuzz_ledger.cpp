@@ -43,7 +43,8 @@ void require(bool holds, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The first byte picks the store and the moves; the rest is the ledger file.
     const std::uint8_t moves = size > 0 ? data[0] : 0;
-    const std::string bytes(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), size > 0 ? size - 1 : 0);
+    const std::string bytes(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0),
+                            size > 0 ? size - 1 : 0);
     const std::filesystem::path dir = folder();
     std::ofstream(dir / SandboxStore::kFile, std::ios::binary | std::ios::trunc) << bytes;
 
@@ -54,14 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::set<std::string> paidIds;
     {
         SandboxStore store(runtime, files, list);
-        require(store.takeState()["unfinished"].size() <= SandboxStore::kMaxUnfinished, "the ledger read is bounded");
+        require(store.takeState()["unfinished"].size() <= SandboxStore::kMaxUnfinished,
+                "the ledger read is bounded");
         store.init(list == ProductList::android ? StoreName::android : StoreName::apple,
                    [&](const Transaction& t) { reports.push_back(t); });
         runtime.advance(SandboxStore::kReportDelayMs + 1);  // the ledger's payments come again first
         reports.clear();
         const auto packages = shopPackages(ShopKind::coins);
         for (int round = 0; round < 4; ++round) {
-            const std::string product(productId(packages[static_cast<std::size_t>(round) % packages.size()], list));
+            const std::string product(
+                productId(packages[static_cast<std::size_t>(round) % packages.size()], list));
             const bool fullDisk = ((moves >> (1 + round)) & 1) != 0;
             files.interruptWrite = [fullDisk] { return !fullDisk; };
             store.purchase(product);

@@ -108,7 +108,8 @@ int main(int argc, char** argv) {
     // Key names come from the file: escaped and cut, and a flood of them counted in one line.
     int repairedShown = 0;
     for (const auto& key : runStartup(context, initialiseOutsideServices)) {
-        if (key == "totalSpinTimes.Total" || key == "freeCoinsAdNextShowTime" || key == "lastReviewSpinNumber")
+        if (key == "totalSpinTimes.Total" || key == "freeCoinsAdNextShowTime" ||
+            key == "lastReviewSpinNumber")
             continue;
         if (++repairedShown <= UtilityBasic::kMaxNoticeLines) {
             std::cerr << "slots: gamesettings.json: '" << UtilityBasic::printable(key)

@@ -18,8 +18,8 @@ void settleInterruptedCredits(GameContext& context) {
     if (const std::optional<UnsettledSpin>& spin = context.gameSettings.unsettledSpin) {
         const std::string board = spin->board.empty() ? "a board" : spin->board;
         if (const std::int64_t paid = context.player.settleUnsettledSpin(); paid > 0) {
-            std::cerr << "slots: a spin on " << board << " was interrupted; paid the " << UtilityBasic::comma(paid)
-                      << " coins it still owed\n";
+            std::cerr << "slots: a spin on " << board << " was interrupted; paid the "
+                      << UtilityBasic::comma(paid) << " coins it still owed\n";
         }
     }
     if (const std::int64_t paid = context.player.settleOwedCoins(); paid > 0) {

@@ -192,7 +192,8 @@ int UtilityLoadsave::removeStaleTemporaries() {
         const std::string rest = name.substr(tmp + 5);
         const auto dot = rest.find('.');
         if (dot == std::string::npos || dot == 0 || dot > 10 || dot + 1 == rest.size() ||
-            rest.find_first_not_of("0123456789.") != std::string::npos || rest.find('.', dot + 1) != std::string::npos)
+            rest.find_first_not_of("0123456789.") != std::string::npos ||
+            rest.find('.', dot + 1) != std::string::npos)
             continue;
         const long pid = std::strtol(rest.substr(0, dot).c_str(), nullptr, 10);
         if (pid <= 0 || pid == ::getpid())

@@ -1,7 +1,6 @@
 #include "board/SpinRecovery.h"
 
 #include "app/PlayerRecord.h"
-
 #include "core/GameSettings.h"
 #include "core/Random.h"
 #include "slots/MiniGame.h"
@@ -89,8 +88,8 @@ void bookSettlement(GameSettings& record, const SpinCycle& cycle, const Settleme
     if (!record.unsettledSpin)
         return;
     UnsettledSpin& spin = *record.unsettledSpin;
-    spin.countingUp = PlayerRecord::saturatingAdd(spin.countingUp,
-                                                  PlayerRecord::saturatingAdd(settlement.credit, settlement.levelUpBonus));
+    spin.countingUp = PlayerRecord::saturatingAdd(
+        spin.countingUp, PlayerRecord::saturatingAdd(settlement.credit, settlement.levelUpBonus));
     spin.coins = forecastAfter(cycle, settlement, record, useBoostNumber, random).coins;
     spin.totalScore.reset();  // the paid spin's score is saved with this settlement; free spins score nothing
     if (spin.isSettled())

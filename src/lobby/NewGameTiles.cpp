@@ -58,5 +58,6 @@ void NewGameTiles::follow(GameContext& ctx, int game) {
         return;
     if (!ctx.gameSettings.newGameBonus)
         return;
-    UtilitySpin::updateScore(ctx, GlobalVariable::newGameBonus, [](GameSettings& s) { s.newGameBonus = false; });
+    UtilitySpin::updateScore(ctx, GlobalVariable::newGameBonus,
+                             [](GameSettings& s) { s.newGameBonus = false; });
 }

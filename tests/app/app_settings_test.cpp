@@ -197,11 +197,13 @@ TEST_F(SettingsFiles, UnknownKeysReachStderrEscapedCutAndCounted) {
     read(object);
     const std::string said = errors.str();
     EXPECT_EQ(said.find('\x1b'), std::string::npos) << "no control sequence reaches the terminal";
-    EXPECT_NE(said.find("unknown key '\\x1b]0;owned\\x07key' ignored"), std::string::npos) << said.substr(0, 2000);
+    EXPECT_NE(said.find("unknown key '\\x1b]0;owned\\x07key' ignored"), std::string::npos)
+        << said.substr(0, 2000);
     EXPECT_LT(said.size(), 10'000u) << "a long key is cut";
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), UtilityBasic::kMaxNoticeLines + 1);
-    EXPECT_NE(said.find(std::to_string(10'002 - UtilityBasic::kMaxNoticeLines) + " more unknown keys ignored"),
-              std::string::npos)
+    EXPECT_NE(
+        said.find(std::to_string(10'002 - UtilityBasic::kMaxNoticeLines) + " more unknown keys ignored"),
+        std::string::npos)
         << said.substr(said.size() - 300);
 }
 

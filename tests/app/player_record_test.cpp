@@ -85,8 +85,8 @@ TEST_F(PlayerRecordFixture, ARecordAtTheLargestContentItKeepsIsSavedAndLoadsBack
     input["totalAmount"] = kMax;
     input["totalGem"] = kMax;
     input["owedCoins"] = kMax;
-    input["unsettledSpin"] = {{"board", "SceneBoardJungle"}, {"coins", kMax}, {"countingUp", kMax},
-                              {"totalScore", kMaxTotalScore}};
+    input["unsettledSpin"] = {
+        {"board", "SceneBoardJungle"}, {"coins", kMax}, {"countingUp", kMax}, {"totalScore", kMaxTotalScore}};
     auto idOf = [](int k) {
         const std::string number = std::to_string(1000 + k);
         return std::string(kMaxStoreTextBytes - number.size(), '\x01') + number;
@@ -112,8 +112,7 @@ TEST_F(PlayerRecordFixture, ARecordAtTheLargestContentItKeepsIsSavedAndLoadsBack
     const GameSettings kept = GameSettings::fromJson(input, 1'800'000'000, &repaired);
     EXPECT_EQ(kept.storeTransactions.size(), kMaxStoreTransactions);
     ASSERT_EQ(kept.storeTransactions.size(), kMaxStoreTransactions);
-    EXPECT_EQ(kept.storeTransactions.back().id, idOf(3 * kMaxStoreTransactions - 1))
-        << "the latest are kept";
+    EXPECT_EQ(kept.storeTransactions.back().id, idOf(3 * kMaxStoreTransactions - 1)) << "the latest are kept";
     EXPECT_FALSE(kept.unknownKeys.empty());
     EXPECT_FALSE(kept.unknownKeys.contains("a deep array"));
     EXPECT_NE(std::find(repaired.begin(), repaired.end(), "a deep array"), repaired.end());

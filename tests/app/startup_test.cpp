@@ -228,18 +228,28 @@ TEST_F(StartupFixture, WhatInterruptedCreditsStillOweIsPaidOnceWithALineOnlyWhen
         std::int64_t paid;
         std::string errors;
     };
-    const std::string spinLine = "slots: a spin on SceneBoardCanyon was interrupted; paid the 12,400 coins "
-                                 "it still owed\n";
+    const std::string spinLine =
+        "slots: a spin on SceneBoardCanyon was interrupted; paid the 12,400 coins "
+        "it still owed\n";
     const std::string bonusLine =
         "slots: a bonus was interrupted while it was being paid; paid the 3,000 coins it still owed\n";
     const Case cases[] = {
         {"spin coins written with a fraction",
-         {{"board", "SceneBoardCanyon"}, {"coins", 12400.0}, {"countingUp", 0}}, nullptr, 12400, spinLine},
-        {"a spin owing only its score", {{"board", "SceneBoardDeer"}, {"coins", 0}, {"countingUp", 0},
-                                          {"totalScore", 80}}, nullptr, 0, ""},
+         {{"board", "SceneBoardCanyon"}, {"coins", 12400.0}, {"countingUp", 0}},
+         nullptr,
+         12400,
+         spinLine},
+        {"a spin owing only its score",
+         {{"board", "SceneBoardDeer"}, {"coins", 0}, {"countingUp", 0}, {"totalScore", 80}},
+         nullptr,
+         0,
+         ""},
         {"a bonus count-up", nullptr, 3000, 3000, bonusLine},
         {"a bonus count-up written with a fraction", nullptr, 3000.0, 3000, bonusLine},
-        {"both", {{"board", "SceneBoardCanyon"}, {"coins", 12000}, {"countingUp", 400}}, 3000, 15400,
+        {"both",
+         {{"board", "SceneBoardCanyon"}, {"coins", 12000}, {"countingUp", 400}},
+         3000,
+         15400,
          spinLine + bonusLine},
         {"nothing owed", nullptr, 0, 0, ""},
     };

@@ -39,19 +39,23 @@ GameSettings restart(Runtime& runtime, const std::filesystem::path& folder) {
 
 TEST_F(CreditKill, EachCreditCutShortIsPaidExactlyOnceAtTheNextStart) {
     const CreditCase cases[] = {
-        {"board free coins", 1000, 0, 1800, false, [](CreditKill& t) {
+        {"board free coins", 1000, 0, 1800, false,
+         [](CreditKill& t) {
              t.enter(BoardId::Canyon).onFreeCoins();
              t.alerts.answer(1);
          }},
-        {"board free coins sped up for gems", 1000, 2, 60, false, [](CreditKill& t) {
+        {"board free coins sped up for gems", 1000, 2, 60, false,
+         [](CreditKill& t) {
              t.enter(BoardId::Deer).onFreeCoins();
              t.alerts.answer(2);
          }},
-        {"rewarded video", 3000, 0, 60, false, [](CreditKill& t) {
+        {"rewarded video", 3000, 0, 60, false,
+         [](CreditKill& t) {
              t.device.simulator = true;
              t.enter(BoardId::Jungle).onVungle();
          }},
-        {"lobby bonus", LobbyBonus::amount(1), 0, 1800, false, [](CreditKill& t) { LobbyBonus::award(t.context, 1); }},
+        {"lobby bonus", LobbyBonus::amount(1), 0, 1800, false,
+         [](CreditKill& t) { LobbyBonus::award(t.context, 1); }},
         {"early lobby bonus for gems", LobbyBonus::amount(1), LobbyBonus::kEarlyGems, 60, false,
          [](CreditKill& t) { LobbyBonus::award(t.context, 1, LobbyBonus::kEarlyGems); }},
         {"new-game bonus", GlobalVariable::newGameBonus, 0, 60, true,

@@ -86,7 +86,8 @@ std::uint64_t boardDigest(BoardId id) {
                 const std::int64_t minBonus = scenes.overlays.back().options.params["miniGameMinBonus"];
                 // Paid as the mini game pays them: off what the record owes for the chain.
                 for (int pick = 0; pick < kMiniGameClick; ++pick)
-                    UtilitySpin::payWon(context, miniGamePrize(context.random, kMiniGameMaxMultiplier, minBonus));
+                    UtilitySpin::payWon(context,
+                                        miniGamePrize(context.random, kMiniGameMaxMultiplier, minBonus));
             }
             scenes.shown.clear();
             const SharedTimers& shared = context.sharedTimers;

@@ -101,7 +101,8 @@ TEST_F(Recovery, AKillAfterAnySaveIsPaidExactlyOnce) {
             EXPECT_EQ(restarted.totalGem, end.totalGem);
             EXPECT_FALSE(restarted.unsettledSpin);
             EXPECT_EQ(restartFrom(restarted).totalAmount, restarted.totalAmount) << "paid twice";
-            if (run[k].unsettledSpin && (run[k].unsettledSpin->coins > 0 || run[k].unsettledSpin->countingUp > 0)) {
+            if (run[k].unsettledSpin &&
+                (run[k].unsettledSpin->coins > 0 || run[k].unsettledSpin->countingUp > 0)) {
                 ++interrupted;
                 EXPECT_NE(errors.find("slots: a spin on " + std::string(boardModel(id).sceneName) +
                                       " was interrupted; paid the "),
@@ -174,7 +175,9 @@ TEST_F(Recovery, ABoardLeftInTheMiddleOfFreeSpinsPaysWhatTheyWouldHave) {
 // and a kill at its save pays them and the new chain, each once.
 TEST_F(Recovery, WhatAnEarlierChainStillOwesIsPaidByTheNextPaidSpinNeverOverwritten) {
     BoardController& b = enter(BoardId::Jungle);
-    editRecord(context, [](GameSettings& s) { s.unsettledSpin = UnsettledSpin{"SceneBoardJungle", 60'100, 0, {}}; });
+    editRecord(context, [](GameSettings& s) {
+        s.unsettledSpin = UnsettledSpin{"SceneBoardJungle", 60'100, 0, {}};
+    });
     force(SpinKind::Paid, losing(b.model()).grid);
     saves.clear();
     const std::int64_t before = coins();

@@ -31,8 +31,14 @@ Game startOnPipe(const std::filesystem::path& data, const std::filesystem::path&
     int fds[2];
     if (::pipe(fds) != 0)
         return {};
-    std::vector<std::string> args = {SlotsRun::binary().string(), "--headless", "--seed", "1",
-                                     "--data-dir", data.string(), "--script", "-"};
+    std::vector<std::string> args = {SlotsRun::binary().string(),
+                                     "--headless",
+                                     "--seed",
+                                     "1",
+                                     "--data-dir",
+                                     data.string(),
+                                     "--script",
+                                     "-"};
     if (!extra.empty())
         args.push_back(extra);
     std::vector<char*> argv;
@@ -133,8 +139,8 @@ TEST(Durability, AShotIsWrittenWholeOrRefusedWithOneLine) {
         {fifo.string(), "shot: '" + fifo.string() + "' is not a regular file"},
         {"/dev/full", "shot: '/dev/full' is not a regular file"},
         {work.path().string(), "shot: '" + work.path().string() + "' is not a regular file"},
-        {(work.path() / "none" / "shot.png").string(), "shot: cannot write '" +
-                                                           (work.path() / "none" / "shot.png").string() + "' (no such folder)"},
+        {(work.path() / "none" / "shot.png").string(),
+         "shot: cannot write '" + (work.path() / "none" / "shot.png").string() + "' (no such folder)"},
         {(work.path() / "shot.png").string(), ""},
     };
     for (const Case& c : cases) {
@@ -159,7 +165,8 @@ TEST(Durability, AScriptEndingInTheMiddleOfASpinLeavesNothingToSayAboutZeroCoins
     const auto data = work.path() / "data";
     for (int stopAt : {100, 400, 1500, 2500}) {
         const SlotsRun midSpin = SlotsRun::run(
-            work, data, "wait 3100\nscene SceneBoardCanyon\nwait 100\ntap Spin\nwait " + std::to_string(stopAt) + "\n");
+            work, data,
+            "wait 3100\nscene SceneBoardCanyon\nwait 100\ntap Spin\nwait " + std::to_string(stopAt) + "\n");
         ASSERT_EQ(midSpin.exitCode, 0) << midSpin.errors;
         const SlotsRun next = SlotsRun::run(work, data, "state\n");
         ASSERT_EQ(next.exitCode, 0) << next.errors;

@@ -281,9 +281,11 @@ TEST_F(SandboxStoreTest, APaymentTheLedgerCannotRecordFailsAndChargesNothing) {
 }
 
 TEST_F(SandboxStoreTest, ALedgerAtItsLargestCounterRefusesThePaymentInsteadOfOverflowing) {
-    for (const std::string next : {"9223372036854775807", "9223372036854775806", "1e300", "18446744073709551615"}) {
+    for (const std::string next :
+         {"9223372036854775807", "9223372036854775806", "1e300", "18446744073709551615"}) {
         SCOPED_TRACE(next);
-        dir.write(SandboxStore::kFile, "{\"nextTransaction\": " + next + ", \"unfinished\": [], \"owned\": {}}");
+        dir.write(SandboxStore::kFile,
+                  "{\"nextTransaction\": " + next + ", \"unfinished\": [], \"owned\": {}}");
         reports.clear();
         auto store = open(ProductList::apple);
         store->init(StoreName::apple, recorder());
@@ -296,7 +298,8 @@ TEST_F(SandboxStoreTest, ALedgerAtItsLargestCounterRefusesThePaymentInsteadOfOve
         // 2^63 - 2 still pays; the counter then stays at its end, where every payment is refused.
         const int paid = next == "9223372036854775806" ? 1 : 0;
         for (int k = 0; k < 3; ++k) {
-            EXPECT_EQ(reports[k].state, k < paid ? TransactionState::purchased : TransactionState::failed) << k;
+            EXPECT_EQ(reports[k].state, k < paid ? TransactionState::purchased : TransactionState::failed)
+                << k;
             if (k >= paid)
                 EXPECT_EQ(reports[k].errorType, "ledgerFull");
         }
@@ -310,8 +313,9 @@ TEST_F(SandboxStoreTest, ALedgerIsReadWithinWhatTheStoreCanHaveWritten) {
         unfinished.push_back({{"id", "sandbox-" + std::to_string(k)}, {"product", kDeluxeCoins}});
     unfinished.push_back({{"id", std::string(300, 'x')}, {"product", kDeluxeCoins}});
     unfinished.push_back({{"id", "sandbox-x"}, {"product", std::string(300, 'p')}});
-    dir.write(SandboxStore::kFile,
-              nlohmann::json{{"nextTransaction", 5.0}, {"unfinished", unfinished}, {"owned", {{"x", 1}}}}.dump());
+    dir.write(
+        SandboxStore::kFile,
+        nlohmann::json{{"nextTransaction", 5.0}, {"unfinished", unfinished}, {"owned", {{"x", 1}}}}.dump());
     auto store = open(ProductList::apple);
     const nlohmann::json state = store->takeState();
     ASSERT_EQ(state["unfinished"].size(), SandboxStore::kMaxUnfinished);

@@ -177,8 +177,8 @@ TEST_P(KillTheGame, TheNextStartPaysWhatTheInterruptedSpinStillOwed) {
             << "killed after " << delay << " us, " << spins << " paid spins, left " << left.dump();
         EXPECT_FALSE(restarted.contains("unsettledSpin"));
         // A line says what was paid; a spin that owed only its score says nothing.
-        const bool owedCoins = left.contains("unsettledSpin") &&
-                               (left["unsettledSpin"]["coins"] != 0 || left["unsettledSpin"]["countingUp"] != 0);
+        const bool owedCoins = left.contains("unsettledSpin") && (left["unsettledSpin"]["coins"] != 0 ||
+                                                                  left["unsettledSpin"]["countingUp"] != 0);
         EXPECT_EQ(said.find("was interrupted") != std::string::npos, owedCoins) << said;
 
         ASSERT_EQ(waitFor(start(data, {}, "/dev/null", work.path() / "err.txt")), 0);
