@@ -74,7 +74,6 @@ void autoSpinSaves(benchmark::State& state) {
     const double spins = static_cast<double>(runs * kPaidSpins);
     state.counters["saves_per_paid_spin"] = static_cast<double>(total.saves) / spins;
     state.counters["fsyncs_per_paid_spin"] = static_cast<double>(total.fsyncs) / spins;
-    state.counters["paid_spins"] = benchmark::Counter(spins, benchmark::Counter::kIsRate);
 }
 
 }  // namespace
