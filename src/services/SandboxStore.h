@@ -41,7 +41,8 @@ class SandboxStore : public Store {
     static constexpr const char* kFile = "sandboxstore.json";
     // The ledger's counter stops here: a purchase answered at it is refused ("ledgerFull").
     static constexpr std::int64_t kLastTransaction = std::numeric_limits<std::int64_t>::max();
-    // Unfinished payments read back from the ledger, at most.
+    // Unfinished payments read back from the ledger, at most (one purchase waits at a time, and the
+    // game finishes each soon after its report), so a damaged file cannot flood memory or stderr.
     static constexpr std::size_t kMaxUnfinished = 100;
 
     // The store of list, keeping its state in files' folder. runtime and files must outlive it.
