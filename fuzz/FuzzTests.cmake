@@ -29,10 +29,17 @@ ExternalProject_Add(slots_fuzzers
   INSTALL_COMMAND ""
   USES_TERMINAL_BUILD ON)
 
-# Tens of thousands of inputs each in the default run; a million under slow.
-foreach(fuzzer record settings script merge)
-  add_test(NAME Fuzz.${fuzzer} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run-fuzzer.sh ${fuzzer} 30000 ${CMAKE_BINARY_DIR})
+# Tens of thousands of inputs each in the default run; a million under slow. The ledger's inputs each
+# save the ledger a few times over, so it gets a tenth of that.
+foreach(fuzzer record settings script merge ledger)
+  set(runs 30000)
+  set(longRuns 1000000)
+  if(fuzzer STREQUAL "ledger")
+    set(runs 3000)
+    set(longRuns 100000)
+  endif()
+  add_test(NAME Fuzz.${fuzzer} COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run-fuzzer.sh ${fuzzer} ${runs} ${CMAKE_BINARY_DIR})
   add_test(NAME Fuzz.${fuzzer}.long
-           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run-fuzzer.sh ${fuzzer} 1000000 ${CMAKE_BINARY_DIR})
+           COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/run-fuzzer.sh ${fuzzer} ${longRuns} ${CMAKE_BINARY_DIR})
   set_tests_properties(Fuzz.${fuzzer}.long PROPERTIES LABELS slow TIMEOUT 7200)
 endforeach()

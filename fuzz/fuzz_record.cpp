@@ -95,7 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // What the game saves reads back as the same record, with nothing left to repair.
     const nlohmann::json saved = record.toJson();
-    const nlohmann::json reread = parseLimitedJson(saved.dump(2), kJsonFileLimits.maxDepth);
+    const std::string text = saved.dump(2);
+    require(text.size() < kJsonFileLimits.maxBytes / 2, "the saved record stays well under the read cap");
+    const nlohmann::json reread = parseLimitedJson(text, kJsonFileLimits.maxDepth);
     require(reread.is_object(), "the saved record is a JSON object within the limits");
     std::vector<std::string> repairedAgain;
     const GameSettings again = GameSettings::fromJson(reread, kNow, &repairedAgain);

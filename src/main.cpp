@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DataFolderLock.h"
 #include "app/GameContext.h"
 #include "app/Startup.h"
 #include "core/RegularFile.h"
+#include "core/UtilityBasic.h"
 #include "lobby/SceneCatalogue.h"
 #include "platform/AlertDialog.h"
 #include "platform/AssetRoot.h"
@@ -60,8 +62,17 @@ int main(int argc, char** argv) {
         clock.wallBaseSeconds = probe.wallSeconds();
     }
     Runtime runtime(clock);
-    UtilityLoadsave loadsave(options->dataDir ? std::filesystem::path(*options->dataDir)
-                                              : defaultDocumentsFolder());
+    const std::filesystem::path dataFolder =
+        options->dataDir ? std::filesystem::path(*options->dataDir) : defaultDocumentsFolder();
+    // One game per data folder, for the whole run: a second game saving its own copy of the record
+    // would undo what the first one paid for.
+    const DataFolderLock folderLock(dataFolder);
+    if (folderLock.takenByAnother()) {
+        std::cerr << "slots: another game is already running on " << dataFolder.string()
+                  << "; quit it first or start with another --data-dir\n";
+        return 1;
+    }
+    UtilityLoadsave loadsave(dataFolder);
 #ifdef __EMSCRIPTEN__
     // The browser keeps the folder in memory: each save goes on to the page's lasting storage.
     loadsave.afterSave = [](std::string_view) { web::persistDocuments(); };
@@ -101,20 +112,33 @@ int main(int argc, char** argv) {
         registerServiceScriptCommands(*services, platform->commands(), platform->stateFields());
     };
 
+    // Key names come from the file: escaped and cut, and a flood of them counted in one line.
+    int repairedShown = 0;
     for (const auto& key : runStartup(context, initialiseOutsideServices)) {
-        if (key != "totalSpinTimes.Total" && key != "freeCoinsAdNextShowTime" &&
-            key != "lastReviewSpinNumber") {
-            std::cerr << "slots: gamesettings.json: '" << key
+        if (key == "totalSpinTimes.Total" || key == "freeCoinsAdNextShowTime" ||
+            key == "lastReviewSpinNumber")
+            continue;
+        if (++repairedShown <= UtilityBasic::kMaxNoticeLines) {
+            std::cerr << "slots: gamesettings.json: '" << UtilityBasic::printable(key)
                       << "' was missing, of the wrong type or out of its range; repaired\n";
         }
     }
-
-    if (!options->headless)
-        return platform->runWindow();
-    if (!options->script) {
-        std::istringstream none;
-        return platform->runScript(none, std::cout, std::cerr);
+    if (repairedShown > UtilityBasic::kMaxNoticeLines) {
+        std::cerr << "slots: gamesettings.json: " << repairedShown - UtilityBasic::kMaxNoticeLines
+                  << " more keys repaired\n";
     }
-    std::istream& script = *options->script == "-" ? std::cin : scriptFile;
-    return platform->runScript(script, std::cout, std::cerr);
+
+    int exitCode = 0;
+    if (!options->headless) {
+        exitCode = platform->runWindow();
+    } else if (!options->script) {
+        std::istringstream none;
+        exitCode = platform->runScript(none, std::cout, std::cerr);
+    } else {
+        std::istream& script = *options->script == "-" ? std::cin : scriptFile;
+        exitCode = platform->runScript(script, std::cout, std::cerr);
+    }
+    // Count-up steps are not saved one by one: the record as it stands now reaches the file at the end.
+    context.saveSettings();
+    return exitCode;
 }

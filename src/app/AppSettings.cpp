@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/LimitedJson.h"
+#include "core/UtilityBasic.h"
 
 namespace {
 
@@ -194,14 +195,21 @@ AppSettings settingsFromObject(const nlohmann::json& object, const std::filesyst
         }
     }
 
+    // A key comes from the file: escaped and cut, and a flood of them is counted rather than listed.
+    int unknown = 0;
     for (const auto& item : object.items()) {
         const std::string& key = item.key();
         const bool known =
             key == kNewGameKey || std::any_of(std::begin(kTextSettings), std::end(kTextSettings),
                                               [&](const TextSetting& s) { return key == s.key; });
-        if (!known) {
-            errors << "slots: " << file.string() << ": unknown key '" << key << "' ignored\n";
+        if (!known && ++unknown <= UtilityBasic::kMaxNoticeLines) {
+            errors << "slots: " << file.string() << ": unknown key '" << UtilityBasic::printable(key)
+                   << "' ignored\n";
         }
+    }
+    if (unknown > UtilityBasic::kMaxNoticeLines) {
+        errors << "slots: " << file.string() << ": " << unknown - UtilityBasic::kMaxNoticeLines
+               << " more unknown keys ignored\n";
     }
     return settings;
 }

@@ -4,18 +4,12 @@
 #include <iostream>
 #include <limits>
 
-namespace {
-
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-
-// balance + amount, stopping at the largest value instead of overflowing.
-std::int64_t saturatingAdd(std::int64_t balance, std::int64_t amount) {
+std::int64_t PlayerRecord::saturatingAdd(std::int64_t balance, std::int64_t amount) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
     if (amount <= 0)
         return balance;
     return balance > kMax - amount ? kMax : balance + amount;
 }
-
-}  // namespace
 
 bool PlayerRecord::canTake(std::int64_t coins, std::int64_t gems) const {
     return coins >= 0 && gems >= 0 && coins <= settings_.totalAmount && gems <= settings_.totalGem;
@@ -37,13 +31,45 @@ bool PlayerRecord::credit(std::int64_t coins, std::int64_t gems) {
 }
 
 void PlayerRecord::creditWon(std::int64_t coins) {
+    if (coins <= 0)
+        return;
     settings_.totalAmount = saturatingAdd(settings_.totalAmount, coins);
-    if (std::optional<UnsettledSpin>& spin = settings_.unsettledSpin; spin && coins > 0) {
-        spin->countingUp -= std::min(coins, spin->countingUp);
+    std::int64_t tracked = 0;
+    if (std::optional<UnsettledSpin>& spin = settings_.unsettledSpin) {
+        tracked = std::min(coins, spin->countingUp);
+        spin->countingUp -= tracked;
         if (spin->isSettled())
             spin.reset();
     }
+    // Coins the record owed already reach the file with the next save; others only through this one.
+    if (tracked < coins)
+        save();
+}
+
+void PlayerRecord::beginWonPayment(std::int64_t coins) {
+    if (!settings_.unsettledSpin || coins <= 0)
+        return;
+    UnsettledSpin& owed = *settings_.unsettledSpin;
+    const std::int64_t moved = std::min(coins, owed.coins);
+    owed.coins -= moved;
+    owed.countingUp = saturatingAdd(owed.countingUp, moved);
+}
+
+void PlayerRecord::payOwed(std::int64_t coins) {
+    if (coins <= 0)
+        return;
+    settings_.totalAmount = saturatingAdd(settings_.totalAmount, coins);
+    settings_.owedCoins -= std::min(coins, settings_.owedCoins);
+}
+
+std::int64_t PlayerRecord::settleOwedCoins() {
+    const std::int64_t owed = settings_.owedCoins;
+    if (owed == 0)
+        return 0;
+    settings_.totalAmount = saturatingAdd(settings_.totalAmount, owed);
+    settings_.owedCoins = 0;
     save();
+    return owed;
 }
 
 std::int64_t PlayerRecord::payUnsettledCoins() {

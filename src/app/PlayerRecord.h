@@ -55,8 +55,26 @@ class PlayerRecord {
         keepBalances(oldCoins, oldGems);
         return credit(coins, gems);
     }
-    // A count-up step of coins a spin won: credits them and, in the same save, takes them off the
-    // unsettled spin's countingUp (not below 0), dropping the unsettled spin once it owes nothing.
+    // A credit paid as a count-up (a bonus, a reward): takes gems (an early bonus's price, or 0),
+    // makes coins owed (owedCoins) and runs change (the clock or flag that marks the credit taken),
+    // all in one save, so a kill can never part them; payOwed then moves the coins into totalAmount.
+    // change must not touch the balances. False when gems are short: then nothing changes or is saved.
+    template <class Fn>
+    bool owe(std::int64_t coins, std::int64_t gems, Fn&& change) {
+        return debit(0, gems, [&](GameSettings& record) {
+            std::forward<Fn>(change)(record);
+            record.owedCoins = saturatingAdd(record.owedCoins, coins);
+        });
+    }
+    // A count-up step of owed coins: adds them to totalAmount and takes them off owedCoins (not below
+    // 0). Not saved: the file still owes them until the next save, which holds the step.
+    void payOwed(std::int64_t coins);
+    // A payment of a spin's chain that begins (a mini-game prize): moves coins (as much as it holds)
+    // from the unsettled spin's coins into its countingUp. Not saved: both are owed alike at a start.
+    void beginWonPayment(std::int64_t coins);
+    // A count-up step of coins a spin won: credits them and takes them off the unsettled spin's
+    // countingUp (not below 0), dropping the unsettled spin once it owes nothing. Not saved when
+    // countingUp held them all (the file owes them until the next save); saved otherwise.
     void creditWon(std::int64_t coins);
     // A spin chain cut short (its board left): pays at once what the unsettled spin owes but the
     // count-ups under way (they go on), its score included, in one save. The coins paid; 0, with no
@@ -65,6 +83,9 @@ class PlayerRecord {
     // Start-up: pays all an unsettled spin still owes (its coins and countingUp; its score when higher
     // than the record's) and drops it, in one save. The coins paid; 0, with no save, when there is none.
     std::int64_t settleUnsettledSpin();
+    // Start-up: pays the owed coins of count-ups a kill cut short, in one save. The coins paid; 0,
+    // with no save, when nothing is owed.
+    std::int64_t settleOwedCoins();
     // Changes anything in the record but the two balances, then saves. Changing a balance in fn is a
     // programming error (it is undone and reported on stderr).
     template <class Fn>
@@ -82,6 +103,9 @@ class PlayerRecord {
     // The documents folder's file access, for the record's load at start-up and the other files.
     UtilityLoadsave& file() { return file_; }
     const UtilityLoadsave& file() const { return file_; }
+
+    // balance + amount, stopping at the largest 64-bit value; a negative amount adds nothing.
+    static std::int64_t saturatingAdd(std::int64_t balance, std::int64_t amount);
 
   private:
     bool canTake(std::int64_t coins, std::int64_t gems) const;

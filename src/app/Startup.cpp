@@ -12,15 +12,20 @@
 
 namespace {
 
-// A spin the last run was killed in the middle of: everything its chain still owed is paid now, once.
-void settleInterruptedSpin(GameContext& context) {
-    const std::optional<UnsettledSpin>& spin = context.gameSettings.unsettledSpin;
-    if (!spin)
-        return;
-    const std::string board = spin->board.empty() ? "a board" : spin->board;
-    const std::int64_t paid = context.player.settleUnsettledSpin();
-    std::cerr << "slots: a spin on " << board << " was interrupted; paid the " << UtilityBasic::comma(paid)
-              << " coins it still owed\n";
+// A spin or a bonus's count-up the last run was killed in the middle of: everything still owed is
+// paid now, once, with a line for each that owed coins (a spin owing only its score says nothing).
+void settleInterruptedCredits(GameContext& context) {
+    if (const std::optional<UnsettledSpin>& spin = context.gameSettings.unsettledSpin) {
+        const std::string board = spin->board.empty() ? "a board" : spin->board;
+        if (const std::int64_t paid = context.player.settleUnsettledSpin(); paid > 0) {
+            std::cerr << "slots: a spin on " << board << " was interrupted; paid the "
+                      << UtilityBasic::comma(paid) << " coins it still owed\n";
+        }
+    }
+    if (const std::int64_t paid = context.player.settleOwedCoins(); paid > 0) {
+        std::cerr << "slots: a bonus was interrupted while it was being paid; paid the "
+                  << UtilityBasic::comma(paid) << " coins it still owed\n";
+    }
 }
 
 }  // namespace
@@ -29,6 +34,7 @@ std::vector<std::string> loadPlayerRecord(GameContext& context) {
     const std::int64_t now = context.runtime.wallSeconds();
     std::vector<std::string> repaired;
     UtilityLoadsave& file = context.player.file();
+    file.removeStaleTemporaries();
     const LoadResult loaded = file.load(GameContext::kRecordFile);
     const std::string path = (file.documentsFolder() / GameContext::kRecordFile).string();
     switch (loaded.outcome) {
@@ -36,7 +42,7 @@ std::vector<std::string> loadPlayerRecord(GameContext& context) {
             // Missing keys (Total, freeCoinsAdNextShowTime, lastReviewSpinNumber of older versions, or
             // any key lost by hand-editing) and wrongly typed ones take the value a new record would have.
             context.player.reset(GameSettings::fromJson(*loaded.table, now, &repaired));
-            settleInterruptedSpin(context);
+            settleInterruptedCredits(context);
             break;
         case LoadResult::Outcome::setAside:
             std::cerr << "slots: " << path << " could not be read as a record (" << loaded.problem

@@ -11,8 +11,9 @@ struct GameContext;
 // to date, and save it again. A record that exists but cannot be read, or could not be set aside, is
 // never overwritten: the run plays on a fresh record in memory, with one line on stderr. Keys out of
 // their type or range are repaired one by one (GameSettings::fromJson); their names are returned. A
-// spin the last run was killed in the middle of is settled then, before anything else runs: all it
-// still owed is credited once (one stderr line) and the record no longer owes it.
+// spin or a bonus's count-up the last run was killed in the middle of is settled then, before anything
+// else runs: all it still owed is credited once (one stderr line when that is more than 0 coins) and
+// the record no longer owes it.
 std::vector<std::string> loadPlayerRecord(GameContext& context);
 
 // The whole start-up for the window and headless alike, once the platform services are in the

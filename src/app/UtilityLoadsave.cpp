@@ -1,6 +1,7 @@
 #include "app/UtilityLoadsave.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -122,6 +123,7 @@ bool UtilityLoadsave::saveTable(const nlohmann::json& table, std::string_view fi
                   << "; the game goes on with the record in memory\n";
     }
     lastSaveFailed_ = !ok;
+    savesWritten_ += ok ? 1 : 0;
     if (ok && afterSave)
         afterSave(fileName);
     return ok;
@@ -172,6 +174,7 @@ bool UtilityLoadsave::writeAtomically(const fs::path& target, const std::string&
         return fail("write interrupted");
     if (!writeAll(text.data() + half, text.size() - half))
         return fail(std::strerror(errno));
+    ++fsyncCalls_;
     if (::fsync(fd) != 0)
         return fail(std::strerror(errno));
     if (::close(fd) != 0) {
@@ -185,7 +188,36 @@ bool UtilityLoadsave::writeAtomically(const fs::path& target, const std::string&
         fs::remove(temporary, ec);
         return false;
     }
+    ++fsyncCalls_;
     return syncFolder(target.parent_path(), error);
+}
+
+int UtilityLoadsave::removeStaleTemporaries() {
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+        // "<name>.tmp.<pid>.<n>": the writer's process id is the second number from the end.
+        const std::string name = it->path().filename().string();
+        const auto tmp = name.rfind(".tmp.");
+        if (tmp == std::string::npos)
+            continue;
+        const std::string rest = name.substr(tmp + 5);
+        const auto dot = rest.find('.');
+        if (dot == std::string::npos || dot == 0 || dot > 10 || dot + 1 == rest.size() ||
+            rest.find_first_not_of("0123456789.") != std::string::npos ||
+            rest.find('.', dot + 1) != std::string::npos)
+            continue;
+        const long pid = std::strtol(rest.substr(0, dot).c_str(), nullptr, 10);
+        if (pid <= 0 || pid == ::getpid())
+            continue;
+        // A process that still runs (or that we may not signal) may still rename its file.
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH)
+            continue;
+        std::error_code removeError;
+        if (it->is_regular_file(removeError) && fs::remove(it->path(), removeError))
+            ++removed;
+    }
+    return removed;
 }
 
 fs::path defaultDocumentsFolder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -49,6 +50,16 @@ class UtilityLoadsave {
 
     const std::filesystem::path& documentsFolder() const { return folder_; }
 
+    // Removes the temporary files ("<name>.tmp.PID.N") that saves of processes no longer running
+    // left behind when they were killed between write and rename. Those of running processes stay.
+    // The number removed.
+    int removeStaleTemporaries();
+
+    // Saves that reached the file, and the fsync calls made for them (file and folder), since this
+    // object was made: the cost of durability, for benchmarks.
+    std::uint64_t savesWritten() const { return savesWritten_; }
+    std::uint64_t fsyncCalls() const { return fsyncCalls_; }
+
     // Test hook, called after half of the text has been written to the temporary file; returning
     // false makes the write fail there, as a full disk or a crash would.
     std::function<bool()> interruptWrite;
@@ -64,6 +75,8 @@ class UtilityLoadsave {
     std::set<std::string, std::less<>> untouchable_;  // names load found and must not be overwritten
     bool lastSaveFailed_ = false;                     // one stderr line per run of failures, not one per save
     unsigned long temporaryNames_ = 0;
+    std::uint64_t savesWritten_ = 0;
+    std::uint64_t fsyncCalls_ = 0;
 };
 
 // The per-user data folder on desktop: $XDG_DATA_HOME/slots-canyon-casino, else

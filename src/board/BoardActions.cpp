@@ -223,18 +223,19 @@ void BoardController::onFreeCoins() {
               [this](int answer) {
                   // The gems are taken only if still there: they may have been spent while the dialog was
                   // open.
-                  if (answer == 2 && context_.player.debit(0, kSpeedUpGems))
-                      awardFreeCoins(false);
+                  if (answer == 2)
+                      awardFreeCoins(false, kSpeedUpGems);
               });
     }
 }
 
-void BoardController::awardFreeCoins(bool withAlert) {
+void BoardController::awardFreeCoins(bool withAlert, std::int64_t gems) {
     const std::int64_t amount = std::min<std::int64_t>(level(), GlobalVariable::freeBonusMaxMultiplier) *
                                 GlobalVariable::freeBonusMultiplier;
-    UtilitySpin::updateScore(context_, amount);
     const std::int64_t now = context_.runtime.wallSeconds();
-    context_.player.update([now](GameSettings& s) { s.startTime = now; });
+    if (!UtilitySpin::updateScore(
+            context_, amount, [now](GameSettings& s) { s.startTime = now; }, gems))
+        return;
     if (!withAlert)
         return;
     alert("Free Coins Awarded!",

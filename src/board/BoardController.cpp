@@ -71,6 +71,10 @@ void BoardController::startSpin() {
         feature_->clearDisplay(*this);
     }
     if (request.kind == SpinKind::Paid) {
+        // What an earlier chain still owes (a mini game left by another way than its own end, before
+        // its picks were made) is paid now, as leaving the board would: the new chain's forecast
+        // must not take its place.
+        context_.player.payUnsettledCoins();
         // The funds check has just passed, so the debit cannot fail. One save holds the stake, the
         // ladder's counters and all the chain will pay (SpinRecovery): a kill can never part them.
         context_.player.debit(request.coins, request.gems, [&](GameSettings& record) {

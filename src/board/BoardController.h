@@ -80,8 +80,9 @@ class BoardController {
     // The panel's Buy button: the gem shop.
     void onBoostBuy();
     void onFreeCoins();
-    // Pays the board's free coins (min(level, 10) x 1000) and restarts the shared interval.
-    void awardFreeCoins(bool withAlert);
+    // Pays the board's free coins (min(level, 10) x 1000) and restarts the shared interval, taking
+    // gems (the speed-up's price, or 0) in the same save; nothing happens when gems are short.
+    void awardFreeCoins(bool withAlert, std::int64_t gems = 0);
     void onVungle();
     void onBuy();
     void onBuy2();

@@ -1,5 +1,6 @@
 #include "board/SpinRecovery.h"
 
+#include "app/PlayerRecord.h"
 #include "core/GameSettings.h"
 #include "core/Random.h"
 #include "slots/MiniGame.h"
@@ -74,7 +75,9 @@ void oweSpinChain(GameSettings& record, std::string_view board, const SpinCycle&
     const ChainForecast forecast = forecastChain(cycle, record, useBoostNumber, random);
     UnsettledSpin& spin = record.unsettledSpin ? *record.unsettledSpin : record.unsettledSpin.emplace();
     spin.board = std::string(board);
-    spin.coins = forecast.coins;
+    // Anything an earlier chain still owed was paid before this debit (BoardController::startSpin);
+    // should any be left, it stays owed beside this chain.
+    spin.coins = PlayerRecord::saturatingAdd(spin.coins, forecast.coins);
     spin.totalScore = forecast.totalScore;
     if (spin.isSettled())
         record.unsettledSpin.reset();
@@ -85,7 +88,8 @@ void bookSettlement(GameSettings& record, const SpinCycle& cycle, const Settleme
     if (!record.unsettledSpin)
         return;
     UnsettledSpin& spin = *record.unsettledSpin;
-    spin.countingUp += settlement.credit + settlement.levelUpBonus;
+    spin.countingUp = PlayerRecord::saturatingAdd(
+        spin.countingUp, PlayerRecord::saturatingAdd(settlement.credit, settlement.levelUpBonus));
     spin.coins = forecastAfter(cycle, settlement, record, useBoostNumber, random).coins;
     spin.totalScore.reset();  // the paid spin's score is saved with this settlement; free spins score nothing
     if (spin.isSettled())

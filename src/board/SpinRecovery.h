@@ -29,9 +29,8 @@ ChainForecast forecastAfter(const SpinCycle& cycle, const Settlement& settlement
                             int useBoostNumber, const Random& random);
 
 // In the save of a paid spin's debit (just generated on cycle): the record owes the whole chain under
-// the unsettled spin of board, in place of anything an earlier chain still said it owed: a chain cut
-// short is paid when its board is left, so what is left over could only be paid twice. Count-ups
-// still under way keep their coins.
+// the unsettled spin of board, added to anything an earlier chain still owes (a mini game left
+// before its picks were made). Count-ups still under way keep their coins.
 void oweSpinChain(GameSettings& record, std::string_view board, const SpinCycle& cycle, int useBoostNumber,
                   const Random& random);
 

@@ -9,6 +9,7 @@
 
 #include "core/GlobalVariable.h"
 #include "core/LimitedJson.h"
+#include "core/WholeNumber.h"
 
 using nlohmann::json;
 
@@ -100,37 +101,6 @@ constexpr IntegerKey kIntegerKeys[] = {
 };
 
 #undef SLOTS_FIELD
-
-// A whole number as read from JSON: its value, or which side of the 64-bit range it lies past.
-struct WholeNumber {
-    enum Kind { value, above, below, invalid } kind = invalid;
-    std::int64_t number = 0;
-};
-
-WholeNumber wholeNumber(const json& value) {
-    if (value.is_number_integer() && !value.is_number_unsigned())
-        return {WholeNumber::value, value.get<std::int64_t>()};
-    if (value.is_number_unsigned()) {
-        const auto unsignedValue = value.get<std::uint64_t>();
-        if (unsignedValue > static_cast<std::uint64_t>(kInt64Max))
-            return {WholeNumber::above, 0};
-        return {WholeNumber::value, static_cast<std::int64_t>(unsignedValue)};
-    }
-    if (value.is_number_float()) {
-        // A whole number written with a fraction ("300000.0") is still that number.
-        const double d = value.get<double>();
-        if (!std::isfinite(d) || d != std::floor(d))
-            return {};
-        // 2^63 is exact as a double; anything at or past it is out of range.
-        constexpr double kTwoTo63 = 9223372036854775808.0;
-        if (d >= kTwoTo63)
-            return {WholeNumber::above, 0};
-        if (d < -kTwoTo63)
-            return {WholeNumber::below, 0};
-        return {WholeNumber::value, static_cast<std::int64_t>(d)};
-    }
-    return {};
-}
 
 // How deeply value nests arrays and objects (a number is 0), counted without recursion.
 int nestingDepth(const json& value) {
@@ -248,28 +218,43 @@ class KeyReader {
 };
 
 // The handled store transactions: a list of {"id", "product"} texts. A record of an older version
-// has none, which is not a repair; a list that does not fit is dropped and reported.
+// has none, which is not a repair; a list that is not one is dropped and reported, and so is each
+// entry that does not fit. Only the latest kMaxStoreTransactions are kept (the shops keep no more).
 void readStoreTransactions(const json& object, std::vector<StoreTransaction>& out,
                            std::vector<std::string>* repaired) {
     const auto it = object.find("storeTransactions");
     if (it == object.end())
         return;
-    bool fits = it->is_array();
+    if (!it->is_array()) {
+        if (repaired != nullptr)
+            repaired->push_back("storeTransactions");
+        return;
+    }
+    bool fits = true;
     std::vector<StoreTransaction> read;
-    for (const json& entry : fits ? *it : json::array()) {
+    for (const json& entry : *it) {
         const auto id = entry.is_object() ? entry.find("id") : entry.end();
         const auto product = entry.is_object() ? entry.find("product") : entry.end();
         if (!entry.is_object() || id == entry.end() || product == entry.end() || !id->is_string() ||
-            !product->is_string()) {
+            !product->is_string() || id->get_ref<const std::string&>().size() > kMaxStoreTextBytes ||
+            product->get_ref<const std::string&>().size() > kMaxStoreTextBytes) {
             fits = false;
-            break;
+            continue;
         }
         read.push_back({id->get<std::string>(), product->get<std::string>()});
     }
-    if (fits)
-        out = std::move(read);
-    else if (repaired != nullptr)
+    if (read.size() > kMaxStoreTransactions) {
+        read.erase(read.begin(), read.end() - static_cast<std::ptrdiff_t>(kMaxStoreTransactions));
+        fits = false;
+    }
+    out = std::move(read);
+    if (!fits && repaired != nullptr)
         repaired->push_back("storeTransactions");
+}
+
+// The bytes key and value take in the saved record: pretty-printed one level in, as toJson's dump does.
+std::size_t savedSize(const std::string& key, const json& value) {
+    return json{{key, value}}.dump(2).size();
 }
 
 bool onLineMultiplierGrid(std::int64_t value) {
@@ -300,6 +285,7 @@ const char* const kKnownKeys[] = {
     "unlockStage",
     "storeTransactions",
     "unsettledSpin",
+    "owedCoins",
 };
 
 }  // namespace
@@ -336,16 +322,36 @@ GameSettings GameSettings::fromJson(const json& object, std::int64_t now,
     if (const auto unsettled = object.find("unsettledSpin"); unsettled != object.end())
         record.unsettledSpin = UnsettledSpin::fromJson(*unsettled, repairedKeys);
 
+    // Owed coins of an interrupted count-up; older records lack the key, which is no repair.
+    if (const auto owed = object.find("owedCoins"); owed != object.end()) {
+        const WholeNumber read = wholeNumber(*owed);
+        if (read.kind == WholeNumber::value && read.number >= 0) {
+            record.owedCoins = read.number;
+        } else {
+            record.owedCoins = read.kind == WholeNumber::above ? kInt64Max : 0;
+            if (repairedKeys != nullptr)
+                repairedKeys->push_back("owedCoins");
+        }
+    }
+
+    std::size_t unknownBytes = 0;
     for (const auto& [key, value] : object.items()) {
         if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) != std::end(kKnownKeys))
             continue;
         // Kept for a newer version, but not when it nests so deeply that copying or saving it could
-        // overflow the stack.
+        // overflow the stack, nor past the room the record keeps for such keys: a save must load again.
         if (nestingDepth(value) + 1 > kJsonFileLimits.maxDepth) {
             if (repairedKeys != nullptr)
                 repairedKeys->push_back(key);
             continue;
         }
+        const std::size_t size = savedSize(key, value);
+        if (size > kMaxUnknownKeyBytes - unknownBytes) {
+            if (repairedKeys != nullptr)
+                repairedKeys->push_back(key);
+            continue;
+        }
+        unknownBytes += size;
         record.unknownKeys[key] = value;
     }
     return record;
@@ -383,5 +389,7 @@ json GameSettings::toJson() const {
         object["storeTransactions"].push_back({{"id", t.id}, {"product", t.product}});
     if (unsettledSpin)
         object["unsettledSpin"] = unsettledSpin->toJson();
+    if (owedCoins > 0)
+        object["owedCoins"] = owedCoins;
     return object;
 }

@@ -46,6 +46,13 @@ struct StoreTransaction {
 // The largest totalScore a record holds: its level, the hundredth part, must fit an int.
 inline constexpr double kMaxTotalScore = 1e11;
 
+// What a record keeps, so that every save stays well under the read cap (kJsonFileLimits.maxBytes)
+// and always loads again: the latest store transactions, each id and product at most this long, and
+// unknown keys up to this many bytes as saved (pretty-printed, escapes included).
+inline constexpr std::size_t kMaxStoreTransactions = 100;
+inline constexpr std::size_t kMaxStoreTextBytes = 256;
+inline constexpr std::size_t kMaxUnknownKeyBytes = 64 * 1024;
+
 // The player record, "gamesettings.json": everything the player owns. Coins and gems are 64-bit
 // (a 4,000,000,000-coin package exists); wall-clock times are whole seconds since the epoch.
 struct GameSettings {
@@ -74,6 +81,9 @@ struct GameSettings {
 
     // A paid spin killed before all it won was credited: paid at the next start (absent when none).
     std::optional<UnsettledSpin> unsettledSpin;
+    // Coins of bonuses and rewards already marked taken whose count-up has not yet added them to
+    // totalAmount: paid at the next start ("owedCoins", saved only while above 0).
+    std::int64_t owedCoins = 0;
 
     // Keys this version does not know, kept so that saving never drops what a newer version wrote.
     nlohmann::json unknownKeys = nlohmann::json::object();
@@ -85,7 +95,10 @@ struct GameSettings {
     // repaired on its own: one that is missing, of the wrong type or below its range takes the value a
     // new record would have; one above its range takes the top of it (balances and counters saturate;
     // a bonus clock more than its interval ahead of now takes now). An unknown key is kept unless it
-    // nests past kJsonFileLimits. Every repaired key's name is appended to repairedKeys when given.
+    // nests past kJsonFileLimits or the unknown keys kept before it leave no room for it within
+    // kMaxUnknownKeyBytes; of the store transactions the latest kMaxStoreTransactions are kept, and
+    // one with an overlong id or product is dropped. Every repaired key's name (or dropped unknown
+    // key's) is appended to repairedKeys when given.
     static GameSettings fromJson(const nlohmann::json& object, std::int64_t now,
                                  std::vector<std::string>* repairedKeys = nullptr);
 

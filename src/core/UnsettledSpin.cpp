@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/GameSettings.h"
+#include "core/WholeNumber.h"
 
 using nlohmann::json;
 
@@ -19,25 +20,19 @@ void repaired(std::vector<std::string>* keys, const char* member) {
         keys->push_back(std::string("unsettledSpin.") + member);
 }
 
-// An owed amount: a whole number of at least 0, saturating past the 64-bit range.
+// An owed amount: a whole number of at least 0 (written with a fraction or not), saturating past the
+// 64-bit range.
 std::int64_t amount(const json& object, const char* member, std::vector<std::string>* keys) {
     const auto it = object.find(member);
     if (it == object.end()) {
         repaired(keys, member);
         return 0;
     }
-    if (it->is_number_unsigned())
-        return it->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
-                   ? (repaired(keys, member), std::numeric_limits<std::int64_t>::max())
-                   : it->get<std::int64_t>();
-    if (it->is_number_integer() && it->get<std::int64_t>() >= 0)
-        return it->get<std::int64_t>();
-    if (it->is_number_float() && it->get<double>() >= 9223372036854775808.0) {
-        repaired(keys, member);
-        return std::numeric_limits<std::int64_t>::max();
-    }
+    const WholeNumber read = wholeNumber(*it);
+    if (read.kind == WholeNumber::value && read.number >= 0)
+        return read.number;
     repaired(keys, member);
-    return 0;
+    return read.kind == WholeNumber::above ? std::numeric_limits<std::int64_t>::max() : 0;
 }
 
 }  // namespace

@@ -10,6 +10,24 @@
 
 namespace UtilityBasic {
 
+std::string printable(std::string_view text, std::size_t maxBytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : text.substr(0, maxBytes)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f) {
+            shown.push_back(c);
+        } else {
+            shown += "\\x";
+            shown.push_back(kHex[byte >> 4]);
+            shown.push_back(kHex[byte & 0xf]);
+        }
+    }
+    if (text.size() > maxBytes)
+        shown += "...";
+    return shown;
+}
+
 namespace {
 
 // Groups the leading run of digits (after an optional minus sign) in threes.

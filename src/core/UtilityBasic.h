@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 class Random;
 
@@ -13,6 +14,12 @@ namespace UtilityBasic {
 std::string comma(std::int64_t number);
 // The same for a real number, written as the shortest plain decimal (1234.5 -> "1,234.5").
 std::string comma(double number);
+
+// Outside text as it may go to a terminal: printable ASCII as it is, every other byte as \xNN (so no
+// control sequence gets through), cut after maxBytes with "..." after it.
+std::string printable(std::string_view text, std::size_t maxBytes = 200);
+// How many lines of one kind of notice stderr gets before the rest are counted in one closing line.
+inline constexpr int kMaxNoticeLines = 20;
 
 // Hours, minutes and seconds, each at least two digits: 3661 -> "01:01:01".
 std::string printTime(std::int64_t seconds);

@@ -44,8 +44,7 @@ void offerEarlyBonus(GameContext& ctx, int level) {
                               if (answer != 2 || c->gameSettings.totalGem < kEarlyGems)
                                   return;
                               c->analytics->logBonus(kBonusUseGem);
-                              if (c->player.debit(0, kEarlyGems))
-                                  award(*c, level);
+                              award(*c, level, kEarlyGems);
                           });
 }
 
@@ -77,10 +76,10 @@ void collectFreeCoins(GameContext& ctx, int level) {
     offerEarlyBonus(ctx, level);
 }
 
-void award(GameContext& ctx, int level) {
-    UtilitySpin::updateScore(ctx, amount(level));
+bool award(GameContext& ctx, int level, std::int64_t gems) {
     const std::int64_t now = ctx.runtime.wallSeconds();
-    ctx.player.update([now](GameSettings& s) { s.menuBonusStartTime = now; });
+    return UtilitySpin::updateScore(
+        ctx, amount(level), [now](GameSettings& s) { s.menuBonusStartTime = now; }, gems);
 }
 
 void videoFreeCoins(GameContext& ctx) {

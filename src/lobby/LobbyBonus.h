@@ -34,8 +34,10 @@ std::string countdownText(std::int64_t remaining);
 // for 4 gems or, with fewer, the gem shop. Nothing is charged or paid until the player answers.
 void collectFreeCoins(GameContext& ctx, int level);
 
-// Credits amount(level) with the coin count-up and restarts the bonus clock from now, saving.
-void award(GameContext& ctx, int level);
+// Credits amount(level) with the coin count-up, taking gems (the early bonus's price, or 0) and
+// restarting the bonus clock from now in the save that makes the coins owed. False, with nothing
+// changed, when gems are short.
+bool award(GameContext& ctx, int level, std::int64_t gems = 0);
 
 // Release on "FreeCoins": on a device, reports the bonus and requests the rewarded video (paid by the ads
 // module when watched to the end); in the development simulator, pays the video reward at once.

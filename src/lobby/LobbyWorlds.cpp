@@ -19,12 +19,13 @@ std::string str(std::string_view text) {
 
 // "UNLOCK NOW": the price is checked again, as the balance may have moved while the dialog was up.
 void unlockWithGems(GameContext& ctx, const GlobalVariable::WorldUnlock& world) {
-    if (!ctx.player.debit(0, world.gemNumberToUnlock))
-        return;
-    ctx.player.update([&world](GameSettings& s) {
+    // The gems and the unlock in one save: a kill can never take the one without the other.
+    const bool paid = ctx.player.debit(0, world.gemNumberToUnlock, [&world](GameSettings& s) {
         if (bool* unlocked = s.unlockStage.forBoard(world.sceneName))
             *unlocked = true;
     });
+    if (!paid)
+        return;
     ctx.analytics->logOpenStage(str(world.sceneName) + str(kUseGemSuffix));
 }
 

@@ -58,6 +58,6 @@ void NewGameTiles::follow(GameContext& ctx, int game) {
         return;
     if (!ctx.gameSettings.newGameBonus)
         return;
-    ctx.player.update([](GameSettings& s) { s.newGameBonus = false; });
-    UtilitySpin::updateScore(ctx, GlobalVariable::newGameBonus);
+    UtilitySpin::updateScore(ctx, GlobalVariable::newGameBonus,
+                             [](GameSettings& s) { s.newGameBonus = false; });
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/UtilityLoadsave.h"
+#include "core/GameSettings.h"
+#include "core/WholeNumber.h"
 
 using nlohmann::json;
 
@@ -83,16 +85,40 @@ void SandboxStore::finishTransaction(const Transaction& transaction) {
 bool SandboxStore::answer(TransactionState outcome, std::string errorType, std::string errorString) {
     if (!pending_)
         return false;
-    Transaction transaction{outcome, *pending_, newTransactionId(), {}, {}};
+    const std::string product = *pending_;
     pending_.reset();
     presenter_->hide();
+    if (outcome == TransactionState::purchased && nextTransaction_ == kLastTransaction) {
+        // Every id is spent: a payment could not be told from an earlier one.
+        reportNow({TransactionState::failed, product, {}, "ledgerFull", "The store's ledger is full"});
+        return true;
+    }
+    Transaction transaction{outcome, product, newTransactionId(), {}, {}};
     if (outcome == TransactionState::purchased) {
-        // The payment is taken now: it is owed until the game finishes the transaction.
+        // The payment is taken only once the ledger holds it: it is owed until the game finishes the
+        // transaction, and a payment the ledger cannot keep would be lost at the next start.
         unfinished_.push_back({transaction.identifier, transaction.productIdentifier});
+        const std::optional<std::string> ownedBefore =
+            owned_.count(product) > 0 ? std::optional<std::string>(owned_[product]) : std::nullopt;
         if (list_ == ProductList::android)
-            owned_[transaction.productIdentifier] = transaction.identifier;
+            owned_[product] = transaction.identifier;
+        if (!save()) {
+            unfinished_.pop_back();
+            if (ownedBefore)
+                owned_[product] = *ownedBefore;
+            else
+                owned_.erase(product);
+            transaction.state = TransactionState::failed;
+            transaction.errorType = "ledgerUnsaved";
+            transaction.errorString = "The payment could not be recorded; nothing was charged";
+            deliver(std::move(transaction), {});
+            return true;
+        }
         lastPurchase_ = transaction;
-    } else if (outcome == TransactionState::failed) {
+        deliver(std::move(transaction), {});
+        return true;
+    }
+    if (outcome == TransactionState::failed) {
         transaction.errorType = errorType.empty() ? "paymentDeclined" : std::move(errorType);
         transaction.errorString =
             errorString.empty() ? "The sandbox declined the payment" : std::move(errorString);
@@ -137,7 +163,9 @@ std::string SandboxStore::newTransactionId() {
     // The wall clock keeps ids apart even if the store's file is lost while the record keeps them.
     const std::string id =
         "sandbox-" + std::to_string(runtime_.wallSeconds()) + "-" + std::to_string(nextTransaction_);
-    ++nextTransaction_;
+    // The last counter value stays: no payment is taken at it (answer), so its id is never one's.
+    if (nextTransaction_ < kLastTransaction)
+        ++nextTransaction_;
     return id;
 }
 
@@ -172,28 +200,41 @@ void SandboxStore::load() {
     const auto table = files_.loadTable(kFile);
     if (!table)
         return;
-    if (const auto next = table->find("nextTransaction"); next != table->end() && next->is_number_integer())
-        nextTransaction_ = std::max<std::int64_t>(1, next->get<std::int64_t>());
+    if (const auto next = table->find("nextTransaction"); next != table->end()) {
+        const WholeNumber read = wholeNumber(*next);
+        if (read.kind == WholeNumber::above)
+            nextTransaction_ = kLastTransaction;
+        else if (read.kind == WholeNumber::value)
+            nextTransaction_ = std::max<std::int64_t>(1, read.number);
+    }
+    // Within what this store can have written: texts no longer than the record keeps, and a bounded
+    // number of payments (one waits at a time, and each is finished soon after it is reported).
+    auto fits = [](const json& product, const json& id) {
+        return product.is_string() && id.is_string() &&
+               product.get_ref<const std::string&>().size() <= kMaxStoreTextBytes &&
+               id.get_ref<const std::string&>().size() <= kMaxStoreTextBytes;
+    };
     if (const auto list = table->find("unfinished"); list != table->end() && list->is_array()) {
         for (const json& entry : *list) {
-            if (entry.is_object() && entry.value("id", json()).is_string() &&
-                entry.value("product", json()).is_string())
+            if (unfinished_.size() == kMaxUnfinished)
+                break;
+            if (entry.is_object() && fits(entry.value("product", json()), entry.value("id", json())))
                 unfinished_.push_back({entry["id"].get<std::string>(), entry["product"].get<std::string>()});
         }
     }
     if (const auto owned = table->find("owned"); owned != table->end() && owned->is_object()) {
         for (const auto& [product, id] : owned->items()) {
-            if (id.is_string())
+            if (fits(product, id))
                 owned_[product] = id.get<std::string>();
         }
     }
 }
 
-void SandboxStore::save() {
+bool SandboxStore::save() {
     json unfinished = json::array();
     for (const Payment& payment : unfinished_)
         unfinished.push_back({{"id", payment.id}, {"product", payment.product}});
-    files_.saveTable(
+    return files_.saveTable(
         {{"nextTransaction", nextTransaction_}, {"unfinished", std::move(unfinished)}, {"owned", owned_}},
         kFile);
 }

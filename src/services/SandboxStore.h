@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -38,6 +39,11 @@ class SandboxStore : public Store {
   public:
     static constexpr double kReportDelayMs = 250;
     static constexpr const char* kFile = "sandboxstore.json";
+    // The ledger's counter stops here: a purchase answered at it is refused ("ledgerFull").
+    static constexpr std::int64_t kLastTransaction = std::numeric_limits<std::int64_t>::max();
+    // Unfinished payments read back from the ledger, at most (one purchase waits at a time, and the
+    // game finishes each soon after its report), so a damaged file cannot flood memory or stderr.
+    static constexpr std::size_t kMaxUnfinished = 100;
 
     // The store of list, keeping its state in files' folder. runtime and files must outlive it.
     SandboxStore(Runtime& runtime, UtilityLoadsave& files, ProductList list);
@@ -61,8 +67,10 @@ class SandboxStore : public Store {
     // The transaction's payment is no longer delivered again.
     void finishTransaction(const Transaction& transaction) override;
 
-    // Answers the waiting purchase: purchased takes the payment, cancelled or failed (with the
-    // error's type and text) do not. False when no purchase waits.
+    // Answers the waiting purchase: purchased takes the payment once the ledger holds it (when the
+    // ledger cannot be saved, or its counter is at kLastTransaction, the purchase is reported failed
+    // and nothing is charged), cancelled or failed (with the error's type and text) do not. False
+    // when no purchase waits.
     bool answer(TransactionState outcome, std::string errorType = {}, std::string errorString = {});
     // Delivers the last purchased report once more, as a store sometimes repeats one. False when
     // nothing has been purchased in this run.
@@ -86,7 +94,7 @@ class SandboxStore : public Store {
     void reportNow(Transaction transaction);  // a refusal: a fresh id, no payment
     bool isUnfinished(const std::string& id) const;
     void load();
-    void save();
+    bool save();  // false when the ledger could not be written
 
     Runtime& runtime_;
     UtilityLoadsave& files_;

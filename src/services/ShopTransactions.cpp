@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/GameContext.h"
+#include "core/UtilityBasic.h"
 #include "services/ShopCatalogue.h"
 
 namespace ShopTransactions {
@@ -19,7 +20,8 @@ bool isNoted(const GameSettings& settings, const std::string& id) {
 
 void note(GameSettings& settings, const Transaction& transaction) {
     auto& noted = settings.storeTransactions;
-    noted.push_back({transaction.identifier, transaction.productIdentifier});
+    // The product is only a note for the reader; the id (never longer, see credit) is what counts.
+    noted.push_back({transaction.identifier, transaction.productIdentifier.substr(0, kMaxStoreTextBytes)});
     if (noted.size() > kKeptTransactions)
         noted.erase(noted.begin(), noted.end() - static_cast<std::ptrdiff_t>(kKeptTransactions));
 }
@@ -34,18 +36,20 @@ struct Outcome {
 // and the transaction's id is in the file: else the next run's start-up gets it again, and credits
 // it then if this run's credit never reached the file.
 Outcome credit(GameContext& ctx, const Transaction& transaction) {
-    if (transaction.identifier.empty()) {
-        // Without an id a second delivery could not be told from a second purchase.
-        std::cerr << "slots: store: a purchase of '" << transaction.productIdentifier
-                  << "' came without a transaction id; nothing credited\n";
+    if (transaction.identifier.empty() || transaction.identifier.size() > kMaxStoreTextBytes) {
+        // Without an id a second delivery could not be told from a second purchase, nor with one
+        // longer than the record keeps.
+        std::cerr << "slots: store: a purchase of '" << UtilityBasic::printable(transaction.productIdentifier)
+                  << "' came without a usable transaction id; nothing credited\n";
         return {std::string(ShopTexts::unavailable)};
     }
     if (isNoted(ctx.gameSettings, transaction.identifier))
         return {std::nullopt, ctx.player.save()};
     const auto found = findPackage(transaction.productIdentifier);
     if (!found) {
-        std::cerr << "slots: store: transaction '" << transaction.identifier << "' is for '"
-                  << transaction.productIdentifier << "', which no shop sells; nothing credited\n";
+        std::cerr << "slots: store: transaction '" << UtilityBasic::printable(transaction.identifier)
+                  << "' is for '" << UtilityBasic::printable(transaction.productIdentifier)
+                  << "', which no shop sells; nothing credited\n";
         ctx.player.update([&](GameSettings& s) { note(s, transaction); });
         return {std::string(ShopTexts::unavailable)};
     }

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "app/Store.h"
+#include "core/GameSettings.h"
 
 struct GameContext;
 
@@ -25,7 +26,7 @@ namespace ShopTransactions {
 
 // How many handled transactions the record keeps, the latest ones: far more than a store ever
 // delivers again.
-inline constexpr std::size_t kKeptTransactions = 100;
+inline constexpr std::size_t kKeptTransactions = kMaxStoreTransactions;
 
 // Handles one report as above, through the context's player record, alerts, analytics and store.
 void handle(GameContext& ctx, const Transaction& transaction);

@@ -28,8 +28,17 @@ void countUp(GameContext& context, std::int64_t amount, void (*credit)(GameConte
 
 }  // namespace
 
-void updateScore(GameContext& context, std::int64_t amount) {
-    countUp(context, amount, [](GameContext& ctx, std::int64_t coins) { ctx.player.credit(coins); });
+bool updateScore(GameContext& context, std::int64_t amount,
+                 const std::function<void(GameSettings&)>& markTaken, std::int64_t gems) {
+    if (amount <= 0 && !markTaken && gems == 0)
+        return true;
+    const bool owed = context.player.owe(std::max<std::int64_t>(0, amount), gems, [&](GameSettings& record) {
+        if (markTaken)
+            markTaken(record);
+    });
+    if (owed)
+        countUp(context, amount, [](GameContext& ctx, std::int64_t coins) { ctx.player.payOwed(coins); });
+    return owed;
 }
 
 void countUpWon(GameContext& context, std::int64_t amount) {
@@ -38,14 +47,8 @@ void countUpWon(GameContext& context, std::int64_t amount) {
 
 void payWon(GameContext& context, std::int64_t amount) {
     const auto& spin = context.gameSettings.unsettledSpin;
-    if (amount > 0 && spin && spin->coins > 0) {
-        context.player.update([amount](GameSettings& record) {
-            UnsettledSpin& owed = *record.unsettledSpin;
-            const std::int64_t moved = std::min(amount, owed.coins);
-            owed.coins -= moved;
-            owed.countingUp += moved;
-        });
-    }
+    if (amount > 0 && spin && spin->coins > 0)
+        context.player.beginWonPayment(amount);
     countUpWon(context, amount);
 }
 

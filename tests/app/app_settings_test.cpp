@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/AppSettings.h"
+#include "core/UtilityBasic.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -184,6 +186,25 @@ TEST_F(SettingsFiles, UnknownKeysAreNamedAndIgnored) {
     read(object);
     EXPECT_NE(errors.str().find("unknown key 'analyticskey'"), std::string::npos) << errors.str();
     EXPECT_EQ(errors.str().find("ABCDEFGHIJ0123456789"), std::string::npos);
+}
+
+TEST_F(SettingsFiles, UnknownKeysReachStderrEscapedCutAndCounted) {
+    nlohmann::json object = ownJson();
+    object["\x1b]0;owned\x07key"] = 1;
+    object[std::string(500'000, 'k')] = 1;
+    for (int k = 0; k < 10'000; ++k)
+        object["extra" + std::to_string(k)] = k;
+    read(object);
+    const std::string said = errors.str();
+    EXPECT_EQ(said.find('\x1b'), std::string::npos) << "no control sequence reaches the terminal";
+    EXPECT_NE(said.find("unknown key '\\x1b]0;owned\\x07key' ignored"), std::string::npos)
+        << said.substr(0, 2000);
+    EXPECT_LT(said.size(), 10'000u) << "a long key is cut";
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), UtilityBasic::kMaxNoticeLines + 1);
+    EXPECT_NE(
+        said.find(std::to_string(10'002 - UtilityBasic::kMaxNoticeLines) + " more unknown keys ignored"),
+        std::string::npos)
+        << said.substr(said.size() - 300);
 }
 
 TEST_F(SettingsFiles, TheOverrideFileGoesOverTheShippedOne) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -217,4 +218,87 @@ TEST_F(StartupFixture, AnInterruptedSpinIsPaidOnceBeforeAnythingElse) {
     loadPlayerRecord(again);
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(again.gameSettings.totalAmount, 1000 + 12345 + 55);
+}
+
+TEST_F(StartupFixture, WhatInterruptedCreditsStillOweIsPaidOnceWithALineOnlyWhenItIsCoins) {
+    struct Case {
+        const char* name;
+        json unsettledSpin;  // null: none
+        json owedCoins;      // null: the key is absent, as in older records
+        std::int64_t paid;
+        std::string errors;
+    };
+    const std::string spinLine =
+        "slots: a spin on SceneBoardCanyon was interrupted; paid the 12,400 coins "
+        "it still owed\n";
+    const std::string bonusLine =
+        "slots: a bonus was interrupted while it was being paid; paid the 3,000 coins it still owed\n";
+    const Case cases[] = {
+        {"spin coins written with a fraction",
+         {{"board", "SceneBoardCanyon"}, {"coins", 12400.0}, {"countingUp", 0}},
+         nullptr,
+         12400,
+         spinLine},
+        {"a spin owing only its score",
+         {{"board", "SceneBoardDeer"}, {"coins", 0}, {"countingUp", 0}, {"totalScore", 80}},
+         nullptr,
+         0,
+         ""},
+        {"a bonus count-up", nullptr, 3000, 3000, bonusLine},
+        {"a bonus count-up written with a fraction", nullptr, 3000.0, 3000, bonusLine},
+        {"both",
+         {{"board", "SceneBoardCanyon"}, {"coins", 12000}, {"countingUp", 400}},
+         3000,
+         15400,
+         spinLine + bonusLine},
+        {"nothing owed", nullptr, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        TempDir folder;
+        json record = GameSettings::createDefault(kNow - 100).toJson();
+        record["totalAmount"] = 1000;
+        if (!c.unsettledSpin.is_null())
+            record["unsettledSpin"] = c.unsettledSpin;
+        if (!c.owedCoins.is_null())
+            record["owedCoins"] = c.owedCoins;
+        folder.write("gamesettings.json", record.dump());
+
+        GameContext first(runtime, UtilityLoadsave(folder.path()), 1);
+        testing::internal::CaptureStderr();
+        const auto repaired = loadPlayerRecord(first);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.errors) << c.name;
+        EXPECT_TRUE(repaired.empty()) << c.name << ": " << repaired.front();
+        const json saved = json::parse(folder.read("gamesettings.json"));
+        EXPECT_EQ(saved["totalAmount"], 1000 + c.paid) << c.name;
+        EXPECT_FALSE(saved.contains("owedCoins")) << c.name;
+        EXPECT_FALSE(saved.contains("unsettledSpin")) << c.name;
+
+        GameContext again(runtime, UtilityLoadsave(folder.path()), 1);
+        testing::internal::CaptureStderr();
+        loadPlayerRecord(again);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.name;
+        EXPECT_EQ(again.gameSettings.totalAmount, 1000 + c.paid) << c.name << ": paid twice";
+    }
+}
+
+TEST_F(StartupFixture, TemporaryFilesOfDeadProcessesAreRemovedAndOthersKept) {
+    // A child that has exited: its process id is free (and not reused this quickly).
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const std::string dead = "gamesettings.json.tmp." + std::to_string(child) + ".3";
+    const std::string mine = "gamesettings.json.tmp." + std::to_string(::getpid()) + ".1";
+    const std::string parent = "gamesettings.json.tmp." + std::to_string(::getppid()) + ".7";
+    for (const std::string& name : {dead, mine, parent, std::string("notes.tmp.x.1")})
+        dir.write(name, "{");
+
+    loadPlayerRecord(context);
+
+    EXPECT_FALSE(dir.exists(dead));
+    EXPECT_TRUE(dir.exists(mine));
+    EXPECT_TRUE(dir.exists(parent)) << "a running process may still rename it";
+    EXPECT_TRUE(dir.exists("notes.tmp.x.1"));
 }

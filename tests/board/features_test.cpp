@@ -41,11 +41,11 @@ TEST_F(Features, DeerSuperSpinIsOneBetAndOnePayout) {
     EXPECT_EQ(coins(), 300000 - 3000 + b.result().totalWin);
     EXPECT_GT(b.result().totalWin, 0);
     EXPECT_FALSE(audio.isChannelPlaying(1));
-    // Saves: the debit with the count and the outcome owed, then the settlement's score and its ten
-    // count-up steps.
+    // Saves: the debit with the count and the outcome owed, then the settlement's score (its
+    // count-up steps are not saves).
     EXPECT_EQ(saves[0].totalAmount, 300000 - 3000);
     EXPECT_EQ(saves[0].totalSpinTimes.Total, 1);
-    EXPECT_EQ(saves.size(), 1u + 1u + 10u);
+    EXPECT_EQ(saves.size(), 1u + 1u);
     EXPECT_EQ(screen.count("hideFireStack"), 1);
     tapSpin();
     EXPECT_EQ(screen.count("hideFireStack"), 2) << "the next paid spin clears the fire stack";

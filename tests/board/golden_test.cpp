@@ -11,6 +11,7 @@
 #include "board/BoardFakes.h"
 #include "platform/Runtime.h"
 #include "slots/MiniGame.h"
+#include "ui/UtilitySpin.h"
 
 // The golden test of the slot rules. A fixed seed and record played for a few thousand paid spins per
 // board, as auto spin with a bet and a boost, through free spins, super spins, sweeps, expanding
@@ -83,10 +84,10 @@ std::uint64_t boardDigest(BoardId id) {
         if (!scenes.shown.empty()) {
             if (scenes.shown == "SceneMiniJungle") {
                 const std::int64_t minBonus = scenes.overlays.back().options.params["miniGameMinBonus"];
-                std::int64_t prize = 0;
+                // Paid as the mini game pays them: off what the record owes for the chain.
                 for (int pick = 0; pick < kMiniGameClick; ++pick)
-                    prize += miniGamePrize(context.random, kMiniGameMaxMultiplier, minBonus);
-                context.player.credit(prize);
+                    UtilitySpin::payWon(context,
+                                        miniGamePrize(context.random, kMiniGameMaxMultiplier, minBonus));
             }
             scenes.shown.clear();
             const SharedTimers& shared = context.sharedTimers;

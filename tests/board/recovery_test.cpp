@@ -86,8 +86,14 @@ TEST_F(Recovery, AKillAfterAnySaveIsPaidExactlyOnce) {
         }
         int interrupted = 0;
         for (std::size_t k = 0; k < run.size(); ++k) {
-            const GameSettings& end = run[chainEnd[k]];
-            ASSERT_FALSE(end.unsettledSpin) << "chain ending at save " << chainEnd[k] << " still owes";
+            // Count-up steps and the mini game's picks are not saves: the last save of a chain may
+            // still owe what they were about to add, and its next start pays that.
+            GameSettings end = run[chainEnd[k]];
+            if (end.unsettledSpin) {
+                ASSERT_FALSE(end.unsettledSpin->totalScore) << "chain ending at save " << chainEnd[k];
+                end.totalAmount += end.unsettledSpin->coins + end.unsettledSpin->countingUp;
+                end.unsettledSpin.reset();
+            }
             std::string errors;
             const GameSettings restarted = restartFrom(run[k], &errors);
             EXPECT_EQ(restarted.totalAmount, end.totalAmount) << "killed after save " << k;
@@ -95,7 +101,8 @@ TEST_F(Recovery, AKillAfterAnySaveIsPaidExactlyOnce) {
             EXPECT_EQ(restarted.totalGem, end.totalGem);
             EXPECT_FALSE(restarted.unsettledSpin);
             EXPECT_EQ(restartFrom(restarted).totalAmount, restarted.totalAmount) << "paid twice";
-            if (run[k].unsettledSpin) {
+            if (run[k].unsettledSpin &&
+                (run[k].unsettledSpin->coins > 0 || run[k].unsettledSpin->countingUp > 0)) {
                 ++interrupted;
                 EXPECT_NE(errors.find("slots: a spin on " + std::string(boardModel(id).sceneName) +
                                       " was interrupted; paid the "),
@@ -106,7 +113,8 @@ TEST_F(Recovery, AKillAfterAnySaveIsPaidExactlyOnce) {
                 EXPECT_EQ(errors, "");
             }
         }
-        EXPECT_GT(interrupted, 100) << "most saves of a spin chain leave something owed";
+        // Count-up steps are no saves, so the run has few; a good part of them still leave coins owed.
+        EXPECT_GT(3 * interrupted, static_cast<int>(run.size())) << "saves that leave coins owed";
         board.reset();
     }
 }
@@ -160,4 +168,25 @@ TEST_F(Recovery, ABoardLeftInTheMiddleOfFreeSpinsPaysWhatTheyWouldHave) {
         EXPECT_FALSE(context.gameSettings.unsettledSpin);
         board.reset();
     }
+}
+
+// A mini game left by another way than its end (a script's overlay or scene) leaves its prizes owed;
+// the next paid spin pays them before its own debit books its chain, so they are never overwritten,
+// and a kill at its save pays them and the new chain, each once.
+TEST_F(Recovery, WhatAnEarlierChainStillOwesIsPaidByTheNextPaidSpinNeverOverwritten) {
+    BoardController& b = enter(BoardId::Jungle);
+    editRecord(context, [](GameSettings& s) {
+        s.unsettledSpin = UnsettledSpin{"SceneBoardJungle", 60'100, 0, {}};
+    });
+    force(SpinKind::Paid, losing(b.model()).grid);
+    saves.clear();
+    const std::int64_t before = coins();
+    tapSpin();
+    ASSERT_FALSE(saves.empty());
+    const GameSettings& debit = saves.back();
+    EXPECT_EQ(debit.totalAmount, before + 60'100 - b.totalBet());
+    EXPECT_EQ(debit.unsettledSpin ? debit.unsettledSpin->coins : 0, 0) << "a losing spin owes nothing more";
+    EXPECT_EQ(restartFrom(debit).totalAmount, before + 60'100 - b.totalBet());
+    playUntilIdle();
+    EXPECT_EQ(coins(), before + 60'100 - b.totalBet());
 }

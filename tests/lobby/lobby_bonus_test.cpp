@@ -52,9 +52,10 @@ TEST_F(LobbyBonusTest, AFreshPlayerCollects2000CoinsWithTheDialogThenWaitsAnHour
     EXPECT_EQ(savedRecord()["menuBonusStartTime"], now());
     EXPECT_EQ(countdown(), "01:00:00");
 
+    EXPECT_EQ(savedRecord()["owedCoins"], 2000) << "owed in the save that restarts the clock";
     runtime.advance(500);
     EXPECT_EQ(coins(), 302000);
-    EXPECT_EQ(savedRecord()["totalAmount"], 302000);
+    EXPECT_EQ(savedRecord()["totalAmount"], 300000) << "the count-up's steps are not saves";
 
     EXPECT_TRUE(takeAds().empty()) << "the interstitial waits for the answer";
     alerts.answer(1);

@@ -101,7 +101,11 @@ TEST_F(LobbyWorldsTest, TwentyGemsUnlockJungleAndTheNextReleaseEntersIt) {
 
     EXPECT_TRUE(showsLocked()) << "the tile says it is locked";
     EXPECT_TRUE(showsLocked("LEVEL 15 OR 20 GEMS")) << "and what opens it";
+    int saves = 0;
+    ctx.player.file().interruptWrite = [&saves] { return ++saves > 0; };
     alerts.answer(1);
+    EXPECT_EQ(saves, 1) << "the gems and the unlock in one save: a kill cannot part them";
+    ctx.player.file().interruptWrite = nullptr;
     frame();
     EXPECT_FALSE(showsLocked()) << "bought: open at once";
     EXPECT_EQ(ctx.gameSettings.totalGem, 0);

@@ -247,3 +247,82 @@ TEST_F(SandboxStoreTest, TheStateListsTheReportsSinceItWasLastRead) {
     EXPECT_EQ(state["transactions"][0]["product"], kDeluxeCoins);
     EXPECT_EQ(store->takeState()["transactions"], nlohmann::json::array());
 }
+
+TEST_F(SandboxStoreTest, APaymentTheLedgerCannotRecordFailsAndChargesNothing) {
+    for (const ProductList list : {ProductList::apple, ProductList::android}) {
+        TempDir folder;
+        UtilityLoadsave ledger(folder.path());
+        const char* product = list == ProductList::apple ? kDeluxeCoins : kAndroidMiniGems;
+        reports.clear();
+        {
+            SandboxStore store(runtime, ledger, list);
+            store.init(list == ProductList::apple ? StoreName::apple : StoreName::android, recorder());
+            store.purchase(product);
+            ledger.interruptWrite = [] { return false; };  // a full disk
+            ASSERT_TRUE(store.answer(TransactionState::purchased));
+            settle();
+            ASSERT_EQ(reports.size(), 1u);
+            EXPECT_EQ(reports[0].state, TransactionState::failed);
+            EXPECT_EQ(reports[0].errorType, "ledgerUnsaved");
+            EXPECT_TRUE(store.takeState()["unfinished"].empty());
+            EXPECT_FALSE(store.replayLast()) << "no payment was taken";
+
+            // Once the disk has room the same product sells (Android: it was never owned).
+            ledger.interruptWrite = nullptr;
+            store.purchase(product);
+            ASSERT_TRUE(store.answer(TransactionState::purchased));
+            settle();
+            ASSERT_EQ(reports.size(), 2u);
+            EXPECT_EQ(reports[1].state, TransactionState::purchased);
+        }
+        SandboxStore again(runtime, ledger, list);
+        EXPECT_EQ(again.takeState()["unfinished"].size(), 1u) << "only the recorded payment is owed";
+    }
+}
+
+TEST_F(SandboxStoreTest, ALedgerAtItsLargestCounterRefusesThePaymentInsteadOfOverflowing) {
+    for (const std::string next :
+         {"9223372036854775807", "9223372036854775806", "1e300", "18446744073709551615"}) {
+        SCOPED_TRACE(next);
+        dir.write(SandboxStore::kFile,
+                  "{\"nextTransaction\": " + next + ", \"unfinished\": [], \"owned\": {}}");
+        reports.clear();
+        auto store = open(ProductList::apple);
+        store->init(StoreName::apple, recorder());
+        for (int purchase = 0; purchase < 3; ++purchase) {
+            store->purchase(kDeluxeCoins);
+            ASSERT_TRUE(store->answer(TransactionState::purchased));
+        }
+        settle();
+        ASSERT_EQ(reports.size(), 3u);
+        // 2^63 - 2 still pays; the counter then stays at its end, where every payment is refused.
+        const int paid = next == "9223372036854775806" ? 1 : 0;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(reports[k].state, k < paid ? TransactionState::purchased : TransactionState::failed)
+                << k;
+            if (k >= paid)
+                EXPECT_EQ(reports[k].errorType, "ledgerFull");
+        }
+        EXPECT_EQ(store->takeState()["unfinished"].size(), static_cast<std::size_t>(paid));
+    }
+}
+
+TEST_F(SandboxStoreTest, ALedgerIsReadWithinWhatTheStoreCanHaveWritten) {
+    nlohmann::json unfinished = nlohmann::json::array();
+    for (int k = 0; k < 500; ++k)
+        unfinished.push_back({{"id", "sandbox-" + std::to_string(k)}, {"product", kDeluxeCoins}});
+    unfinished.push_back({{"id", std::string(300, 'x')}, {"product", kDeluxeCoins}});
+    unfinished.push_back({{"id", "sandbox-x"}, {"product", std::string(300, 'p')}});
+    dir.write(
+        SandboxStore::kFile,
+        nlohmann::json{{"nextTransaction", 5.0}, {"unfinished", unfinished}, {"owned", {{"x", 1}}}}.dump());
+    auto store = open(ProductList::apple);
+    const nlohmann::json state = store->takeState();
+    ASSERT_EQ(state["unfinished"].size(), SandboxStore::kMaxUnfinished);
+    EXPECT_EQ(state["unfinished"][0], "sandbox-0");
+    store->init(StoreName::apple, recorder());
+    store->purchase(kDeluxeCoins);
+    store->answer(TransactionState::purchased);
+    settle();
+    EXPECT_EQ(reports.back().identifier, "sandbox-1800000000-5") << "a whole number written with a fraction";
+}

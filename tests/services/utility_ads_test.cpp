@@ -65,7 +65,7 @@ TEST_F(Ads, RequestsReachTheNetworkAndAreReportedWithTheirLabel) {
     EXPECT_EQ(coins(), 300000) << "asking pays nothing";
 }
 
-TEST_F(Ads, ARewardedVideoWatchedToTheEndPays3000CoinsInTenSavedSteps) {
+TEST_F(Ads, ARewardedVideoWatchedToTheEndPays3000CoinsOwedInOneSaveInTenSteps) {
     ads.createRewardedVideo("MenuFreeCoins");
     network.calls.clear();
     end(settings.vunglePlacementRewarded, true);
@@ -77,10 +77,12 @@ TEST_F(Ads, ARewardedVideoWatchedToTheEndPays3000CoinsInTenSavedSteps) {
     }
     runtime.advance(50);  // the ninth step and the last one both fall at 450 ms
     EXPECT_EQ(coins(), 303000);
-    EXPECT_EQ(saves, 10);
+    EXPECT_EQ(saves, 1) << "the reward is owed in one save; the steps are not saves";
     runtime.advance(1000);
     EXPECT_EQ(coins(), 303000);
-    EXPECT_EQ(context.player.file().loadTable("gamesettings.json")->at("totalAmount"), 303000);
+    const auto saved = context.player.file().loadTable("gamesettings.json");
+    EXPECT_EQ(saved->at("totalAmount"), 300000);
+    EXPECT_EQ(saved->at("owedCoins"), 3000) << "owed until the next save";
 }
 
 TEST_F(Ads, NothingIsPaidForAClosedVideoAnInterstitialOrOtherEvents) {
@@ -129,7 +131,7 @@ TEST_F(Ads, InTheSimulatorNothingReachesTheNetworkButTheBonusStillPays) {
     ads.addVungleBonus();  // what the video buttons call there
     runtime.advance(450);
     EXPECT_EQ(coins(), 303000);
-    EXPECT_EQ(saves, 10);
+    EXPECT_EQ(saves, 1);
 }
 
 TEST_F(Ads, WithoutADeviceOrNetworkRequestsAreStillReported) {

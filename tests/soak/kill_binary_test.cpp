@@ -176,7 +176,10 @@ TEST_P(KillTheGame, TheNextStartPaysWhatTheInterruptedSpinStillOwed) {
         EXPECT_EQ(restarted["totalAmount"], settled.at(spins))
             << "killed after " << delay << " us, " << spins << " paid spins, left " << left.dump();
         EXPECT_FALSE(restarted.contains("unsettledSpin"));
-        EXPECT_EQ(said.find("was interrupted") != std::string::npos, left.contains("unsettledSpin")) << said;
+        // A line says what was paid; a spin that owed only its score says nothing.
+        const bool owedCoins = left.contains("unsettledSpin") && (left["unsettledSpin"]["coins"] != 0 ||
+                                                                  left["unsettledSpin"]["countingUp"] != 0);
+        EXPECT_EQ(said.find("was interrupted") != std::string::npos, owedCoins) << said;
 
         ASSERT_EQ(waitFor(start(data, {}, "/dev/null", work.path() / "err.txt")), 0);
         EXPECT_EQ(recordIn(data)["totalAmount"], restarted["totalAmount"]) << "paid twice";

@@ -81,6 +81,20 @@ void playRun(BoardId id, const std::filesystem::path& folder, std::vector<GameSe
     }
 }
 
+// What a save is worth once everything it owes is paid: count-up steps are not saved, so the last
+// save of a chain still owes the coins its count-ups were about to add.
+GameSettings settled(GameSettings record) {
+    if (record.unsettledSpin) {
+        record.totalAmount += record.unsettledSpin->coins + record.unsettledSpin->countingUp;
+        if (record.unsettledSpin->totalScore)
+            record.totalScore = std::max(record.totalScore, *record.unsettledSpin->totalScore);
+        record.unsettledSpin.reset();
+    }
+    record.totalAmount += record.owedCoins;
+    record.owedCoins = 0;
+    return record;
+}
+
 // Start-up on what a killed run left in folder: the record the game plays on.
 GameSettings restart(const std::filesystem::path& folder) {
     Runtime runtime{Runtime::Options::virtualClock(kWall)};
@@ -141,7 +155,7 @@ TEST_P(KillLoop, AfterEveryKillTheNextStartPaysExactlyWhatWasOwed) {
         for (const auto& entry : std::filesystem::directory_iterator(data.path()))
             halfWritten += entry.path().filename() != "gamesettings.json";  // a save the kill cut short
 
-        const GameSettings& owed = saves[chainEnd[k]];
+        const GameSettings owed = settled(saves[chainEnd[k]]);
         const GameSettings restarted = restart(data.path());
         EXPECT_EQ(restarted.totalAmount, owed.totalAmount)
             << "killed after save " << k << " at " << delay << " us";

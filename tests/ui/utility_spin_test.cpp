@@ -25,7 +25,7 @@ struct CountUp : ::testing::Test {
 
 }  // namespace
 
-TEST_F(CountUp, CreditsInTenSavedStepsEndingAt450Ms) {
+TEST_F(CountUp, OwesTheWholeAmountInOneSaveThenCreditsItInTenStepsEndingAt450Ms) {
     struct Case {
         std::int64_t amount, step, last;
     };
@@ -34,16 +34,20 @@ TEST_F(CountUp, CreditsInTenSavedStepsEndingAt450Ms) {
         saves = 0;
         UtilitySpin::updateScore(context, c.amount);
         EXPECT_EQ(balance(), 0) << "returns before any coin is added";
+        EXPECT_EQ(saves, 1) << "the whole amount is owed in one save";
+        EXPECT_EQ(nlohmann::json::parse(dir.read("gamesettings.json"))["owedCoins"], c.amount);
         for (int k = 1; k <= 8; ++k) {
             runtime.advance(50);
             EXPECT_EQ(balance(), k * c.step) << c.amount << " at " << 50 * k << " ms";
+            EXPECT_EQ(balance() + context.gameSettings.owedCoins, c.amount) << "every coin is in one place";
         }
         runtime.advance(49);
         EXPECT_EQ(balance(), 8 * c.step);
         runtime.advance(1);
         EXPECT_EQ(balance(), c.amount);
+        EXPECT_EQ(context.gameSettings.owedCoins, 0);
         EXPECT_EQ(9 * c.step + c.last, c.amount);
-        EXPECT_EQ(saves, 10);
+        EXPECT_EQ(saves, 1) << "a count-up step is not a save";
         runtime.advance(1000);
         EXPECT_EQ(balance(), c.amount);
         EXPECT_EQ(runtime.pendingTimerCount(), 0u);
@@ -68,5 +72,6 @@ TEST_F(CountUp, OverlappingCountUpsAndADebitAddUpExactly) {
     context.player.debit(3000);  // a bet placed mid count-up
     runtime.advance(400);
     EXPECT_EQ(balance(), 10000 + 1050 - 3000);
-    EXPECT_EQ(saves, 21) << "ten steps of each count-up and the debit";
+    EXPECT_EQ(context.gameSettings.owedCoins, 0);
+    EXPECT_EQ(saves, 3) << "the owing of each count-up and the debit";
 }

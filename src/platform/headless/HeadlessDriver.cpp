@@ -1,9 +1,15 @@
 #include "platform/headless/HeadlessDriver.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -31,6 +37,72 @@ constexpr int kMaxAnswer = 1000;
 constexpr std::size_t kMaxLineBytes = 64 * 1024;
 // Error messages quote at most this much of the script.
 constexpr std::size_t kMaxQuotedBytes = 200;
+
+// Set by SIGTERM or SIGINT: the script stops after the frame under way, as the window's loop does.
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void requestStop(int) {
+    stopRequested = 1;
+}
+
+// The stop handlers for the life of a run, the previous ones back after it. Installed without
+// SA_RESTART, so a read of the script from a terminal or a pipe returns at the signal.
+class StopSignals {
+  public:
+    StopSignals() {
+        stopRequested = 0;
+        struct sigaction action {};
+        action.sa_handler = requestStop;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(SIGTERM, &action, &oldTerm_);
+        ::sigaction(SIGINT, &action, &oldInt_);
+    }
+    ~StopSignals() {
+        ::sigaction(SIGTERM, &oldTerm_, nullptr);
+        ::sigaction(SIGINT, &oldInt_, nullptr);
+    }
+    StopSignals(const StopSignals&) = delete;
+    StopSignals& operator=(const StopSignals&) = delete;
+
+  private:
+    struct sigaction oldTerm_ {};
+    struct sigaction oldInt_ {};
+};
+
+// Writes a screenshot to path through a temporary file beside it, renamed over path once complete
+// and on disk. Refuses anything but a regular file or a new name (a FIFO would block, a device
+// would swallow the picture). An error text, or "" on success.
+std::string writeShot(Renderer& renderer, const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path target(path);
+    const fs::file_status status = fs::status(target, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        return "shot: '" + path + "' is not a regular file";
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec))
+        return "shot: cannot write '" + path + "' (no such folder)";
+    fs::path temporary = target;
+    temporary += ".tmp." + std::to_string(::getpid());
+    fs::remove(temporary, ec);
+    auto fail = [&](const std::string& why) {
+        fs::remove(temporary, ec);
+        return "shot: cannot write '" + path + "'" + why;
+    };
+    if (!renderer.saveScreenshot(temporary.string()))
+        return fail("");
+    // A full disk may show only when the data is forced out.
+    const int fd = ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    if (!synced || fs::file_size(temporary, ec) == 0 || ec)
+        return fail(" (the file could not be completed)");
+    fs::rename(temporary, target, ec);
+    if (ec)
+        return fail(" (" + ec.message() + ")");
+    return "";
+}
 
 bool parseNumber(const std::string& text, double& out) {
     if (text.empty())
@@ -123,7 +195,13 @@ void HeadlessDriver::addBuiltins() {
         double ms = 0;
         if (a.size() != 1 || !parseNumber(a[0], ms) || ms < 0 || ms > kMaxWaitMs)
             return "wait takes a time in ms from 0 to 86400000, e.g. wait 3000";
-        s_.runtime.advance(ms);
+        // Frame by frame, so that a stop signal ends the wait after the frame under way.
+        const double end = s_.runtime.msSinceStart() + ms;
+        while (!stopRequested && s_.runtime.msSinceStart() < end - 1e-9) {
+            const double now = s_.runtime.msSinceStart();
+            const double boundary = (std::floor(now / Runtime::kFrameMs + 1e-9) + 1) * Runtime::kFrameMs;
+            s_.runtime.advance(std::min(boundary, end) - now);
+        }
         return "";
     });
     c.add("tap", [this](const Args& a) -> std::string {
@@ -211,9 +289,7 @@ void HeadlessDriver::addBuiltins() {
         if (a.size() != 1)
             return "shot takes one file name";
         s_.stage.render();
-        if (!s_.stage.renderer().saveScreenshot(a[0]))
-            return "shot: cannot write '" + a[0] + "'";
-        return "";
+        return writeShot(s_.stage.renderer(), a[0]);
     });
     c.add("state", [this](const Args& a) -> std::string {
         if (!a.empty())
@@ -254,9 +330,10 @@ void HeadlessDriver::addBuiltins() {
 
 int HeadlessDriver::run(std::istream& script, std::ostream& out, std::ostream& err) {
     out_ = &out;
+    const StopSignals stopSignals;
     std::string line;
     bool tooLong = false;
-    for (int number = 1; readLine(script, line, tooLong); ++number) {
+    for (int number = 1; !stopRequested && readLine(script, line, tooLong); ++number) {
         if (tooLong) {
             out.flush();
             err << "slots: script line " << number << ": longer than " << kMaxLineBytes << " bytes\n";
@@ -275,11 +352,14 @@ int HeadlessDriver::run(std::istream& script, std::ostream& out, std::ostream& e
         } else {
             error = (*handler)(std::vector<std::string>(w.begin() + 1, w.end()));
         }
+        if (stopRequested)
+            break;
         if (!error.empty()) {
             out.flush();
             err << "slots: script line " << number << ": " << printable(error) << "\n";
             return 2;
         }
     }
+    out.flush();
     return 0;
 }

@@ -1,0 +1,89 @@
+// What durability costs a player: saves of the player record and fsync calls per paid spin, for a
+// player on auto spin on each board (free spins, super spins, mini games and level-ups among it),
+// every overlay closed as it shows and the mini game's picks made, on a real data folder.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/GameContext.h"
+#include "board/BoardController.h"
+#include "board/BoardFakes.h"
+#include "platform/Runtime.h"
+#include "slots/MiniGame.h"
+#include "ui/UtilitySpin.h"
+
+namespace {
+
+constexpr std::int64_t kWall = 1'800'000'000;
+constexpr std::int64_t kPaidSpins = 200;
+
+struct Run {
+    std::uint64_t saves = 0, fsyncs = 0;
+};
+
+Run playRun(BoardId id, const std::filesystem::path& folder) {
+    Runtime runtime{Runtime::Options::virtualClock(kWall)};
+    GameContext context{runtime, UtilityLoadsave(folder), 4242};
+    GameSettings record = GameSettings::createDefault(kWall);
+    record.totalAmount = 1'000'000'000;
+    record.lineMultiplier = 1000;
+    context.player.reset(record);
+    FakeScenes scenes;
+    context.scenes = &scenes;
+    RecordingPresentation screen{runtime};
+    BoardController board(context, id, screen);
+    std::int64_t paidSpins = 0;
+    board.setGridHook([&](SpinKind kind, SpinResult&) {
+        if (kind == SpinKind::Paid && ++paidSpins == kPaidSpins)
+            board.onAutoSpinMarker();
+    });
+    board.onCreate();
+    board.onShow();
+    board.SpinEvent(TouchPhase::Press);  // held: auto spin
+    while (paidSpins < kPaidSpins || !board.responds(BoardButton::Spin) || runtime.pendingTimerCount() != 0) {
+        runtime.runFrame(Runtime::kFrameMs);
+        if (scenes.shown == "SceneMiniJungle") {
+            const std::int64_t minBonus = scenes.overlays.back().options.params["miniGameMinBonus"];
+            for (int pick = 0; pick < kMiniGameClick; ++pick)
+                UtilitySpin::payWon(context, miniGamePrize(context.random, kMiniGameMaxMultiplier, minBonus));
+            runtime.advance(500);
+        }
+        if (!scenes.shown.empty()) {
+            scenes.shown.clear();
+            for (TimerId timer : {context.sharedTimers.showReviewPageTimerId,
+                                  context.sharedTimers.autospinTimerId, context.sharedTimers.freespinTimerId})
+                runtime.resume(timer);
+        }
+    }
+    return {context.player.file().savesWritten(), context.player.file().fsyncCalls()};
+}
+
+void autoSpinSaves(benchmark::State& state) {
+    const auto id = static_cast<BoardId>(state.range(0));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "slots-saves-bench";
+    Run total;
+    std::int64_t runs = 0;
+    for (auto _ : state) {
+        std::filesystem::remove_all(folder);
+        const Run run = playRun(id, folder);
+        total.saves += run.saves;
+        total.fsyncs += run.fsyncs;
+        ++runs;
+    }
+    std::filesystem::remove_all(folder);
+    const double spins = static_cast<double>(runs * kPaidSpins);
+    state.counters["saves_per_paid_spin"] = static_cast<double>(total.saves) / spins;
+    state.counters["fsyncs_per_paid_spin"] = static_cast<double>(total.fsyncs) / spins;
+}
+
+}  // namespace
+
+BENCHMARK(autoSpinSaves)
+    ->ArgName("board")
+    ->Arg(static_cast<int>(BoardId::Canyon))
+    ->Arg(static_cast<int>(BoardId::Deer))
+    ->Arg(static_cast<int>(BoardId::Jungle))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+BENCHMARK_MAIN();
