@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "platform/AlertDialog.h"
 #include "platform/AssetRoot.h"
@@ -66,6 +68,9 @@ std::unique_ptr<Platform> Platform::create(Runtime& runtime, const PlatformOptio
                                                     [](const std::string& url) { sdl::openURL(url); });
     }
     p->stage = std::make_unique<Stage>(runtime, p->renderer(), width, height);
+    // Every frame drawn whole, as a reference for the pictures of frames drawn only when they change.
+    if (const char* full = std::getenv("SLOTS_FULL_FRAMES"); full != nullptr && std::string(full) == "1")
+        p->stage->setChangeTracking(false);
     p->alerts = std::make_unique<AlertDialog>(*p->stage);
     p->scenes = std::make_unique<SceneManager>(*p->stage, runtime);
     if (options.headless) {

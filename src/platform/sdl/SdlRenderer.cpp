@@ -63,6 +63,14 @@ SDL_FRect rectOf(const Quad& q) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// A rectangle cut to a range whose pixel numbers fit an int.
+SDL_FRect clamped(SDL_FRect r) {
+    constexpr float kFar = 1e7f;
+    const float x0 = std::clamp(r.x, -kFar, kFar), y0 = std::clamp(r.y, -kFar, kFar);
+    const float x1 = std::clamp(r.x + r.w, -kFar, kFar), y1 = std::clamp(r.y + r.h, -kFar, kFar);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // True when every pixel of an ARGB8888 surface is fully opaque.
 bool isOpaque(SDL_Surface* s) {
     SDL_LockSurface(s);
@@ -229,6 +237,7 @@ void SdlRenderer::release(TextureId id) {
 void SdlRenderer::beginFrame(int, int) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     SDL_RenderClear(renderer_);
 }
 
@@ -240,13 +249,20 @@ SDL_Texture* SdlRenderer::scaledCopy(TextureId id, const Held& held, const Scale
     if (copy.texture != nullptr)
         return copy.texture;
     // A size seen for the first time may be a tween passing through: scale it only once it holds.
-    if (!heldLastFrame || scaledBytes_ > kScaledBudgetBytes)
+    if (!heldLastFrame) {
+        deferredThisFrame_ = true;
+        return nullptr;
+    }
+    if (scaledBytes_ > kScaledBudgetBytes)
         return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out == nullptr)
         return nullptr;
     SDL_Rect src{key.sx, key.sy, key.sw, key.sh};
-    SDL_BlitScaled(held.pixels, &src, out, nullptr);
+    // Smoothed as the renderer scales a picture it draws (SDL_BlitScaled would pick nearest pixels):
+    // a picture looks the same on the frame it first shows at a size and on every frame after.
+    SDL_Rect whole{0, 0, key.w, key.h};
+    SDL_SoftStretchLinear(held.pixels, &src, out, &whole);
     if (key.flip != 0) {
         auto* px = static_cast<Uint32*>(out->pixels);
         const int stride = out->pitch / 4;
@@ -316,7 +332,12 @@ void SdlRenderer::drawTexture(TextureId id, const SourceRect& source, const Quad
         const std::int64_t area = std::int64_t{dst.w} * dst.h;
         const bool large =
             area >= kPrescaleMinPixels && dst.w <= kPrescaleMaxSide && dst.h <= kPrescaleMaxSide;
-        if (prescale_ && large && held.pixels != nullptr && (dst.w != src.w || dst.h != src.h || flip != 0)) {
+        // Under a clip the renderer scales only the part it shows, which may round differently.
+        const bool unclipped =
+            !clip_ || (dst.x >= clip_->x && dst.y >= clip_->y && dst.x + dst.w <= clip_->x + clip_->w &&
+                       dst.y + dst.h <= clip_->y + clip_->h);
+        if (prescale_ && large && unclipped && held.pixels != nullptr &&
+            (dst.w != src.w || dst.h != src.h || flip != 0)) {
             const ScaleKey key{id, src.x, src.y, src.w, src.h, dst.w, dst.h, flip};
             if (SDL_Texture* copy = scaledCopy(id, held, key)) {
                 texture = copy;
@@ -385,7 +406,37 @@ void SdlRenderer::fillQuad(const Quad& quad, const Rgba& colour) {
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
+// Where drawTexture puts an axis-aligned picture: its corners rounded to whole pixels.
+std::optional<PixelRect> SdlRenderer::opaqueTextureArea(TextureId id, const SourceRect& source,
+                                                        const Quad& quad, const Rgba& colour) const {
+    const auto it = textures_.find(id);
+    if (it == textures_.end() || !it->second.opaque || source.w <= 0 || source.h <= 0 ||
+        byte(colour.a) != 255 || !axisAligned(quad))
+        return std::nullopt;
+    const SDL_FRect f = clamped(rectOf(quad));
+    const int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
+    const PixelRect r{x0, y0, static_cast<int>(std::lround(f.x + f.w)) - x0,
+                      static_cast<int>(std::lround(f.y + f.h)) - y0};
+    if (r.w <= 0 || r.h <= 0)
+        return std::nullopt;
+    return r;
+}
+
+// A fill's edges may round either way: only the pixels a whole pixel inside them count.
+std::optional<PixelRect> SdlRenderer::opaqueFillArea(const Quad& quad, const Rgba& colour) const {
+    if (byte(colour.a) != 255 || !axisAligned(quad))
+        return std::nullopt;
+    const SDL_FRect f = clamped(rectOf(quad));
+    const int x0 = static_cast<int>(std::ceil(f.x)) + 1, y0 = static_cast<int>(std::ceil(f.y)) + 1;
+    const int x1 = static_cast<int>(std::floor(f.x + f.w)) - 1,
+              y1 = static_cast<int>(std::floor(f.y + f.h)) - 1;
+    if (x1 <= x0 || y1 <= y0)
+        return std::nullopt;
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 void SdlRenderer::setClip(std::optional<PixelRect> clip) {
+    clip_ = clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -396,6 +447,8 @@ void SdlRenderer::setClip(std::optional<PixelRect> clip) {
 
 void SdlRenderer::endFrame() {
     ++frame_;
+    copiesDeferred_ = deferredThisFrame_;
+    deferredThisFrame_ = false;
     if (prescale_)
         dropStaleCopies();
     if (present_)

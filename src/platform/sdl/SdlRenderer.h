@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -41,6 +42,10 @@ class SdlRenderer : public Renderer {
     void setClip(std::optional<PixelRect> clip) override;
     void endFrame() override;
     bool saveScreenshot(const std::string& path) override;
+    std::optional<PixelRect> opaqueTextureArea(TextureId id, const SourceRect& source, const Quad& quad,
+                                               const Rgba& colour) const override;
+    std::optional<PixelRect> opaqueFillArea(const Quad& quad, const Rgba& colour) const override;
+    bool wantsRedraw() const override { return copiesDeferred_; }
 
     // Textures held now (images, placeholders and texts).
     std::size_t textureCount() const { return textures_.size(); }
@@ -81,6 +86,9 @@ class SdlRenderer : public Renderer {
     std::map<ScaleKey, Scaled> scaled_;
     std::size_t scaledBytes_ = 0;
     std::uint64_t frame_ = 0;
+    std::optional<PixelRect> clip_;
+    bool copiesDeferred_ = false;  // this frame saw sizes that get scaled copies next frame
+    bool deferredThisFrame_ = false;
     std::map<std::string, TextureInfo> images_;
     std::map<int, _TTF_Font*> fonts_;
     TextureInfo placeholder_;

@@ -105,6 +105,8 @@ void Window::run(Runtime& runtime, Stage& stage) {
                         int w = 0, h = 0;
                         pixelSize(w, h);
                         stage.resize(w, h);
+                    } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                        stage.invalidate();  // the window system may have lost what was shown
                     } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                         input.cancelAll();
                         mouseDown = false;
@@ -155,7 +157,7 @@ void Window::run(Runtime& runtime, Stage& stage) {
         last = now;
         // A long stall (the window dragged, the machine asleep) moves the clock by at most 1 s.
         runtime.runFrame(std::min(elapsed, 1000.0));
-        stage.render();
+        stage.render();  // draws and presents only a picture that changed
     }
 }
 
