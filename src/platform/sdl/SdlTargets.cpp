@@ -51,7 +51,11 @@ Window::Window(const std::string& title, int width, int height, const std::files
         std::cerr << "slots: cannot make a renderer for the window (" << SDL_GetError() << ")\n";
         return;
     }
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assetRoot, fontFile, true);
+    // Without a GPU, large pictures are drawn from copies scaled once, as headless.
+    SDL_RendererInfo info;
+    const bool software =
+        SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assetRoot, fontFile, true, software);
 }
 
 Window::~Window() {
