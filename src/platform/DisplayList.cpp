@@ -64,6 +64,7 @@ bool DrawCommand::operator==(const DrawCommand& o) const {
 void DisplayList::clear() {
     commands_.clear();
     clip_.reset();
+    coversTarget_ = false;
 }
 
 void DisplayList::drawTexture(TextureId id, const SourceRect& source, const Quad& quad, const Rgba& colour) {
@@ -101,6 +102,8 @@ void DisplayList::dropCovered(int width, int height) {
         // Small covers hide little and would make the search longer for every command beneath.
         if (painted && std::int64_t{painted->w} * painted->h >= 64 * 64)
             covers.push_back(*painted);
+        if (painted && inside(target, *painted))
+            coversTarget_ = true;
     }
     std::size_t out = 0;
     for (std::size_t i = 0; i < commands_.size(); ++i) {

@@ -33,6 +33,8 @@ class DisplayList : public Renderer {
     // Drops every command that a later one paints over entirely (as target tells: opaqueArea), so
     // that a screen hidden under an opaque one is neither drawn nor able to change the picture.
     void dropCovered(int width, int height);
+    // True when dropCovered found one command that paints the whole target opaque.
+    bool coversTarget() const { return coversTarget_; }
     // Draws the commands into target, clips included (no clip is in force afterwards).
     void replay(Renderer& target) const;
     // True when both lists draw the same calls in the same order.
@@ -57,4 +59,5 @@ class DisplayList : public Renderer {
     Renderer* target_;
     std::vector<DrawCommand> commands_;
     std::optional<PixelRect> clip_;
+    bool coversTarget_ = false;
 };

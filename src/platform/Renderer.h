@@ -51,6 +51,8 @@ class Renderer {
 
     // Starts a frame of width x height target pixels cleared to black.
     virtual void beginFrame(int width, int height) = 0;
+    // Starts a frame whose calls paint every target pixel opaque: what it held may stay uncleared.
+    virtual void beginCoveredFrame(int width, int height) { beginFrame(width, height); }
     // Draws part of a texture onto the quad (corners in target pixels, drawing order of Quad),
     // tinted by colour (alpha included).
     virtual void drawTexture(TextureId id, const SourceRect& source, const Quad& quad,

@@ -187,7 +187,11 @@ bool Stage::render() {
         if (!invalid_ && !renderer_.wantsRedraw() && recorded_.sameAs(shown_))
             return false;
     }
-    renderer_.beginFrame(pixelWidth_, pixelHeight_);
+    if (tracking_ && recorded_.coversTarget()) {
+        renderer_.beginCoveredFrame(pixelWidth_, pixelHeight_);
+    } else {
+        renderer_.beginFrame(pixelWidth_, pixelHeight_);
+    }
     recorded_.replay(renderer_);
     renderer_.endFrame();
     std::swap(recorded_, shown_);

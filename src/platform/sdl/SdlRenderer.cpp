@@ -10,6 +10,7 @@
 #include <iostream>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -87,6 +88,56 @@ bool isOpaque(SDL_Surface* s) {
     }
     SDL_UnlockSurface(s);
     return opaque;
+}
+
+// The parts of an ARGB8888 picture that hold a pixel not wholly transparent, as rectangles of
+// whole tiles: drawing only them gives the same picture, since such a pixel blends to what lies
+// beneath. Frames and borders are mostly see-through, and blending costs the software renderer
+// per pixel whatever the pixel's alpha.
+std::vector<SDL_Rect> visibleParts(SDL_Surface* s) {
+    constexpr int kTile = 32;
+    const int columns = (s->w + kTile - 1) / kTile, rows = (s->h + kTile - 1) / kTile;
+    std::vector<char> visible(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        char* tiles = &visible[static_cast<std::size_t>(y / kTile) * static_cast<std::size_t>(columns)];
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) != 0)
+                tiles[x / kTile] = 1;
+        }
+    }
+    SDL_UnlockSurface(s);
+    // Runs of visible tiles along each row of tiles, joined with the same run of the row above.
+    std::vector<SDL_Rect> parts, open;
+    for (int r = 0; r < rows; ++r) {
+        const int y0 = r * kTile, h = std::min(s->h, y0 + kTile) - y0;
+        std::vector<SDL_Rect> next;
+        for (int c = 0; c < columns;) {
+            if (!visible[static_cast<std::size_t>(r * columns + c)]) {
+                ++c;
+                continue;
+            }
+            const int c0 = c;
+            while (c < columns && visible[static_cast<std::size_t>(r * columns + c)])
+                ++c;
+            const int x0 = c0 * kTile, w = std::min(s->w, c * kTile) - x0;
+            const auto above = std::find_if(open.begin(), open.end(), [&](const SDL_Rect& o) {
+                return o.x == x0 && o.w == w && o.y + o.h == y0;
+            });
+            if (above != open.end()) {
+                next.push_back({x0, above->y, w, above->h + h});
+                open.erase(above);
+            } else {
+                next.push_back({x0, y0, w, h});
+            }
+        }
+        parts.insert(parts.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    parts.insert(parts.end(), open.begin(), open.end());
+    return parts;
 }
 
 // What the scaled copies of the software renderer may hold at most.
@@ -241,13 +292,18 @@ void SdlRenderer::beginFrame(int, int) {
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlRenderer::scaledCopy(TextureId id, const Held& held, const ScaleKey& key) {
+void SdlRenderer::beginCoveredFrame(int, int) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+}
+
+const SdlRenderer::Scaled* SdlRenderer::scaledCopy(TextureId id, const Held& held, const ScaleKey& key) {
     auto [it, fresh] = scaled_.try_emplace(key);
     Scaled& copy = it->second;
     const bool heldLastFrame = !fresh && copy.lastFrame + 1 >= frame_;
     copy.lastFrame = frame_;
     if (copy.texture != nullptr)
-        return copy.texture;
+        return &copy;
     // A size seen for the first time may be a tween passing through: scale it only once it holds.
     if (!heldLastFrame) {
         deferredThisFrame_ = true;
@@ -276,6 +332,7 @@ SDL_Texture* SdlRenderer::scaledCopy(TextureId id, const Held& held, const Scale
             }
         }
     }
+    copy.parts = held.opaque ? std::vector<SDL_Rect>{SDL_Rect{0, 0, out->w, out->h}} : visibleParts(out);
     copy.texture = SDL_CreateTextureFromSurface(renderer_, out);
     SDL_FreeSurface(out);
     if (copy.texture != nullptr) {
@@ -284,7 +341,7 @@ SDL_Texture* SdlRenderer::scaledCopy(TextureId id, const Held& held, const Scale
         scaledBytes_ += copy.bytes;
     }
     (void)id;
-    return copy.texture;
+    return copy.texture != nullptr ? &copy : nullptr;
 }
 
 void SdlRenderer::dropStaleCopies() {
@@ -339,10 +396,15 @@ void SdlRenderer::drawTexture(TextureId id, const SourceRect& source, const Quad
         if (prescale_ && large && unclipped && held.pixels != nullptr &&
             (dst.w != src.w || dst.h != src.h || flip != 0)) {
             const ScaleKey key{id, src.x, src.y, src.w, src.h, dst.w, dst.h, flip};
-            if (SDL_Texture* copy = scaledCopy(id, held, key)) {
-                texture = copy;
-                src = {0, 0, dst.w, dst.h};
-                flip = SDL_FLIP_NONE;
+            if (const Scaled* copy = scaledCopy(id, held, key)) {
+                SDL_SetTextureBlendMode(copy->texture, blend);
+                SDL_SetTextureColorMod(copy->texture, byte(colour.r), byte(colour.g), byte(colour.b));
+                SDL_SetTextureAlphaMod(copy->texture, alpha);
+                for (const SDL_Rect& part : copy->parts) {
+                    const SDL_Rect at{dst.x + part.x, dst.y + part.y, part.w, part.h};
+                    SDL_RenderCopy(renderer_, copy->texture, &part, &at);
+                }
+                return;
             }
         }
         SDL_SetTextureBlendMode(texture, blend);

@@ -6,9 +6,11 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -37,6 +39,7 @@ class SdlRenderer : public Renderer {
     TextureInfo measureText(const std::string& text, int pixelSize) override;
     void release(TextureId id) override;
     void beginFrame(int width, int height) override;
+    void beginCoveredFrame(int width, int height) override;
     void drawTexture(TextureId id, const SourceRect& source, const Quad& quad, const Rgba& colour) override;
     void fillQuad(const Quad& quad, const Rgba& colour) override;
     void setClip(std::optional<PixelRect> clip) override;
@@ -70,9 +73,10 @@ class SdlRenderer : public Renderer {
         SDL_Texture* texture = nullptr;  // null until the size has held for two frames
         std::uint64_t lastFrame = 0;
         std::size_t bytes = 0;
+        std::vector<SDL_Rect> parts;  // what holds visible pixels (see-through copies skip the rest)
     };
     TextureId keep(SDL_Texture* texture, SDL_Surface* pixels = nullptr, bool opaque = false);
-    SDL_Texture* scaledCopy(TextureId id, const Held& held, const ScaleKey& key);
+    const Scaled* scaledCopy(TextureId id, const Held& held, const ScaleKey& key);
     void dropStaleCopies();
     TextureInfo placeholder();
     _TTF_Font* font(int pixelSize);
