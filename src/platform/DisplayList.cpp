@@ -78,18 +78,20 @@ void DisplayList::fillQuad(const Quad& quad, const Rgba& colour) {
 void DisplayList::dropCovered(int width, int height) {
     const PixelRect target{0, 0, width, height};
     // Walking down from the top, the opaque areas painted later than the command at hand.
-    std::vector<PixelRect> covers;
-    std::vector<bool> keep(commands_.size(), true);
+    std::vector<PixelRect>& covers = covers_;
+    std::vector<char>& keep = keep_;
+    covers.clear();
+    keep.assign(commands_.size(), 1);
     for (std::size_t i = commands_.size(); i-- > 0;) {
         const DrawCommand& c = commands_[i];
         const auto touched = reach(c, target);
         if (!touched) {
-            keep[i] = false;  // wholly off the target or its clip
+            keep[i] = 0;  // wholly off the target or its clip
             continue;
         }
         if (std::any_of(covers.begin(), covers.end(),
                         [&](const PixelRect& r) { return inside(*touched, r); })) {
-            keep[i] = false;
+            keep[i] = 0;
             continue;
         }
         auto painted = c.kind == DrawCommand::Kind::texture

@@ -60,4 +60,6 @@ class DisplayList : public Renderer {
     std::vector<DrawCommand> commands_;
     std::optional<PixelRect> clip_;
     bool coversTarget_ = false;
+    std::vector<PixelRect> covers_;  // dropCovered's working space, kept to spare allocations
+    std::vector<char> keep_;
 };
