@@ -50,6 +50,11 @@ struct Screen {
         background->anchorX = background->anchorY = 0;
         background->xScale = 480.0 / 64;
         background->yScale = 320.0 / 48;
+        // A thin strip just left of the first opaque picture: beside it, never under it.
+        Rect* strip = stage.sceneLayer().newRect(1, 40);
+        strip->fill = {1, 0.2, 0.2, 1};
+        strip->x = 120 - 48 - 1;
+        strip->y = 160;
         for (int i = 0; i < 6; ++i) {
             Image* picture = stage.sceneLayer().newImage(i % 2 ? "opaque.png" : "clear.png");
             picture->x = 60 + 60 * i;
