@@ -46,7 +46,6 @@ trap 'rm -rf "$work"' EXIT
 
 if [ -z "$beforeBuild" ]; then
   echo "window-frames: building $before in $work/before" >&2
-  git -C "$repo" worktree list >/dev/null
   git clone -q "$repo" "$work/before"
   git -C "$work/before" checkout -q "$(git -C "$repo" rev-parse "$before")"
   (cd "$work/before" && cmake --preset release >/dev/null && cmake --build --preset release -j 4 --target slots >/dev/null)
