@@ -1,8 +1,9 @@
 // One frame of the real Canyon board, built from the game's own pictures as the scene builds it:
 // while its reels spin, and while it shows a win with the line cycle and the symbol animations.
 // Reports the CPU time of the update (timers, frame callbacks, tweens, sprite sequences) and, apart,
-// of the headless software render at 1280 x 720, with the number of display objects and the heap
-// allocations each makes per frame.
+// of the headless software render at 1280 x 720 and 2560 x 1440, with the number of display objects
+// and the heap allocations each makes per frame. The frames never touch the disk; what one save of
+// the record costs is a figure of its own.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -20,8 +21,6 @@
 #include "support/AllocationCount.h"
 
 namespace {
-
-constexpr int kWidth = 1280, kHeight = 720;
 
 // Every cell of reel r shows symbols[r - 1].
 Grid canyonGrid(std::array<int, 5> symbols) {
@@ -45,17 +44,25 @@ struct Canyon {
     std::filesystem::path root = SLOTS_ASSET_ROOT;
     std::filesystem::path data = std::filesystem::temp_directory_path() / "slots-board-bench";
     std::unique_ptr<sdl::System> system = std::make_unique<sdl::System>(true);
-    std::unique_ptr<sdl::OffscreenTarget> target =
-        std::make_unique<sdl::OffscreenTarget>(kWidth, kHeight, root, root / "Caribbean.ttf");
+    std::unique_ptr<sdl::OffscreenTarget> target;
     Runtime runtime{Runtime::Options::virtualClock(1'800'000'000)};
-    Stage stage{runtime, target->renderer(), kWidth, kHeight};
+    std::unique_ptr<Stage> stagePtr;
+    Stage& stage;
     GameContext ctx{runtime, UtilityLoadsave(data), 1};
     std::unique_ptr<SceneBoardCanyon> scene;
     Group* view = nullptr;
     Grid next{};
 
-    explicit Canyon(const Grid& grid) : next(grid) {
-        std::filesystem::create_directories(data);
+    Canyon(const Grid& grid, int width = 1280, int height = 720)
+        : target(std::make_unique<sdl::OffscreenTarget>(width, height, root, root / "Caribbean.ttf")),
+          stagePtr(std::make_unique<Stage>(runtime, target->renderer(), width, height)),
+          stage(*stagePtr),
+          next(grid) {
+        // A folder where the record would be: the record file is then one the game may not touch,
+        // and every save stops before any file is opened. Frames are timed without the disk.
+        std::filesystem::remove_all(data);
+        std::filesystem::create_directories(data / PlayerRecord::kRecordFile);
+        ctx.player.file().load(PlayerRecord::kRecordFile);
         ctx.stage = &stage;
         ctx.globals = GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY,
                                               stage.view().width, stage.view().height);
@@ -63,8 +70,6 @@ struct Canyon {
         record.totalAmount = 500'000'000;  // a balance a player might hold; its text fits a short string
         record.soundOn = false;
         ctx.player.reset(record);
-        // Saving the record is not part of a frame's cost: writes go nowhere.
-        ctx.player.file().interruptWrite = [] { return true; };
         scene = std::make_unique<SceneBoardCanyon>(ctx);
         view = stage.sceneLayer().newGroup();
         const nlohmann::json none = nlohmann::json::object();
@@ -138,9 +143,9 @@ void BM_CanyonWinUpdate(benchmark::State& state) {
 }
 BENCHMARK(BM_CanyonWinUpdate)->Unit(benchmark::kMicrosecond);
 
-// The software render of one frame at 1280 x 720, spinning or showing the win.
-void renderWhile(benchmark::State& state, bool win) {
-    Canyon board(win ? winningGrid() : canyonGrid({11, 10, 9, 8, 7}));
+// The software render of one frame, spinning or showing the win.
+void renderWhile(benchmark::State& state, bool win, int width, int height) {
+    Canyon board(win ? winningGrid() : canyonGrid({11, 10, 9, 8, 7}), width, height);
     board.spin();
     if (win)
         board.runtime.advance(4000);
@@ -158,6 +163,7 @@ void renderWhile(benchmark::State& state, bool win) {
         }
         state.ResumeTiming();
         const long long before = allocationCount();
+        board.stage.invalidate();  // drawn even where nothing moved: the cost of a drawn frame
         board.stage.render();
         allocs += allocationCount() - before;
         ++frames;
@@ -165,13 +171,43 @@ void renderWhile(benchmark::State& state, bool win) {
     report(state, board, allocs, frames);
 }
 void BM_CanyonSpinningRender1280x720(benchmark::State& state) {
-    renderWhile(state, false);
+    renderWhile(state, false, 1280, 720);
 }
 void BM_CanyonWinRender1280x720(benchmark::State& state) {
-    renderWhile(state, true);
+    renderWhile(state, true, 1280, 720);
+}
+void BM_CanyonSpinningRender2560x1440(benchmark::State& state) {
+    renderWhile(state, false, 2560, 1440);
+}
+void BM_CanyonWinRender2560x1440(benchmark::State& state) {
+    renderWhile(state, true, 2560, 1440);
 }
 BENCHMARK(BM_CanyonSpinningRender1280x720)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CanyonWinRender1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanyonSpinningRender2560x1440)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CanyonWinRender2560x1440)->Unit(benchmark::kMillisecond);
+
+// One real save of the board's record as a count-up step makes it: written to a temporary file,
+// synced, renamed over the record and the folder synced. fsyncs/save counts them.
+void BM_RecordSave(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "slots-board-bench-save";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    Runtime runtime{Runtime::Options::virtualClock(1'800'000'000)};
+    PlayerRecord player{UtilityLoadsave(folder)};
+    GameSettings record = GameSettings::createDefault(runtime.wallSeconds());
+    record.totalAmount = 500'000'000;
+    player.reset(record);
+    long long saved = 0;
+    for (auto _ : state) {
+        if (!player.save())
+            state.SkipWithError("the save failed");
+        ++saved;
+    }
+    state.counters["saves"] = static_cast<double>(saved);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_RecordSave)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 
+#include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "platform/AlertDialog.h"
 #include "platform/AssetRoot.h"
@@ -73,6 +75,9 @@ std::unique_ptr<Platform> Platform::create(Runtime& runtime, const PlatformOptio
                                                     [](const std::string& url) { sdl::openURL(url); });
     }
     p->stage = std::make_unique<Stage>(runtime, p->renderer(), width, height);
+    // Every frame drawn whole, as a reference for the pictures of frames drawn only when they change.
+    if (const char* full = std::getenv("SLOTS_FULL_FRAMES"); full != nullptr && std::string(full) == "1")
+        p->stage->setChangeTracking(false);
     p->alerts = std::make_unique<AlertDialog>(*p->stage);
     p->scenes = std::make_unique<SceneManager>(*p->stage, runtime);
     // In a browser the page's tests drive the window's game with the same commands.

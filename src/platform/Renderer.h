@@ -30,6 +30,9 @@ struct PixelRect {
 // The drawing backend behind the display tree. The display tree computes every corner in target
 // pixels; a backend only loads, draws and saves. Implementations: SDL (window and off-screen
 // surface) and a null renderer for tests that need no pixels.
+//
+// A texture id is never used twice and a texture's pixels never change, so two frames that make the
+// same calls draw the same picture: the stage relies on it to skip frames that change nothing.
 class Renderer {
   public:
     virtual ~Renderer() = default;
@@ -48,6 +51,8 @@ class Renderer {
 
     // Starts a frame of width x height target pixels cleared to black.
     virtual void beginFrame(int width, int height) = 0;
+    // Starts a frame whose calls paint every target pixel opaque: what it held may stay uncleared.
+    virtual void beginCoveredFrame(int width, int height) { beginFrame(width, height); }
     // Draws part of a texture onto the quad (corners in target pixels, drawing order of Quad),
     // tinted by colour (alpha included).
     virtual void drawTexture(TextureId id, const SourceRect& source, const Quad& quad,
@@ -60,4 +65,16 @@ class Renderer {
     virtual void endFrame() = 0;
     // Writes the last drawn frame as a PNG file; false (with a stderr line) when it cannot.
     virtual bool saveScreenshot(const std::string& path) = 0;
+
+    // The target pixels that drawTexture (or fillQuad) with these arguments would surely paint
+    // opaque, whatever lay beneath: none unless the backend knows. May be smaller than the truth,
+    // never larger.
+    virtual std::optional<PixelRect> opaqueTextureArea(TextureId, const SourceRect&, const Quad&,
+                                                       const Rgba&) const {
+        return std::nullopt;
+    }
+    virtual std::optional<PixelRect> opaqueFillArea(const Quad&, const Rgba&) const { return std::nullopt; }
+    // True when the frame just drawn would come out differently if drawn again unchanged (a cache
+    // that fills in on the next frame): the stage then draws the next frame even if nothing moved.
+    virtual bool wantsRedraw() const { return false; }
 };

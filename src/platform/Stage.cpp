@@ -13,7 +13,9 @@ Stage::Stage(Runtime& runtime, Renderer& renderer, int pixelWidth, int pixelHeig
       input_(*this),
       root_(std::make_unique<Group>(*this)),
       pixelWidth_(pixelWidth),
-      pixelHeight_(pixelHeight) {
+      pixelHeight_(pixelHeight),
+      recorded_(renderer),
+      shown_(renderer) {
     sceneLayer_ = root_->newGroup();
     overlayLayer_ = root_->newGroup();
     alertLayer_ = root_->newGroup();
@@ -69,6 +71,12 @@ void Stage::resize(int pixelWidth, int pixelHeight) {
     pixelWidth_ = pixelWidth;
     pixelHeight_ = pixelHeight;
     view_ = viewableContentFor(pixelWidth, pixelHeight);
+    invalid_ = true;
+}
+
+void Stage::setChangeTracking(bool on) {
+    tracking_ = on;
+    invalid_ = true;
 }
 
 Rect* Stage::newTouchCover(Group& group, Rgba fill) const {
@@ -168,11 +176,25 @@ void Stage::drawTree(const DisplayObject& o, DrawPass& pass, const Affine& toPar
         pass.renderer.setClip(std::nullopt);  // scroll views do not nest in this game
 }
 
-void Stage::render() {
-    renderer_.beginFrame(pixelWidth_, pixelHeight_);
+bool Stage::render() {
     const double s = view_.pixelsPerUnit;
     const Affine toPixels{s, 0, 0, s, -view_.originX * s, -view_.originY * s};
-    DrawPass pass{renderer_, s};
+    recorded_.clear();
+    DrawPass pass{recorded_, s};
     drawTree(*root_, pass, toPixels, 1.0);
+    if (tracking_) {
+        recorded_.dropCovered(pixelWidth_, pixelHeight_);
+        if (!invalid_ && !renderer_.wantsRedraw() && recorded_.sameAs(shown_))
+            return false;
+    }
+    if (tracking_ && recorded_.coversTarget()) {
+        renderer_.beginCoveredFrame(pixelWidth_, pixelHeight_);
+    } else {
+        renderer_.beginFrame(pixelWidth_, pixelHeight_);
+    }
+    recorded_.replay(renderer_);
     renderer_.endFrame();
+    std::swap(recorded_, shown_);
+    invalid_ = false;
+    return true;
 }

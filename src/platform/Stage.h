@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/ContentArea.h"
+#include "platform/DisplayList.h"
 #include "platform/Group.h"
 #include "platform/Runtime.h"
 #include "platform/TouchInput.h"
@@ -22,6 +23,11 @@ struct SpriteSheet;
 //
 // Every frame, before the game's frame callbacks, the stage moves its tweens and its running
 // animations (sprites, spinners, scroll flings) to the runtime's clock.
+//
+// render records what the tree would draw and draws it only when it differs from the frame shown
+// (whatever changed it: an object's fields, a tween, a sprite frame, a text, a transition), leaving
+// out what an opaque picture or fill above hides entirely. A picture that did not change is not
+// drawn again and, in a window, not presented again.
 class Stage {
   public:
     Stage(Runtime& runtime, Renderer& renderer, int pixelWidth, int pixelHeight);
@@ -70,8 +76,16 @@ class Stage {
 
     // Moves tweens and animations to now.
     void update(double now);
-    // Draws the whole tree and ends the frame.
-    void render();
+    // Draws the tree and ends the frame when its picture differs from the one last drawn (or the
+    // target was invalidated); true when it drew.
+    bool render();
+    // The next render draws even if nothing changed: the target lost its picture (a window exposed
+    // or resized).
+    void invalidate() { invalid_ = true; }
+    // Off: every render draws the whole tree, covered parts included, as a reference to compare with.
+    void setChangeTracking(bool on);
+    // Draw calls of the frame shown (after the covered ones were left out).
+    std::size_t shownDrawCount() const { return shown_.commands().size(); }
 
   private:
     void drawTree(const DisplayObject& o, DrawPass& pass, const Affine& toPixels, double alpha);
@@ -88,6 +102,10 @@ class Stage {
     int pixelWidth_;
     int pixelHeight_;
     ViewableContent view_{};
+    DisplayList recorded_;  // this frame's calls
+    DisplayList shown_;     // the calls of the picture on the target
+    bool invalid_ = true;
+    bool tracking_ = true;
     std::vector<DisplayObject*> animating_;
     bool animatingRemoved_ = false;
     FrameCallbackId updateCallback_ = 0;

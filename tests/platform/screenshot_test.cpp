@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/Image.h"
 #include "platform/Runtime.h"
 #include "platform/Shapes.h"
@@ -108,12 +110,38 @@ TEST(Screenshot, ScaledCopiesDrawWhatTheScaledPictureWould) {
     mirrored->xScale = -25;  // drawn from x 240 to 440, red on the left
     mirrored->yScale = 25;
 
+    // A see-through frame with a gradient edge, scaled up over the others: its copy draws only the
+    // parts that hold visible pixels.
+    sdl::RgbaImage ring{40, 30, {}};
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const bool edge = x < 4 || y < 4 || x >= 36 || y >= 26;
+            ring.pixels.insert(ring.pixels.end(),
+                               {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 8), 90,
+                                static_cast<std::uint8_t>(edge ? 40 + 5 * x : 0)});
+        }
+    }
+    ASSERT_TRUE(sdl::writePng(dir.path() / "ring.png", ring));
+    Image* border = stage.sceneLayer().newImage("ring.png");
+    border->anchorX = border->anchorY = 0;
+    border->x = 20.5;
+    border->y = 170;
+    border->xScale = 4.3;
+    border->yScale = 4.1;
+    border->alpha = 0.8;
+
+    std::optional<sdl::RgbaImage> first;
     for (int frame = 0; frame < 3; ++frame) {
+        stage.invalidate();
         stage.render();
         const auto shot = dir.path() / ("frame" + std::to_string(frame) + ".png");
         ASSERT_TRUE(target.renderer().saveScreenshot(shot.string()));
         const auto image = sdl::readImage(shot);
         ASSERT_TRUE(image);
+        if (!first)
+            first = image;
+        EXPECT_TRUE(image->pixels == first->pixels)
+            << "frame " << frame << " differs from the first, drawn unscaled";
         auto at = [&](int x, int y) { return rgbAt(*image, x, y); };
         EXPECT_EQ(at(50, 50), (std::array<int, 3>{0, 200, 0})) << "frame " << frame;
         EXPECT_EQ(at(150, 50), (std::array<int, 3>{200, 0, 0})) << "frame " << frame;
@@ -167,7 +195,8 @@ TEST(Screenshot, TurnedAndOffsetPicturesDrawWhereTheyShould) {
     huge->rotation = 270;
     stage.render();
     huge->rotation = 0;
-    huge->cornerOffsets = {Point{-2, -1}, Point{-1, 2}, Point{3, 2}, Point{2, -1}};  // a flip reaching past the edges
+    huge->cornerOffsets = {Point{-2, -1}, Point{-1, 2}, Point{3, 2},
+                           Point{2, -1}};  // a flip reaching past the edges
     stage.render();
     SUCCEED();
 }

@@ -10,6 +10,7 @@
 #include <iostream>
 #include <optional>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -63,6 +64,14 @@ SDL_FRect rectOf(const Quad& q) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// A rectangle cut to a range whose pixel numbers fit an int.
+SDL_FRect clamped(SDL_FRect r) {
+    constexpr float kFar = 1e7f;
+    const float x0 = std::clamp(r.x, -kFar, kFar), y0 = std::clamp(r.y, -kFar, kFar);
+    const float x1 = std::clamp(r.x + r.w, -kFar, kFar), y1 = std::clamp(r.y + r.h, -kFar, kFar);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // True when every pixel of an ARGB8888 surface is fully opaque.
 bool isOpaque(SDL_Surface* s) {
     SDL_LockSurface(s);
@@ -79,6 +88,56 @@ bool isOpaque(SDL_Surface* s) {
     }
     SDL_UnlockSurface(s);
     return opaque;
+}
+
+// The parts of an ARGB8888 picture that hold a pixel not wholly transparent, as rectangles of
+// whole tiles: drawing only them gives the same picture, since such a pixel blends to what lies
+// beneath. Frames and borders are mostly see-through, and blending costs the software renderer
+// per pixel whatever the pixel's alpha.
+std::vector<SDL_Rect> visibleParts(SDL_Surface* s) {
+    constexpr int kTile = 32;
+    const int columns = (s->w + kTile - 1) / kTile, rows = (s->h + kTile - 1) / kTile;
+    std::vector<char> visible(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        char* tiles = &visible[static_cast<std::size_t>(y / kTile) * static_cast<std::size_t>(columns)];
+        for (int x = 0; x < s->w; ++x) {
+            if ((row[x] >> 24) != 0)
+                tiles[x / kTile] = 1;
+        }
+    }
+    SDL_UnlockSurface(s);
+    // Runs of visible tiles along each row of tiles, joined with the same run of the row above.
+    std::vector<SDL_Rect> parts, open;
+    for (int r = 0; r < rows; ++r) {
+        const int y0 = r * kTile, h = std::min(s->h, y0 + kTile) - y0;
+        std::vector<SDL_Rect> next;
+        for (int c = 0; c < columns;) {
+            if (!visible[static_cast<std::size_t>(r * columns + c)]) {
+                ++c;
+                continue;
+            }
+            const int c0 = c;
+            while (c < columns && visible[static_cast<std::size_t>(r * columns + c)])
+                ++c;
+            const int x0 = c0 * kTile, w = std::min(s->w, c * kTile) - x0;
+            const auto above = std::find_if(open.begin(), open.end(), [&](const SDL_Rect& o) {
+                return o.x == x0 && o.w == w && o.y + o.h == y0;
+            });
+            if (above != open.end()) {
+                next.push_back({x0, above->y, w, above->h + h});
+                open.erase(above);
+            } else {
+                next.push_back({x0, y0, w, h});
+            }
+        }
+        parts.insert(parts.end(), open.begin(), open.end());
+        open = std::move(next);
+    }
+    parts.insert(parts.end(), open.begin(), open.end());
+    return parts;
 }
 
 // What the scaled copies of the software renderer may hold at most.
@@ -229,24 +288,37 @@ void SdlRenderer::release(TextureId id) {
 void SdlRenderer::beginFrame(int, int) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
     SDL_RenderClear(renderer_);
 }
 
-SDL_Texture* SdlRenderer::scaledCopy(TextureId id, const Held& held, const ScaleKey& key) {
+void SdlRenderer::beginCoveredFrame(int, int) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+}
+
+const SdlRenderer::Scaled* SdlRenderer::scaledCopy(TextureId id, const Held& held, const ScaleKey& key) {
     auto [it, fresh] = scaled_.try_emplace(key);
     Scaled& copy = it->second;
     const bool heldLastFrame = !fresh && copy.lastFrame + 1 >= frame_;
     copy.lastFrame = frame_;
     if (copy.texture != nullptr)
-        return copy.texture;
+        return &copy;
     // A size seen for the first time may be a tween passing through: scale it only once it holds.
-    if (!heldLastFrame || scaledBytes_ > kScaledBudgetBytes)
+    if (!heldLastFrame) {
+        deferredThisFrame_ = true;
+        return nullptr;
+    }
+    if (scaledBytes_ > kScaledBudgetBytes)
         return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out == nullptr)
         return nullptr;
     SDL_Rect src{key.sx, key.sy, key.sw, key.sh};
-    SDL_BlitScaled(held.pixels, &src, out, nullptr);
+    // Smoothed as the renderer scales a picture it draws (SDL_BlitScaled would pick nearest pixels):
+    // a picture looks the same on the frame it first shows at a size and on every frame after.
+    SDL_Rect whole{0, 0, key.w, key.h};
+    SDL_SoftStretchLinear(held.pixels, &src, out, &whole);
     if (key.flip != 0) {
         auto* px = static_cast<Uint32*>(out->pixels);
         const int stride = out->pitch / 4;
@@ -260,6 +332,7 @@ SDL_Texture* SdlRenderer::scaledCopy(TextureId id, const Held& held, const Scale
             }
         }
     }
+    copy.parts = held.opaque ? std::vector<SDL_Rect>{SDL_Rect{0, 0, out->w, out->h}} : visibleParts(out);
     copy.texture = SDL_CreateTextureFromSurface(renderer_, out);
     SDL_FreeSurface(out);
     if (copy.texture != nullptr) {
@@ -268,7 +341,7 @@ SDL_Texture* SdlRenderer::scaledCopy(TextureId id, const Held& held, const Scale
         scaledBytes_ += copy.bytes;
     }
     (void)id;
-    return copy.texture;
+    return copy.texture != nullptr ? &copy : nullptr;
 }
 
 void SdlRenderer::dropStaleCopies() {
@@ -316,12 +389,22 @@ void SdlRenderer::drawTexture(TextureId id, const SourceRect& source, const Quad
         const std::int64_t area = std::int64_t{dst.w} * dst.h;
         const bool large =
             area >= kPrescaleMinPixels && dst.w <= kPrescaleMaxSide && dst.h <= kPrescaleMaxSide;
-        if (prescale_ && large && held.pixels != nullptr && (dst.w != src.w || dst.h != src.h || flip != 0)) {
+        // Under a clip the renderer scales only the part it shows, which may round differently.
+        const bool unclipped =
+            !clip_ || (dst.x >= clip_->x && dst.y >= clip_->y && dst.x + dst.w <= clip_->x + clip_->w &&
+                       dst.y + dst.h <= clip_->y + clip_->h);
+        if (prescale_ && large && unclipped && held.pixels != nullptr &&
+            (dst.w != src.w || dst.h != src.h || flip != 0)) {
             const ScaleKey key{id, src.x, src.y, src.w, src.h, dst.w, dst.h, flip};
-            if (SDL_Texture* copy = scaledCopy(id, held, key)) {
-                texture = copy;
-                src = {0, 0, dst.w, dst.h};
-                flip = SDL_FLIP_NONE;
+            if (const Scaled* copy = scaledCopy(id, held, key)) {
+                SDL_SetTextureBlendMode(copy->texture, blend);
+                SDL_SetTextureColorMod(copy->texture, byte(colour.r), byte(colour.g), byte(colour.b));
+                SDL_SetTextureAlphaMod(copy->texture, alpha);
+                for (const SDL_Rect& part : copy->parts) {
+                    const SDL_Rect at{dst.x + part.x, dst.y + part.y, part.w, part.h};
+                    SDL_RenderCopy(renderer_, copy->texture, &part, &at);
+                }
+                return;
             }
         }
         SDL_SetTextureBlendMode(texture, blend);
@@ -385,7 +468,37 @@ void SdlRenderer::fillQuad(const Quad& quad, const Rgba& colour) {
     SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
 }
 
+// Where drawTexture puts an axis-aligned picture: its corners rounded to whole pixels.
+std::optional<PixelRect> SdlRenderer::opaqueTextureArea(TextureId id, const SourceRect& source,
+                                                        const Quad& quad, const Rgba& colour) const {
+    const auto it = textures_.find(id);
+    if (it == textures_.end() || !it->second.opaque || source.w <= 0 || source.h <= 0 ||
+        byte(colour.a) != 255 || !axisAligned(quad))
+        return std::nullopt;
+    const SDL_FRect f = clamped(rectOf(quad));
+    const int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
+    const PixelRect r{x0, y0, static_cast<int>(std::lround(f.x + f.w)) - x0,
+                      static_cast<int>(std::lround(f.y + f.h)) - y0};
+    if (r.w <= 0 || r.h <= 0)
+        return std::nullopt;
+    return r;
+}
+
+// A fill's edges may round either way: only the pixels a whole pixel inside them count.
+std::optional<PixelRect> SdlRenderer::opaqueFillArea(const Quad& quad, const Rgba& colour) const {
+    if (byte(colour.a) != 255 || !axisAligned(quad))
+        return std::nullopt;
+    const SDL_FRect f = clamped(rectOf(quad));
+    const int x0 = static_cast<int>(std::ceil(f.x)) + 1, y0 = static_cast<int>(std::ceil(f.y)) + 1;
+    const int x1 = static_cast<int>(std::floor(f.x + f.w)) - 1,
+              y1 = static_cast<int>(std::floor(f.y + f.h)) - 1;
+    if (x1 <= x0 || y1 <= y0)
+        return std::nullopt;
+    return PixelRect{x0, y0, x1 - x0, y1 - y0};
+}
+
 void SdlRenderer::setClip(std::optional<PixelRect> clip) {
+    clip_ = clip;
     if (!clip) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -396,6 +509,8 @@ void SdlRenderer::setClip(std::optional<PixelRect> clip) {
 
 void SdlRenderer::endFrame() {
     ++frame_;
+    copiesDeferred_ = deferredThisFrame_;
+    deferredThisFrame_ = false;
     if (prescale_)
         dropStaleCopies();
     if (present_)

@@ -3,11 +3,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Renderer.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Surface;
@@ -36,11 +39,16 @@ class SdlRenderer : public Renderer {
     TextureInfo measureText(const std::string& text, int pixelSize) override;
     void release(TextureId id) override;
     void beginFrame(int width, int height) override;
+    void beginCoveredFrame(int width, int height) override;
     void drawTexture(TextureId id, const SourceRect& source, const Quad& quad, const Rgba& colour) override;
     void fillQuad(const Quad& quad, const Rgba& colour) override;
     void setClip(std::optional<PixelRect> clip) override;
     void endFrame() override;
     bool saveScreenshot(const std::string& path) override;
+    std::optional<PixelRect> opaqueTextureArea(TextureId id, const SourceRect& source, const Quad& quad,
+                                               const Rgba& colour) const override;
+    std::optional<PixelRect> opaqueFillArea(const Quad& quad, const Rgba& colour) const override;
+    bool wantsRedraw() const override { return copiesDeferred_; }
 
     // Textures held now (images, placeholders and texts).
     std::size_t textureCount() const { return textures_.size(); }
@@ -65,9 +73,10 @@ class SdlRenderer : public Renderer {
         SDL_Texture* texture = nullptr;  // null until the size has held for two frames
         std::uint64_t lastFrame = 0;
         std::size_t bytes = 0;
+        std::vector<SDL_Rect> parts;  // what holds visible pixels (see-through copies skip the rest)
     };
     TextureId keep(SDL_Texture* texture, SDL_Surface* pixels = nullptr, bool opaque = false);
-    SDL_Texture* scaledCopy(TextureId id, const Held& held, const ScaleKey& key);
+    const Scaled* scaledCopy(TextureId id, const Held& held, const ScaleKey& key);
     void dropStaleCopies();
     TextureInfo placeholder();
     _TTF_Font* font(int pixelSize);
@@ -81,6 +90,9 @@ class SdlRenderer : public Renderer {
     std::map<ScaleKey, Scaled> scaled_;
     std::size_t scaledBytes_ = 0;
     std::uint64_t frame_ = 0;
+    std::optional<PixelRect> clip_;
+    bool copiesDeferred_ = false;  // this frame saw sizes that get scaled copies next frame
+    bool deferredThisFrame_ = false;
     std::map<std::string, TextureInfo> images_;
     std::map<int, _TTF_Font*> fonts_;
     TextureInfo placeholder_;

@@ -15,6 +15,10 @@ System::System(bool headless) {
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The software renderer draws straight into the window system's picture of the window, instead
+    // of into one that is uploaded to a GL texture and drawn again (which, without a GPU, costs more
+    // than the drawing itself).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 flags = headless ? 0 : (SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (SDL_Init(flags) != 0) {
         std::cerr << "slots: cannot start SDL (" << SDL_GetError() << ")\n";

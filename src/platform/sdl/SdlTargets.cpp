@@ -56,7 +56,11 @@ Window::Window(const std::string& title, int width, int height, const std::files
         std::cerr << "slots: cannot make a renderer for the window (" << SDL_GetError() << ")\n";
         return;
     }
-    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assetRoot, fontFile, true);
+    // Without a GPU, large pictures are drawn from copies scaled once, as headless.
+    SDL_RendererInfo info;
+    const bool software =
+        SDL_GetRendererInfo(sdlRenderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, assetRoot, fontFile, true, software);
 }
 
 Window::~Window() {
@@ -103,6 +107,8 @@ void Window::takeEvent(const SDL_Event& e, Stage& stage) {
                 int w = 0, h = 0;
                 pixelSize(w, h);
                 stage.resize(w, h);
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                stage.invalidate();  // the window system may have lost what was shown
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 input.cancelAll();
                 mouseDown_ = false;
@@ -163,7 +169,7 @@ bool Window::step(Runtime& runtime, Stage& stage, bool everyPass, double& waitMs
     lastFrame_ = now;
     // A long stall (the window dragged, the machine asleep) moves the clock by at most 1 s.
     runtime.runFrame(std::min(elapsed, 1000.0));
-    stage.render();
+    stage.render();  // draws and presents only a picture that changed
     return open_;
 }
 

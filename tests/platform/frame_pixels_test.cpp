@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Random.h"
+#include "platform/Image.h"
+#include "platform/Runtime.h"
+#include "platform/Shapes.h"
+#include "platform/Stage.h"
+#include "platform/Text.h"
+#include "platform/sdl/SdlSystem.h"
+#include "platform/sdl/SdlTargets.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// A picture of w x h pixels with a colour gradient; see-through in its middle unless opaque.
+sdl::RgbaImage gradient(int w, int h, bool opaque) {
+    sdl::RgbaImage image{w, h, {}};
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const bool middle = x > w / 4 && x < 3 * w / 4 && y > h / 4 && y < 3 * h / 4;
+            image.pixels.push_back(static_cast<std::uint8_t>(x * 255 / w));
+            image.pixels.push_back(static_cast<std::uint8_t>(y * 255 / h));
+            image.pixels.push_back(static_cast<std::uint8_t>((x + y) % 256));
+            image.pixels.push_back(opaque || !middle ? 255 : 90);
+        }
+    }
+    return image;
+}
+
+// One screen drawn headless at a size that is no whole number of pixels per unit: an opaque
+// background, see-through and opaque pictures, texts, fills, a turned picture and an opaque panel
+// that comes and goes over everything.
+struct Screen {
+    sdl::OffscreenTarget target;
+    Runtime runtime{Runtime::Options::virtualClock(0)};
+    Stage stage;
+    std::vector<DisplayObject*> movers;
+    Image* panel = nullptr;
+    Text* text = nullptr;
+
+    Screen(const TempDir& dir, bool tracking)
+        : target(427, 240, dir.path(), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+          stage(runtime, target.renderer(), 427, 240) {
+        stage.setChangeTracking(tracking);
+        Image* background = stage.sceneLayer().newImage("opaque.png");
+        background->anchorX = background->anchorY = 0;
+        background->xScale = 480.0 / 64;
+        background->yScale = 320.0 / 48;
+        // A thin strip just left of the first opaque picture: beside it, never under it.
+        Rect* strip = stage.sceneLayer().newRect(1, 40);
+        strip->fill = {1, 0.2, 0.2, 1};
+        strip->x = 120 - 48 - 1;
+        strip->y = 160;
+        for (int i = 0; i < 6; ++i) {
+            Image* picture = stage.sceneLayer().newImage(i % 2 ? "opaque.png" : "clear.png");
+            picture->x = 60 + 60 * i;
+            picture->y = 160;
+            picture->xScale = picture->yScale = 1 + 0.5 * i;
+            movers.push_back(picture);
+        }
+        Rect* fill = stage.sceneLayer().newRect(80, 40);
+        fill->fill = {0.2, 0.6, 0.9, 0.7};
+        fill->x = 240;
+        fill->y = 60;
+        movers.push_back(fill);
+        text = stage.sceneLayer().newText("1,000", "font", 20);
+        text->x = 240;
+        text->y = 280;
+        movers.push_back(text);
+        Image* mirrored = stage.sceneLayer().newImage("opaque.png");
+        mirrored->x = 120;
+        mirrored->y = 70;
+        mirrored->xScale = -3;
+        mirrored->yScale = 2.5;
+        movers.push_back(mirrored);
+        Image* turned = stage.sceneLayer().newImage("clear.png");
+        turned->x = 400;
+        turned->y = 80;
+        turned->rotation = 30;
+        movers.push_back(turned);
+        panel = stage.overlayLayer().newImage("opaque.png");
+        panel->anchorX = panel->anchorY = 0;
+        panel->x = -10;
+        panel->y = -10;
+        panel->xScale = 500.0 / 64;
+        panel->yScale = 340.0 / 48;
+        panel->isVisible = false;
+        Rect* onPanel = stage.overlayLayer().newRect(100, 30);
+        onPanel->x = 240;
+        onPanel->y = 160;
+        onPanel->fill = {1, 1, 0, 1};
+    }
+
+    // The frame render leaves on the target, as a picture; drawn tells whether it drew.
+    sdl::RgbaImage shot(const TempDir& dir, const std::string& name, bool* drawn = nullptr) {
+        const bool did = stage.render();
+        if (drawn != nullptr)
+            *drawn = did;
+        const auto file = dir.path() / name;
+        EXPECT_TRUE(target.renderer().saveScreenshot(file.string()));
+        return sdl::readImage(file).value_or(sdl::RgbaImage{});
+    }
+};
+
+}  // namespace
+
+// Two copies of one screen play the same random changes frame by frame, one drawing every frame
+// whole, the other only the frames that changed and without what the panel hides: every frame they
+// show must be the same, pixel for pixel. The changes come in bursts with still spells between, and
+// the panel stays up for longer than scaled copies are kept.
+TEST(FramePixels, FramesDrawnOnlyWhenChangedShowWhatFullFramesShow) {
+    TempDir dir;
+    ASSERT_TRUE(sdl::writePng(dir.path() / "opaque.png", gradient(64, 48, true)));
+    ASSERT_TRUE(sdl::writePng(dir.path() / "clear.png", gradient(40, 40, false)));
+    sdl::System system(true);
+    ASSERT_TRUE(system.ok());
+    Screen full(dir, false), tracked(dir, true);
+    ASSERT_TRUE(full.target.ok() && tracked.target.ok());
+
+    Random random(7);
+    int still = 0, drawnFrames = 0;
+    for (int frame = 0; frame < 900; ++frame) {
+        const int roll = random.uniform(1, 100);
+        std::vector<std::function<void(Screen&)>> changes;
+        if (still > 0) {
+            --still;
+        } else if (roll <= 10) {
+            still = random.uniform(5, 40);
+        } else if (roll <= 14) {
+            changes.push_back([](Screen& s) { s.panel->isVisible = !s.panel->isVisible; });
+            still = frame > 300 && frame < 400 ? 0 : random.uniform(20, 340);
+        } else {
+            const int which = random.uniform(0, 9), value = random.uniform(-30, 30);
+            changes.push_back([which, value](Screen& s) {
+                DisplayObject* o = s.movers[static_cast<std::size_t>(which)];
+                switch (value % 4) {
+                    case 0:
+                        o->x += value / 3.0;
+                        break;
+                    case 1:
+                    case -1:
+                        o->y += value / 7.0;
+                        break;
+                    case 2:
+                    case -2:
+                        o->alpha = (value + 30) / 60.0;
+                        break;
+                    default:
+                        o->xScale *= 1 + value / 300.0;
+                        break;
+                }
+                s.text->setText(std::to_string(1000 + value));
+            });
+        }
+        for (Screen* s : {&full, &tracked}) {
+            for (const auto& change : changes)
+                change(*s);
+            s->runtime.runFrame(Runtime::kFrameMs);
+        }
+        const auto expected = full.shot(dir, "full.png");
+        bool drawn = false;
+        const auto actual = tracked.shot(dir, "tracked.png", &drawn);
+        drawnFrames += drawn ? 1 : 0;
+        ASSERT_EQ(actual.pixels.size(), expected.pixels.size());
+        std::size_t different = 0, first = 0;
+        for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+            if (actual.pixels[i] != expected.pixels[i] && different++ == 0)
+                first = i / 4;
+        }
+        ASSERT_EQ(different, 0u) << "frame " << frame << (drawn ? ", drawn" : ", not drawn") << "; first at ("
+                                 << first % 427 << ", " << first / 427 << ")";
+    }
+    EXPECT_LT(drawnFrames, 600) << "the still spells were not drawn";
+}
