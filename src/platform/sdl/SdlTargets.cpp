@@ -152,21 +152,28 @@ void Window::takeEvent(const SDL_Event& e, Stage& stage) {
 
 bool Window::step(Runtime& runtime, Stage& stage, bool everyPass, double& waitMs) {
     const double ticksPerMs = static_cast<double>(SDL_GetPerformanceFrequency()) / 1000.0;
+    const auto frameTicks = static_cast<Uint64>(Runtime::kFrameMs * ticksPerMs);
     if (!started_) {
         lastFrame_ = SDL_GetPerformanceCounter();
+        nextFrame_ = lastFrame_ + frameTicks;
         started_ = true;
     }
     SDL_Event e;
     while (SDL_PollEvent(&e))
         takeEvent(e, stage);
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed = static_cast<double>(now - lastFrame_) / ticksPerMs;
     waitMs = 0;
-    if (!everyPass && elapsed + 0.5 < Runtime::kFrameMs) {
-        waitMs = Runtime::kFrameMs - elapsed;
+    if (!everyPass && now < nextFrame_) {
+        waitMs = static_cast<double>(nextFrame_ - now) / ticksPerMs;
         return open_;
     }
+    const double elapsed = static_cast<double>(now - lastFrame_) / ticksPerMs;
     lastFrame_ = now;
+    // Frames are due on a fixed beat, so a late wake-up shortens the next wait instead of slowing
+    // the game below 30 frames a second; a frame more than one beat late starts the beat afresh.
+    nextFrame_ += frameTicks;
+    if (nextFrame_ <= now)
+        nextFrame_ = now + frameTicks;
     // A long stall (the window dragged, the machine asleep) moves the clock by at most 1 s.
     runtime.runFrame(std::min(elapsed, 1000.0));
     stage.render();  // draws and presents only a picture that changed

@@ -67,6 +67,7 @@ class Window {
 
     SDL_Window* window_ = nullptr;
     std::uint64_t lastFrame_ = 0;
+    std::uint64_t nextFrame_ = 0;  // when the next frame is due, in performance-counter ticks
     bool started_ = false;
     bool open_ = true;
     bool mouseDown_ = false;
