@@ -45,6 +45,8 @@ constexpr ButtonColours kOtherButton{{0.33, 0.31, 0.48, 1}, {0.23, 0.21, 0.35, 1
 constexpr double kOpenMs = 150;
 constexpr double kOpenScale = 1.12;
 constexpr double kOpenAlpha = 0.3;
+// Closing: the answered dialog fades out over kCloseMs, where it takes no touches.
+constexpr double kCloseMs = 120;
 
 RoundedRect* roundedRect(Group& group, double w, double h, double radius, Rgba fill) {
     auto* r = group.add(std::make_unique<RoundedRect>(group.stage(), w, h, radius));
@@ -204,7 +206,14 @@ bool AlertDialog::answer(int n) {
     open_ = false;
     stage_.input().cancelAll();
     if (view_ != nullptr) {
-        view_->removeSelf();
+        Group* closing = view_;
+        stage_.closingAlertLayer().insert(stage_.alertLayer().release(view_));
+        TweenOptions fade;
+        fade.time = kCloseMs;
+        fade.onComplete = [closing] { closing->removeSelf(); };
+        TweenTo gone;
+        gone.alpha = 0;
+        stage_.transitions().to(*closing, gone, fade);
         view_ = nullptr;
     }
     openFront();

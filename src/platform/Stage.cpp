@@ -18,6 +18,7 @@ Stage::Stage(Runtime& runtime, Renderer& renderer, int pixelWidth, int pixelHeig
       shown_(renderer) {
     sceneLayer_ = root_->newGroup();
     overlayLayer_ = root_->newGroup();
+    closingAlertLayer_ = root_->newGroup();
     alertLayer_ = root_->newGroup();
     view_ = viewableContentFor(pixelWidth, pixelHeight);
     updateCallback_ = runtime_.addFrameCallback([this](double now) { update(now); });

@@ -44,6 +44,9 @@ class Stage {
     Group& sceneLayer() { return *sceneLayer_; }
     Group& overlayLayer() { return *overlayLayer_; }
     Group& alertLayer() { return *alertLayer_; }
+    // Under the alert layer and never touched: what has been answered fades out here, so the scene
+    // takes touches again at once.
+    Group& closingAlertLayer() { return *closingAlertLayer_; }
     // Whether touches on an overlay stop at it (the game's overlays all do).
     void setOverlayModal(bool modal) { overlayModal_ = modal; }
     // The layers that take touches now, top first: the alert layer alone while it shows something,
@@ -97,6 +100,7 @@ class Stage {
     std::unique_ptr<Group> root_;
     Group* sceneLayer_;
     Group* overlayLayer_;
+    Group* closingAlertLayer_;
     Group* alertLayer_;
     bool overlayModal_ = true;
     int pixelWidth_;

@@ -88,7 +88,29 @@ TEST_F(AlertTest, TheDialogZoomsInAndItsButtonsShowTheirPress) {
     stage.input().press(1, centre);
     stage.input().release(1, centre);
     EXPECT_EQ(answers, (std::vector<int>{1}));
-    EXPECT_EQ(stage.alertLayer().numChildren(), 0u) << "gone at once";
+    EXPECT_EQ(stage.alertLayer().numChildren(), 0u) << "no longer an alert: the screen takes touches";
+    EXPECT_EQ(stage.findTouchable("alert.1"), nullptr);
+    ASSERT_EQ(stage.closingAlertLayer().numChildren(), 1u) << "it fades out";
+    const DisplayObject& closing = *stage.closingAlertLayer().childAt(0);
+    runtime.advance(60);
+    EXPECT_GT(closing.alpha, 0.2);
+    EXPECT_LT(closing.alpha, 0.8);
+    runtime.advance(100);
+    EXPECT_EQ(stage.closingAlertLayer().numChildren(), 0u) << "and is gone";
+}
+
+TEST_F(AlertTest, ADialogQueuedBehindAnAnsweredOneOpensAboveItsFadingPicture) {
+    alerts.showAlert("First", "One.", {"OK"}, record());
+    alerts.showAlert("Second", "Two.", {"Yes", "No"}, record());
+    runtime.advance(200);
+    ASSERT_TRUE(alerts.answer(1));
+    EXPECT_EQ(stage.closingAlertLayer().numChildren(), 1u);
+    ASSERT_NE(alerts.current(), nullptr);
+    EXPECT_EQ(alerts.current()->title, "Second");
+    EXPECT_NE(stage.findTouchable("alert.2"), nullptr) << "the next dialog takes touches at once";
+    runtime.advance(200);
+    EXPECT_EQ(stage.closingAlertLayer().numChildren(), 0u);
+    EXPECT_EQ(stage.alertLayer().numChildren(), 1u);
 }
 
 TEST(HeadlessAudio, AChannelPlaysForItsSoundsLengthOnTheVirtualClock) {
