@@ -80,24 +80,12 @@ void playRandomSpinsAvx2(const CellDraws& draws, const ScanTables& tables, int r
                          RandomSpinCounts& counts);
 
 LineTotals scanLinesAvx2(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets) {
-    if (rows == 4) {
-        return sets != nullptr ? scanGrid<Avx2Bytes, 4, true>(tables, grid, sets)
-                               : scanGrid<Avx2Bytes, 4, false>(tables, grid, sets);
-    }
-    return sets != nullptr ? scanGrid<Avx2Bytes, 3, true>(tables, grid, sets)
-                           : scanGrid<Avx2Bytes, 3, false>(tables, grid, sets);
+    return scanLinesWith<Avx2Bytes>(tables, grid, rows, sets);
 }
 
 LineTotals drawAndScanAvx2(const CellDraws& draws, const ScanTables& tables, Random& random,
                            std::uint8_t* grid, int rows) {
-    if (rows == 4) {
-        const LaneVectors lanes = drawVectors<7>(draws, random);
-        storeGrid<5>(lanes, grid);
-        return scanLanes<Avx2Bytes, 4>(tables, lanes.first, lanes.second);
-    }
-    const LaneVectors lanes = drawVectors<5>(draws, random);
-    storeGrid<4>(lanes, grid);
-    return scanLanes<Avx2Bytes, 3>(tables, lanes.first, lanes.second);
+    return drawAndScanWith<Avx2Bytes>(draws, tables, random, grid, rows);
 }
 
 void playRandomSpinsAvx2(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,

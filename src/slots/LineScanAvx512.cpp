@@ -85,24 +85,12 @@ void playRandomSpinsAvx512(const CellDraws& draws, const ScanTables& tables, int
                            RandomSpinCounts& counts);
 
 LineTotals scanLinesAvx512(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets) {
-    if (rows == 4) {
-        return sets != nullptr ? scanGrid<Avx512Bytes, 4, true>(tables, grid, sets)
-                               : scanGrid<Avx512Bytes, 4, false>(tables, grid, sets);
-    }
-    return sets != nullptr ? scanGrid<Avx512Bytes, 3, true>(tables, grid, sets)
-                           : scanGrid<Avx512Bytes, 3, false>(tables, grid, sets);
+    return scanLinesWith<Avx512Bytes>(tables, grid, rows, sets);
 }
 
 LineTotals drawAndScanAvx512(const CellDraws& draws, const ScanTables& tables, Random& random,
                              std::uint8_t* grid, int rows) {
-    if (rows == 4) {
-        const LaneVectors lanes = drawVectors<7>(draws, random);
-        storeGrid<5>(lanes, grid);
-        return scanLanes<Avx512Bytes, 4>(tables, lanes.first, lanes.second);
-    }
-    const LaneVectors lanes = drawVectors<5>(draws, random);
-    storeGrid<4>(lanes, grid);
-    return scanLanes<Avx512Bytes, 3>(tables, lanes.first, lanes.second);
+    return drawAndScanWith<Avx512Bytes>(draws, tables, random, grid, rows);
 }
 
 void playRandomSpinsAvx512(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,

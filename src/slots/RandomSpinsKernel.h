@@ -109,4 +109,30 @@ template <class Ops>
         return countRandomSpins<3, true>(random, spins, rules, fireIndex, counts, spin3);
     countRandomSpins<3, false>(random, spins, rules, fireIndex, counts, spin3);
 }
+
+// The bodies of an instruction-set file's entry points (see LineScan.cpp), for its Ops: each file
+// keeps only its vector operations.
+template <class Ops>
+[[gnu::always_inline]] inline LineTotals scanLinesWith(const ScanTables& tables, const std::uint8_t* grid,
+                                                       int rows, LineSets* sets) {
+    if (rows == 4) {
+        return sets != nullptr ? scanGrid<Ops, 4, true>(tables, grid, sets)
+                               : scanGrid<Ops, 4, false>(tables, grid, sets);
+    }
+    return sets != nullptr ? scanGrid<Ops, 3, true>(tables, grid, sets)
+                           : scanGrid<Ops, 3, false>(tables, grid, sets);
+}
+
+template <class Ops>
+[[gnu::always_inline]] inline LineTotals drawAndScanWith(const CellDraws& draws, const ScanTables& tables,
+                                                         Random& random, std::uint8_t* grid, int rows) {
+    if (rows == 4) {
+        const LaneVectors lanes = drawVectors<7>(draws, random);
+        storeGrid<5>(lanes, grid);
+        return scanLanes<Ops, 4>(tables, lanes.first, lanes.second);
+    }
+    const LaneVectors lanes = drawVectors<5>(draws, random);
+    storeGrid<4>(lanes, grid);
+    return scanLanes<Ops, 3>(tables, lanes.first, lanes.second);
+}
 #endif
