@@ -4,11 +4,11 @@
 
 #include "app/GameContext.h"
 #include "app/GameServices.h"
-#include "board/SpinRecovery.h"
 #include "platform/Alerts.h"
 #include "platform/Audio.h"
 #include "platform/Runtime.h"
 #include "slots/MiniGame.h"
+#include "slots/SpinRecovery.h"
 #include "ui/UtilitySpin.h"
 
 BoardController::BoardController(GameContext& context, BoardId board, BoardPresentation& presentation)
@@ -195,12 +195,15 @@ void BoardController::openOverlay(const Settlement& settlement) {
             return;
         case SpinOverlay::miniGame:
             pauseSharedTimers();
+            // The scene plays the board's own rules, the ones the spin's recovery forecast counted.
+            params["miniGameMaxMultiplier"] = model().miniGameMaxMultiplier;
             params["miniGameMinBonus"] = miniGameMinBonus(context_.gameSettings.lineMultiplier);
+            params["miniGameClick"] = model().miniGameClick;
             showOverlay(BoardScene::miniJungle, overlayOptions_);
             return;
         case SpinOverlay::freeSpin:
             pauseSharedTimers();
-            params["freeSpinNumber"] = timing_.freeSpinNumber;
+            params["freeSpinNumber"] = model().freeSpinNumber;
             showOverlay(BoardScene::freeSpin, overlayOptions_);
             return;
         case SpinOverlay::freeSpinTotalWin:

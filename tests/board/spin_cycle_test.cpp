@@ -18,9 +18,9 @@ TEST(SpinTimingRecord, DerivedTimesPerBoard) {
         const SpinTiming& timing = boardData(c.id).timing;
         EXPECT_NEAR(timing.totalSpinTime(), c.totalSpinTime, 0.01);
         EXPECT_NEAR(timing.firstLineSpinTime(), c.firstLineSpinTime, 0.01);
-        EXPECT_EQ(timing.freeSpinNumber, 8);
+        EXPECT_EQ(boardData(c.id).model().freeSpinNumber, 8);
     }
-    EXPECT_EQ(boardData(BoardId::Deer).timing.SuperSpinNumber, 3);
+    EXPECT_EQ(boardData(BoardId::Deer).model().SuperSpinNumber, 3);
 }
 
 using BoardSpinCycle = BoardTest;
