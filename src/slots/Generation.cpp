@@ -39,15 +39,27 @@ CellDraws buildDraws(const BoardModel& board, bool freeSpin) {
     return draws;
 }
 
+// What a board's cell draws depend on: its grid, its symbols and (through them) its feature.
+struct DrawKey {
+    int reels, rows, numSymbols, regularTotal, superIndex, fireIndex, bonusIndex, scatterIndex, wildIndex;
+    friend bool operator==(const DrawKey&, const DrawKey&) = default;
+};
+
+DrawKey drawKey(const BoardModel& board) {
+    return {board.reels,     board.rows,       board.numSymbols,   board.regularTotal, board.superIndex,
+            board.fireIndex, board.bonusIndex, board.scatterIndex, board.wildIndex};
+}
+
 // A board's cell draws: fillRandom's and the free spin's that draws regular symbols only.
 struct BoardDraws {
     const BoardModel* board;
+    DrawKey key;
     CellDraws random;
     CellDraws freeSpin;
 };
 
 BoardDraws drawsOf(const BoardModel& board) {
-    return {&board, buildDraws(board, false), buildDraws(board, true)};
+    return {&board, drawKey(board), buildDraws(board, false), buildDraws(board, true)};
 }
 
 const BoardDraws& boardDraws(const BoardModel& board) {
@@ -63,10 +75,12 @@ const BoardDraws& boardDraws(const BoardModel& board) {
             return draws;
     }
     // A board model made elsewhere (a test's): its draws are built once per thread, so that no lock
-    // is needed. A model lives as long as the spins on it, so its address names it.
+    // is needed, and found by what they depend on, never by the model's address, which a later model
+    // may take over.
     thread_local std::vector<std::unique_ptr<BoardDraws>> others;
+    const DrawKey key = drawKey(board);
     for (const auto& draws : others) {
-        if (draws->board == &board)
+        if (draws->key == key)
             return *draws;
     }
     others.push_back(std::make_unique<BoardDraws>(drawsOf(board)));
