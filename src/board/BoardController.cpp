@@ -7,7 +7,7 @@
 #include "platform/Alerts.h"
 #include "platform/Audio.h"
 #include "platform/Runtime.h"
-#include "slots/MiniGame.h"
+#include "slots/MiniJungleRound.h"
 #include "slots/SpinRecovery.h"
 #include "ui/UtilitySpin.h"
 
@@ -193,14 +193,17 @@ void BoardController::openOverlay(const Settlement& settlement) {
     switch (settlement.overlay) {
         case SpinOverlay::none:
             return;
-        case SpinOverlay::miniGame:
+        case SpinOverlay::miniGame: {
             pauseSharedTimers();
-            // The scene plays the board's own rules, the ones the spin's recovery forecast counted.
-            params["miniGameMaxMultiplier"] = model().miniGameMaxMultiplier;
-            params["miniGameMinBonus"] = miniGameMinBonus(context_.gameSettings.lineMultiplier);
-            params["miniGameClick"] = model().miniGameClick;
+            // The scene plays the rules the spin chain plays headless and the recovery forecast counted.
+            const MiniJungleRules rules =
+                MiniJungleRules::forBoard(model(), context_.gameSettings.lineMultiplier);
+            params["miniGameMaxMultiplier"] = rules.maxMultiplier;
+            params["miniGameMinBonus"] = rules.minBonus;
+            params["miniGameClick"] = rules.clicks;
             showOverlay(BoardScene::miniJungle, overlayOptions_);
             return;
+        }
         case SpinOverlay::freeSpin:
             pauseSharedTimers();
             params["freeSpinNumber"] = model().freeSpinNumber;

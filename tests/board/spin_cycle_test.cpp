@@ -197,6 +197,10 @@ TEST_F(BoardSpinCycle, OverlayRankingOpensOnlyTheHighest) {
         if (c.id == BoardId::Jungle) {
             EXPECT_EQ(b.level(), levelBefore + 1) << "the level shown rises though its bonus is forfeit";
             EXPECT_EQ(scenes.overlays[0].options.params["miniGameMinBonus"], 1000);
+            // The scene is told the board model's picks, the ones the recovery forecast counted.
+            EXPECT_EQ(scenes.overlays[0].options.params["miniGameClick"], jungleBoard().miniGameClick);
+            EXPECT_EQ(scenes.overlays[0].options.params["miniGameMaxMultiplier"],
+                      jungleBoard().miniGameMaxMultiplier);
             EXPECT_FALSE(b.freeSpins().isFreespin);
         }
         closeOverlay();
