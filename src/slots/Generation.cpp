@@ -1,11 +1,11 @@
 #include "slots/Generation.h"
 
-#include <memory>
 #include <vector>
 
 #include "core/GlobalVariable.h"
 #include "core/Random.h"
 #include "core/UtilityBasic.h"
+#include "slots/BoardKey.h"
 #include "slots/CellDraw.h"
 #include "slots/FeatureRules.h"
 
@@ -39,27 +39,14 @@ CellDraws buildDraws(const BoardModel& board, bool freeSpin) {
     return draws;
 }
 
-// What a board's cell draws depend on: its grid, its symbols and (through them) its feature.
-struct DrawKey {
-    int reels, rows, numSymbols, regularTotal, superIndex, fireIndex, bonusIndex, scatterIndex, wildIndex;
-    friend bool operator==(const DrawKey&, const DrawKey&) = default;
-};
-
-DrawKey drawKey(const BoardModel& board) {
-    return {board.reels,     board.rows,       board.numSymbols,   board.regularTotal, board.superIndex,
-            board.fireIndex, board.bonusIndex, board.scatterIndex, board.wildIndex};
-}
-
 // A board's cell draws: fillRandom's and the free spin's that draws regular symbols only.
 struct BoardDraws {
-    const BoardModel* board;
-    DrawKey key;
     CellDraws random;
     CellDraws freeSpin;
 };
 
 BoardDraws drawsOf(const BoardModel& board) {
-    return {&board, drawKey(board), buildDraws(board, false), buildDraws(board, true)};
+    return {buildDraws(board, false), buildDraws(board, true)};
 }
 
 const BoardDraws& boardDraws(const BoardModel& board) {
@@ -70,21 +57,10 @@ const BoardDraws& boardDraws(const BoardModel& board) {
             draws.push_back(drawsOf(*each));
         return draws;
     }();
-    for (const BoardDraws& draws : game) {
-        if (draws.board == &board)
-            return draws;
-    }
-    // A board model made elsewhere (a test's): its draws are built once per thread, so that no lock
-    // is needed, and found by what they depend on, never by the model's address, which a later model
-    // may take over.
-    thread_local std::vector<std::unique_ptr<BoardDraws>> others;
-    const DrawKey key = drawKey(board);
-    for (const auto& draws : others) {
-        if (draws->key == key)
-            return *draws;
-    }
-    others.push_back(std::make_unique<BoardDraws>(drawsOf(board)));
-    return *others.back();
+    const int index = gameBoardIndex(board);
+    if (index >= 0)
+        return game[static_cast<std::size_t>(index)];
+    return foreignBoardTables<BoardDraws>(board, drawsOf);
 }
 
 const CellDraws& cellDraws(const BoardModel& board, bool freeSpin = false) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/GameSettings.h"
 #include "core/Random.h"
 #include "slots/FeatureRules.h"
+#include "slots/SpinChain.h"
 #include "slots/SpinRules.h"
 
 namespace {
@@ -52,6 +55,59 @@ TEST(FeatureRules, ABoardDefinedAsDataDrawsByItsFeatureLikeTheBoardItCopies) {
             ASSERT_EQ(copyResult.endingFrameIndex, realResult.endingFrameIndex) << real->sceneName << spin;
         }
         EXPECT_EQ(copyRandom, realRandom);
+    }
+}
+
+// Sums a chain's credits and prizes.
+struct Winnings final : SpinChainObserver {
+    std::vector<std::int64_t> credits;
+    void spinSettled(const SpinCycle&, const Settlement& settlement) override {
+        credits.push_back(settlement.credit + settlement.levelUpBonus);
+    }
+    void miniGamePicked(std::int64_t coins) override { credits.push_back(coins); }
+};
+
+std::vector<std::int64_t> playChains(const BoardModel& board, int chains) {
+    GameSettings record;
+    Random random(9);
+    SpinCycle cycle(board, record.totalScore);
+    Winnings winnings;
+    for (int chain = 0; chain < chains; ++chain)
+        SpinChain(cycle, record, random, 1, true, winnings).play();
+    return winnings.credits;
+}
+
+// Whole chains (lines, transforms, re-spins, free spins, mini games) on a board defined as data pay
+// what they pay on the board of the game it copies.
+TEST(FeatureRules, ABoardDefinedAsDataPlaysItsChainsLikeTheBoardItCopies) {
+    for (const BoardModel* real : allBoards()) {
+        const BoardModel copy = *real;
+        EXPECT_EQ(playChains(copy, 300), playChains(*real, 300)) << real->sceneName;
+    }
+}
+
+// Two boards defined as data one after the other at the same address, the second with fewer lines:
+// the second is evaluated by its own lines, not by tables kept from the first.
+TEST(FeatureRules, EachBoardDefinedAsDataIsEvaluatedByItsOwnLines) {
+    for (const int lines : {30, 10, 30, 1}) {
+        BoardModel board = deerBoard();
+        board.payoffLineIndex = board.payoffLineIndex.first(static_cast<std::size_t>(lines));
+        board.totalLineBet = lines;
+        GameSettings record;
+        Random random(21);
+        int wins = 0;
+        for (int spin = 0; spin < 400; ++spin) {
+            SpinCycle cycle(board, record.totalScore);  // a board entered afresh: paid spins only
+            cycle.generatePaid(record, 1, random);
+            if (cycle.planStop().startsSuperSpin)
+                continue;  // its grid is not evaluated
+            cycle.settle(record, 1, false);
+            for (const int line : cycle.result().winningLineIndex) {
+                EXPECT_LE(line, lines);
+                ++wins;
+            }
+        }
+        EXPECT_GT(wins, 0) << lines;
     }
 }
 
