@@ -44,8 +44,10 @@ bool BoardKey::matches(const BoardModel& b) const {
            same(payoffTable_, b.payoffTable);
 }
 
-int gameBoardIndex(const BoardModel& board) {
-    const auto boards = allBoards();
-    const auto id = static_cast<std::size_t>(board.id);
-    return id < boards.size() && boards[id] == &board ? static_cast<int>(id) : -1;
+GameBoards::GameBoards() {
+    for (const BoardModel* board : allBoards()) {
+        const auto id = static_cast<std::size_t>(board->id);
+        if (id < boards_.size())
+            boards_[id] = board;
+    }
 }

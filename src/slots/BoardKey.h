@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -21,9 +22,21 @@ class BoardKey {
     std::vector<PayEntry> payoffTable_;
 };
 
-// The position of board in allBoards() when it is that list's own model at its id's place, else -1:
-// tables indexed by BoardId serve only the game's own models.
-int gameBoardIndex(const BoardModel& board);
+// The game's own boards by BoardId, for the tables a file builds for them before main. Each file keeps
+// one at namespace scope: until it is initialised it knows no board, so a board is then served as a
+// model made elsewhere, with the same tables.
+class GameBoards {
+  public:
+    GameBoards();
+    // board's BoardId as an index when board is the game's own model of that id, else -1.
+    int indexOf(const BoardModel& board) const {
+        const auto id = static_cast<std::size_t>(board.id);
+        return id < boards_.size() && boards_[id] == &board ? static_cast<int>(id) : -1;
+    }
+
+  private:
+    std::array<const BoardModel*, 3> boards_{};
+};
 
 // What build(board) gives for a model made outside the game's list, built once per thread for each
 // distinct model (no lock: the simulator's threads each keep their own) and kept for the thread's life.

@@ -1,6 +1,6 @@
 #include "slots/Generation.h"
 
-#include <vector>
+#include <array>
 
 #include "core/GlobalVariable.h"
 #include "core/Random.h"
@@ -49,17 +49,15 @@ BoardDraws drawsOf(const BoardModel& board) {
     return {buildDraws(board, false), buildDraws(board, true)};
 }
 
+// The game's boards' draws by BoardId, built before main (the board models are constant-initialised).
+const GameBoards kGameBoards;
+const std::array<BoardDraws, 3> kGameDraws = {drawsOf(canyonBoard()), drawsOf(deerBoard()),
+                                              drawsOf(jungleBoard())};
+
 const BoardDraws& boardDraws(const BoardModel& board) {
-    // Every board of the game, built on first use: other files' initialisers draw too.
-    static const std::vector<BoardDraws> game = [] {
-        std::vector<BoardDraws> draws;
-        for (const BoardModel* each : allBoards())
-            draws.push_back(drawsOf(*each));
-        return draws;
-    }();
-    const int index = gameBoardIndex(board);
+    const int index = kGameBoards.indexOf(board);
     if (index >= 0)
-        return game[static_cast<std::size_t>(index)];
+        return kGameDraws[static_cast<std::size_t>(index)];
     return foreignBoardTables<BoardDraws>(board, drawsOf);
 }
 

@@ -319,9 +319,7 @@ const std::array<DrawAndScanFunction, 3> kDrawAndScans = perBoard([](const Board
 const std::array<RandomSpinsFunction, 3> kRandomSpins = perBoard([](const BoardModel& board) {
     return randomSpinsFunction(kBackends[static_cast<std::size_t>(board.id)]);
 });
-// fillRandom's draws of each board (only their addresses: safe whatever the order of start-up).
-const std::array<const CellDraws*, 3> kFillRandomDraws = {
-    &fillRandomDraws(canyonBoard()), &fillRandomDraws(deerBoard()), &fillRandomDraws(jungleBoard())};
+const GameBoards kGameBoards;
 
 const std::uint8_t* bytesOf(const Grid& grid) {
     return grid.front().data();
@@ -344,14 +342,14 @@ const ForeignScan& foreignScan(const BoardModel& board) {
 }
 
 const ScanTables& scanTables(const BoardModel& board) {
-    const int index = gameBoardIndex(board);
+    const int index = kGameBoards.indexOf(board);
     return index >= 0 ? kScanTables[static_cast<std::size_t>(index)] : foreignScan(board).tables;
 }
 
 }  // namespace
 
 LineTotals scanLines(const BoardModel& board, const Grid& grid, LineSets* sets) {
-    const int index = gameBoardIndex(board);
+    const int index = kGameBoards.indexOf(board);
     if (index < 0)
         return scanLinesOn(foreignScan(board).backend, board, grid, sets);
     const auto id = static_cast<std::size_t>(index);
@@ -363,7 +361,7 @@ bool scanBackendAvailable(ScanBackend backend) {
 }
 
 ScanBackend scanBackendInUse(const BoardModel& board) {
-    const int index = gameBoardIndex(board);
+    const int index = kGameBoards.indexOf(board);
     return index >= 0 ? kBackends[static_cast<std::size_t>(index)] : foreignScan(board).backend;
 }
 
@@ -372,11 +370,11 @@ LineTotals scanLinesOn(ScanBackend backend, const BoardModel& board, const Grid&
 }
 
 LineTotals fillRandomAndScan(const BoardModel& board, Random& random, Grid& grid) {
-    const int index = gameBoardIndex(board);
+    const int index = kGameBoards.indexOf(board);
     if (index < 0)
         return fillRandomAndScanOn(foreignScan(board).backend, board, random, grid);
     const auto id = static_cast<std::size_t>(index);
-    return kDrawAndScans[id](*kFillRandomDraws[id], kScanTables[id], random, bytesOf(grid), board.rows);
+    return kDrawAndScans[id](fillRandomDraws(board), kScanTables[id], random, bytesOf(grid), board.rows);
 }
 
 LineTotals fillRandomAndScanOn(ScanBackend backend, const BoardModel& board, Random& random, Grid& grid) {
@@ -386,12 +384,12 @@ LineTotals fillRandomAndScanOn(ScanBackend backend, const BoardModel& board, Ran
 
 void playRandomSpins(const BoardModel& board, Random& random, std::int64_t spins,
                      const RandomSpinRules& rules, RandomSpinCounts& counts) {
-    const int index = gameBoardIndex(board);
+    const int index = kGameBoards.indexOf(board);
     if (index < 0)
         return playRandomSpinsOn(foreignScan(board).backend, board, random, spins, rules, counts);
     const auto id = static_cast<std::size_t>(index);
     for (std::int64_t done = 0; done < spins; done += kMaxRandomSpinsPerCall) {
-        kRandomSpins[id](*kFillRandomDraws[id], kScanTables[id], board.rows, board.fireIndex, random,
+        kRandomSpins[id](fillRandomDraws(board), kScanTables[id], board.rows, board.fireIndex, random,
                          std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
     }
 }

@@ -18,13 +18,14 @@ LineTables buildTables(const BoardModel& board) {
 
 // The game's boards by BoardId; the board models are constant-initialised, so they are ready when this
 // runs.
+const GameBoards kGameBoards;
 const std::array<LineTables, 3> kLineTables = {buildTables(canyonBoard()), buildTables(deerBoard()),
                                                buildTables(jungleBoard())};
 
 }  // namespace
 
 const LineTables& lineTables(const BoardModel& board) {
-    const int index = gameBoardIndex(board);
+    const int index = kGameBoards.indexOf(board);
     if (index >= 0)
         return kLineTables[static_cast<std::size_t>(index)];
     return foreignBoardTables<LineTables>(board, buildTables);
