@@ -12,24 +12,18 @@ class SpinChainObserver {
   public:
     virtual ~SpinChainObserver() = default;
     // A spin is about to be generated: its stake (coins and gems of a paid spin, else 0) is due now.
-    virtual void spinRequested(const SpinRequest& request) { (void)request; }
-    // A spin's grid has been generated, before planStop; step is the ladder step of a paid spin, else
-    // nullptr.
-    virtual void spinGenerated(const SpinCycle& cycle, SpinKind kind, const LadderStep* step) {
-        (void)cycle, (void)kind, (void)step;
-    }
-    // The stopped reels have done what plan named: the super spin started, the transform applied.
-    virtual void stopPlayed(const SpinCycle& cycle, const StopPlan& plan) { (void)cycle, (void)plan; }
+    virtual void spinRequested(const SpinRequest&) {}
+    // A spin of the kind given has been generated, before planStop; the LadderStep is that of a paid
+    // spin, else nullptr.
+    virtual void spinGenerated(const SpinCycle&, SpinKind, const LadderStep*) {}
+    // The stopped reels have done what the StopPlan named: the super spin started, the transform applied.
+    virtual void stopPlayed(const SpinCycle&, const StopPlan&) {}
     // A spin has been settled, before the chain keeps its score or plays its mini game.
-    virtual void spinSettled(const SpinCycle& cycle, const Settlement& settlement) {
-        (void)cycle, (void)settlement;
-    }
+    virtual void spinSettled(const SpinCycle&, const Settlement&) {}
     // One mini-game pick's prize, in the order the picks are made.
-    virtual void miniGamePicked(std::int64_t coins) { (void)coins; }
+    virtual void miniGamePicked(std::int64_t) {}
     // An evaluated settlement is done with: its score kept, its mini game played.
-    virtual void settlementDone(const SpinCycle& cycle, const Settlement& settlement) {
-        (void)cycle, (void)settlement;
-    }
+    virtual void settlementDone(const SpinCycle&, const Settlement&) {}
 };
 
 // One paid spin's whole chain without time, in the order the board plays it with its timers: the
