@@ -7,6 +7,7 @@
 #include "core/GameSettings.h"
 #include "core/Random.h"
 #include "slots/SpinChain.h"
+#include "slots/SpinRecovery.h"
 
 namespace {
 
@@ -108,6 +109,39 @@ TEST(SpinChain, FreeSpinsPlayTheBoardModelsNumberPerAwardUpToTheRunsEnd) {
             EXPECT_TRUE(log.settlements.back().freeSpinsEnded) << board.sceneName;
             EXPECT_EQ(log.settlements.back().next, NextSpin::none) << board.sceneName;
         }
+    }
+}
+
+// Sums what a chain pays.
+struct Payments final : SpinChainObserver {
+    std::int64_t coins = 0;
+    void spinSettled(const SpinCycle&, const Settlement& settlement) override {
+        coins += settlement.credit + settlement.levelUpBonus;
+    }
+    void miniGamePicked(std::int64_t prize) override { coins += prize; }
+};
+
+// The forecast booked with a paid spin's debit is what the chain then pays, mini games, re-spins and
+// free spins included, and working it out changes neither the cycle nor the record nor the draws.
+TEST(SpinChain, TheRecoveryForecastIsWhatTheChainPays) {
+    for (const BoardModel* board : allBoards()) {
+        GameSettings record;
+        Random random(17);
+        SpinCycle cycle(*board, record.totalScore);
+        std::int64_t forecastTotal = 0;
+        for (int chain = 0; chain < 200; ++chain) {
+            cycle.generatePaid(record, 1, random);
+            const Random drawsBefore = random;
+            const ChainForecast forecast = forecastChain(cycle, record, 1, random);
+            EXPECT_EQ(random, drawsBefore) << "the forecast draws from a copy";
+            const std::int64_t spinsBefore = record.totalSpinTimes.Total;
+            Payments paid;
+            SpinChain(cycle, record, random, 1, false, paid).playFromGenerated();
+            ASSERT_EQ(forecast.coins, paid.coins) << board->sceneName << " chain " << chain;
+            EXPECT_EQ(record.totalSpinTimes.Total, spinsBefore) << "a chain's free spins are not counted";
+            forecastTotal += forecast.coins;
+        }
+        EXPECT_GT(forecastTotal, 0);
     }
 }
 
