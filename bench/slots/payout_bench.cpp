@@ -96,10 +96,10 @@ void fillRandomAlone(benchmark::State& state) {
 // Takes in each credit, so that the optimiser keeps the chain.
 class KeepCredits final : public SpinChainObserver {
   public:
-    void spinSettled(const SpinCycle&, const Settlement& settlement) override {
+    void spinSettled(const SpinCycle&, const Settlement& settlement) {
         benchmark::DoNotOptimize(settlement.credit);
     }
-    void miniGamePicked(std::int64_t coins) override { benchmark::DoNotOptimize(coins); }
+    void miniGamePicked(std::int64_t coins) { benchmark::DoNotOptimize(coins); }
 };
 
 // The whole spin chain as the simulator's player mode plays it: one paid spin and everything it

@@ -9,14 +9,14 @@ namespace {
 // Sums what a chain pays: every credit, level-up bonus and mini-game prize, and the paid spin's score.
 class ForecastSum final : public SpinChainObserver {
   public:
-    void spinSettled(const SpinCycle&, const Settlement& settlement) override {
+    void spinSettled(const SpinCycle&, const Settlement& settlement) {
         if (!settlement.evaluated)
             return;
         if (settlement.scored)
             forecast.totalScore = settlement.totalScore;
         forecast.coins += settlement.credit + settlement.levelUpBonus;
     }
-    void miniGamePicked(std::int64_t coins) override { forecast.coins += coins; }
+    void miniGamePicked(std::int64_t coins) { forecast.coins += coins; }
 
     ChainForecast forecast;
 };
@@ -29,7 +29,7 @@ struct ChainCopies {
     Random random;
     ForecastSum sum;
 
-    SpinChain chain(int useBoostNumber) {
+    SpinChain<ForecastSum> chain(int useBoostNumber) {
         return SpinChain(cycle, record, random, useBoostNumber, /*isAutospin=*/false, sum);
     }
 };

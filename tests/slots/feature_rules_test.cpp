@@ -59,12 +59,12 @@ TEST(FeatureRules, ABoardDefinedAsDataDrawsByItsFeatureLikeTheBoardItCopies) {
 }
 
 // Sums a chain's credits and prizes.
-struct Winnings final : SpinChainObserver {
+struct Winnings final : public SpinChainObserver {
     std::vector<std::int64_t> credits;
-    void spinSettled(const SpinCycle&, const Settlement& settlement) override {
+    void spinSettled(const SpinCycle&, const Settlement& settlement) {
         credits.push_back(settlement.credit + settlement.levelUpBonus);
     }
-    void miniGamePicked(std::int64_t coins) override { credits.push_back(coins); }
+    void miniGamePicked(std::int64_t coins) { credits.push_back(coins); }
 };
 
 std::vector<std::int64_t> playChains(const BoardModel& board, int chains) {

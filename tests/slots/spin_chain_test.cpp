@@ -12,30 +12,30 @@
 namespace {
 
 // Writes down every step a chain reports, in order.
-struct StepLog final : SpinChainObserver {
+struct StepLog final : public SpinChainObserver {
     std::vector<std::string> steps;
     std::vector<SpinKind> kinds;
     std::vector<Settlement> settlements;
     std::vector<std::int64_t> prizes;
     int awards = 0;  // evaluated spins that awarded free spins
 
-    void spinRequested(const SpinRequest&) override { steps.push_back("request"); }
-    void spinGenerated(const SpinCycle&, SpinKind kind, const LadderStep* step) override {
+    void spinRequested(const SpinRequest&) { steps.push_back("request"); }
+    void spinGenerated(const SpinCycle&, SpinKind kind, const LadderStep* step) {
         steps.push_back(step != nullptr ? "paid" : kind == SpinKind::Free ? "free" : "respin");
         kinds.push_back(kind);
         EXPECT_EQ(step != nullptr, kind == SpinKind::Paid);
     }
-    void stopPlayed(const SpinCycle&, const StopPlan&) override { steps.push_back("stop"); }
-    void spinSettled(const SpinCycle& cycle, const Settlement& settlement) override {
+    void stopPlayed(const SpinCycle&, const StopPlan&) { steps.push_back("stop"); }
+    void spinSettled(const SpinCycle& cycle, const Settlement& settlement) {
         steps.push_back(settlement.evaluated ? "settle" : "hold");
         settlements.push_back(settlement);
         awards += settlement.evaluated && cycle.result().freeSpinsAwarded;
     }
-    void miniGamePicked(std::int64_t coins) override {
+    void miniGamePicked(std::int64_t coins) {
         steps.push_back("pick");
         prizes.push_back(coins);
     }
-    void settlementDone(const SpinCycle&, const Settlement&) override { steps.push_back("done"); }
+    void settlementDone(const SpinCycle&, const Settlement&) { steps.push_back("done"); }
 
     int count(SpinKind kind) const { return static_cast<int>(std::count(kinds.begin(), kinds.end(), kind)); }
 };
@@ -113,12 +113,12 @@ TEST(SpinChain, FreeSpinsPlayTheBoardModelsNumberPerAwardUpToTheRunsEnd) {
 }
 
 // Sums what a chain pays.
-struct Payments final : SpinChainObserver {
+struct Payments final : public SpinChainObserver {
     std::int64_t coins = 0;
-    void spinSettled(const SpinCycle&, const Settlement& settlement) override {
+    void spinSettled(const SpinCycle&, const Settlement& settlement) {
         coins += settlement.credit + settlement.levelUpBonus;
     }
-    void miniGamePicked(std::int64_t prize) override { coins += prize; }
+    void miniGamePicked(std::int64_t prize) { coins += prize; }
 };
 
 // The forecast booked with a paid spin's debit is what the chain then pays, mini games, re-spins and

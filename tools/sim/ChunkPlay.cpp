@@ -212,13 +212,13 @@ class PlayerSession final : public SpinChainObserver {
         countPaidSpin(tally_, buckets_, won_);
     }
 
-    void spinRequested(const SpinRequest& request) override {
+    void spinRequested(const SpinRequest& request) {
         addSaturated(settings_.totalAmount, -request.coins);
         addSaturated(settings_.totalGem, -request.gems);
         kind_ = request.kind;
     }
 
-    void spinGenerated(const SpinCycle& cycle, SpinKind kind, const LadderStep* step) override {
+    void spinGenerated(const SpinCycle& cycle, SpinKind kind, const LadderStep* step) {
         if (step != nullptr) {
             tally_.bigWins += *step == LadderStep::bigWin;
             step_ = ladderStepName(*step).data();
@@ -231,7 +231,7 @@ class PlayerSession final : public SpinChainObserver {
             generated_ = cycle.result().endingFrameIndex;
     }
 
-    void stopPlayed(const SpinCycle&, const StopPlan& plan) override {
+    void stopPlayed(const SpinCycle&, const StopPlan& plan) {
         tally_.superSpins += plan.startsSuperSpin;
         if (plan.feature != StopFeature::none)
             (plan.feature == StopFeature::sweep ? tally_.sweeps : tally_.expandingWilds) += 1;
@@ -240,7 +240,7 @@ class PlayerSession final : public SpinChainObserver {
                                                                                    : ReturnSource::lineWins;
     }
 
-    void spinSettled(const SpinCycle& cycle, const Settlement& settlement) override {
+    void spinSettled(const SpinCycle& cycle, const Settlement& settlement) {
         if (digest_ != nullptr)
             digest_->spinSettled(cycle, settlement, settings_);
         if (!settlement.evaluated)
@@ -253,9 +253,9 @@ class PlayerSession final : public SpinChainObserver {
         }
     }
 
-    void miniGamePicked(std::int64_t coins) override { credit(coins); }
+    void miniGamePicked(std::int64_t coins) { credit(coins); }
 
-    void settlementDone(const SpinCycle& cycle, const Settlement& settlement) override {
+    void settlementDone(const SpinCycle& cycle, const Settlement& settlement) {
         if (settlement.levelUpBonus > 0) {
             tally_.levelUpBonus += settlement.levelUpBonus;
             addSaturated(settings_.totalAmount, settlement.levelUpBonus);
