@@ -8,7 +8,7 @@
 #include "slots/Generation.h"
 #include "slots/LineScan.h"
 #include "slots/Payout.h"
-#include "slots/SpinCycle.h"
+#include "slots/SpinChain.h"
 #include "slots/SpinResult.h"
 
 namespace {
@@ -93,34 +93,26 @@ void fillRandomAlone(benchmark::State& state) {
     state.SetLabel(std::string(board.sceneName));
 }
 
-// The whole spin cycle as the simulator's player mode drives it: one paid spin and everything it
-// leads to (super spin, transform, free spins); items are paid spins.
+// Takes in each credit, so that the optimiser keeps the chain.
+class KeepCredits final : public SpinChainObserver {
+  public:
+    void spinSettled(const SpinCycle&, const Settlement& settlement) {
+        benchmark::DoNotOptimize(settlement.credit);
+    }
+    void miniGamePicked(std::int64_t coins) { benchmark::DoNotOptimize(coins); }
+};
+
+// The whole spin chain as the simulator's player mode plays it: one paid spin and everything it
+// leads to (super spin, transform, mini game, free spins); items are paid spins.
 void playerSpinCycle(benchmark::State& state) {
     const BoardModel& board = boardOf(state);
     Random random(42);
     GameSettings record;
     SpinCycle cycle(board, record.totalScore);
-    for (auto _ : state) {
-        NextSpin next = NextSpin::none;
-        do {
-            const SpinRequest request = cycle.requestSpin(record, 1);
-            if (request.kind == SpinKind::Paid) {
-                cycle.generatePaid(record, 1, random);
-            } else {
-                cycle.generateUnpaid(random);
-            }
-            const StopPlan plan = cycle.planStop();
-            if (plan.startsSuperSpin)
-                cycle.startSuperSpin();
-            if (plan.feature != StopFeature::none)
-                cycle.applyTransform(random);
-            const Settlement settlement = cycle.settle(record, 1, true);
-            if (settlement.scored)
-                record.totalScore = settlement.totalScore;
-            benchmark::DoNotOptimize(settlement.credit);
-            next = settlement.next;
-        } while (next == NextSpin::respin || next == NextSpin::freeSpin);
-    }
+    KeepCredits credits;
+    SpinChain chain(cycle, record, random, 1, true, credits);
+    for (auto _ : state)
+        chain.play();
     state.SetItemsProcessed(state.iterations());
     state.SetLabel(std::string(board.sceneName));
 }

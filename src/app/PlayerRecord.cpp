@@ -4,11 +4,10 @@
 #include <iostream>
 #include <limits>
 
+#include "core/UtilityBasic.h"
+
 std::int64_t PlayerRecord::saturatingAdd(std::int64_t balance, std::int64_t amount) {
-    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-    if (amount <= 0)
-        return balance;
-    return balance > kMax - amount ? kMax : balance + amount;
+    return UtilityBasic::saturatingAdd(balance, amount);
 }
 
 bool PlayerRecord::canTake(std::int64_t coins, std::int64_t gems) const {

@@ -4,11 +4,11 @@
 
 #include "app/GameContext.h"
 #include "app/GameServices.h"
-#include "board/SpinRecovery.h"
 #include "platform/Alerts.h"
 #include "platform/Audio.h"
 #include "platform/Runtime.h"
-#include "slots/MiniGame.h"
+#include "slots/MiniJungleRound.h"
+#include "slots/SpinRecovery.h"
 #include "ui/UtilitySpin.h"
 
 BoardController::BoardController(GameContext& context, BoardId board, BoardPresentation& presentation)
@@ -197,14 +197,20 @@ void BoardController::openOverlay(const Settlement& settlement) {
     switch (settlement.overlay) {
         case SpinOverlay::none:
             return;
-        case SpinOverlay::miniGame:
+        case SpinOverlay::miniGame: {
             pauseSharedTimers();
-            params["miniGameMinBonus"] = miniGameMinBonus(context_.gameSettings.lineMultiplier);
+            // The scene plays the rules the spin chain plays headless and the recovery forecast counted.
+            const MiniJungleRules rules =
+                MiniJungleRules::forBoard(model(), context_.gameSettings.lineMultiplier);
+            params["miniGameMaxMultiplier"] = rules.maxMultiplier;
+            params["miniGameMinBonus"] = rules.minBonus;
+            params["miniGameClick"] = rules.clicks;
             showOverlay(BoardScene::miniJungle, overlayOptions_);
             return;
+        }
         case SpinOverlay::freeSpin:
             pauseSharedTimers();
-            params["freeSpinNumber"] = timing_.freeSpinNumber;
+            params["freeSpinNumber"] = model().freeSpinNumber;
             showOverlay(BoardScene::freeSpin, overlayOptions_);
             return;
         case SpinOverlay::freeSpinTotalWin:

@@ -14,23 +14,22 @@ constexpr std::array<std::string_view, 5> kDeerSounds = {spinBackground, freespi
 constexpr std::array<std::string_view, 7> kJungleSounds = {
     spinBackgroundJungle, freespin, winLine, megaWin, openJungle, wildJungle, superSpinJungle};
 
-SpinTiming timingWith(int oneCircleTravelFrame, int superSpinNumber) {
+SpinTiming timingWith(int oneCircleTravelFrame) {
     SpinTiming timing;
     timing.oneCircleTravelFrame = oneCircleTravelFrame;
-    timing.SuperSpinNumber = superSpinNumber;
     return timing;
 }
 
 // Canyon, Deer and Jungle side by side.
 const std::array<BoardData, 3>& table() {
     static const std::array<BoardData, 3> boards = {{
-        {BoardId::Canyon, "SceneBoardCanyon", BoardFeatureKind::Sweep, timingWith(10, 0), spinBackground,
+        {BoardId::Canyon, "SceneBoardCanyon", BoardFeatureKind::Sweep, timingWith(10), spinBackground,
          BoardSound::open, true, true, "SceneCanyonVideo", "SceneCanyonFreeCoins", "SceneInfoCanyon",
          kCanyonSounds},
-        {BoardId::Deer, "SceneBoardDeer", BoardFeatureKind::SuperSpin, timingWith(10, 3), spinBackground,
+        {BoardId::Deer, "SceneBoardDeer", BoardFeatureKind::SuperSpin, timingWith(10), spinBackground,
          BoardSound::open, false, false, "SceneDeerVideo", "SceneDeerFreeCoins", "SceneInfoDeer",
          kDeerSounds},
-        {BoardId::Jungle, "SceneBoardJungle", BoardFeatureKind::ExpandingWild, timingWith(12, 0),
+        {BoardId::Jungle, "SceneBoardJungle", BoardFeatureKind::ExpandingWild, timingWith(12),
          spinBackgroundJungle, openJungle, false, false, "SceneJungleVideo", "SceneJungleFreeCoins",
          "SceneInfoJungle", kJungleSounds},
     }};

@@ -5,15 +5,13 @@
 
 #include "core/GlobalVariable.h"
 
-// The constants and mode flags of one board's spin cycle. The Deer-only fields stay at their
-// defaults on the other boards.
+// The timing constants and mode flags of one board's spin cycle. The award sizes (free spins, the
+// super spin's length, the mini game's picks) are the board model's.
 struct SpinTiming {
     int framePerSecond = GlobalVariable::framePerSecond;
     int oneCircleTravelFrame = 10;                            // frames for one cell to travel the reel
     std::array<int, 5> spinStartDelay = {0, 1, 2, 3, 4};      // frames reel 1..5 waits before moving
     std::array<int, 5> totalCircleNumber = {2, 4, 6, 8, 10};  // travels reel 1..5 makes before landing
-    int freeSpinNumber = 8;                                   // free spins added per award
-    int SuperSpinNumber = 0;                                  // Deer: the triggering spin plus its re-spins
     double eachLineTime = 1000;                               // ms per winning line in the line cycle
     double autospinTime = 1000;  // ms a press on Spin must last to start auto spin
 

@@ -11,6 +11,7 @@
 #include "platform/Sprite.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
+#include "slots/MiniJungleRound.h"
 #include "ui/TextFit.h"
 #include "ui/UtilityImage.h"
 #include "ui/UtilitySpin.h"
@@ -44,8 +45,12 @@ std::vector<Point> tileCentres(double rise = 0) {
 
 SceneMiniJungle::SceneMiniJungle(GameContext& ctx) : ctx_(ctx), life_(ctx, kScene) {}
 
+SceneMiniJungle::~SceneMiniJungle() = default;
+
 void SceneMiniJungle::create(const SceneEvent& event) {
-    round_.emplace(MiniJungleRules::from(OverlayParams::fromJson(event.params)));
+    const OverlayParams params = OverlayParams::fromJson(event.params);
+    round_ = std::make_unique<MiniJungleRound>(
+        MiniJungleRules::from(params.miniGameMaxMultiplier, params.miniGameMinBonus, params.miniGameClick));
     const GlobalVariable& g = ctx_.globals;
     Group& view = event.view;
 

@@ -1,16 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <vector>
 
-#include "bonus/MiniJungleRound.h"
 #include "bonus/OverlayLife.h"
 #include "platform/Scene.h"
 
 struct GameContext;
 struct TouchEvent;
 class Image;
+class MiniJungleRound;
 class Sprite;
 class Text;
 
@@ -23,6 +23,7 @@ class SceneMiniJungle final : public Scene {
   public:
     // A game reaching the services of ctx, which must outlive it.
     explicit SceneMiniJungle(GameContext& ctx);
+    ~SceneMiniJungle() override;
 
     // Builds every object from the parameters (miniGameMaxMultiplier, miniGameMinBonus, miniGameClick).
     void create(const SceneEvent& event) override;
@@ -59,7 +60,7 @@ class SceneMiniJungle final : public Scene {
 
     GameContext& ctx_;
     OverlayLife life_;
-    std::optional<MiniJungleRound> round_;
+    std::unique_ptr<MiniJungleRound> round_;
     Phase phase_ = Phase::title;
     bool shown_ = false;
     TimerId closeTimer_ = 0;

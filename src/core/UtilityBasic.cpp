@@ -10,6 +10,13 @@
 
 namespace UtilityBasic {
 
+std::int64_t saturatingAdd(std::int64_t balance, std::int64_t amount) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    if (amount <= 0)
+        return balance;
+    return balance > kMax - amount ? kMax : balance + amount;
+}
+
 std::string printable(std::string_view text, std::size_t maxBytes) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string shown;

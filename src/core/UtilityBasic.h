@@ -27,6 +27,10 @@ std::string printTime(std::int64_t seconds);
 // The level of a score: max(1, ceiling of totalScore / scoreToLevelRatio).
 int calculateLevel(double totalScore);
 
+// balance + amount for an amount owed or credited: a non-positive amount adds nothing, and the sum
+// stops at the largest 64-bit value instead of wrapping.
+std::int64_t saturatingAdd(std::int64_t balance, std::int64_t amount);
+
 // The level bar's fill, 0.1 for an empty level up to 1 for a full one.
 double setFillRatio(double score, int level);
 

@@ -1,5 +1,7 @@
 #include "slots/BoardModel.h"
 
+#include "slots/MiniGame.h"
+
 namespace {
 
 constexpr int kFirstThreeReels[] = {1, 2, 3};
@@ -79,11 +81,12 @@ constexpr PayEntry kJunglePays[] = {
 
 //                          id               scene               world    reels rows syms regular super fire bonus scatter wild
 const BoardModel kCanyon = {BoardId::Canyon, "SceneBoardCanyon", "canyon", 5, 4, 13, 11, 1, 0, 0, 12, 13,
-                            kFirstThreeReels, {}, {}, kCanyonLines, kCanyonPays, 50, 8, 3};
+                            kFirstThreeReels, {}, {}, kCanyonLines, kCanyonPays, 50, 8, 3, 0, 0};
 const BoardModel kDeer = {BoardId::Deer, "SceneBoardDeer", "deer", 5, 3, 10, 8, 0, 1, 0, 9, 10,
-                          kFirstThreeReels, {}, {}, kThreeRowLines, kDeerPays, 30, 8, 3};
+                          kFirstThreeReels, {}, {}, kThreeRowLines, kDeerPays, 30, 8, 3, 0, 0};
 const BoardModel kJungle = {BoardId::Jungle, "SceneBoardJungle", "jungle", 5, 3, 12, 9, 0, 0, 10, 11, 12,
-                            kFirstThreeReels, kFirstThreeReels, kReelThree, kThreeRowLines, kJunglePays, 30, 8, 0};
+                            kFirstThreeReels, kFirstThreeReels, kReelThree, kThreeRowLines, kJunglePays, 30, 8, 0,
+                            kMiniGameClick, kMiniGameMaxMultiplier};
 
 constexpr const BoardModel* kAllBoards[] = {&kCanyon, &kDeer, &kJungle};
 

@@ -40,6 +40,8 @@ struct BoardModel {
     int totalLineBet;                       // lines played, all of them, always
     int freeSpinNumber;                     // free spins per scatter award
     int SuperSpinNumber;                    // Deer super spin length (Canyon carries it unused), else 0
+    int miniGameClick;                      // picks per bonus game (boards with a bonus symbol), else 0
+    int miniGameMaxMultiplier;              // the bonus game's largest prize multiplier, else 0
 
     // Cells per reel in a spin result: the hidden cell plus the visible rows.
     int cellsPerReel() const { return rows + 1; }

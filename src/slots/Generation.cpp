@@ -1,9 +1,13 @@
 #include "slots/Generation.h"
 
+#include <array>
+
 #include "core/GlobalVariable.h"
 #include "core/Random.h"
 #include "core/UtilityBasic.h"
+#include "slots/BoardKey.h"
 #include "slots/CellDraw.h"
+#include "slots/FeatureRules.h"
 
 namespace {
 
@@ -35,44 +39,37 @@ CellDraws buildDraws(const BoardModel& board, bool freeSpin) {
     return draws;
 }
 
-// The draws of fillRandom per board (BoardId order) and of the Deer free spin, built before main
-// (the board models are constant-initialised) so that a spin looks them up without a guard.
-const std::array<CellDraws, 3> kRandomDraws = {
-    buildDraws(canyonBoard(), false), buildDraws(deerBoard(), false), buildDraws(jungleBoard(), false)};
-const CellDraws kDeerFreeSpinDraws = buildDraws(deerBoard(), true);
+// A board's cell draws: fillRandom's and the free spin's that draws regular symbols only.
+struct BoardDraws {
+    CellDraws random;
+    CellDraws freeSpin;
+};
+
+BoardDraws drawsOf(const BoardModel& board) {
+    return {buildDraws(board, false), buildDraws(board, true)};
+}
+
+// The game's boards' draws by BoardId, built before main (the board models are constant-initialised).
+const GameBoards kGameBoards;
+const std::array<BoardDraws, 3> kGameDraws = {drawsOf(canyonBoard()), drawsOf(deerBoard()),
+                                              drawsOf(jungleBoard())};
+
+const BoardDraws& boardDraws(const BoardModel& board) {
+    const int index = kGameBoards.indexOf(board);
+    if (index >= 0)
+        return kGameDraws[static_cast<std::size_t>(index)];
+    return foreignBoardTables<BoardDraws>(board, drawsOf);
+}
 
 const CellDraws& cellDraws(const BoardModel& board, bool freeSpin = false) {
-    if (freeSpin && board.id == BoardId::Deer)
-        return kDeerFreeSpinDraws;
-    return kRandomDraws[static_cast<int>(board.id)];
+    const BoardDraws& draws = boardDraws(board);
+    return freeSpin ? draws.freeSpin : draws.random;
 }
 
 }  // namespace
 
 DrawRange drawRange(const BoardModel& board, int reel) {
-    const int symbols = board.numSymbols;
-    switch (board.id) {
-        case BoardId::Canyon:
-            // Reel 1 never the super symbol or the wild; reels 4 and 5 never the scatter (12 -> wild).
-            if (reel == 1)
-                return {board.superIndex + 1, symbols - 1, 0};
-            if (reel <= 3)
-                return {1, symbols, 0};
-            return {1, symbols - 1, symbols - 1};
-        case BoardId::Deer:
-            // Reel 1 never the wild; reels 4 and 5 never the scatter or symbol 8 (8 -> wild).
-            if (reel == 1)
-                return {1, symbols - 1, 0};
-            if (reel <= 3)
-                return {1, symbols, 0};
-            return {1, symbols - 2, symbols - 2};
-        case BoardId::Jungle:
-            // No draw ever yields the wild; reels 4 and 5 show regular symbols only.
-            if (reel <= 3)
-                return {1, symbols - 1, 0};
-            return {1, symbols - 3, 0};
-    }
-    return {1, symbols, 0};
+    return featureRules(board).drawRange(board, reel);
 }
 
 int drawSymbol(const BoardModel& board, int reel, Random& random) {
@@ -124,35 +121,8 @@ void forceSymbolOnReels(const BoardModel& board, int symbol, std::span<const int
 
 void forceBigWin(const BoardModel& board, Random& random, Grid& grid) {
     fillRandom(board, random, grid);
-    auto& reelOne = grid[0];
-    if (board.id == BoardId::Deer) {
-        for (int cell = 2; cell <= lastCell(board); ++cell)
-            reelOne[cell - 1] = asCell(board.fireIndex);
-        return;
-    }
-    if (board.id != BoardId::Canyon)
-        return;
-
-    const std::uint8_t super = asCell(board.superIndex);
-    const int count = UtilityBasic::skewedRandom(random, 4, GlobalVariable::canyonBigWinDistribution);
-    if (count == 4) {
-        for (int cell = 2; cell <= 5; ++cell)
-            reelOne[cell - 1] = super;
-    } else if (count == 3) {
-        const int spared = random.uniform(2, 5);
-        for (int cell = 2; cell <= 5; ++cell) {
-            if (cell != spared)
-                reelOne[cell - 1] = super;
-        }
-    } else if (count == 2) {
-        // Not a uniform pair: the second cell is drawn below the first.
-        const int first = random.uniform(2, 4);
-        const int second = random.uniform(first + 1, 5);
-        reelOne[first - 1] = super;
-        reelOne[second - 1] = super;
-    } else {
-        reelOne[random.uniform(2, 5) - 1] = super;
-    }
+    if (const auto feature = featureRules(board).bigWinFeature)
+        feature(board, random, grid);
 }
 
 bool hasSuperOnFirstReel(const BoardModel& board, const Grid& grid) {

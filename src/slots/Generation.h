@@ -19,7 +19,7 @@ struct DrawRange {
     int wildFrom;  // a draw equal to this becomes the wild (0: none)
 };
 
-// The per-reel draw range of a board, reel 1 to 5.
+// The per-reel draw range of a board, reel 1 to 5, by its feature's rules.
 DrawRange drawRange(const BoardModel& board, int reel);
 
 // One cell's symbol drawn by the reel's range.
@@ -47,9 +47,10 @@ int forceScatterOnLine(const BoardModel& board, Random& random, Grid& grid);
 void forceSymbolOnReels(const BoardModel& board, int symbol, std::span<const int> reels, Random& random,
                         Grid& grid);
 
-// Canyon: fillRandom, then 1 to 4 super symbols on reel 1 by canyonBigWinDistribution.
-// Deer: fillRandom, then every visible cell of reel 1 becomes the fire symbol.
-// Jungle has no forceBigWin: its big win is forceSymbolOnReels with the wild on reel 3.
+// fillRandom, then the big-win feature of the board's feature rules on reel 1:
+// Canyon: 1 to 4 super symbols on reel 1 by canyonBigWinDistribution.
+// Deer: every visible cell of reel 1 becomes the fire symbol.
+// Jungle has none: its big win is forceSymbolOnReels with the wild on reel 3.
 void forceBigWin(const BoardModel& board, Random& random, Grid& grid);
 
 // Canyon: some visible cell of reel 1 holds the super symbol (false on other boards).

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <span>
 
+#include "slots/BoardKey.h"
 #include "slots/CellDraw.h"
 #include "slots/Generation.h"
 #include "slots/LineScanKernel.h"
@@ -318,9 +319,7 @@ const std::array<DrawAndScanFunction, 3> kDrawAndScans = perBoard([](const Board
 const std::array<RandomSpinsFunction, 3> kRandomSpins = perBoard([](const BoardModel& board) {
     return randomSpinsFunction(kBackends[static_cast<std::size_t>(board.id)]);
 });
-// fillRandom's draws of each board (only their addresses: safe whatever the order of start-up).
-const std::array<const CellDraws*, 3> kFillRandomDraws = {
-    &fillRandomDraws(canyonBoard()), &fillRandomDraws(deerBoard()), &fillRandomDraws(jungleBoard())};
+const GameBoards kGameBoards;
 
 const std::uint8_t* bytesOf(const Grid& grid) {
     return grid.front().data();
@@ -330,10 +329,30 @@ std::uint8_t* bytesOf(Grid& grid) {
     return grid.front().data();
 }
 
+// The tables of a board model made outside the game's list, and the backend its rows take.
+struct ForeignScan {
+    ScanTables tables;
+    ScanBackend backend;
+};
+
+const ForeignScan& foreignScan(const BoardModel& board) {
+    return foreignBoardTables<ForeignScan>(board, [](const BoardModel& model) {
+        return ForeignScan{buildScanTables(model), bestBackend(model.rows)};
+    });
+}
+
+const ScanTables& scanTables(const BoardModel& board) {
+    const int index = kGameBoards.indexOf(board);
+    return index >= 0 ? kScanTables[static_cast<std::size_t>(index)] : foreignScan(board).tables;
+}
+
 }  // namespace
 
 LineTotals scanLines(const BoardModel& board, const Grid& grid, LineSets* sets) {
-    const auto id = static_cast<std::size_t>(board.id);
+    const int index = kGameBoards.indexOf(board);
+    if (index < 0)
+        return scanLinesOn(foreignScan(board).backend, board, grid, sets);
+    const auto id = static_cast<std::size_t>(index);
     return kScans[id](kScanTables[id], bytesOf(grid), board.rows, sets);
 }
 
@@ -342,37 +361,44 @@ bool scanBackendAvailable(ScanBackend backend) {
 }
 
 ScanBackend scanBackendInUse(const BoardModel& board) {
-    return kBackends[static_cast<std::size_t>(board.id)];
+    const int index = kGameBoards.indexOf(board);
+    return index >= 0 ? kBackends[static_cast<std::size_t>(index)] : foreignScan(board).backend;
 }
 
 LineTotals scanLinesOn(ScanBackend backend, const BoardModel& board, const Grid& grid, LineSets* sets) {
-    return scanFunction(backend)(kScanTables[static_cast<int>(board.id)], bytesOf(grid), board.rows, sets);
+    return scanFunction(backend)(scanTables(board), bytesOf(grid), board.rows, sets);
 }
 
 LineTotals fillRandomAndScan(const BoardModel& board, Random& random, Grid& grid) {
-    const auto id = static_cast<std::size_t>(board.id);
-    return kDrawAndScans[id](*kFillRandomDraws[id], kScanTables[id], random, bytesOf(grid), board.rows);
+    const int index = kGameBoards.indexOf(board);
+    if (index < 0)
+        return fillRandomAndScanOn(foreignScan(board).backend, board, random, grid);
+    const auto id = static_cast<std::size_t>(index);
+    return kDrawAndScans[id](fillRandomDraws(board), kScanTables[id], random, bytesOf(grid), board.rows);
 }
 
 LineTotals fillRandomAndScanOn(ScanBackend backend, const BoardModel& board, Random& random, Grid& grid) {
-    return drawAndScanFunction(backend)(fillRandomDraws(board), kScanTables[static_cast<int>(board.id)],
-                                        random, bytesOf(grid), board.rows);
+    return drawAndScanFunction(backend)(fillRandomDraws(board), scanTables(board), random, bytesOf(grid),
+                                        board.rows);
 }
 
 void playRandomSpins(const BoardModel& board, Random& random, std::int64_t spins,
                      const RandomSpinRules& rules, RandomSpinCounts& counts) {
-    const auto id = static_cast<std::size_t>(board.id);
+    const int index = kGameBoards.indexOf(board);
+    if (index < 0)
+        return playRandomSpinsOn(foreignScan(board).backend, board, random, spins, rules, counts);
+    const auto id = static_cast<std::size_t>(index);
     for (std::int64_t done = 0; done < spins; done += kMaxRandomSpinsPerCall) {
-        kRandomSpins[id](*kFillRandomDraws[id], kScanTables[id], board.rows, board.fireIndex, random,
+        kRandomSpins[id](fillRandomDraws(board), kScanTables[id], board.rows, board.fireIndex, random,
                          std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
     }
 }
 
 void playRandomSpinsOn(ScanBackend backend, const BoardModel& board, Random& random, std::int64_t spins,
                        const RandomSpinRules& rules, RandomSpinCounts& counts) {
+    const ScanTables& tables = scanTables(board);
     for (std::int64_t done = 0; done < spins; done += kMaxRandomSpinsPerCall) {
-        randomSpinsFunction(backend)(fillRandomDraws(board), kScanTables[static_cast<int>(board.id)],
-                                     board.rows, board.fireIndex, random,
+        randomSpinsFunction(backend)(fillRandomDraws(board), tables, board.rows, board.fireIndex, random,
                                      std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
     }
 }

@@ -1,5 +1,7 @@
 #include "slots/LineTables.h"
 
+#include "slots/BoardKey.h"
+
 namespace {
 
 LineTables buildTables(const BoardModel& board) {
@@ -14,8 +16,17 @@ LineTables buildTables(const BoardModel& board) {
     return tables;
 }
 
-}  // namespace
-
-// The board models are constant-initialised, so they are ready when this runs.
+// The game's boards by BoardId; the board models are constant-initialised, so they are ready when this
+// runs.
+const GameBoards kGameBoards;
 const std::array<LineTables, 3> kLineTables = {buildTables(canyonBoard()), buildTables(deerBoard()),
                                                buildTables(jungleBoard())};
+
+}  // namespace
+
+const LineTables& lineTables(const BoardModel& board) {
+    const int index = kGameBoards.indexOf(board);
+    if (index >= 0)
+        return kLineTables[static_cast<std::size_t>(index)];
+    return foreignBoardTables<LineTables>(board, buildTables);
+}

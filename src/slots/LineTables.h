@@ -14,10 +14,5 @@ struct LineTables {
     std::array<std::array<WinningCell, 5>, 64> winningCellsOfLine{};
 };
 
-// The tables of every board, indexed by BoardId.
-extern const std::array<LineTables, 3> kLineTables;
-
-// The tables of a board.
-inline const LineTables& lineTables(const BoardModel& board) {
-    return kLineTables[static_cast<int>(board.id)];
-}
+// The tables of a board: the game's own, built before main, or those of a model made elsewhere.
+const LineTables& lineTables(const BoardModel& board);

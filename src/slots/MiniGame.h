@@ -4,7 +4,8 @@
 
 class Random;
 
-// The Jungle mini game's prize rule, shared by the mini-game scene and the simulator.
+// The Jungle mini game's prize rule, shared by the mini-game scene and the spin chain. The Jungle board
+// model's picks and largest multiplier are these.
 inline constexpr int kMiniGameMaxMultiplier = 5;         // miniGameMaxMultiplier
 inline constexpr int kMiniGameClick = 3;                 // miniGameClick: picks per game
 inline constexpr std::int64_t kMiniGameFlatPrize = 100;  // coins of the two draws above the multipliers

@@ -6,6 +6,7 @@
 #include "core/GameSettings.h"
 #include "core/GlobalVariable.h"
 #include "core/Random.h"
+#include "slots/FeatureRules.h"
 #include "slots/Generation.h"
 #include "slots/Payout.h"
 #include "slots/Transforms.h"
@@ -152,7 +153,7 @@ LadderStep generatePaidSpin(const BoardModel& board, GameSettings& settings, int
 
 void generateFreeSpin(const BoardModel& board, Random& random, SpinResult& result) {
     result.clearGeneration();
-    if (board.id == BoardId::Deer) {
+    if (featureRules(board).freeSpinsDrawRegularOnly) {
         fillFreeSpin(board, random, result.endingFrameIndex);
     } else {
         fillRandom(board, random, result.endingFrameIndex);
@@ -173,7 +174,7 @@ void markPendingTransforms(const BoardModel& board, SpinResult& result) {
 }
 
 int superSpinRespins(const BoardModel& board) {
-    return board.id == BoardId::Deer ? board.SuperSpinNumber - 1 : 0;
+    return featureRules(board).holdsReSpins ? board.SuperSpinNumber - 1 : 0;
 }
 
 bool applyPendingTransform(const BoardModel& board, Random& random, SpinResult& result) {

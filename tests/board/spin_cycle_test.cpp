@@ -18,9 +18,9 @@ TEST(SpinTimingRecord, DerivedTimesPerBoard) {
         const SpinTiming& timing = boardData(c.id).timing;
         EXPECT_NEAR(timing.totalSpinTime(), c.totalSpinTime, 0.01);
         EXPECT_NEAR(timing.firstLineSpinTime(), c.firstLineSpinTime, 0.01);
-        EXPECT_EQ(timing.freeSpinNumber, 8);
+        EXPECT_EQ(boardData(c.id).model().freeSpinNumber, 8);
     }
-    EXPECT_EQ(boardData(BoardId::Deer).timing.SuperSpinNumber, 3);
+    EXPECT_EQ(boardData(BoardId::Deer).model().SuperSpinNumber, 3);
 }
 
 using BoardSpinCycle = BoardTest;
@@ -197,6 +197,10 @@ TEST_F(BoardSpinCycle, OverlayRankingOpensOnlyTheHighest) {
         if (c.id == BoardId::Jungle) {
             EXPECT_EQ(b.level(), levelBefore + 1) << "the level shown rises though its bonus is forfeit";
             EXPECT_EQ(scenes.overlays[0].options.params["miniGameMinBonus"], 1000);
+            // The scene is told the board model's picks, the ones the recovery forecast counted.
+            EXPECT_EQ(scenes.overlays[0].options.params["miniGameClick"], jungleBoard().miniGameClick);
+            EXPECT_EQ(scenes.overlays[0].options.params["miniGameMaxMultiplier"],
+                      jungleBoard().miniGameMaxMultiplier);
             EXPECT_FALSE(b.freeSpins().isFreespin);
         }
         closeOverlay();

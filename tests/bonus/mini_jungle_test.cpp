@@ -5,7 +5,6 @@
 
 #include "bonus/BonusFixture.h"
 #include "bonus/MiniJungleLayout.h"
-#include "bonus/MiniJungleRound.h"
 #include "bonus/OverlayParams.h"
 #include "bonus/SceneMiniJungle.h"
 #include "core/UtilityBasic.h"
@@ -14,6 +13,7 @@
 #include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "slots/MiniGame.h"
+#include "slots/MiniJungleRound.h"
 
 namespace {
 
@@ -156,7 +156,8 @@ TEST(MiniJungleRound, ParametersThatCannotMakeAGameAreBroughtIntoRange) {
         params.miniGameMaxMultiplier = c.maxMultiplier;
         params.miniGameMinBonus = c.minBonus;
         params.miniGameClick = c.clicks;
-        const MiniJungleRules rules = MiniJungleRules::from(params);
+        const MiniJungleRules rules = MiniJungleRules::from(params.miniGameMaxMultiplier,
+                                                            params.miniGameMinBonus, params.miniGameClick);
         EXPECT_EQ(rules.maxMultiplier, c.rules.maxMultiplier);
         EXPECT_EQ(rules.minBonus, c.rules.minBonus);
         EXPECT_EQ(rules.clicks, c.rules.clicks);

@@ -9,10 +9,9 @@
 #include "core/Random.h"
 #include "slots/Generation.h"
 #include "slots/LineScan.h"
-#include "slots/MiniGame.h"
 #include "slots/Payout.h"
 #include "slots/RandomSpins.h"
-#include "slots/SpinCycle.h"
+#include "slots/SpinChain.h"
 
 namespace {
 
@@ -187,10 +186,10 @@ void playRandom(const SimOptions& options, std::int64_t spins, Random& random, S
     tally.superSpins += counts.superSpins;
 }
 
-// One player's session: the board's own spin cycle, driven in a loop instead of by timers, with the
-// balances kept on the session's record. The player never runs short: the stake is taken whatever
-// the balance, so a record's coins may go below 0.
-class PlayerSession {
+// One player's session: the board's own spin chain, played without time, with the balances kept on
+// the session's record. The player never runs short: the stake is taken whatever the balance, so a
+// record's coins may go below 0.
+class PlayerSession final : public SpinChainObserver {
   public:
     PlayerSession(const SimOptions& options, Random& random, SimTally& tally, const ChunkOutputs& outputs)
         : options_(options),
@@ -209,11 +208,62 @@ class PlayerSession {
     void paidSpin(std::int64_t number, bool autoSpinAfter) {
         spinNumber_ = number;
         won_ = 0;
-        NextSpin next = NextSpin::none;
-        do {
-            next = playSpin(autoSpinAfter);
-        } while (next == NextSpin::respin || next == NextSpin::freeSpin);
+        SpinChain(cycle_, settings_, random_, options_.boost, autoSpinAfter, *this).play();
         countPaidSpin(tally_, buckets_, won_);
+    }
+
+    void spinRequested(const SpinRequest& request) {
+        addSaturated(settings_.totalAmount, -request.coins);
+        addSaturated(settings_.totalGem, -request.gems);
+        kind_ = request.kind;
+    }
+
+    void spinGenerated(const SpinCycle& cycle, SpinKind kind, const LadderStep* step) {
+        if (step != nullptr) {
+            tally_.bigWins += *step == LadderStep::bigWin;
+            step_ = ladderStepName(*step).data();
+        } else if (kind == SpinKind::Free) {
+            step_ = nullptr;
+        }
+        if (digest_ != nullptr)
+            digest_->spinGenerated(cycle, kind, settings_);
+        if (dump_ != nullptr)
+            generated_ = cycle.result().endingFrameIndex;
+    }
+
+    void stopPlayed(const SpinCycle&, const StopPlan& plan) {
+        tally_.superSpins += plan.startsSuperSpin;
+        if (plan.feature != StopFeature::none)
+            (plan.feature == StopFeature::sweep ? tally_.sweeps : tally_.expandingWilds) += 1;
+        source_ = kind_ == SpinKind::Free                                          ? ReturnSource::freeSpins
+                  : kind_ == SpinKind::Respin || plan.feature != StopFeature::none ? ReturnSource::features
+                                                                                   : ReturnSource::lineWins;
+    }
+
+    void spinSettled(const SpinCycle& cycle, const Settlement& settlement) {
+        if (digest_ != nullptr)
+            digest_->spinSettled(cycle, settlement, settings_);
+        if (!settlement.evaluated)
+            return;
+        credit(settlement.credit);
+        tally_.freeSpinAwards += cycle.result().freeSpinsAwarded;
+        if (settlement.overlay == SpinOverlay::miniGame) {
+            tally_.bonusGames += 1;
+            source_ = ReturnSource::bonusGame;
+        }
+    }
+
+    void miniGamePicked(std::int64_t coins) { credit(coins); }
+
+    void settlementDone(const SpinCycle& cycle, const Settlement& settlement) {
+        if (settlement.levelUpBonus > 0) {
+            tally_.levelUpBonus += settlement.levelUpBonus;
+            addSaturated(settings_.totalAmount, settlement.levelUpBonus);
+        }
+        if (dump_ != nullptr) {
+            const char* kind = kind_ == SpinKind::Paid ? "paid" : kind_ == SpinKind::Free ? "free" : "respin";
+            dumpLine(*dump_, board_, spinNumber_, kind, step_, generated_, cycle.result());
+        }
     }
 
   private:
@@ -223,78 +273,12 @@ class PlayerSession {
         return settings;
     }
 
-    // One spin from its request to its settlement; returns what the settlement schedules.
-    NextSpin playSpin(bool isAutospin) {
-        const SpinRequest request = cycle_.requestSpin(settings_, options_.boost);
-        addSaturated(settings_.totalAmount, -request.coins);
-        addSaturated(settings_.totalGem, -request.gems);
-        if (request.kind == SpinKind::Paid) {
-            const LadderStep step = cycle_.generatePaid(settings_, options_.boost, random_);
-            tally_.bigWins += step == LadderStep::bigWin;
-            step_ = ladderStepName(step).data();
-        } else {
-            cycle_.generateUnpaid(random_);
-            if (request.kind == SpinKind::Free)
-                step_ = nullptr;
-        }
-        if (digest_ != nullptr)
-            digest_->spinGenerated(cycle_, request.kind, settings_);
-        const SpinResult& result = cycle_.result();
-        if (dump_ != nullptr)
-            generated_ = result.endingFrameIndex;
-
-        const StopPlan plan = cycle_.planStop();
-        if (plan.startsSuperSpin) {
-            tally_.superSpins += 1;
-            cycle_.startSuperSpin();
-        }
-        if (plan.feature != StopFeature::none) {
-            (plan.feature == StopFeature::sweep ? tally_.sweeps : tally_.expandingWilds) += 1;
-            cycle_.applyTransform(random_);
-        }
-
-        source_ = request.kind == SpinKind::Free ? ReturnSource::freeSpins
-                  : request.kind == SpinKind::Respin || plan.feature != StopFeature::none
-                      ? ReturnSource::features
-                      : ReturnSource::lineWins;
-        const Settlement settlement = cycle_.settle(settings_, options_.boost, isAutospin);
-        if (digest_ != nullptr)
-            digest_->spinSettled(cycle_, settlement, settings_);
-        if (!settlement.evaluated)
-            return settlement.next;
-        if (settlement.scored)
-            settings_.totalScore = settlement.totalScore;
-        credit(settlement.credit);
-        tally_.freeSpinAwards += result.freeSpinsAwarded;
-        if (settlement.overlay == SpinOverlay::miniGame)
-            playMiniGame();
-        if (settlement.levelUpBonus > 0) {
-            tally_.levelUpBonus += settlement.levelUpBonus;
-            addSaturated(settings_.totalAmount, settlement.levelUpBonus);
-        }
-        if (dump_ != nullptr) {
-            const char* kind = request.kind == SpinKind::Paid   ? "paid"
-                               : request.kind == SpinKind::Free ? "free"
-                                                                : "respin";
-            dumpLine(*dump_, board_, spinNumber_, kind, step_, generated_, result);
-        }
-        return settlement.next;
-    }
-
     // A win of the game: part of the paid spin's return.
     void credit(std::int64_t coins) {
         won_ += coins;
         addSaturated(settings_.totalAmount, coins);
         if (trace_ != nullptr)
             trace_->bySource[static_cast<int>(source_)] += coins;
-    }
-
-    void playMiniGame() {
-        tally_.bonusGames += 1;
-        source_ = ReturnSource::bonusGame;
-        const std::int64_t minBonus = miniGameMinBonus(settings_.lineMultiplier);
-        for (int pick = 0; pick < kMiniGameClick; ++pick)
-            credit(miniGamePrize(random_, kMiniGameMaxMultiplier, minBonus));
     }
 
     const SimOptions& options_;
@@ -309,6 +293,7 @@ class PlayerSession {
     SpinCycle cycle_;
     std::int64_t spinNumber_ = 0;
     std::int64_t won_ = 0;
+    SpinKind kind_ = SpinKind::Paid;                // the kind of the spin under way
     ReturnSource source_ = ReturnSource::lineWins;  // where the coins credited now come from
     const char* step_ = nullptr;  // the ladder step of the paid spin that began the current cycle
     Grid generated_{};

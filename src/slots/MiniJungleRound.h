@@ -4,12 +4,13 @@
 #include <cstdint>
 #include <vector>
 
-struct OverlayParams;
+struct BoardModel;
 class Random;
 
-// The rules of one Jungle mini game without a screen: six tiles, a number of picks, each pick a prize
-// drawn by miniGamePrize from the game's outcome stream. Typical use by the scene:
-//   MiniJungleRound round(MiniJungleRules::from(params));
+// The rules of one Jungle mini game without a screen (the scene plays them, the spin chain too): six tiles, a
+// number of picks, each pick a prize drawn by miniGamePrize from the game's outcome stream. Typical use by
+// the scene:
+//   MiniJungleRound round(MiniJungleRules::from(maxMultiplier, minBonus, clicks));
 //   round.open();                                  // the tiles can be picked
 //   if (auto prize = round.pick(tile, random)) ... // credit *prize once
 //   if (round.isOver()) ...                        // every pick made
@@ -20,9 +21,11 @@ struct MiniJungleRules {
     std::int64_t minBonus = 100;  // miniGameMinBonus: coins per multiplier step
     int clicks = 3;               // miniGameClick: picks per game
 
-    // The rules a board's parameters give. Values that cannot make a game are brought into range: at
-    // least 1 multiplier step, a bonus of at least 0, and 1 to 6 picks, so a game always ends.
-    static MiniJungleRules from(const OverlayParams& params);
+    // The rules of these numbers. Values that cannot make a game are brought into range: at least 1
+    // multiplier step, a bonus of at least 0, and 1 to 6 picks, so a game always ends.
+    static MiniJungleRules from(int maxMultiplier, std::int64_t minBonus, int clicks);
+    // The rules of a board's mini game at a bet of lineMultiplier: the model's picks and multipliers.
+    static MiniJungleRules forBoard(const BoardModel& board, std::int64_t lineMultiplier);
 };
 
 // One prize revealed: the tile (1 to 6) and its coins.

@@ -1,16 +1,20 @@
-#include "bonus/MiniJungleRound.h"
+#include "slots/MiniJungleRound.h"
 
 #include <algorithm>
 
-#include "bonus/OverlayParams.h"
+#include "slots/BoardModel.h"
 #include "slots/MiniGame.h"
 
-MiniJungleRules MiniJungleRules::from(const OverlayParams& params) {
+MiniJungleRules MiniJungleRules::from(int maxMultiplier, std::int64_t minBonus, int clicks) {
     MiniJungleRules rules;
-    rules.maxMultiplier = std::max(1, params.miniGameMaxMultiplier);
-    rules.minBonus = std::max<std::int64_t>(0, params.miniGameMinBonus);
-    rules.clicks = std::clamp(params.miniGameClick, 1, kTiles);
+    rules.maxMultiplier = std::max(1, maxMultiplier);
+    rules.minBonus = std::max<std::int64_t>(0, minBonus);
+    rules.clicks = std::clamp(clicks, 1, kTiles);
     return rules;
+}
+
+MiniJungleRules MiniJungleRules::forBoard(const BoardModel& board, std::int64_t lineMultiplier) {
+    return from(board.miniGameMaxMultiplier, miniGameMinBonus(lineMultiplier), board.miniGameClick);
 }
 
 void MiniJungleRound::open() {
