@@ -8,9 +8,9 @@
 #include "board/BoardData.h"
 #include "board/BoardFeature.h"
 #include "board/BoardPresentation.h"
-#include "board/BoardTimers.h"
 #include "board/SpinTiming.h"
 #include "platform/SceneNavigator.h"
+#include "platform/TimerGroup.h"
 #include "platform/TouchPhase.h"
 #include "slots/SpinCycle.h"
 
@@ -129,7 +129,7 @@ class BoardController {
     // --- For the board's feature ---
     GameContext& context() { return context_; }
     BoardPresentation& presentation() { return presentation_; }
-    BoardTimers& timers() { return timers_; }
+    TimerGroup& timers() { return timers_; }
     // The feature runs the grid transform of the spin under way through it.
     SpinCycle& mutableCycle() { return cycle_; }
     bool soundOn() const;
@@ -162,7 +162,7 @@ class BoardController {
     const BoardData& data_;
     BoardPresentation& presentation_;
     std::unique_ptr<BoardFeature> feature_;
-    BoardTimers timers_;
+    TimerGroup timers_;
 
     SpinTiming timing_;
     SpinState state_;

@@ -23,7 +23,7 @@ class CanyonSweep final : public BoardFeature {
 
     void scheduleSettlement(BoardController& board, const StopPlan& plan) override {
         const double landed = board.state().totalSpinTime;
-        BoardTimers& timers = board.timers();
+        TimerGroup& timers = board.timers();
         if (plan.feature != StopFeature::sweep) {
             timers.after(plainSettlement(board), [&board] { board.settleSpin(); });
             return;

@@ -7,7 +7,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/BoardPresentation.h"
-#include "board/BoardTimers.h"
+#include "platform/TimerGroup.h"
 #include "slots/SpinResult.h"
 
 struct GameContext;
@@ -22,7 +22,7 @@ struct ScreenParts {
     GameContext& context;
     const BoardLayout& layout;
     const BoardModel& model;
-    BoardTimers& timers;  // the screen's timers: cancelled when it goes
+    TimerGroup& timers;  // the screen's timers: cancelled when it goes
     ReelView& reels;
     DisplayObject* background = nullptr;  // set when the screen is built
 

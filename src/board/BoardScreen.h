@@ -7,10 +7,10 @@
 #include "board/BoardHud.h"
 #include "board/BoardLayout.h"
 #include "board/BoardPresentation.h"
-#include "board/BoardTimers.h"
 #include "board/CellHighlights.h"
 #include "board/ReelView.h"
 #include "board/WinLines.h"
+#include "platform/TimerGroup.h"
 
 struct GameContext;
 class BoardController;
@@ -84,7 +84,7 @@ class BoardScreen final : public BoardPresentation {
     GameContext& context_;
     const BoardLayout& layout_;
     const BoardModel& model_;
-    BoardTimers timers_;
+    TimerGroup timers_;
     ReelView reels_;
     CellHighlights highlights_;
     WinLines lines_;

@@ -14,7 +14,8 @@ void resumeSharedTimers(GameContext& ctx) {
     }
 }
 
-OverlayLife::OverlayLife(GameContext& ctx, std::string_view scene) : ctx_(ctx), scene_(scene) {}
+OverlayLife::OverlayLife(GameContext& ctx, std::string_view scene)
+    : ctx_(ctx), scene_(scene), timers_(ctx.runtime) {}
 
 OverlayLife::~OverlayLife() {
     stopAll();
@@ -23,9 +24,7 @@ OverlayLife::~OverlayLife() {
 }
 
 TimerId OverlayLife::after(double ms, std::function<void()> fn) {
-    const TimerId id = ctx_.runtime.performWithDelay(ms, std::move(fn));
-    timers_.push_back(id);
-    return id;
+    return timers_.after(ms, std::move(fn));
 }
 
 void OverlayLife::tween(DisplayObject& object, double alpha, double timeMs, double delayMs) {
@@ -81,9 +80,7 @@ void OverlayLife::resumeOnce() {
 }
 
 void OverlayLife::stopAll() {
-    for (const TimerId id : timers_)
-        ctx_.runtime.cancel(id);
-    timers_.clear();
+    timers_.cancelAll();
     if (ctx_.stage != nullptr) {
         for (const TweenId id : tweens_)
             ctx_.stage->transitions().cancel(id);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Runtime.h"
+#include "platform/TimerGroup.h"
 #include "platform/Transitions.h"
 
 struct GameContext;
@@ -62,7 +63,7 @@ class OverlayLife {
 
     GameContext& ctx_;
     std::string scene_;
-    std::vector<TimerId> timers_;
+    TimerGroup timers_;
     std::vector<TweenId> tweens_;
     bool closing_ = false;
     bool resumed_ = false;

@@ -12,6 +12,7 @@ SceneManager::SceneManager(Stage& stage, Runtime& runtime) : stage_(stage), runt
 
 SceneManager::~SceneManager() {
     runtime_.removeFrameCallback(frameEnd_);
+    covered_.clear();  // closing down: nothing beneath is to go on
     // Scenes go before their views, each hearing destroy, so none outlives the stage it draws on.
     while (!scenes_.empty()) {
         doRemove(scenes_.begin()->first);
@@ -136,10 +137,13 @@ void SceneManager::doShowOverlay(const Request& r) {
     if (transition_)
         finishTransition();
     if (!overlay_.empty())
-        doHideOverlay();
+        doHideOverlay(false);
     Built* b = build(r.name, true, r.params);
-    if (b == nullptr)
+    if (b == nullptr) {
+        uncover();  // the overlay it replaced has gone and nothing came instead
         return;
+    }
+    cover();
     stage_.setOverlayModal(r.modal);
     stage_.input().cancelAll();  // fingers on the scene beneath end here
     setLook(b->view, 1, 1);
@@ -156,7 +160,7 @@ void SceneManager::doShowOverlay(const Request& r) {
     stepTransition(runtime_.msSinceStart());
 }
 
-void SceneManager::doHideOverlay() {
+void SceneManager::doHideOverlay(bool uncovering) {
     if (overlay_.empty())
         return;
     if (transition_ && transition_->overlay)
@@ -168,6 +172,23 @@ void SceneManager::doHideOverlay() {
         view->isVisible = false;
     overlay_.clear();
     send(name, &Scene::hide, ScenePhase::Did);
+    if (uncovering && overlay_.empty())
+        uncover();
+}
+
+void SceneManager::cover() {
+    if (!covered_.empty() || current_.empty() || !scenes_.count(current_))
+        return;
+    covered_ = current_;
+    send(covered_, &Scene::covered, ScenePhase::Did);
+}
+
+void SceneManager::uncover() {
+    if (covered_.empty())
+        return;
+    const std::string name = std::move(covered_);
+    covered_.clear();
+    send(name, &Scene::uncovered, ScenePhase::Did);
 }
 
 void SceneManager::doRemove(std::string name) {
@@ -186,12 +207,16 @@ void SceneManager::doRemove(std::string name) {
     Group* view = it->second.view;
     std::unique_ptr<Scene> scene = std::move(it->second.scene);
     scenes_.erase(it);
-    scene.reset();  // the scene first, as it may still touch its view
+    if (covered_ == name)
+        covered_.clear();  // a scene removed beneath the overlay hears no more
+    scene.reset();         // the scene first, as it may still touch its view
     view->removeSelf();
     if (current_ == name)
         current_.clear();
-    if (overlay_ == name)
+    if (overlay_ == name) {
         overlay_.clear();
+        uncover();
+    }
 }
 
 void SceneManager::stepTransition(double now) {

@@ -25,8 +25,14 @@ class Stage;
 // the new scene's show Will, the transition, the old scene's hide Did, the new scene's show Did. A
 // go-to while an overlay is shown first hides the overlay. Fade: the old view fades out in the first
 // half of the time, the new one fades in in the second; zoom-out-then-in shrinks the old view to the
-// centre, then grows the new one. Touches reach nothing while a transition runs; a request that
-// comes during one first completes it (its Did events run), then takes effect.
+// centre, then grows the new one.
+//
+// Covered and uncovered: the current scene hears covered when an overlay is shown over it, before the
+// overlay's show Will, and uncovered once the overlay has gone: after the overlay's hide Did, or when
+// the overlay scene is removed while shown. An overlay that replaces another keeps the scene covered
+// (no event); a go-to under an overlay first hides the overlay, so the old scene is uncovered before
+// its hide Will. A scene removed while covered hears destroy only. Touches reach nothing while a transition
+// runs; a request that comes during one first completes it (its Did events run), then takes effect.
 class SceneManager : public SceneNavigator {
   public:
     SceneManager(Stage& stage, Runtime& runtime);
@@ -79,8 +85,13 @@ class SceneManager : public SceneNavigator {
     void send(const std::string& name, void (Scene::*event)(const SceneEvent&), ScenePhase phase);
     void doGoto(const Request& r);
     void doShowOverlay(const Request& r);
-    void doHideOverlay();
+    // uncovering false: another overlay takes its place at once, so the scene beneath stays covered.
+    void doHideOverlay(bool uncovering = true);
     void doRemove(std::string name);  // by value: callers may pass a key it erases
+    // Tells the current scene it is covered, once per overlay that comes over it.
+    void cover();
+    // Tells the covered scene, if it is still built, that nothing covers it any more.
+    void uncover();
     void stepTransition(double now);
     void finishTransition();
     void setLook(Group* view, double alpha, double scale);
@@ -93,6 +104,7 @@ class SceneManager : public SceneNavigator {
     std::optional<Transition> transition_;
     std::string current_;
     std::string overlay_;
+    std::string covered_;  // the scene told it is covered and not yet uncovered
     FrameCallbackId frameEnd_ = 0;
     bool applying_ = false;
 };
