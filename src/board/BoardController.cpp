@@ -17,13 +17,13 @@ BoardController::BoardController(GameContext& context, BoardId board, BoardPrese
       presentation_(presentation),
       feature_(makeBoardFeature(data_.feature)),
       timers_(context.runtime),
+      waiting_(context.runtime),
       timing_(data_.timing),
       cycle_(data_.model(), context.gameSettings.totalScore),
       overlayOptions_(initialOverlayOptions(board)) {
     state_.totalSpinTime = timing_.totalSpinTime();
     state_.firstLineSpinTime = timing_.firstLineSpinTime();
     buttonEnabled_.fill(true);
-    context_.sharedTimers.clear();
     for (const std::string_view file : data_.sounds)
         context_.audio->loadSound(file);
 }
@@ -31,6 +31,7 @@ BoardController::BoardController(GameContext& context, BoardId board, BoardPrese
 BoardController::~BoardController() {
     removeFrameCallbacks();
     timers_.cancelAll();
+    waiting_.cancelAll();
 }
 
 bool BoardController::soundOn() const {
@@ -161,8 +162,8 @@ void BoardController::settleSpin() {
     if (settlement.askReview &&
         context_.popup->shouldShowReview(settlement.credit, model().totalLineBet, level())) {
         ReviewPrompt* popup = &*context_.popup;
-        context_.sharedTimers.showReviewPageTimerId =
-            timers_.after(10, [popup] { popup->generateReviewPopup(); });
+        waitingIds_.showReviewPageTimerId =
+            waiting_.after(10, [this, popup] { popup->generateReviewPopup(&waiting_); });
     }
 
     openOverlay(settlement);
@@ -170,9 +171,8 @@ void BoardController::settleSpin() {
 }
 
 void BoardController::scheduleNext(const Settlement& settlement, double lineTime) {
-    SharedTimers& shared = context_.sharedTimers;
     if (settlement.next == NextSpin::freeSpin) {
-        shared.freespinTimerId = timers_.after(lineTime, [this] { startSpin(); });
+        waitingIds_.freespinTimerId = waiting_.after(lineTime, [this] { startSpin(); });
         return;
     }
     if (settlement.freeSpinsEnded)
@@ -181,7 +181,7 @@ void BoardController::scheduleNext(const Settlement& settlement, double lineTime
         context_.audio->stopChannel(state_.backgroundChannel);
     }
     if (settlement.next == NextSpin::autoSpin) {
-        shared.autospinTimerId = timers_.after(lineTime, [this] { startSpin(); });
+        waitingIds_.autospinTimerId = waiting_.after(lineTime, [this] { startSpin(); });
     } else {
         enableButtons();
     }
@@ -194,19 +194,19 @@ void BoardController::openOverlay(const Settlement& settlement) {
         case SpinOverlay::none:
             return;
         case SpinOverlay::miniGame:
-            pauseSharedTimers();
+            waiting_.pauseAll();
             params["miniGameMinBonus"] = miniGameMinBonus(context_.gameSettings.lineMultiplier);
             showOverlay(BoardScene::miniJungle, overlayOptions_);
             return;
         case SpinOverlay::freeSpin:
-            pauseSharedTimers();
+            waiting_.pauseAll();
             params["freeSpinNumber"] = timing_.freeSpinNumber;
             showOverlay(BoardScene::freeSpin, overlayOptions_);
             return;
         case SpinOverlay::freeSpinTotalWin:
             if (freeSpins.freeSpinTotalWin > 0)
                 playMegaWinSound();
-            pauseSharedTimers();
+            waiting_.pauseAll();
             params["freeSpinTotalWin"] = freeSpins.freeSpinTotalWin;
             showOverlay(BoardScene::freeSpinTotalWin, overlayOptions_);
             return;
@@ -214,24 +214,27 @@ void BoardController::openOverlay(const Settlement& settlement) {
             playMegaWinSound();
             params["levelUpBonus"] = settlement.levelUpBonus;
             UtilitySpin::countUpWon(context_, settlement.levelUpBonus);
-            pauseSharedTimers();
+            waiting_.pauseAll();
             showOverlay(BoardScene::levelClear, overlayOptions_);
             return;
         case SpinOverlay::megaWin:
             playMegaWinSound();
-            pauseSharedTimers();
+            waiting_.pauseAll();
             showOverlay(BoardScene::megaWin, overlayOptions_);
             return;
     }
 }
 
-void BoardController::pauseSharedTimers() {
-    Runtime& runtime = context_.runtime;
-    const SharedTimers& shared = context_.sharedTimers;
-    for (const TimerId id : {shared.showReviewPageTimerId, shared.autospinTimerId, shared.freespinTimerId}) {
-        if (id != 0 && runtime.isPending(id) && !runtime.isPaused(id))
-            runtime.pause(id);
-    }
+void BoardController::onCovered() {
+    waiting_.pauseAll();
+}
+
+void BoardController::onUncovered() {
+    waiting_.resumeAll();
+}
+
+void BoardController::onUncovered(double sinceMs) {
+    waiting_.resumeAll(sinceMs);
 }
 
 void BoardController::playEffect(std::string_view file, int channel) {

@@ -16,6 +16,14 @@
 
 struct GameContext;
 
+// The handles of the board's pending next-spin and review-prompt timers: they wait, paused, while an
+// overlay covers the board. 0 is no timer.
+struct WaitingTimers {
+    TimerId autospinTimerId = 0;
+    TimerId freespinTimerId = 0;
+    TimerId showReviewPageTimerId = 0;
+};
+
 // One board's play without its screen: the spin cycle from the funds check to the overlay, free
 // spins, auto spin, the Deer super spin, and the actions between spins. The rules are the SpinCycle
 // of src/slots, the same the simulator plays; this drives it on its own timers on the context's
@@ -24,8 +32,8 @@ struct GameContext;
 // Constructing it is loading the board; the board scene calls the lifecycle hooks as it goes.
 class BoardController {
   public:
-    // Loading: the sounds are loaded, every record takes its initial value, the shared timer handles
-    // are cleared. context and presentation must outlive this.
+    // Loading: the sounds are loaded, every record takes its initial value. context and presentation
+    // must outlive this.
     BoardController(GameContext& context, BoardId board, BoardPresentation& presentation);
     ~BoardController();
     BoardController(const BoardController&) = delete;
@@ -41,6 +49,12 @@ class BoardController {
     // opened are ignored from then on, and no spin starts any more. What a spin chain cut short would
     // still have paid (its free spins, its mini game) is paid at once.
     void onHide();
+    // An overlay covers the board: the pending next spin and review prompt pause.
+    void onCovered();
+    // The overlay has gone: they go on with the time they had left (also after the review prompt),
+    // counted from sinceMs, when the overlay was asked to go (now when not given).
+    void onUncovered();
+    void onUncovered(double sinceMs);
 
     // --- Spin cycle ---
     // One spin request: the funds check (alert and nothing else when short), debit, generation,
@@ -114,7 +128,10 @@ class BoardController {
     // The countdown text: hh:mm:ss, or "now!" when due.
     std::string countdownText() const;
     // Timers of this board still pending (the shared ones it set included).
-    int pendingTimerCount() const { return timers_.pendingCount(); }
+    int pendingTimerCount() const { return timers_.pendingCount() + waiting_.pendingCount(); }
+    // The pending next-spin and review-prompt timers, 0 for each not set since the board was loaded
+    // or since it was hidden.
+    const WaitingTimers& waitingTimers() const { return waitingIds_; }
 
     // Test seam: called after each spin's grid has been generated (and a paid spin counted), before
     // the reels start; a test may rewrite result.endingFrameIndex to force an outcome. The feature
@@ -138,7 +155,6 @@ class BoardController {
     void refuseSpin(FundsShort shortOf);
     void scheduleNext(const Settlement& settlement, double lineTime);
     void openOverlay(const Settlement& settlement);
-    void pauseSharedTimers();
     void playMegaWinSound();
     void playWinSizeSound();
     void playEffect(std::string_view file, int channel);
@@ -163,6 +179,8 @@ class BoardController {
     BoardPresentation& presentation_;
     std::unique_ptr<BoardFeature> feature_;
     TimerGroup timers_;
+    TimerGroup waiting_;  // the next spin and the review prompt
+    WaitingTimers waitingIds_;
 
     SpinTiming timing_;
     SpinState state_;

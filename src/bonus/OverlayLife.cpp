@@ -6,21 +6,12 @@
 #include "platform/SceneNavigator.h"
 #include "platform/Stage.h"
 
-void resumeSharedTimers(GameContext& ctx) {
-    const SharedTimers& shared = ctx.sharedTimers;
-    for (const TimerId id : {shared.showReviewPageTimerId, shared.autospinTimerId, shared.freespinTimerId}) {
-        if (id != 0)
-            ctx.runtime.resume(id);
-    }
-}
-
 OverlayLife::OverlayLife(GameContext& ctx, std::string_view scene)
     : ctx_(ctx), scene_(scene), timers_(ctx.runtime) {}
 
 OverlayLife::~OverlayLife() {
     stopAll();
     withdrawState();
-    resumeOnce();
 }
 
 TimerId OverlayLife::after(double ms, std::function<void()> fn) {
@@ -53,7 +44,6 @@ void OverlayLife::close() {
     if (closing_)
         return;
     closing_ = true;
-    resumeOnce();
     // Only while it is still ours: a go-to or another overlay may have hidden it in the meantime.
     if (ctx_.scenes->overlayName() == scene_)
         ctx_.scenes->hideOverlay();
@@ -62,21 +52,11 @@ void OverlayLife::close() {
 void OverlayLife::hiding() {
     closing_ = true;
     stopAll();
-    // Hidden by something else (the board being left, another overlay): the board's pending spin
-    // must not stay paused for ever.
-    resumeOnce();
     withdrawState();
 }
 
 void OverlayLife::hidden() {
     ctx_.scenes->removeScene(scene_);
-}
-
-void OverlayLife::resumeOnce() {
-    if (resumed_)
-        return;
-    resumed_ = true;
-    resumeSharedTimers(ctx_);
 }
 
 void OverlayLife::stopAll() {

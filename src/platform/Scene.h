@@ -16,6 +16,9 @@ struct SceneEvent {
     Group& view;
     const nlohmann::json& params;
     ScenePhase phase;
+    // For covered and uncovered: when (ms on the runtime's clock) the request that caused it was made.
+    // Requests take effect at the end of the frame; what waited can go on from the moment it was asked.
+    double requestedAt = 0;
 };
 
 // A scene of the scene manager. Built on its first request; create builds its view once per build;

@@ -29,10 +29,13 @@ class Stage;
 //
 // Covered and uncovered: the current scene hears covered when an overlay is shown over it, before the
 // overlay's show Will, and uncovered once the overlay has gone: after the overlay's hide Did, or when
-// the overlay scene is removed while shown. An overlay that replaces another keeps the scene covered
-// (no event); a go-to under an overlay first hides the overlay, so the old scene is uncovered before
-// its hide Will. A scene removed while covered hears destroy only. Touches reach nothing while a transition
-// runs; a request that comes during one first completes it (its Did events run), then takes effect.
+// the overlay scene is removed while shown: one pair per overlay, so an overlay that replaces another
+// uncovers the scene after the old one's hide Did and covers it again before the new one's show Will.
+// A go-to under an overlay first hides the overlay, so the old scene is uncovered before its hide Will. A
+// scene removed while covered hears destroy only. Both events carry when the request behind them was made, so
+// that what waited can go on from that moment rather than the frame's end. Touches reach nothing while a
+// transition runs; a request that comes during one first completes it (its Did events run), then takes
+// effect.
 class SceneManager : public SceneNavigator {
   public:
     SceneManager(Stage& stage, Runtime& runtime);
@@ -72,6 +75,7 @@ class SceneManager : public SceneNavigator {
         int time = 0;
         nlohmann::json params;
         bool modal = true;
+        double madeAt = 0;  // the clock when it was made
     };
     struct Transition {
         bool overlay = false;
@@ -82,16 +86,17 @@ class SceneManager : public SceneNavigator {
     };
 
     Built* build(const std::string& name, bool overlay, const nlohmann::json& params);
-    void send(const std::string& name, void (Scene::*event)(const SceneEvent&), ScenePhase phase);
+    void send(const std::string& name, void (Scene::*event)(const SceneEvent&), ScenePhase phase,
+              double requestedAt = 0);
     void doGoto(const Request& r);
     void doShowOverlay(const Request& r);
-    // uncovering false: another overlay takes its place at once, so the scene beneath stays covered.
-    void doHideOverlay(bool uncovering = true);
-    void doRemove(std::string name);  // by value: callers may pass a key it erases
+    // requestedAt: when the request that hides it was made.
+    void doHideOverlay(double requestedAt);
+    void doRemove(std::string name, double requestedAt);  // by value: callers may pass a key it erases
     // Tells the current scene it is covered, once per overlay that comes over it.
-    void cover();
+    void cover(double requestedAt);
     // Tells the covered scene, if it is still built, that nothing covers it any more.
-    void uncover();
+    void uncover(double requestedAt);
     void stepTransition(double now);
     void finishTransition();
     void setLook(Group* view, double alpha, double scale);

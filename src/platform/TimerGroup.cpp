@@ -19,12 +19,16 @@ void TimerGroup::pauseAll() {
 }
 
 void TimerGroup::resumeAll() {
+    resumeAll(runtime_.msSinceStart());
+}
+
+void TimerGroup::resumeAll(double sinceMs) {
     forgetFinished();
     // A copy: a resumed timer cannot fire here, but the list must not move under the loop anyway.
     const std::vector<TimerId> ids = ids_;
     for (const TimerId id : ids) {
         if (runtime_.isPaused(id))
-            runtime_.resume(id);
+            runtime_.resume(id, sinceMs);
     }
 }
 

@@ -25,8 +25,9 @@ class TimerGroup {
     TimerId after(double ms, std::function<void()> fn, int iterations = 1);
     // Pauses every running timer of the group, keeping each one's remaining time.
     void pauseAll();
-    // Resumes every paused timer of the group.
+    // Resumes every paused timer of the group, as if from sinceMs (see Runtime::resume); by default now.
     void resumeAll();
+    void resumeAll(double sinceMs);
     // Cancels one timer of the group; false when it is not the group's or no longer pending.
     bool cancel(TimerId id);
     // Cancels every timer of the group still pending.

@@ -222,12 +222,13 @@ TEST_F(CoverTest, TheSceneBeneathHearsCoveredBeforeTheOverlayAndUncoveredAfterIt
     EXPECT_TRUE(log.empty());
 }
 
-TEST_F(CoverTest, AnOverlayReplacedByAnotherKeepsTheSceneCoveredOnce) {
+TEST_F(CoverTest, AnOverlayReplacedByAnotherUncoversAndCoversTheSceneAgain) {
     overlay("SceneBuyCoins");
     log.clear();
     overlay("SceneBuyGems");
-    EXPECT_EQ(log, (Log{"SceneBuyCoins.hide.will", "SceneBuyCoins.hide.did", "SceneBuyGems.create",
-                        "SceneBuyGems.show.will", "SceneBuyGems.show.did", "SceneBuyCoins.destroy"}));
+    EXPECT_EQ(log, (Log{"SceneBuyCoins.hide.will", "SceneBuyCoins.hide.did", "SceneBoardDeer.uncovered",
+                        "SceneBuyGems.create", "SceneBoardDeer.covered", "SceneBuyGems.show.will",
+                        "SceneBuyGems.show.did", "SceneBuyCoins.destroy"}));
     log.clear();
     scenes.hideOverlay();
     scenes.applyRequests();
@@ -274,4 +275,36 @@ TEST_F(CoverTest, RemovalsUnderAndOfAShownOverlay) {
     scenes.hideOverlay();
     scenes.applyRequests();
     EXPECT_EQ(log, (Log{"SceneBuyCoins.hide.will", "SceneBuyCoins.hide.did", "SceneBuyCoins.destroy"}));
+}
+
+namespace {
+
+// A scene that notes when the request behind each covering came.
+class CoverTimesScene final : public Scene {
+  public:
+    explicit CoverTimesScene(std::vector<double>& times) : times_(times) {}
+    void covered(const SceneEvent& e) override { times_.push_back(e.requestedAt); }
+    void uncovered(const SceneEvent& e) override { times_.push_back(e.requestedAt); }
+
+  private:
+    std::vector<double>& times_;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, CoverEventsCarryTheMomentTheirRequestWasMadeNotTheFramesEnd) {
+    std::vector<double> times;
+    scenes.define("SceneBoardDeer", [&times] { return std::make_unique<CoverTimesScene>(times); });
+    scenes.gotoScene("SceneBoardDeer", SceneEffect::None, 0);
+    runtime.advance(Runtime::kFrameMs);
+    OverlayOptions options;
+    options.effect = SceneEffect::None;
+    runtime.performWithDelay(10, [&] { scenes.showOverlay("SceneBuyCoins", options); });
+    runtime.performWithDelay(1010, [&] { scenes.hideOverlay(); });
+    runtime.advance(Runtime::kFrameMs);
+    ASSERT_EQ(times.size(), 1u) << "covered at the end of the frame";
+    EXPECT_DOUBLE_EQ(times[0], Runtime::kFrameMs + 10);
+    runtime.advance(1000);
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_DOUBLE_EQ(times[1], Runtime::kFrameMs + 1010);
 }

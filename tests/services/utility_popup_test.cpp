@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "support/Fakes.h"
+#include "app/AppSettings.h"
 #include "app/GameContext.h"
 #include "platform/Runtime.h"
-#include "app/AppSettings.h"
+#include "platform/TimerGroup.h"
 #include "services/UtilityAnalytics.h"
 #include "services/UtilityPopup.h"
-#include "support/TempDir.h"
+#include "support/Fakes.h"
 #include "support/RecordEdit.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -85,19 +86,20 @@ TEST_F(Review, TheGrantIsSavedBeforeTheDialog) {
 
 TEST_F(Review, ThePromptPausesTheBoardsSpinTimersAndReportsItself) {
     int spins = 0;
-    context.sharedTimers.autospinTimerId = runtime.performWithDelay(1500, [&] { ++spins; });
-    context.sharedTimers.freespinTimerId = runtime.performWithDelay(1500, [&] { ++spins; });
-    context.sharedTimers.showReviewPageTimerId =
-        runtime.performWithDelay(10, [this] { popup.generateReviewPopup(); });
+    TimerGroup waiting(runtime);  // the board's pending next spins and the prompt's own timer
+    const TimerId autospin = waiting.after(1500, [&] { ++spins; });
+    const TimerId freespin = waiting.after(1500, [&] { ++spins; });
+    waiting.after(10, [&] { popup.generateReviewPopup(&waiting); });
     runtime.advance(10);
 
     ASSERT_EQ(alerts.open.size(), 1u);
     EXPECT_EQ(alerts.open.front().title, "LIKE THE GAME?");
     EXPECT_EQ(alerts.open.front().message, "Please give us a 5-Star Rating. Thanks for your support!");
-    EXPECT_EQ(alerts.open.front().buttons, (std::vector<std::string>{"Rate", "Remind Me Later", "No, Thanks"}));
+    EXPECT_EQ(alerts.open.front().buttons,
+              (std::vector<std::string>{"Rate", "Remind Me Later", "No, Thanks"}));
     EXPECT_EQ(analyticsService.names, std::vector<std::string>{"openAdPage_Review"});
-    EXPECT_TRUE(runtime.isPaused(context.sharedTimers.autospinTimerId));
-    EXPECT_TRUE(runtime.isPaused(context.sharedTimers.freespinTimerId));
+    EXPECT_TRUE(runtime.isPaused(autospin));
+    EXPECT_TRUE(runtime.isPaused(freespin));
     runtime.advance(5000);
     EXPECT_EQ(spins, 0);
 
