@@ -15,7 +15,7 @@ BoardController::BoardController(GameContext& context, BoardId board, BoardPrese
     : context_(context),
       data_(boardData(board)),
       presentation_(presentation),
-      feature_(makeBoardFeature(data_.feature)),
+      feature_(makeBoardFeature(data_.feature, presentation.featureView())),
       timers_(context.runtime),
       waiting_(context.runtime),
       timing_(data_.timing),
@@ -344,14 +344,17 @@ void BoardController::onAutoSpinMarker() {
     stopAutoSpin();
 }
 
-void BoardController::startSuperSpin() {
+bool BoardController::startSuperSpin() {
     if (hidden_)
-        return;
+        return false;
     cycle_.startSuperSpin();
-    presentation_.setTintVisible(true);
     if (soundOn()) {
         context_.audio->stopChannel(state_.backgroundChannel);
         context_.audio->playSound(BoardSound::freespin, state_.backgroundChannel, Audio::kLoopForever);
     }
-    presentation_.playSuperSpinEffect();
+    return true;
+}
+
+void BoardController::applyTransform() {
+    cycle_.applyTransform(context_.random);
 }

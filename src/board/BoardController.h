@@ -30,12 +30,12 @@ struct WaitingTimers {
 // runtime, moves the balances through the player record, and presents each step through
 // BoardPresentation.
 // Constructing it is loading the board; the board scene calls the lifecycle hooks as it goes.
-class BoardController {
+class BoardController final : public FeatureHost {
   public:
     // Loading: the sounds are loaded, every record takes its initial value. context and presentation
     // must outlive this.
     BoardController(GameContext& context, BoardId board, BoardPresentation& presentation);
-    ~BoardController();
+    ~BoardController() override;
     BoardController(const BoardController&) = delete;
     BoardController& operator=(const BoardController&) = delete;
 
@@ -59,9 +59,9 @@ class BoardController {
     // --- Spin cycle ---
     // One spin request: the funds check (alert and nothing else when short), debit, generation,
     // counting, reels, and the settlement schedule.
-    void startSpin();
+    void startSpin() override;
     // The evaluation of a stopped spin and its consequences; run by the timer startSpin sets.
-    void settleSpin();
+    void settleSpin() override;
     // Touches on the Spin button: a release after a press spins; a long press is auto spin.
     void SpinEvent(TouchPhase phase);
     // Per frame while shown: a press held past autospinTime starts auto spin.
@@ -75,8 +75,10 @@ class BoardController {
     // The run's last free spin was settled: buttons on, the marker hidden, all audio stopped.
     void endFreeSpins();
     void stopAutoSpin();
-    // Deer: the super spin begins (tint, re-spins to come, music, effect).
-    void startSuperSpin();
+    // Deer: the super spin begins (re-spins to come, music); false once the board is hidden.
+    bool startSuperSpin() override;
+    // Runs the grid transform of the spin under way on the context's source of outcomes.
+    void applyTransform() override;
     // All eleven main buttons respond / ignore touches.
     void enableButtons();
     void disableButtons();
@@ -107,13 +109,13 @@ class BoardController {
 
     // --- State, for the screen and for tests ---
     const BoardData& data() const { return data_; }
-    const BoardModel& model() const { return data_.model(); }
+    const BoardModel& model() const override { return data_.model(); }
     const SpinTiming& timing() const { return timing_; }
-    const SpinState& state() const { return state_; }
+    const SpinState& state() const override { return state_; }
     // The rules' side of the board: free spins, super spin, level and the spin result.
     const SpinCycle& cycle() const { return cycle_; }
     const FreeSpinState& freeSpins() const { return cycle_.state().freeSpins; }
-    const SpinResult& result() const { return cycle_.result(); }
+    const SpinResult& result() const override { return cycle_.result(); }
     int useBoostNumber() const { return useBoostNumber_; }
     int level() const { return cycle_.state().level; }
     bool boostPanelVisible() const { return boostPanelVisible_; }
@@ -144,11 +146,7 @@ class BoardController {
     void setSettlementHook(SettlementHook hook) { settlementHook_ = std::move(hook); }
 
     // --- For the board's feature ---
-    GameContext& context() { return context_; }
-    BoardPresentation& presentation() { return presentation_; }
-    TimerGroup& timers() { return timers_; }
-    // The feature runs the grid transform of the spin under way through it.
-    SpinCycle& mutableCycle() { return cycle_; }
+    TimerGroup& timers() override { return timers_; }
     bool soundOn() const;
 
   private:
