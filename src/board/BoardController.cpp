@@ -154,8 +154,7 @@ void BoardController::settleSpin() {
     scheduleNext(settlement, lineTime);
 
     if (!result.winningLineIndex.empty()) {
-        if (data_.playsWinSizeSound && soundOn() && settlement.soundsWinSize)
-            playWinSizeSound();
+        feature_->soundWin(*this, settlement);
         presentation_.showWinningLines(result.winningLineIndex, result.winningLineNumber);
     }
 
@@ -249,18 +248,12 @@ void BoardController::playMegaWinSound() {
         playEffect(BoardSound::megaWin, state_.popupChannel);
 }
 
-void BoardController::playWinSizeSound() {
+void BoardController::playWinSound(std::string_view file) {
+    if (!soundOn())
+        return;
     context_.audio->stopChannel(state_.soundChannel);
-    switch (cycle_.result().canyonWinSound) {
-        case CanyonWinSound::none:
-            return;
-        case CanyonWinSound::small:
-            return context_.audio->playSound(BoardSound::open, state_.soundChannel);
-        case CanyonWinSound::big:
-            return context_.audio->playSound(BoardSound::winBig, state_.soundChannel);
-        case CanyonWinSound::huge:
-            return context_.audio->playSound(BoardSound::winHuge, state_.soundChannel);
-    }
+    if (!file.empty())
+        context_.audio->playSound(file, state_.soundChannel);
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -79,6 +79,8 @@ class BoardController final : public FeatureHost {
     bool startSuperSpin() override;
     // Runs the grid transform of the spin under way on the context's source of outcomes.
     void applyTransform() override;
+    // When sound is on: stops the board's sound channel and plays file on it (nothing when empty).
+    void playWinSound(std::string_view file) override;
     // All eleven main buttons respond / ignore touches.
     void enableButtons();
     void disableButtons();
@@ -154,7 +156,6 @@ class BoardController final : public FeatureHost {
     void scheduleNext(const Settlement& settlement, double lineTime);
     void openOverlay(const Settlement& settlement);
     void playMegaWinSound();
-    void playWinSizeSound();
     void playEffect(std::string_view file, int channel);
     void setButtons(bool enabled);
     void setButton(BoardButton button, bool enabled);

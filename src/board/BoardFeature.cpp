@@ -39,7 +39,27 @@ class CanyonSweep final : public BoardFeature {
         timers.after(landed + kSuperImageMs + kSweepMs, [&board] { board.settleSpin(); });
     }
 
+    // One sound by the size of the win, in place of the others' line sound.
+    void soundWin(FeatureHost& board, const Settlement& settlement) override {
+        if (settlement.soundsWinSize)
+            board.playWinSound(winSizeSound(board.result().canyonWinSound));
+    }
+
   private:
+    static std::string_view winSizeSound(CanyonWinSound size) {
+        switch (size) {
+            case CanyonWinSound::none:
+                return {};
+            case CanyonWinSound::small:
+                return BoardSound::open;
+            case CanyonWinSound::big:
+                return BoardSound::winBig;
+            case CanyonWinSound::huge:
+                return BoardSound::winHuge;
+        }
+        return {};
+    }
+
     SweepView& view_;
 };
 

@@ -23,6 +23,9 @@ class BoardFeature {
     // Settlement, as soon as the rules have settled: the super-spin step's display, and the next
     // re-spin when one is due.
     virtual void beginSettlement(FeatureHost& /*board*/, const Settlement& /*settlement*/) {}
+    // Settlement of a spin with a winning line, just before the lines are shown: the feature's own
+    // win sound.
+    virtual void soundWin(FeatureHost& /*board*/, const Settlement& /*settlement*/) {}
     // Settlement, last step.
     virtual void endSettlement(FeatureHost& /*board*/) {}
     // Deer: the timer of the pending re-spin, 0 when none.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "platform/TimerGroup.h"
 
 struct BoardModel;
@@ -28,4 +30,6 @@ class FeatureHost {
     // Deer: the rules' super spin begins and its music starts. False (and nothing done) once the board
     // is hidden.
     virtual bool startSuperSpin() = 0;
+    // When sound is on: stops the board's sound channel, then plays file on it (nothing when empty).
+    virtual void playWinSound(std::string_view file) = 0;
 };
