@@ -54,10 +54,6 @@ int TimerGroup::pendingCount() const {
         std::count_if(ids_.begin(), ids_.end(), [this](TimerId id) { return runtime_.isPending(id); }));
 }
 
-bool TimerGroup::holds(TimerId id) const {
-    return id != 0 && std::find(ids_.begin(), ids_.end(), id) != ids_.end() && runtime_.isPending(id);
-}
-
 void TimerGroup::forgetFinished() {
     std::erase_if(ids_, [this](TimerId id) { return !runtime_.isPending(id); });
 }

@@ -34,8 +34,6 @@ class TimerGroup {
     void cancelAll();
     // Timers of the group still pending (paused ones included).
     int pendingCount() const;
-    // True when the timer is the group's and still pending.
-    bool holds(TimerId id) const;
 
   private:
     void forgetFinished();

@@ -88,7 +88,7 @@ TEST_F(TimerGroupTest, ATimerFiresWhileTheRestArePausedAndMayStartAnother) {
     });
     runtime.advance(300);
     EXPECT_EQ(log, (std::vector<std::string>{"chain@50", "next@100"}));
-    EXPECT_TRUE(group.holds(group.after(10, [] {})));
+    group.cancel(group.after(10, note("never")));
     group.resumeAll();
     runtime.advance(200);
     EXPECT_EQ(log.back(), "paused@400");
