@@ -131,7 +131,7 @@ class BoardController final : public FeatureHost {
     std::int64_t freeCoinsRemaining() const;
     // The countdown text: hh:mm:ss, or "now!" when due.
     std::string countdownText() const;
-    // Timers of this board still pending (the shared ones it set included).
+    // Timers of this board still pending (the next spin and review prompt included).
     int pendingTimerCount() const { return timers_.pendingCount() + waiting_.pendingCount(); }
     // The pending next-spin and review-prompt timers, 0 for each not set since the board was loaded
     // or since it was hidden.

@@ -167,8 +167,7 @@ TEST(Screenshot, TurnedAndOffsetPicturesDrawWhereTheyShould) {
     huge->rotation = 270;
     stage.render();
     huge->rotation = 0;
-    huge->cornerOffsets = {Point{-2, -1}, Point{-1, 2}, Point{3, 2},
-                           Point{2, -1}};  // a flip reaching past the edges
+    huge->cornerOffsets = {Point{-2, -1}, Point{-1, 2}, Point{3, 2}, Point{2, -1}};  // a flip reaching past the edges
     stage.render();
     SUCCEED();
 }
