@@ -50,9 +50,7 @@ Run playRun(BoardId id, const std::filesystem::path& folder) {
         }
         if (!scenes.shown.empty()) {
             scenes.shown.clear();
-            for (TimerId timer : {context.sharedTimers.showReviewPageTimerId,
-                                  context.sharedTimers.autospinTimerId, context.sharedTimers.freespinTimerId})
-                runtime.resume(timer);
+            board.onUncovered();
         }
     }
     return {context.player.file().savesWritten(), context.player.file().fsyncCalls()};

@@ -15,18 +15,6 @@
 class Runtime;
 class Stage;
 
-using TimerId = std::uint64_t;
-
-// The handles of a board's pending next-spin and review-prompt timers, shared with the overlays
-// and the review prompt, which pause and resume them. 0 is no timer.
-struct SharedTimers {
-    TimerId autospinTimerId = 0;
-    TimerId freespinTimerId = 0;
-    TimerId showReviewPageTimerId = 0;
-
-    void clear() { *this = SharedTimers{}; }
-};
-
 // A service the context reaches: never null. Until a real one is set (or after it is set to nullptr)
 // it is the context's do-nothing stand-in.
 template <class T>
@@ -87,7 +75,6 @@ struct GameContext {
     PlayerRecord player;
     // The record as the game holds it now, for reading.
     const GameSettings& gameSettings = player.settings();
-    SharedTimers sharedTimers;
     bool isAndroidStore = false;
 
     // Platform services.

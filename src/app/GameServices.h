@@ -5,6 +5,8 @@
 #include <string_view>
 #include <variant>
 
+class TimerGroup;
+
 // What the game's scenes ask of the outside services. The services layer implements these; each base
 // class does nothing and is the null object that a context holds until start-up (or a test) sets a
 // real one, so callers never check for a missing service.
@@ -70,6 +72,6 @@ class ReviewPrompt {
     // True when the prompt is due for a win of win coins on a board of lines paylines at level; on
     // true the grant is recorded and saved.
     virtual bool shouldShowReview(std::int64_t /*win*/, int /*lines*/, int /*level*/) { return false; }
-    // Shows the prompt (pausing the board's pending next-spin timers).
-    virtual void generateReviewPopup() {}
+    // Shows the prompt, first pausing every timer of waiting (the board's pending next spin), when given.
+    virtual void generateReviewPopup(TimerGroup* /*waiting*/ = nullptr) {}
 };

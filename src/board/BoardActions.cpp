@@ -46,7 +46,8 @@ void BoardController::onHide() {
     // Every timer this board set dies with it: a pending free spin, auto spin, re-spin, settlement or
     // feature step would otherwise act on a removed screen. Count-ups are not the board's: they run on.
     timers_.cancelAll();
-    context_.sharedTimers.clear();
+    waiting_.cancelAll();
+    waitingIds_ = WaitingTimers{};
     alive_.reset();
     // What a chain cut short would still have paid (free spins, a mini game) is paid now.
     context_.player.payUnsettledCoins();

@@ -15,15 +15,15 @@ BoardController::BoardController(GameContext& context, BoardId board, BoardPrese
     : context_(context),
       data_(boardData(board)),
       presentation_(presentation),
-      feature_(makeBoardFeature(data_.feature)),
+      feature_(makeBoardFeature(data_.feature, presentation.featureView())),
       timers_(context.runtime),
+      waiting_(context.runtime),
       timing_(data_.timing),
       cycle_(data_.model(), context.gameSettings.totalScore),
       overlayOptions_(initialOverlayOptions(board)) {
     state_.totalSpinTime = timing_.totalSpinTime();
     state_.firstLineSpinTime = timing_.firstLineSpinTime();
     buttonEnabled_.fill(true);
-    context_.sharedTimers.clear();
     for (const std::string_view file : data_.sounds)
         context_.audio->loadSound(file);
 }
@@ -31,6 +31,7 @@ BoardController::BoardController(GameContext& context, BoardId board, BoardPrese
 BoardController::~BoardController() {
     removeFrameCallbacks();
     timers_.cancelAll();
+    waiting_.cancelAll();
 }
 
 bool BoardController::soundOn() const {
@@ -157,16 +158,15 @@ void BoardController::settleSpin() {
     scheduleNext(settlement, lineTime);
 
     if (!result.winningLineIndex.empty()) {
-        if (data_.playsWinSizeSound && soundOn() && settlement.soundsWinSize)
-            playWinSizeSound();
+        feature_->soundWin(*this, settlement);
         presentation_.showWinningLines(result.winningLineIndex, result.winningLineNumber);
     }
 
     if (settlement.askReview &&
         context_.popup->shouldShowReview(settlement.credit, model().totalLineBet, level())) {
         ReviewPrompt* popup = &*context_.popup;
-        context_.sharedTimers.showReviewPageTimerId =
-            timers_.after(10, [popup] { popup->generateReviewPopup(); });
+        waitingIds_.showReviewPageTimerId =
+            waiting_.after(10, [this, popup] { popup->generateReviewPopup(&waiting_); });
     }
 
     openOverlay(settlement);
@@ -174,9 +174,8 @@ void BoardController::settleSpin() {
 }
 
 void BoardController::scheduleNext(const Settlement& settlement, double lineTime) {
-    SharedTimers& shared = context_.sharedTimers;
     if (settlement.next == NextSpin::freeSpin) {
-        shared.freespinTimerId = timers_.after(lineTime, [this] { startSpin(); });
+        waitingIds_.freespinTimerId = waiting_.after(lineTime, [this] { startSpin(); });
         return;
     }
     if (settlement.freeSpinsEnded)
@@ -185,7 +184,7 @@ void BoardController::scheduleNext(const Settlement& settlement, double lineTime
         context_.audio->stopChannel(state_.backgroundChannel);
     }
     if (settlement.next == NextSpin::autoSpin) {
-        shared.autospinTimerId = timers_.after(lineTime, [this] { startSpin(); });
+        waitingIds_.autospinTimerId = waiting_.after(lineTime, [this] { startSpin(); });
     } else {
         enableButtons();
     }
@@ -198,7 +197,7 @@ void BoardController::openOverlay(const Settlement& settlement) {
         case SpinOverlay::none:
             return;
         case SpinOverlay::miniGame: {
-            pauseSharedTimers();
+            waiting_.pauseAll();
             // The scene plays the rules the spin chain plays headless and the recovery forecast counted.
             const MiniJungleRules rules =
                 MiniJungleRules::forBoard(model(), context_.gameSettings.lineMultiplier);
@@ -209,14 +208,14 @@ void BoardController::openOverlay(const Settlement& settlement) {
             return;
         }
         case SpinOverlay::freeSpin:
-            pauseSharedTimers();
+            waiting_.pauseAll();
             params["freeSpinNumber"] = model().freeSpinNumber;
             showOverlay(BoardScene::freeSpin, overlayOptions_);
             return;
         case SpinOverlay::freeSpinTotalWin:
             if (freeSpins.freeSpinTotalWin > 0)
                 playMegaWinSound();
-            pauseSharedTimers();
+            waiting_.pauseAll();
             params["freeSpinTotalWin"] = freeSpins.freeSpinTotalWin;
             showOverlay(BoardScene::freeSpinTotalWin, overlayOptions_);
             return;
@@ -224,24 +223,27 @@ void BoardController::openOverlay(const Settlement& settlement) {
             playMegaWinSound();
             params["levelUpBonus"] = settlement.levelUpBonus;
             UtilitySpin::countUpWon(context_, settlement.levelUpBonus);
-            pauseSharedTimers();
+            waiting_.pauseAll();
             showOverlay(BoardScene::levelClear, overlayOptions_);
             return;
         case SpinOverlay::megaWin:
             playMegaWinSound();
-            pauseSharedTimers();
+            waiting_.pauseAll();
             showOverlay(BoardScene::megaWin, overlayOptions_);
             return;
     }
 }
 
-void BoardController::pauseSharedTimers() {
-    Runtime& runtime = context_.runtime;
-    const SharedTimers& shared = context_.sharedTimers;
-    for (const TimerId id : {shared.showReviewPageTimerId, shared.autospinTimerId, shared.freespinTimerId}) {
-        if (id != 0 && runtime.isPending(id) && !runtime.isPaused(id))
-            runtime.pause(id);
-    }
+void BoardController::onCovered() {
+    waiting_.pauseAll();
+}
+
+void BoardController::onUncovered() {
+    waiting_.resumeAll();
+}
+
+void BoardController::onUncovered(double sinceMs) {
+    waiting_.resumeAll(sinceMs);
 }
 
 void BoardController::playEffect(std::string_view file, int channel) {
@@ -256,18 +258,12 @@ void BoardController::playMegaWinSound() {
         playEffect(BoardSound::megaWin, state_.popupChannel);
 }
 
-void BoardController::playWinSizeSound() {
+void BoardController::playWinSound(std::string_view file) {
+    if (!soundOn())
+        return;
     context_.audio->stopChannel(state_.soundChannel);
-    switch (cycle_.result().canyonWinSound) {
-        case CanyonWinSound::none:
-            return;
-        case CanyonWinSound::small:
-            return context_.audio->playSound(BoardSound::open, state_.soundChannel);
-        case CanyonWinSound::big:
-            return context_.audio->playSound(BoardSound::winBig, state_.soundChannel);
-        case CanyonWinSound::huge:
-            return context_.audio->playSound(BoardSound::winHuge, state_.soundChannel);
-    }
+    if (!file.empty())
+        context_.audio->playSound(file, state_.soundChannel);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -351,14 +347,17 @@ void BoardController::onAutoSpinMarker() {
     stopAutoSpin();
 }
 
-void BoardController::startSuperSpin() {
+bool BoardController::startSuperSpin() {
     if (hidden_)
-        return;
+        return false;
     cycle_.startSuperSpin();
-    presentation_.setTintVisible(true);
     if (soundOn()) {
         context_.audio->stopChannel(state_.backgroundChannel);
         context_.audio->playSound(BoardSound::freespin, state_.backgroundChannel, Audio::kLoopForever);
     }
-    presentation_.playSuperSpinEffect();
+    return true;
+}
+
+void BoardController::applyTransform() {
+    cycle_.applyTransform(context_.random);
 }

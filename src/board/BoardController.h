@@ -8,13 +8,21 @@
 #include "board/BoardData.h"
 #include "board/BoardFeature.h"
 #include "board/BoardPresentation.h"
-#include "board/BoardTimers.h"
 #include "board/SpinTiming.h"
 #include "platform/SceneNavigator.h"
+#include "platform/TimerGroup.h"
 #include "platform/TouchPhase.h"
 #include "slots/SpinCycle.h"
 
 struct GameContext;
+
+// The handles of the board's pending next-spin and review-prompt timers: they wait, paused, while an
+// overlay covers the board. 0 is no timer.
+struct WaitingTimers {
+    TimerId autospinTimerId = 0;
+    TimerId freespinTimerId = 0;
+    TimerId showReviewPageTimerId = 0;
+};
 
 // One board's play without its screen: the spin cycle from the funds check to the overlay, free
 // spins, auto spin, the Deer super spin, and the actions between spins. The rules are the SpinCycle
@@ -22,12 +30,12 @@ struct GameContext;
 // runtime, moves the balances through the player record, and presents each step through
 // BoardPresentation.
 // Constructing it is loading the board; the board scene calls the lifecycle hooks as it goes.
-class BoardController {
+class BoardController final : public FeatureHost {
   public:
-    // Loading: the sounds are loaded, every record takes its initial value, the shared timer handles
-    // are cleared. context and presentation must outlive this.
+    // Loading: the sounds are loaded, every record takes its initial value. context and presentation
+    // must outlive this.
     BoardController(GameContext& context, BoardId board, BoardPresentation& presentation);
-    ~BoardController();
+    ~BoardController() override;
     BoardController(const BoardController&) = delete;
     BoardController& operator=(const BoardController&) = delete;
 
@@ -41,13 +49,19 @@ class BoardController {
     // opened are ignored from then on, and no spin starts any more. What a spin chain cut short would
     // still have paid (its free spins, its mini game) is paid at once.
     void onHide();
+    // An overlay covers the board: the pending next spin and review prompt pause.
+    void onCovered();
+    // The overlay has gone: they go on with the time they had left (also after the review prompt),
+    // counted from sinceMs, when the overlay was asked to go (now when not given).
+    void onUncovered();
+    void onUncovered(double sinceMs);
 
     // --- Spin cycle ---
     // One spin request: the funds check (alert and nothing else when short), debit, generation,
     // counting, reels, and the settlement schedule.
-    void startSpin();
+    void startSpin() override;
     // The evaluation of a stopped spin and its consequences; run by the timer startSpin sets.
-    void settleSpin();
+    void settleSpin() override;
     // Touches on the Spin button: a release after a press spins; a long press is auto spin.
     void SpinEvent(TouchPhase phase);
     // Per frame while shown: a press held past autospinTime starts auto spin.
@@ -61,8 +75,12 @@ class BoardController {
     // The run's last free spin was settled: buttons on, the marker hidden, all audio stopped.
     void endFreeSpins();
     void stopAutoSpin();
-    // Deer: the super spin begins (tint, re-spins to come, music, effect).
-    void startSuperSpin();
+    // Deer: the super spin begins (re-spins to come, music); false once the board is hidden.
+    bool startSuperSpin() override;
+    // Runs the grid transform of the spin under way on the context's source of outcomes.
+    void applyTransform() override;
+    // When sound is on: stops the board's sound channel and plays file on it (nothing when empty).
+    void playWinSound(std::string_view file) override;
     // All eleven main buttons respond / ignore touches.
     void enableButtons();
     void disableButtons();
@@ -94,13 +112,13 @@ class BoardController {
 
     // --- State, for the screen and for tests ---
     const BoardData& data() const { return data_; }
-    const BoardModel& model() const { return data_.model(); }
+    const BoardModel& model() const override { return data_.model(); }
     const SpinTiming& timing() const { return timing_; }
-    const SpinState& state() const { return state_; }
+    const SpinState& state() const override { return state_; }
     // The rules' side of the board: free spins, super spin, level and the spin result.
     const SpinCycle& cycle() const { return cycle_; }
     const FreeSpinState& freeSpins() const { return cycle_.state().freeSpins; }
-    const SpinResult& result() const { return cycle_.result(); }
+    const SpinResult& result() const override { return cycle_.result(); }
     int useBoostNumber() const { return useBoostNumber_; }
     int level() const { return cycle_.state().level; }
     bool boostPanelVisible() const { return boostPanelVisible_; }
@@ -114,8 +132,11 @@ class BoardController {
     std::int64_t freeCoinsRemaining() const;
     // The countdown text: hh:mm:ss, or "now!" when due.
     std::string countdownText() const;
-    // Timers of this board still pending (the shared ones it set included).
-    int pendingTimerCount() const { return timers_.pendingCount(); }
+    // Timers of this board still pending (the next spin and review prompt included).
+    int pendingTimerCount() const { return timers_.pendingCount() + waiting_.pendingCount(); }
+    // The pending next-spin and review-prompt timers, 0 for each not set since the board was loaded
+    // or since it was hidden.
+    const WaitingTimers& waitingTimers() const { return waitingIds_; }
 
     // Test seam: called after each spin's grid has been generated (and a paid spin counted), before
     // the reels start; a test may rewrite result.endingFrameIndex to force an outcome. The feature
@@ -128,20 +149,14 @@ class BoardController {
     void setSettlementHook(SettlementHook hook) { settlementHook_ = std::move(hook); }
 
     // --- For the board's feature ---
-    GameContext& context() { return context_; }
-    BoardPresentation& presentation() { return presentation_; }
-    BoardTimers& timers() { return timers_; }
-    // The feature runs the grid transform of the spin under way through it.
-    SpinCycle& mutableCycle() { return cycle_; }
+    TimerGroup& timers() override { return timers_; }
     bool soundOn() const;
 
   private:
     void refuseSpin(FundsShort shortOf);
     void scheduleNext(const Settlement& settlement, double lineTime);
     void openOverlay(const Settlement& settlement);
-    void pauseSharedTimers();
     void playMegaWinSound();
-    void playWinSizeSound();
     void playEffect(std::string_view file, int channel);
     void setButtons(bool enabled);
     void setButton(BoardButton button, bool enabled);
@@ -163,7 +178,9 @@ class BoardController {
     const BoardData& data_;
     BoardPresentation& presentation_;
     std::unique_ptr<BoardFeature> feature_;
-    BoardTimers timers_;
+    TimerGroup timers_;
+    TimerGroup waiting_;  // the next spin and the review prompt
+    WaitingTimers waitingIds_;
 
     SpinTiming timing_;
     SpinState state_;

@@ -2,13 +2,12 @@
 
 #include <vector>
 
-#include "app/GameContext.h"
-#include "board/BoardController.h"
+#include "board/SpinTiming.h"
 
 namespace {
 
 // The default settlement time: the last reel has landed, plus a little.
-double plainSettlement(const BoardController& board) {
+double plainSettlement(const FeatureHost& board) {
     return 1.05 * board.state().totalSpinTime;
 }
 
@@ -16,44 +15,77 @@ double plainSettlement(const BoardController& board) {
 // and the settlement once the runners are through.
 class CanyonSweep final : public BoardFeature {
   public:
+    explicit CanyonSweep(SweepView& view) : view_(view) {}
+
     static constexpr double kSuperImageMs = 800;
     static constexpr double kSweepMs = 1.1 * 1200;  // the runner sprite's pass, with a margin
 
-    void clearDisplay(BoardController&) override {}
+    void clearDisplay(FeatureHost&) override {}
 
-    void scheduleSettlement(BoardController& board, const StopPlan& plan) override {
+    void scheduleSettlement(FeatureHost& board, const StopPlan& plan) override {
         const double landed = board.state().totalSpinTime;
-        BoardTimers& timers = board.timers();
+        TimerGroup& timers = board.timers();
+        SweepView& view = view_;
         if (plan.feature != StopFeature::sweep) {
             timers.after(plainSettlement(board), [&board] { board.settleSpin(); });
             return;
         }
-        timers.after(landed, [&board] { board.presentation().showSuperImage(); });
-        timers.after(landed + kSuperImageMs, [&board] {
-            board.mutableCycle().applyTransform(board.context().random);
+        timers.after(landed, [&view] { view.showSuperImage(); });
+        timers.after(landed + kSuperImageMs, [&board, &view] {
+            board.applyTransform();
             const SpinResult& result = board.result();
-            board.presentation().runSweep(result.sweepRows, result.changedCells);
+            view.runSweep(result.sweepRows, result.changedCells);
         });
         timers.after(landed + kSuperImageMs + kSweepMs, [&board] { board.settleSpin(); });
     }
+
+    // One sound by the size of the win, in place of the others' line sound.
+    void soundWin(FeatureHost& board, const Settlement& settlement) override {
+        if (settlement.soundsWinSize)
+            board.playWinSound(winSizeSound(board.result().canyonWinSound));
+    }
+
+  private:
+    static std::string_view winSizeSound(CanyonWinSound size) {
+        switch (size) {
+            case CanyonWinSound::none:
+                return {};
+            case CanyonWinSound::small:
+                return BoardSound::open;
+            case CanyonWinSound::big:
+                return BoardSound::winBig;
+            case CanyonWinSound::huge:
+                return BoardSound::winHuge;
+        }
+        return {};
+    }
+
+    SweepView& view_;
 };
 
 // Deer: a fire column turns the spin into a super spin of held re-spins; only the last grid pays.
 class DeerSuperSpin final : public BoardFeature {
   public:
+    explicit DeerSuperSpin(SuperSpinView& view) : view_(view) {}
+
     static constexpr double kRespinDelayMs = 1200;
 
-    void clearDisplay(BoardController& board) override { board.presentation().hideFireStack(); }
+    void clearDisplay(FeatureHost&) override { view_.hideFireStack(); }
 
-    void scheduleSettlement(BoardController& board, const StopPlan& plan) override {
+    void scheduleSettlement(FeatureHost& board, const StopPlan& plan) override {
         board.timers().after(plainSettlement(board), [&board] { board.settleSpin(); });
         if (plan.startsSuperSpin) {
-            board.timers().after(board.state().firstLineSpinTime, [&board] { board.startSuperSpin(); });
+            board.timers().after(board.state().firstLineSpinTime, [this, &board] {
+                if (!board.startSuperSpin())
+                    return;
+                view_.setTintVisible(true);
+                view_.playSuperSpinEffect();
+            });
         }
     }
 
-    void beginSettlement(BoardController& board, const Settlement& settlement) override {
-        BoardPresentation& presentation = board.presentation();
+    void beginSettlement(FeatureHost& board, const Settlement& settlement) override {
+        SuperSpinView& presentation = view_;
         if (settlement.superSpinEnded) {
             // The last re-spin has landed: the tint and covers go before this grid is evaluated.
             presentation.setTintVisible(false);
@@ -73,7 +105,7 @@ class DeerSuperSpin final : public BoardFeature {
 
   private:
     // Every cell holding the fire symbol or the wild, the hidden cell included, gets its cover.
-    void coverHeldCells(BoardController& board) {
+    void coverHeldCells(FeatureHost& board) {
         const BoardModel& model = board.model();
         const SpinResult& result = board.result();
         for (int reel = 1; reel <= model.reels; ++reel) {
@@ -88,6 +120,7 @@ class DeerSuperSpin final : public BoardFeature {
         }
     }
 
+    SuperSpinView& view_;
     std::vector<Cover> covers_;
     TimerId superSpinTimerId_ = 0;
 };
@@ -95,42 +128,59 @@ class DeerSuperSpin final : public BoardFeature {
 // Jungle: a wild on reel 3 expands when the reels land; the settlement waits for the whole show.
 class JungleExpandingWild final : public BoardFeature {
   public:
+    explicit JungleExpandingWild(ExpandingWildView& view) : view_(view) {}
+
     static constexpr double kWildShowMs = 4000;  // delayTime of the wild cell sprites
     static constexpr double kHideWithoutWinMs = 1000;
 
-    void clearDisplay(BoardController& board) override { board.presentation().hideWildEffect(); }
+    void clearDisplay(FeatureHost&) override { view_.hideWildEffect(); }
 
-    void scheduleSettlement(BoardController& board, const StopPlan& plan) override {
+    void scheduleSettlement(FeatureHost& board, const StopPlan& plan) override {
         const double landed = board.state().totalSpinTime;
         if (plan.feature != StopFeature::expandingWild) {
             board.timers().after(plainSettlement(board), [&board] { board.settleSpin(); });
             return;
         }
-        board.timers().after(landed, [&board] {
-            board.mutableCycle().applyTransform(board.context().random);
-            board.presentation().showExpandingWild(board.result().changedCells);
+        board.timers().after(landed, [this, &board] {
+            board.applyTransform();
+            view_.showExpandingWild(board.result().changedCells);
         });
         board.timers().after(1.05 * (kWildShowMs + landed), [&board] { board.settleSpin(); });
     }
 
-    void endSettlement(BoardController& board) override {
+    void endSettlement(FeatureHost& board) override {
         const SpinResult& result = board.result();
         if (result.wildOnReelThree && result.winningLineIndex.empty()) {
-            board.timers().after(kHideWithoutWinMs, [&board] { board.presentation().hideWildEffect(); });
+            board.timers().after(kHideWithoutWinMs, [this] { view_.hideWildEffect(); });
         }
     }
+
+  private:
+    ExpandingWildView& view_;
 };
 
 }  // namespace
 
-std::unique_ptr<BoardFeature> makeBoardFeature(BoardFeatureKind kind) {
+namespace {
+
+// The feature's own view interface of view, or one that shows nothing.
+template <class View>
+View& viewAs(FeatureView& view) {
+    static View unseen;
+    auto* own = dynamic_cast<View*>(&view);
+    return own != nullptr ? *own : unseen;
+}
+
+}  // namespace
+
+std::unique_ptr<BoardFeature> makeBoardFeature(BoardFeatureKind kind, FeatureView& view) {
     switch (kind) {
         case BoardFeatureKind::Sweep:
-            return std::make_unique<CanyonSweep>();
+            return std::make_unique<CanyonSweep>(viewAs<SweepView>(view));
         case BoardFeatureKind::SuperSpin:
-            return std::make_unique<DeerSuperSpin>();
+            return std::make_unique<DeerSuperSpin>(viewAs<SuperSpinView>(view));
         case BoardFeatureKind::ExpandingWild:
-            return std::make_unique<JungleExpandingWild>();
+            return std::make_unique<JungleExpandingWild>(viewAs<ExpandingWildView>(view));
     }
     return nullptr;
 }

@@ -7,7 +7,7 @@
 
 #include "board/BoardLayout.h"
 #include "board/BoardPresentation.h"
-#include "board/BoardTimers.h"
+#include "platform/TimerGroup.h"
 #include "slots/SpinResult.h"
 
 struct GameContext;
@@ -22,9 +22,10 @@ struct ScreenParts {
     GameContext& context;
     const BoardLayout& layout;
     const BoardModel& model;
-    BoardTimers& timers;  // the screen's timers: cancelled when it goes
+    TimerGroup& timers;  // the screen's timers: cancelled when it goes
     ReelView& reels;
     DisplayObject* background = nullptr;  // set when the screen is built
+    bool live = false;                    // built and not stopped: only then do the feature calls act
 
     // Plays file on channel when sound is on, stopping the channel first if it plays.
     void playStopFirst(std::string_view file, int channel) const;
@@ -35,9 +36,14 @@ struct ScreenParts {
 };
 
 // The layers of the one feature that sets a board's screen apart, built at their places in the draw
-// order, and its part of the presentation (the feature calls). Each board's view overrides only its own.
-class BoardFeatureView : public FeaturePresentation {
+// order; each board's view also implements its feature's view interface.
+class BoardFeatureView {
   public:
+    virtual ~BoardFeatureView() = default;
+
+    // This view as its feature's view interface.
+    virtual FeatureView& view() = 0;
+
     // Between the background and the reel cells (the Deer tint).
     virtual void buildUnderReels(Group& /*group*/) {}
     // Right above the reel cells (the Deer covers and fire stack).

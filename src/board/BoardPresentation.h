@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/FeatureViews.h"
 #include "slots/SpinResult.h"
 
 // The eleven main buttons of a board, by their identifiers.
@@ -32,41 +33,18 @@ struct HudTexts {
     friend bool operator==(const HudTexts&, const HudTexts&) = default;
 };
 
-// A Deer cover over a held cell.
-enum class CoverKind { Fire, Wild };
-struct Cover {
-    CellRef cell;
-    CoverKind kind;
-    friend bool operator==(const Cover&, const Cover&) = default;
-};
-
-// What a board's screen does for the feature of its board. Every call returns at once and defaults to
-// nothing, so each board implements only its own.
-class FeaturePresentation {
-  public:
-    virtual ~FeaturePresentation() = default;
-
-    // Canyon: the super image over the landed reels; then the runners along rows, the grid already swept.
-    virtual void showSuperImage() {}
-    virtual void runSweep(std::span<const SweepRow> /*rows*/, std::span<const CellRef> /*changed*/) {}
-    // Deer: the purple tint, the super-spin effect (which also shows the fire stack), hiding the fire
-    // stack, and the covers over held cells.
-    virtual void setTintVisible(bool /*visible*/) {}
-    virtual void playSuperSpinEffect() {}
-    virtual void hideFireStack() {}
-    virtual void showCovers(std::span<const Cover> /*covers*/) {}
-    virtual void hideCovers(std::span<const Cover> /*covers*/) {}
-    // Jungle: the expanding wild over the grid already expanded (changed cells in order); hiding it.
-    virtual void showExpandingWild(std::span<const CellRef> /*changed*/) {}
-    virtual void hideWildEffect() {}
-};
-
 // What a board's screen does for the spin cycle. Every call returns at once: animations run on the
 // screen's own tweens and timers, and the cycle's timing is set by the controller alone. Sounds of the
 // reels, lines and features (line sound, Canyon super symbols, Jungle wild, channel 2 stop of the Deer
 // effect) are the screen's; the controller plays the cycle's own sounds.
-class BoardPresentation : public FeaturePresentation {
+class BoardPresentation {
   public:
+    virtual ~BoardPresentation() = default;
+
+    // The view of the board's feature: it implements that feature's own view interface (SweepView,
+    // SuperSpinView or ExpandingWildView). It lives as long as the presentation.
+    virtual FeatureView& featureView() = 0;
+
     // Reels: start moving towards grid; land at once on grid (the clock-driven stop).
     virtual void startReels(const Grid& grid) = 0;
     virtual void stopReels(const Grid& grid) = 0;

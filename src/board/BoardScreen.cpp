@@ -47,12 +47,14 @@ void BoardScreen::build(Group& view, BoardController& controller) {
     lines_.build(view);
     hud_.buildCountdown(view);
     built_ = true;
+    parts_.live = !stopped_;
 }
 
 void BoardScreen::stop() {
     if (stopped_)
         return;
     stopped_ = true;
+    parts_.live = false;
     timers_.cancelAll();
     reels_.halt();
     lines_.stopCycle();
@@ -102,49 +104,8 @@ void BoardScreen::stopLineCycle() {
     lines_.stopCycle();
 }
 
-void BoardScreen::showSuperImage() {
-    if (live())
-        feature_->showSuperImage();
-}
-
-void BoardScreen::runSweep(std::span<const SweepRow> rows, std::span<const CellRef> changed) {
-    if (live())
-        feature_->runSweep(rows, changed);
-}
-
-void BoardScreen::setTintVisible(bool visible) {
-    if (live())
-        feature_->setTintVisible(visible);
-}
-
-void BoardScreen::playSuperSpinEffect() {
-    if (live())
-        feature_->playSuperSpinEffect();
-}
-
-void BoardScreen::hideFireStack() {
-    if (live())
-        feature_->hideFireStack();
-}
-
-void BoardScreen::showCovers(std::span<const Cover> covers) {
-    if (live())
-        feature_->showCovers(covers);
-}
-
-void BoardScreen::hideCovers(std::span<const Cover> covers) {
-    if (live())
-        feature_->hideCovers(covers);
-}
-
-void BoardScreen::showExpandingWild(std::span<const CellRef> changed) {
-    if (live())
-        feature_->showExpandingWild(changed);
-}
-
-void BoardScreen::hideWildEffect() {
-    if (live())
-        feature_->hideWildEffect();
+FeatureView& BoardScreen::featureView() {
+    return feature_->view();
 }
 
 void BoardScreen::setHud(const HudTexts& texts) {

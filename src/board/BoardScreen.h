@@ -7,10 +7,10 @@
 #include "board/BoardHud.h"
 #include "board/BoardLayout.h"
 #include "board/BoardPresentation.h"
-#include "board/BoardTimers.h"
 #include "board/CellHighlights.h"
 #include "board/ReelView.h"
 #include "board/WinLines.h"
+#include "platform/TimerGroup.h"
 
 struct GameContext;
 class BoardController;
@@ -47,15 +47,8 @@ class BoardScreen final : public BoardPresentation {
     void highlightCell(const WinningCell& cell) override;
     void showWinningLines(std::span<const int> lines, std::span<const int> counts) override;
     void stopLineCycle() override;
-    void showSuperImage() override;
-    void runSweep(std::span<const SweepRow> rows, std::span<const CellRef> changed) override;
-    void setTintVisible(bool visible) override;
-    void playSuperSpinEffect() override;
-    void hideFireStack() override;
-    void showCovers(std::span<const Cover> covers) override;
-    void hideCovers(std::span<const Cover> covers) override;
-    void showExpandingWild(std::span<const CellRef> changed) override;
-    void hideWildEffect() override;
+    // The board's feature view; its calls do nothing before build and after stop.
+    FeatureView& featureView() override;
     void setHud(const HudTexts& texts) override;
     void setLevel(int level, double fillRatio) override;
     void setCountdownText(std::string_view text) override;
@@ -84,7 +77,7 @@ class BoardScreen final : public BoardPresentation {
     GameContext& context_;
     const BoardLayout& layout_;
     const BoardModel& model_;
-    BoardTimers timers_;
+    TimerGroup timers_;
     ReelView reels_;
     CellHighlights highlights_;
     WinLines lines_;

@@ -69,6 +69,8 @@ void CanyonSweepView::buildOverFrame(Group& group) {
 }
 
 void CanyonSweepView::showSuperImage() {
+    if (!parts_.live)
+        return;
     if (superImage_ == nullptr)
         return;
     parts_.shakeBackground(kShakeMs);
@@ -86,6 +88,8 @@ void CanyonSweepView::showSuperImage() {
 }
 
 void CanyonSweepView::runSweep(std::span<const SweepRow> rows, std::span<const CellRef> changed) {
+    if (!parts_.live)
+        return;
     if (runners_.empty())
         return;
     parts_.playStopFirst(BoardSound::superSpinBackCanyon, kEffectChannel);

@@ -10,9 +10,11 @@ class Sprite;
 // The Canyon feature on screen: the super image over the landed reels, then one runner (a sprite over
 // a back image) per row of reel 1 holding the super symbol, crossing the screen from its left edge to
 // its right edge in 1200 ms while the cells it passes turn into the super symbol.
-class CanyonSweepView final : public BoardFeatureView {
+class CanyonSweepView final : public BoardFeatureView, public SweepView {
   public:
     explicit CanyonSweepView(ScreenParts& parts) : parts_(parts) {}
+
+    FeatureView& view() override { return *this; }
 
     // The back images, the runner sprites (one per cell of reel 1, hidden cell included, parked at the
     // left edge) and the super image, all transparent.

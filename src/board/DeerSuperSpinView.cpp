@@ -85,11 +85,15 @@ void DeerSuperSpinView::buildOverFrame(Group& group) {
 }
 
 void DeerSuperSpinView::setTintVisible(bool visible) {
+    if (!parts_.live)
+        return;
     if (tint_ != nullptr)
         tint_->isVisible = visible;
 }
 
 void DeerSuperSpinView::playSuperSpinEffect() {
+    if (!parts_.live)
+        return;
     if (sprite_ == nullptr)
         return;
     parts_.shakeBackground(kShakeMs);
@@ -107,6 +111,8 @@ void DeerSuperSpinView::playSuperSpinEffect() {
 }
 
 void DeerSuperSpinView::hideFireStack() {
+    if (!parts_.live)
+        return;
     if (fireStack_ != nullptr)
         fireStack_->alpha = 0;
 }
@@ -132,10 +138,14 @@ void DeerSuperSpinView::setCovers(std::span<const Cover> covers, double alpha) {
 }
 
 void DeerSuperSpinView::showCovers(std::span<const Cover> covers) {
+    if (!parts_.live)
+        return;
     setCovers(covers, 1);
 }
 
 void DeerSuperSpinView::hideCovers(std::span<const Cover> covers) {
+    if (!parts_.live)
+        return;
     setCovers(covers, 0);
 }
 

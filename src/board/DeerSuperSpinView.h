@@ -11,9 +11,11 @@ class Sprite;
 // The Deer super spin on screen: the purple tint over the background for the whole super spin, the
 // fire and wild covers over the held cells, the fire stack over reel 1 from the first effect to the
 // next spin that is not a re-spin, and the super-spin sprite played once (1200 ms) with a shake.
-class DeerSuperSpinView final : public BoardFeatureView {
+class DeerSuperSpinView final : public BoardFeatureView, public SuperSpinView {
   public:
     explicit DeerSuperSpinView(ScreenParts& parts) : parts_(parts) {}
+
+    FeatureView& view() override { return *this; }
 
     // The tint: a full-screen rectangle of RoulettePurple at 30 % opacity, hidden.
     void buildUnderReels(Group& group) override;

@@ -86,6 +86,8 @@ Sprite* JungleWildView::cellSprite(int reel, int cell) const {
 }
 
 void JungleWildView::showExpandingWild(std::span<const CellRef> changed) {
+    if (!parts_.live)
+        return;
     if (back_ == nullptr)
         return;
     parts_.playStopFirst(BoardSound::wildJungle, kWildChannel);
@@ -122,6 +124,8 @@ bool JungleWildView::isShowing() const {
 }
 
 void JungleWildView::hideWildEffect() {
+    if (!parts_.live)
+        return;
     if (!isShowing())
         return;
     back_->alpha = 0;

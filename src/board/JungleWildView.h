@@ -11,12 +11,14 @@ class Sprite;
 // three reels wide and the wild header; reel 3 turns wild at once and the single wilds of reels 2, 4
 // and 5 follow a second apart, each with its sound and its cell's burst sprite. The layers stay until
 // the next spin starts (or 1000 ms after a settlement without a winning line).
-class JungleWildView final : public BoardFeatureView {
+class JungleWildView final : public BoardFeatureView, public ExpandingWildView {
   public:
     // A quarter of the 4000 ms show: the step between the single wilds.
     static constexpr double kStepMs = 4000.0 / 4;
 
     explicit JungleWildView(ScreenParts& parts) : parts_(parts) {}
+
+    FeatureView& view() override { return *this; }
 
     // The back sprite, the front sprite, the header (all transparent) and one burst sprite per cell
     // resting on its last (empty) frame.

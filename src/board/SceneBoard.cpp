@@ -48,3 +48,11 @@ void SceneBoard::hide(const SceneEvent& event) {
     }
     ctx_.scenes->removeScene(controller_.data().sceneName);
 }
+
+void SceneBoard::covered(const SceneEvent&) {
+    controller_.onCovered();
+}
+
+void SceneBoard::uncovered(const SceneEvent& event) {
+    controller_.onUncovered(event.requestedAt);
+}

@@ -12,7 +12,8 @@ struct GameContext;
 // board (the controller's records take their initial values, multitouch is switched on); create
 // builds the screen; show, once complete, starts the per-frame updates and the opening sound; hide,
 // as it starts, stops the controller and every animation of the screen, and once complete the scene
-// removes itself, so every visit starts afresh. While it exists the driver's state has a "board"
+// removes itself, so every visit starts afresh. While an overlay covers it, its pending next spin and
+// review prompt wait. While it exists the driver's state has a "board"
 // field (null once it is gone).
 class SceneBoard : public Scene {
   public:
@@ -22,6 +23,8 @@ class SceneBoard : public Scene {
     void create(const SceneEvent& event) override;
     void show(const SceneEvent& event) override;
     void hide(const SceneEvent& event) override;
+    void covered(const SceneEvent& event) override;
+    void uncovered(const SceneEvent& event) override;
 
     BoardController& controller() { return controller_; }
     const BoardScreen& screen() const { return screen_; }

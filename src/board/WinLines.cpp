@@ -43,7 +43,12 @@ std::vector<Point> linePath(const BoardLayout& layout, const BoardModel& model, 
 
 WinLines::WinLines(GameContext& context, const BoardLayout& layout, const BoardModel& model, Random& random,
                    double eachLineTime)
-    : context_(context), layout_(layout), model_(model), random_(random), eachLineTime_(eachLineTime) {
+    : context_(context),
+      layout_(layout),
+      model_(model),
+      random_(random),
+      eachLineTime_(eachLineTime),
+      cycle_(context.runtime) {
     const int lines = model.totalLineBet;
     const bool boxed = layout.id == BoardId::Canyon;
     for (int line = 1; line <= lines; ++line) {
@@ -86,7 +91,7 @@ void WinLines::show(std::span<const int> lines, std::span<const int> counts) {
     if (lines_.size() == 1)
         return;
     currentLineIndex_ = 1;
-    timer_ = context_.runtime.performWithDelay(
+    cycle_.after(
         eachLineTime_, [this] { next(); }, 0);
 }
 
@@ -123,9 +128,7 @@ void WinLines::draw(std::size_t index) {
 }
 
 void WinLines::stopCycle() {
-    if (timer_ != 0)
-        context_.runtime.cancel(timer_);
-    timer_ = 0;
+    cycle_.cancelAll();
 }
 
 void WinLines::clear() {

@@ -5,7 +5,7 @@
 
 #include "board/BoardLayout.h"
 #include "platform/Geometry.h"
-#include "platform/Runtime.h"
+#include "platform/TimerGroup.h"
 
 struct GameContext;
 class Group;
@@ -45,7 +45,7 @@ class WinLines {
     int shownLine() const { return shownLine_; }
     // The drawn polyline, or nullptr.
     const Line* drawnLine() const { return drawn_; }
-    bool isCycling() const { return timer_ != 0; }
+    bool isCycling() const { return cycle_.pendingCount() > 0; }
 
   private:
     void draw(std::size_t index);
@@ -64,5 +64,5 @@ class WinLines {
     std::vector<int> lines_;
     std::vector<int> counts_;
     std::size_t currentLineIndex_ = 0;  // 0-based index of the next line to draw
-    TimerId timer_ = 0;
+    TimerGroup cycle_;                  // the one repeating timer of the cycle
 };

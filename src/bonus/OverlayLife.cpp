@@ -6,26 +6,16 @@
 #include "platform/SceneNavigator.h"
 #include "platform/Stage.h"
 
-void resumeSharedTimers(GameContext& ctx) {
-    const SharedTimers& shared = ctx.sharedTimers;
-    for (const TimerId id : {shared.showReviewPageTimerId, shared.autospinTimerId, shared.freespinTimerId}) {
-        if (id != 0)
-            ctx.runtime.resume(id);
-    }
-}
-
-OverlayLife::OverlayLife(GameContext& ctx, std::string_view scene) : ctx_(ctx), scene_(scene) {}
+OverlayLife::OverlayLife(GameContext& ctx, std::string_view scene)
+    : ctx_(ctx), scene_(scene), timers_(ctx.runtime) {}
 
 OverlayLife::~OverlayLife() {
     stopAll();
     withdrawState();
-    resumeOnce();
 }
 
 TimerId OverlayLife::after(double ms, std::function<void()> fn) {
-    const TimerId id = ctx_.runtime.performWithDelay(ms, std::move(fn));
-    timers_.push_back(id);
-    return id;
+    return timers_.after(ms, std::move(fn));
 }
 
 void OverlayLife::tween(DisplayObject& object, double alpha, double timeMs, double delayMs) {
@@ -54,7 +44,6 @@ void OverlayLife::close() {
     if (closing_)
         return;
     closing_ = true;
-    resumeOnce();
     // Only while it is still ours: a go-to or another overlay may have hidden it in the meantime.
     if (ctx_.scenes->overlayName() == scene_)
         ctx_.scenes->hideOverlay();
@@ -63,9 +52,6 @@ void OverlayLife::close() {
 void OverlayLife::hiding() {
     closing_ = true;
     stopAll();
-    // Hidden by something else (the board being left, another overlay): the board's pending spin
-    // must not stay paused for ever.
-    resumeOnce();
     withdrawState();
 }
 
@@ -73,17 +59,8 @@ void OverlayLife::hidden() {
     ctx_.scenes->removeScene(scene_);
 }
 
-void OverlayLife::resumeOnce() {
-    if (resumed_)
-        return;
-    resumed_ = true;
-    resumeSharedTimers(ctx_);
-}
-
 void OverlayLife::stopAll() {
-    for (const TimerId id : timers_)
-        ctx_.runtime.cancel(id);
-    timers_.clear();
+    timers_.cancelAll();
     if (ctx_.stage != nullptr) {
         for (const TweenId id : tweens_)
             ctx_.stage->transitions().cancel(id);

@@ -7,20 +7,16 @@
 #include <vector>
 
 #include "platform/Runtime.h"
+#include "platform/TimerGroup.h"
 #include "platform/Transitions.h"
 
 struct GameContext;
 class DisplayObject;
 
-// Resumes each of the board's paused next-spin and review-prompt timers that is set
-// (showReviewPageTimerId, autospinTimerId, freespinTimerId, in that order). A handle of a timer that
-// has gone, or that is not paused, is left alone.
-void resumeSharedTimers(GameContext& ctx);
-
 // What every bonus overlay does the same way: it keeps the timers and tweens it starts so that nothing
-// outlives its screen, resumes the board's shared timers exactly once however it goes away, hides
-// itself on close and asks to be removed once hidden, so every opening starts afresh. It also owns
-// the headless state field "overlayState" while its overlay is up. Typical use by a scene:
+// outlives its screen, hides itself on close and asks to be removed once hidden, so every opening
+// starts afresh. The board beneath waits for it by itself: it is told it is covered and uncovered. It
+// also owns the headless state field "overlayState" while its overlay is up. Typical use by a scene:
 //   create:    life.publishState([this] { return state(); });  life.after(ms, ...);
 //   show Did:  closeTimer = life.after(closeMs, [this] { life.close(); });
 //   hide Will: life.hiding();    hide Did: life.hidden();
@@ -29,8 +25,7 @@ class OverlayLife {
     OverlayLife(GameContext& ctx, std::string_view scene);
     OverlayLife(const OverlayLife&) = delete;
     OverlayLife& operator=(const OverlayLife&) = delete;
-    // Stops what is still running, withdraws the state field if it is still this overlay's, and
-    // resumes the shared timers if nothing has yet (an overlay removed while it was up).
+    // Stops what is still running and withdraws the state field if it is still this overlay's.
     ~OverlayLife();
 
     // Runs fn once after ms unless the overlay goes away first.
@@ -43,28 +38,25 @@ class OverlayLife {
     // Makes "overlayState" of the headless state report state() while this overlay is up.
     void publishState(std::function<nlohmann::json()> state);
 
-    // Resumes the shared timers (once for the whole life) and hides the overlay. A second call, or a
-    // call after the overlay has been hidden by something else, does nothing.
+    // Hides the overlay. A second call, or a call after the overlay has been hidden by something
+    // else, does nothing.
     void close();
     // True once close has run or the overlay is going away: input and timers should do nothing then.
     bool isClosing() const { return closing_; }
 
-    // The scene's hide (Will): stops every timer and tween, resumes the shared timers if close has
-    // not, and withdraws the state field.
+    // The scene's hide (Will): stops every timer and tween and withdraws the state field.
     void hiding();
     // The scene's hide (Did): asks the scene manager to forget the scene.
     void hidden();
 
   private:
-    void resumeOnce();
     void stopAll();
     void withdrawState();
 
     GameContext& ctx_;
     std::string scene_;
-    std::vector<TimerId> timers_;
+    TimerGroup timers_;
     std::vector<TweenId> tweens_;
     bool closing_ = false;
-    bool resumed_ = false;
     bool ownsState_ = false;
 };

@@ -48,18 +48,25 @@ bool Runtime::pause(TimerId id) {
     if (it == timers_.end() || it->second.paused)
         return false;
     it->second.paused = true;
+    it->second.pausedAt = now_;
     it->second.remaining = std::max(0.0, it->second.due - now_);
     ++it->second.generation;  // its queue entry goes stale
     return true;
 }
 
 bool Runtime::resume(TimerId id) {
+    return resume(id, now_);
+}
+
+bool Runtime::resume(TimerId id, double sinceMs) {
     const auto it = timers_.find(id);
     if (it == timers_.end() || !it->second.paused)
         return false;
     it->second.paused = false;
     Timer& timer = it->second;
-    timer.due = now_ + timer.remaining;
+    // Never from before the pause, nor from the future.
+    const double since = std::clamp(sinceMs, timer.pausedAt, now_);
+    timer.due = since + timer.remaining;
     timer.origin = timer.due - (timer.runs + 1) * timer.interval;
     schedule(id, timer);
     return true;

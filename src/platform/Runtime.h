@@ -52,6 +52,9 @@ class Runtime {
     bool pause(TimerId id);
     // Restarts a paused timer with the time it had left. False when it is not paused.
     bool resume(TimerId id);
+    // Restarts a paused timer as if from sinceMs (clamped between its pause and now): for a wait that
+    // ended earlier in the frame. A timer whose time has passed by then fires at the next frame's start.
+    bool resume(TimerId id, double sinceMs);
     // Removes a timer; safe on a finished or unknown timer (returns false then).
     bool cancel(TimerId id);
     // True while the timer will still fire (paused timers included).
@@ -85,7 +88,8 @@ class Runtime {
         // that they do not drift from a one-shot timer set for the same moment.
         double origin = 0;
         int runs = 0;
-        double remaining = 0;    // when paused
+        double remaining = 0;  // when paused
+        double pausedAt = 0;
         int iterationsLeft = 1;  // 0: forever
         bool paused = false;
         std::uint64_t generation = 0;

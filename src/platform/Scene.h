@@ -16,10 +16,15 @@ struct SceneEvent {
     Group& view;
     const nlohmann::json& params;
     ScenePhase phase;
+    // For covered and uncovered: when (ms on the runtime's clock) the request that caused it was made.
+    // Requests take effect at the end of the frame; what waited can go on from the moment it was asked.
+    double requestedAt = 0;
 };
 
 // A scene of the scene manager. Built on its first request; create builds its view once per build;
 // show and hide come twice each (Will, then Did); destroy comes before the view is destroyed.
+// covered and uncovered (phase Did, the params of the scene's own request) come in pairs to the
+// current scene while an overlay is over it; see SceneManager for when.
 class Scene {
   public:
     virtual ~Scene() = default;
@@ -27,6 +32,10 @@ class Scene {
     virtual void show(const SceneEvent&) {}
     virtual void hide(const SceneEvent&) {}
     virtual void destroy(const SceneEvent&) {}
+    // An overlay has come over this scene: what should wait for it (a pending next step) pauses.
+    virtual void covered(const SceneEvent&) {}
+    // The overlay that covered this scene has gone, or this scene is about to be left beneath it.
+    virtual void uncovered(const SceneEvent&) {}
 };
 
 // Makes a fresh scene; the catalogue holds one per name.

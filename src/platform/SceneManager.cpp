@@ -12,9 +12,10 @@ SceneManager::SceneManager(Stage& stage, Runtime& runtime) : stage_(stage), runt
 
 SceneManager::~SceneManager() {
     runtime_.removeFrameCallback(frameEnd_);
+    covered_.clear();  // closing down: nothing beneath is to go on
     // Scenes go before their views, each hearing destroy, so none outlives the stage it draws on.
     while (!scenes_.empty()) {
-        doRemove(scenes_.begin()->first);
+        doRemove(scenes_.begin()->first, runtime_.msSinceStart());
     }
 }
 
@@ -27,20 +28,23 @@ bool SceneManager::isDefined(const std::string& name) const {
 }
 
 void SceneManager::gotoScene(std::string_view name, SceneEffect effect, int timeMs, nlohmann::json params) {
-    requests_.push_back({Request::Goto, std::string(name), effect, timeMs, std::move(params), true});
+    requests_.push_back(
+        {Request::Goto, std::string(name), effect, timeMs, std::move(params), true, runtime_.msSinceStart()});
 }
 
 void SceneManager::showOverlay(std::string_view name, OverlayOptions options) {
     requests_.push_back({Request::ShowOverlay, std::string(name), options.effect, options.time,
-                         std::move(options.params), options.isModal});
+                         std::move(options.params), options.isModal, runtime_.msSinceStart()});
 }
 
 void SceneManager::hideOverlay(SceneEffect, int) {
-    requests_.push_back({Request::HideOverlay, "", SceneEffect::None, 0, nullptr, true});
+    requests_.push_back(
+        {Request::HideOverlay, "", SceneEffect::None, 0, nullptr, true, runtime_.msSinceStart()});
 }
 
 void SceneManager::removeScene(std::string_view name) {
-    requests_.push_back({Request::Remove, std::string(name), SceneEffect::None, 0, nullptr, true});
+    requests_.push_back(
+        {Request::Remove, std::string(name), SceneEffect::None, 0, nullptr, true, runtime_.msSinceStart()});
 }
 
 Group* SceneManager::viewOf(const std::string& name) const {
@@ -58,8 +62,9 @@ SceneManager::Built* SceneManager::build(const std::string& name, bool overlay,
         return request.kind == Request::Remove && request.name == name;
     });
     if (pending != requests_.end()) {
+        const double requestedAt = pending->madeAt;
         requests_.erase(pending);
-        doRemove(name);
+        doRemove(name, requestedAt);
     }
     auto it = scenes_.find(name);
     if (it == scenes_.end()) {
@@ -86,12 +91,13 @@ SceneManager::Built* SceneManager::build(const std::string& name, bool overlay,
     return &b;
 }
 
-void SceneManager::send(const std::string& name, void (Scene::*event)(const SceneEvent&), ScenePhase phase) {
+void SceneManager::send(const std::string& name, void (Scene::*event)(const SceneEvent&), ScenePhase phase,
+                        double requestedAt) {
     const auto it = scenes_.find(name);
     if (it == scenes_.end())
         return;
     Built& b = it->second;
-    (b.scene.get()->*event)(SceneEvent{*b.view, b.params, phase});
+    (b.scene.get()->*event)(SceneEvent{*b.view, b.params, phase, requestedAt});
 }
 
 void SceneManager::setLook(Group* view, double alpha, double scale) {
@@ -108,7 +114,7 @@ void SceneManager::doGoto(const Request& r) {
     if (transition_)
         finishTransition();
     if (!overlay_.empty())
-        doHideOverlay();
+        doHideOverlay(r.madeAt);
     if (r.name == current_)
         return;
     Built* to = build(r.name, false, r.params);
@@ -136,10 +142,11 @@ void SceneManager::doShowOverlay(const Request& r) {
     if (transition_)
         finishTransition();
     if (!overlay_.empty())
-        doHideOverlay();
+        doHideOverlay(r.madeAt);
     Built* b = build(r.name, true, r.params);
     if (b == nullptr)
         return;
+    cover(r.madeAt);
     stage_.setOverlayModal(r.modal);
     stage_.input().cancelAll();  // fingers on the scene beneath end here
     setLook(b->view, 1, 1);
@@ -156,7 +163,7 @@ void SceneManager::doShowOverlay(const Request& r) {
     stepTransition(runtime_.msSinceStart());
 }
 
-void SceneManager::doHideOverlay() {
+void SceneManager::doHideOverlay(double requestedAt) {
     if (overlay_.empty())
         return;
     if (transition_ && transition_->overlay)
@@ -168,9 +175,26 @@ void SceneManager::doHideOverlay() {
         view->isVisible = false;
     overlay_.clear();
     send(name, &Scene::hide, ScenePhase::Did);
+    if (overlay_.empty())
+        uncover(requestedAt);
 }
 
-void SceneManager::doRemove(std::string name) {
+void SceneManager::cover(double requestedAt) {
+    if (!covered_.empty() || current_.empty() || !scenes_.count(current_))
+        return;
+    covered_ = current_;
+    send(covered_, &Scene::covered, ScenePhase::Did, requestedAt);
+}
+
+void SceneManager::uncover(double requestedAt) {
+    if (covered_.empty())
+        return;
+    const std::string name = std::move(covered_);
+    covered_.clear();
+    send(name, &Scene::uncovered, ScenePhase::Did, requestedAt);
+}
+
+void SceneManager::doRemove(std::string name, double requestedAt) {
     auto it = scenes_.find(name);
     if (it == scenes_.end())
         return;
@@ -186,12 +210,16 @@ void SceneManager::doRemove(std::string name) {
     Group* view = it->second.view;
     std::unique_ptr<Scene> scene = std::move(it->second.scene);
     scenes_.erase(it);
-    scene.reset();  // the scene first, as it may still touch its view
+    if (covered_ == name)
+        covered_.clear();  // a scene removed beneath the overlay hears no more
+    scene.reset();         // the scene first, as it may still touch its view
     view->removeSelf();
     if (current_ == name)
         current_.clear();
-    if (overlay_ == name)
+    if (overlay_ == name) {
         overlay_.clear();
+        uncover(requestedAt);
+    }
 }
 
 void SceneManager::stepTransition(double now) {
@@ -263,10 +291,10 @@ void SceneManager::applyRequests() {
                     doShowOverlay(r);
                     break;
                 case Request::HideOverlay:
-                    doHideOverlay();
+                    doHideOverlay(r.madeAt);
                     break;
                 case Request::Remove:
-                    doRemove(r.name);
+                    doRemove(r.name, r.madeAt);
                     break;
             }
             continue;

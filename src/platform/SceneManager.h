@@ -25,8 +25,17 @@ class Stage;
 // the new scene's show Will, the transition, the old scene's hide Did, the new scene's show Did. A
 // go-to while an overlay is shown first hides the overlay. Fade: the old view fades out in the first
 // half of the time, the new one fades in in the second; zoom-out-then-in shrinks the old view to the
-// centre, then grows the new one. Touches reach nothing while a transition runs; a request that
-// comes during one first completes it (its Did events run), then takes effect.
+// centre, then grows the new one.
+//
+// Covered and uncovered: the current scene hears covered when an overlay is shown over it, before the
+// overlay's show Will, and uncovered once the overlay has gone: after the overlay's hide Did, or when
+// the overlay scene is removed while shown: one pair per overlay, so an overlay that replaces another
+// uncovers the scene after the old one's hide Did and covers it again before the new one's show Will.
+// A go-to under an overlay first hides the overlay, so the old scene is uncovered before its hide Will. A
+// scene removed while covered hears destroy only. Both events carry when the request behind them was made, so
+// that what waited can go on from that moment rather than the frame's end. Touches reach nothing while a
+// transition runs; a request that comes during one first completes it (its Did events run), then takes
+// effect.
 class SceneManager : public SceneNavigator {
   public:
     SceneManager(Stage& stage, Runtime& runtime);
@@ -66,6 +75,7 @@ class SceneManager : public SceneNavigator {
         int time = 0;
         nlohmann::json params;
         bool modal = true;
+        double madeAt = 0;  // the clock when it was made
     };
     struct Transition {
         bool overlay = false;
@@ -76,11 +86,17 @@ class SceneManager : public SceneNavigator {
     };
 
     Built* build(const std::string& name, bool overlay, const nlohmann::json& params);
-    void send(const std::string& name, void (Scene::*event)(const SceneEvent&), ScenePhase phase);
+    void send(const std::string& name, void (Scene::*event)(const SceneEvent&), ScenePhase phase,
+              double requestedAt = 0);
     void doGoto(const Request& r);
     void doShowOverlay(const Request& r);
-    void doHideOverlay();
-    void doRemove(std::string name);  // by value: callers may pass a key it erases
+    // requestedAt: when the request that hides it was made.
+    void doHideOverlay(double requestedAt);
+    void doRemove(std::string name, double requestedAt);  // by value: callers may pass a key it erases
+    // Tells the current scene it is covered, once per overlay that comes over it.
+    void cover(double requestedAt);
+    // Tells the covered scene, if it is still built, that nothing covers it any more.
+    void uncover(double requestedAt);
     void stepTransition(double now);
     void finishTransition();
     void setLook(Group* view, double alpha, double scale);
@@ -93,6 +109,7 @@ class SceneManager : public SceneNavigator {
     std::optional<Transition> transition_;
     std::string current_;
     std::string overlay_;
+    std::string covered_;  // the scene told it is covered and not yet uncovered
     FrameCallbackId frameEnd_ = 0;
     bool applying_ = false;
 };

@@ -9,13 +9,12 @@
 using nlohmann::json;
 
 SandboxStore::SandboxStore(Runtime& runtime, UtilityLoadsave& files, ProductList list)
-    : runtime_(runtime), files_(files), list_(list) {
+    : runtime_(runtime), files_(files), list_(list), timers_(runtime) {
     load();
 }
 
 SandboxStore::~SandboxStore() {
-    for (const TimerId timer : timers_)
-        runtime_.cancel(timer);
+    timers_.cancelAll();
     presenter_->hide();
 }
 
@@ -180,20 +179,18 @@ bool SandboxStore::isUnfinished(const std::string& id) const {
 }
 
 void SandboxStore::deliver(Transaction transaction, TransactionHandler handler, bool onlyIfUnfinished) {
-    std::erase_if(timers_, [this](TimerId timer) { return !runtime_.isPending(timer); });
-    timers_.push_back(runtime_.performWithDelay(
-        kReportDelayMs,
-        [this, transaction = std::move(transaction), handler = std::move(handler), onlyIfUnfinished] {
-            if (onlyIfUnfinished && !isUnfinished(transaction.identifier))
-                return;
-            seen_.push_back({{"state", transactionStateName(transaction.state)},
-                             {"product", transaction.productIdentifier},
-                             {"id", transaction.identifier}});
-            // Reports of a purchase go to the handler of the latest init.
-            const TransactionHandler to = handler ? handler : handler_;  // a copy: the handler may init again
-            if (to)
-                to(transaction);
-        }));
+    timers_.after(kReportDelayMs, [this, transaction = std::move(transaction), handler = std::move(handler),
+                                   onlyIfUnfinished] {
+        if (onlyIfUnfinished && !isUnfinished(transaction.identifier))
+            return;
+        seen_.push_back({{"state", transactionStateName(transaction.state)},
+                         {"product", transaction.productIdentifier},
+                         {"id", transaction.identifier}});
+        // Reports of a purchase go to the handler of the latest init.
+        const TransactionHandler to = handler ? handler : handler_;  // a copy: the handler may init again
+        if (to)
+            to(transaction);
+    });
 }
 
 void SandboxStore::load() {

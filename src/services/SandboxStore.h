@@ -11,6 +11,7 @@
 
 #include "app/Store.h"
 #include "platform/Runtime.h"
+#include "platform/TimerGroup.h"
 #include "services/ShopCatalogue.h"
 
 class UtilityLoadsave;
@@ -108,6 +109,6 @@ class SandboxStore : public Store {
     std::vector<Payment> unfinished_;
     std::map<std::string, std::string> owned_;  // Android: product -> transaction id
     std::optional<Transaction> lastPurchase_;
-    std::vector<TimerId> timers_;
+    TimerGroup timers_;
     nlohmann::json seen_ = nlohmann::json::array();
 };

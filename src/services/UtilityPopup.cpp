@@ -5,6 +5,7 @@
 #include "platform/Alerts.h"
 #include "platform/Device.h"
 #include "platform/Runtime.h"
+#include "platform/TimerGroup.h"
 #include "services/UtilityAnalytics.h"
 
 namespace {
@@ -26,10 +27,10 @@ bool UtilityPopup::shouldShowReview(std::int64_t win, int lines, int level) {
     return true;
 }
 
-void UtilityPopup::generateReviewPopup() {
+void UtilityPopup::generateReviewPopup(TimerGroup* waiting) {
     // The boards ask only between spins, but a spin scheduled meanwhile must wait for the answer.
-    context_.runtime.pause(context_.sharedTimers.autospinTimerId);
-    context_.runtime.pause(context_.sharedTimers.freespinTimerId);
+    if (waiting != nullptr)
+        waiting->pauseAll();
     context_.analytics->logAdPageOpen("Review");
     context_.alerts->showAlert(kTitle, kMessage, {kRate, kRemindLater, kNoThanks},
                                [this](int buttonIndex) { onCompleteForRate(buttonIndex); });

@@ -28,9 +28,9 @@ class UtilityPopup final : public ReviewPrompt {
     // true it records the spin counter as the grant and saves; on false it changes nothing.
     bool shouldShowReview(std::int64_t win, int lines, int level) override;
 
-    // Pauses the board's pending auto-spin and free-spin timers, reports openAdPage_Review and shows the
-    // dialog; its answer goes to onCompleteForRate. Nothing happens without an alert service.
-    void generateReviewPopup() override;
+    // Pauses the timers of waiting (the board's pending auto spin or free spin), reports
+    // openAdPage_Review and shows the dialog; its answer goes to onCompleteForRate and resumes nothing.
+    void generateReviewPopup(TimerGroup* waiting = nullptr) override;
 
     // The dialog's answer: Rate (showReview off, saved, reported, store page opened), Remind Me Later
     // (reported only) or No, Thanks (showReview off, saved, reported). Other indices do nothing.

@@ -12,9 +12,15 @@
 #include "support/Fakes.h"
 
 // Records every call with the virtual time it came at, and keeps the state the calls leave.
-class RecordingPresentation final : public BoardPresentation {
+class RecordingPresentation final : public BoardPresentation,
+                                    public SweepView,
+                                    public SuperSpinView,
+                                    public ExpandingWildView {
   public:
     explicit RecordingPresentation(const Runtime& runtime) : runtime_(runtime) {}
+
+    // Every board's feature view at once.
+    FeatureView& featureView() override { return *this; }
 
     struct Call {
         double at;

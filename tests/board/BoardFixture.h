@@ -127,13 +127,10 @@ struct BoardTest : ::testing::Test {
         board->SpinEvent(TouchPhase::Press);
         board->SpinEvent(TouchPhase::Release);
     }
-    // What an overlay does when it closes: resume each shared timer that is set.
+    // An overlay closes: the board beneath is uncovered.
     void closeOverlay() {
         scenes.shown.clear();
-        for (TimerId id : {context.sharedTimers.showReviewPageTimerId, context.sharedTimers.autospinTimerId,
-                           context.sharedTimers.freespinTimerId})
-            if (id != 0)
-                runtime.resume(id);
+        board->onUncovered();
     }
     // Advances time, closing every overlay that opens, until the board is idle (buttons back) or ms pass.
     void playUntilIdle(double ms = 600'000) {

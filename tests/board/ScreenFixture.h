@@ -88,13 +88,10 @@ struct ScreenTest : UiFixture {
     }
     // Advances the clock by ms, frame by frame.
     void wait(double ms) { runtime.advance(ms); }
-    // What an overlay does when it closes: resume each shared timer that is set.
+    // An overlay closes: the board beneath is uncovered.
     void closeOverlay() {
         scenes.shown.clear();
-        for (TimerId id : {ctx.sharedTimers.showReviewPageTimerId, ctx.sharedTimers.autospinTimerId,
-                           ctx.sharedTimers.freespinTimerId})
-            if (id != 0)
-                runtime.resume(id);
+        controller().onUncovered();
     }
     // Advances time, closing every overlay that opens, until Spin responds again (or a minute passes).
     void playUntilIdle() {

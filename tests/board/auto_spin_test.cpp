@@ -39,7 +39,7 @@ TEST_F(AutoSpin, StoppedWhileASpinIsScheduledThatSpinStillRuns) {
     b.SpinEvent(TouchPhase::Release);
     const double started = screen.times("startReels").at(0);
     runtime.advance(started + 3710 + 100 - runtime.msSinceStart());  // settled; the next spin waits 500 ms
-    ASSERT_NE(context.sharedTimers.autospinTimerId, 0u);
+    ASSERT_NE(b.waitingTimers().autospinTimerId, 0u);
     b.onAutoSpinMarker();
     EXPECT_FALSE(b.timing().isAutospin);
     EXPECT_FALSE(screen.autoMarker);
@@ -148,3 +148,23 @@ TEST_F(AutoSpin, ThePanelOpenedWhileAnAutoSpinWaitsNeverStaysOverASpin) {
 }
 
 }  // namespace
+
+TEST_F(AutoSpin, AnyOverlayOverTheBoardHoldsTheNextSpinUntilItGoes) {
+    BoardController& b = enter(BoardId::Canyon);
+    for (int k = 0; k < 3; ++k)
+        force(SpinKind::Paid, losing(b.model()).grid);
+    b.SpinEvent(TouchPhase::Press);
+    runtime.advance(1100);
+    b.SpinEvent(TouchPhase::Release);
+    const double started = screen.times("startReels").at(0);
+    runtime.advance(started + 3710 + 100 - runtime.msSinceStart());  // the next spin waits 400 ms more
+    b.onCovered();  // an overlay the board did not open itself (a shop, the options)
+    runtime.advance(5000);
+    EXPECT_EQ(screen.count("startReels"), 1) << "held while covered";
+    const double asked = runtime.msSinceStart() - 20;  // the overlay was asked to go earlier in the frame
+    b.onUncovered(asked);
+    runtime.advance(400);
+    ASSERT_EQ(screen.count("startReels"), 2);
+    EXPECT_NEAR(screen.times("startReels")[1], asked + 400, 0.01) << "the wait it had left, from then";
+    b.onAutoSpinMarker();
+}

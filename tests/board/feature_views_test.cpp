@@ -275,3 +275,30 @@ TEST_F(ScreenTest, TheScreenDrawsNothingFromTheGamesSource) {
     EXPECT_EQ(ctx.random, other.random);
     EXPECT_EQ(ctx.gameSettings.totalAmount, other.gameSettings.totalAmount);
 }
+
+// The board may call its feature's view at any time; a screen not built yet, or stopped, shows nothing.
+TEST_F(ScreenTest, AFeatureViewIgnoresCallsBeforeTheScreenIsBuiltAndAfterItStops) {
+    Group* group = stage.sceneLayer().newGroup();
+    {
+        BoardScreen screen(ctx, BoardId::Deer);
+        auto& deer = dynamic_cast<SuperSpinView&>(screen.featureView());
+        const Cover covers[] = {{{1, 2}, CoverKind::Fire}};
+        deer.setTintVisible(true);
+        deer.playSuperSpinEffect();
+        deer.showCovers(covers);
+
+        BoardController controller(ctx, BoardId::Deer, screen);
+        screen.build(*group, controller);
+        const auto& view = dynamic_cast<const DeerSuperSpinView&>(screen.feature());
+        screen.stop();
+        deer.setTintVisible(true);
+        deer.playSuperSpinEffect();
+        deer.showCovers(covers);
+        EXPECT_FALSE(view.tint()->isVisible);
+        EXPECT_FALSE(view.superSpinSprite()->isPlaying());
+        EXPECT_EQ(view.describe()["covers"].size(), 0u);
+        EXPECT_EQ(stage.transitions().activeCount(), 0u);
+        EXPECT_EQ(screen.pendingTimerCount(), 0);
+    }
+    group->removeSelf();
+}

@@ -34,7 +34,7 @@ TEST_F(FreeSpins, OneAwardPlaysExactlyEightUnchargedFreeSpins) {
         runtime.advance(5000);
         ASSERT_EQ(scenes.names(), std::vector<std::string>{"SceneBonusFreeSpin"});
         EXPECT_EQ(scenes.overlays[0].options.params["freeSpinNumber"], 8);
-        EXPECT_TRUE(runtime.isPaused(context.sharedTimers.freespinTimerId)) << "waits for the overlay";
+        EXPECT_TRUE(runtime.isPaused(b.waitingTimers().freespinTimerId)) << "waits for the overlay";
         EXPECT_TRUE(screen.freeMarker);
         EXPECT_EQ(audio.countPlays("assets/sound/freespinSound.wav"), 1);
         EXPECT_EQ(audio.plays.back().loops, Audio::kLoopForever);

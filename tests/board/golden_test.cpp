@@ -90,10 +90,7 @@ std::uint64_t boardDigest(BoardId id) {
                                         miniGamePrize(context.random, kMiniGameMaxMultiplier, minBonus));
             }
             scenes.shown.clear();
-            const SharedTimers& shared = context.sharedTimers;
-            for (TimerId timer :
-                 {shared.showReviewPageTimerId, shared.autospinTimerId, shared.freespinTimerId})
-                runtime.resume(timer);
+            board->onUncovered();
         }
         if (paidSpins == kPaidSpins && board->responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0)
             break;

@@ -8,13 +8,10 @@ namespace {
 using Lifecycle = BoardTest;
 
 TEST_F(Lifecycle, LoadingClearsTheSharedHandlesAndShowingPlaysTheOpeningSound) {
-    context.sharedTimers.autospinTimerId = 41;
-    context.sharedTimers.freespinTimerId = 42;
-    context.sharedTimers.showReviewPageTimerId = 43;
-    enter(BoardId::Jungle);
-    EXPECT_EQ(context.sharedTimers.autospinTimerId, 0u);
-    EXPECT_EQ(context.sharedTimers.freespinTimerId, 0u);
-    EXPECT_EQ(context.sharedTimers.showReviewPageTimerId, 0u);
+    const BoardController& b = enter(BoardId::Jungle);
+    EXPECT_EQ(b.waitingTimers().autospinTimerId, 0u);
+    EXPECT_EQ(b.waitingTimers().freespinTimerId, 0u);
+    EXPECT_EQ(b.waitingTimers().showReviewPageTimerId, 0u);
     EXPECT_NE(std::find(audio.loaded.begin(), audio.loaded.end(), "assets/sound/wildSoundJungle.wav"),
               audio.loaded.end());
     ASSERT_EQ(audio.plays.size(), 1u);
@@ -49,7 +46,7 @@ TEST_F(Lifecycle, LeavingWhileTheNextAutoSpinWaits) {
     }
     ASSERT_EQ(scenes.shown, "SceneBonusFreeSpinTotalWin");
     closeOverlay();
-    ASSERT_TRUE(runtime.isPending(context.sharedTimers.autospinTimerId));
+    ASSERT_TRUE(runtime.isPending(b.waitingTimers().autospinTimerId));
     ASSERT_TRUE(b.responds(BoardButton::Menu));
     const std::int64_t expected = 300000 - 5000 + 1200;
     EXPECT_LT(coins(), expected) << "the last win is still counting up";
@@ -59,7 +56,7 @@ TEST_F(Lifecycle, LeavingWhileTheNextAutoSpinWaits) {
     b.onHide();
     const double hiddenAt = runtime.msSinceStart();
     EXPECT_EQ(b.pendingTimerCount(), 0);
-    EXPECT_EQ(context.sharedTimers.autospinTimerId, 0u);
+    EXPECT_EQ(b.waitingTimers().autospinTimerId, 0u);
     EXPECT_GE(audio.stopAllCount, 1);
     EXPECT_EQ(screen.count("stopLineCycle"), 1);
     runtime.advance(30000);

@@ -219,7 +219,7 @@ TEST_F(BoardSpinCycle, MegaWinOverlayHoldsTheReviewPromptUntilItCloses) {
     ASSERT_EQ(scenes.names(), std::vector<std::string>{"SceneBonusMegaWin"});
     EXPECT_EQ(audio.countPlays("assets/sound/megaWinSound.wav"), 1);
     EXPECT_EQ(context.gameSettings.lastReviewSpinNumber, 32) << "granted at the settlement";
-    EXPECT_TRUE(runtime.isPaused(context.sharedTimers.showReviewPageTimerId));
+    EXPECT_TRUE(runtime.isPaused(b.waitingTimers().showReviewPageTimerId));
     EXPECT_TRUE(alerts.open.empty());
     closeOverlay();
     runtime.advance(10);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -29,14 +30,41 @@ class RecordingLevels final : public Analytics {
     std::vector<int> levels;
 };
 
-// A scene that stands for the board beneath an overlay: it remembers whether it is gone.
+// The handles of the stand-in board's next-spin and review-prompt timers; a test sets and pauses
+// them as the board does before it opens an overlay. 0 is no timer.
+struct StandInTimers {
+    TimerId autospinTimerId = 0;
+    TimerId freespinTimerId = 0;
+    TimerId showReviewPageTimerId = 0;
+
+    void clear() { *this = StandInTimers{}; }
+};
+
+// A scene that stands for the board beneath an overlay: it remembers whether it is gone and, as the
+// board does, resumes its timers once it is uncovered.
 class StandInBoard final : public Scene {
   public:
-    explicit StandInBoard(int& alive) : alive_(alive) { ++alive_; }
+    // onUncovered, when set, hears the uncovering too (a test's own board controller).
+    StandInBoard(int& alive, Runtime& runtime, const StandInTimers& timers,
+                 const std::function<void(double)>& onUncovered)
+        : alive_(alive), runtime_(runtime), timers_(timers), onUncovered_(onUncovered) {
+        ++alive_;
+    }
     ~StandInBoard() override { --alive_; }
+    void uncovered(const SceneEvent& event) override {
+        for (const TimerId id :
+             {timers_.showReviewPageTimerId, timers_.autospinTimerId, timers_.freespinTimerId})
+            if (id != 0)
+                runtime_.resume(id, event.requestedAt);
+        if (onUncovered_)
+            onUncovered_(event.requestedAt);
+    }
 
   private:
     int& alive_;
+    Runtime& runtime_;
+    const StandInTimers& timers_;
+    const std::function<void(double)>& onUncovered_;
 };
 
 struct BonusTest : UiFixture {
@@ -48,6 +76,8 @@ struct BonusTest : UiFixture {
     RecordingLevels analytics;
     StateFields fields;
     int boardsAlive = 0;
+    StandInTimers boardTimers;
+    std::function<void(double)> boardUncovered;
     SceneManager scenes{stage, runtime};
 
     BonusTest() {
@@ -61,7 +91,9 @@ struct BonusTest : UiFixture {
             auto* make = entry.make;
             scenes.define(std::string(entry.name), [this, make] { return make(ctx); });
         }
-        scenes.define(kBoard, [this] { return std::make_unique<StandInBoard>(boardsAlive); });
+        scenes.define(kBoard, [this] {
+            return std::make_unique<StandInBoard>(boardsAlive, runtime, boardTimers, boardUncovered);
+        });
         scenes.gotoScene(kBoard, SceneEffect::None, 0);
         scenes.applyRequests();
     }

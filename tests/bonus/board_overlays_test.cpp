@@ -18,6 +18,7 @@ struct OverBoard : BonusTest {
 
     BoardController& enter(BoardId id) {
         board = std::make_unique<BoardController>(ctx, id, screen);
+        boardUncovered = [this](double since) { board->onUncovered(since); };
         board->setGridHook([this](SpinKind kind, SpinResult& result) {
             ++spinsStarted;
             auto& queue = forced[kind];
@@ -58,7 +59,7 @@ TEST_F(OverBoard, FreeSpinsWaitForTheAwardAndEndWithTheirTotal) {
     tapSpin();
     const double shown = waitFor("SceneBonusFreeSpin");
     EXPECT_EQ(state()["texts"], std::vector<std::string>{"8"});
-    ASSERT_TRUE(runtime.isPaused(ctx.sharedTimers.freespinTimerId)) << "the first free spin waits";
+    ASSERT_TRUE(runtime.isPaused(b.waitingTimers().freespinTimerId)) << "the first free spin waits";
     until(shown + 1999);
     EXPECT_EQ(spinsStarted, 1);
     until(shown + 2000);
@@ -104,7 +105,7 @@ TEST_F(OverBoard, AutoSpinGoesOnAfterTheMiniGamePaysItsPicks) {
     runtime.advance(1100);
     ASSERT_TRUE(b.timing().isAutospin);
     const double shown = waitFor("SceneMiniJungle");
-    EXPECT_TRUE(runtime.isPaused(ctx.sharedTimers.autospinTimerId)) << "the next auto spin waits";
+    EXPECT_TRUE(runtime.isPaused(b.waitingTimers().autospinTimerId)) << "the next auto spin waits";
     runtime.advance(450);  // the spin's own count-up
     const std::int64_t beforeGame = coins();
     until(shown + 1000);

@@ -253,16 +253,16 @@ TEST_F(Celebrations, ClosingResumesEachSetSharedTimerOnceAndNoOther) {
     for (const SharedTimersCase& c : cases) {
         SCOPED_TRACE(c.name);
         int review = 0, autospin = 0, freespin = 0, other = 0;
-        ctx.sharedTimers.clear();
+        boardTimers.clear();
         const auto schedule = [&](bool set, double ms, int& count, TimerId& handle) {
             if (!set)
                 return;
             handle = runtime.performWithDelay(ms, [&count] { ++count; });
             runtime.pause(handle);
         };
-        schedule(c.review, 10, review, ctx.sharedTimers.showReviewPageTimerId);
-        schedule(c.autospin, 1000, autospin, ctx.sharedTimers.autospinTimerId);
-        schedule(c.freespin, 1000, freespin, ctx.sharedTimers.freespinTimerId);
+        schedule(c.review, 10, review, boardTimers.showReviewPageTimerId);
+        schedule(c.autospin, 1000, autospin, boardTimers.autospinTimerId);
+        schedule(c.freespin, 1000, freespin, boardTimers.freespinTimerId);
         // A paused timer that is not one of the three handles stays paused.
         const TimerId unrelated = runtime.performWithDelay(5, [&other] { ++other; });
         runtime.pause(unrelated);
@@ -364,8 +364,8 @@ TEST_F(Celebrations, HoweverOneGoesItStopsWhatItStartedAndHandsTheBoardItsTimers
         scenes.applyRequests();
         ads.interstitials.clear();
         int freespin = 0;
-        ctx.sharedTimers.freespinTimerId = runtime.performWithDelay(1000, [&freespin] { ++freespin; });
-        runtime.pause(ctx.sharedTimers.freespinTimerId);
+        boardTimers.freespinTimerId = runtime.performWithDelay(1000, [&freespin] { ++freespin; });
+        runtime.pause(boardTimers.freespinTimerId);
 
         const double shown = open("SceneBonusLevelClear", {{"levelUpBonus", 20000}});
         until(shown + 1000);
@@ -377,23 +377,23 @@ TEST_F(Celebrations, HoweverOneGoesItStopsWhatItStartedAndHandsTheBoardItsTimers
         EXPECT_EQ(stage.transitions().activeCount(), 0u);
         // Of what the overlay had pending nothing is left; the free spin is running again.
         EXPECT_EQ(runtime.pendingTimerCount(), 1u);
-        EXPECT_FALSE(runtime.isPaused(ctx.sharedTimers.freespinTimerId));
-        runtime.pause(ctx.sharedTimers.freespinTimerId);  // as a review prompt would
+        EXPECT_FALSE(runtime.isPaused(boardTimers.freespinTimerId));
+        runtime.pause(boardTimers.freespinTimerId);  // as a review prompt would
         until(shown + 5000);
-        EXPECT_TRUE(runtime.isPaused(ctx.sharedTimers.freespinTimerId)) << "never resumed a second time";
+        EXPECT_TRUE(runtime.isPaused(boardTimers.freespinTimerId)) << "never resumed a second time";
         EXPECT_EQ(freespin, 0);
         if (std::string(c.name) != "it closes at its time")
             EXPECT_TRUE(ads.interstitials.empty()) << "no ad from an overlay that has gone";
-        runtime.cancel(ctx.sharedTimers.freespinTimerId);
+        runtime.cancel(boardTimers.freespinTimerId);
     }
     EXPECT_EQ(boardsAlive, 1) << "only the board left was removed, and entered again";
 }
 
 TEST_F(Celebrations, TheBoardRemovedBeneathAnOpenOneDoesNotStopItClosing) {
-    ctx.sharedTimers.autospinTimerId = runtime.performWithDelay(500, [] {});
-    runtime.pause(ctx.sharedTimers.autospinTimerId);
+    boardTimers.autospinTimerId = runtime.performWithDelay(500, [] {});
+    runtime.pause(boardTimers.autospinTimerId);
     const double shown = open("SceneBonusMegaWin");
-    runtime.cancel(ctx.sharedTimers.autospinTimerId);  // the board's own timers die with it
+    runtime.cancel(boardTimers.autospinTimerId);  // the board's own timers die with it
     scenes.removeScene(kBoard);
     scenes.applyRequests();
     EXPECT_EQ(boardsAlive, 0);

@@ -224,8 +224,8 @@ TEST_F(MiniJungle, LaysOutItsObjectsOnTheBoardFrame) {
 
 TEST_F(MiniJungle, AGameFromTheTitleToTheClose) {
     int freespin = 0;
-    ctx.sharedTimers.freespinTimerId = runtime.performWithDelay(700, [&freespin] { ++freespin; });
-    runtime.pause(ctx.sharedTimers.freespinTimerId);
+    boardTimers.freespinTimerId = runtime.performWithDelay(700, [&freespin] { ++freespin; });
+    runtime.pause(boardTimers.freespinTimerId);
     const auto prizes = nextPrizes(ctx.random, 3, 5, 1000);
     const std::int64_t before = coins();
 
@@ -418,8 +418,8 @@ TEST_F(MiniJungle, WithSoundOffNothingPlaysAndTheGameIsTheSame) {
 TEST_F(MiniJungle, LeavingMidGameKeepsEveryPrizeRevealedAndLeavesNothingRunning) {
     scenes.define("SceneOther", [] { return std::make_unique<Scene>(); });
     int autospin = 0;
-    ctx.sharedTimers.autospinTimerId = runtime.performWithDelay(300, [&autospin] { ++autospin; });
-    runtime.pause(ctx.sharedTimers.autospinTimerId);
+    boardTimers.autospinTimerId = runtime.performWithDelay(300, [&autospin] { ++autospin; });
+    runtime.pause(boardTimers.autospinTimerId);
     const auto prizes = nextPrizes(ctx.random, 2, 5, 1000);
     const std::int64_t before = coins();
     openTiles();

@@ -149,3 +149,26 @@ TEST_F(RuntimeTest, VirtualWallClockMovesWithVirtualTimeAndShifts) {
     Runtime injected{real};
     EXPECT_EQ(injected.wallSeconds(), 42);
 }
+
+TEST_F(RuntimeTest, AResumeCountedFromAnEarlierMomentKeepsTheWaitExact) {
+    const TimerId spin = runtime.performWithDelay(500, note("spin"));
+    const TimerId soon = runtime.performWithDelay(100, note("soon"));
+    runtime.advance(50);
+    runtime.pause(spin);
+    runtime.pause(soon);
+    runtime.advance(1000);  // at 1050
+    // From 1020: due at 1020 + 450. From before the pause: counted from the pause, never earlier.
+    runtime.resume(spin, 1020);
+    runtime.resume(soon, 0);
+    EXPECT_DOUBLE_EQ(runtime.remaining(spin), 420);
+    runtime.advance(1);
+    EXPECT_EQ(log, std::vector<std::string>{"soon@1050"})
+        << "its time had passed: it fires in the next frame, first";
+    runtime.advance(1000);
+    EXPECT_EQ(log.back(), "spin@1470");
+    const TimerId later = runtime.performWithDelay(100, note("later"));
+    runtime.pause(later);
+    EXPECT_TRUE(runtime.resume(later, 1e9)) << "a moment to come is now";
+    EXPECT_DOUBLE_EQ(runtime.remaining(later), 100);
+    EXPECT_FALSE(runtime.resume(later, 0)) << "not paused";
+}

@@ -169,3 +169,142 @@ TEST_F(SceneTest, AnOverlayShownTwiceInOneFrameIsUpAndFreshAfterwards) {
         << testing::PrintToString(log);
     EXPECT_NE(std::find(log.begin(), log.end(), "SceneBuyCoins.create(2)"), log.end()) << "built anew";
 }
+
+namespace {
+
+// A logging scene that also writes when an overlay covers and uncovers it.
+class CoverLoggingScene final : public LoggingScene {
+  public:
+    CoverLoggingScene(std::string name, std::vector<std::string>& log, SceneManager& scenes)
+        : LoggingScene(name, log, scenes, true), name_(std::move(name)), log_(log) {}
+    void covered(const SceneEvent&) override { log_.push_back(name_ + ".covered"); }
+    void uncovered(const SceneEvent&) override { log_.push_back(name_ + ".uncovered"); }
+
+  private:
+    std::string name_;
+    std::vector<std::string>& log_;
+};
+
+struct CoverTest : SceneTest {
+    void defineCovering(const std::string& name) {
+        scenes.define(name, [this, name] { return std::make_unique<CoverLoggingScene>(name, log, scenes); });
+    }
+    void SetUp() override {
+        SceneTest::SetUp();
+        defineCovering("SceneBoardDeer");
+        defineCovering("SceneMenu");
+        scenes.gotoScene("SceneBoardDeer", SceneEffect::None, 0);
+        scenes.applyRequests();
+        log.clear();
+    }
+    void overlay(const std::string& name) {
+        OverlayOptions options;
+        options.effect = SceneEffect::None;
+        scenes.showOverlay(name, options);
+        scenes.applyRequests();
+    }
+};
+
+}  // namespace
+
+TEST_F(CoverTest, TheSceneBeneathHearsCoveredBeforeTheOverlayAndUncoveredAfterIt) {
+    overlay("SceneBuyCoins");
+    EXPECT_EQ(log, (Log{"SceneBuyCoins.create", "SceneBoardDeer.covered", "SceneBuyCoins.show.will",
+                        "SceneBuyCoins.show.did"}));
+    log.clear();
+    scenes.hideOverlay();
+    scenes.applyRequests();
+    EXPECT_EQ(log, (Log{"SceneBuyCoins.hide.will", "SceneBuyCoins.hide.did", "SceneBoardDeer.uncovered",
+                        "SceneBuyCoins.destroy"}));
+    log.clear();
+    scenes.hideOverlay();  // nothing is up: no event
+    scenes.applyRequests();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(CoverTest, AnOverlayReplacedByAnotherUncoversAndCoversTheSceneAgain) {
+    overlay("SceneBuyCoins");
+    log.clear();
+    overlay("SceneBuyGems");
+    EXPECT_EQ(log, (Log{"SceneBuyCoins.hide.will", "SceneBuyCoins.hide.did", "SceneBoardDeer.uncovered",
+                        "SceneBuyGems.create", "SceneBoardDeer.covered", "SceneBuyGems.show.will",
+                        "SceneBuyGems.show.did", "SceneBuyCoins.destroy"}));
+    log.clear();
+    scenes.hideOverlay();
+    scenes.applyRequests();
+    EXPECT_EQ(log, (Log{"SceneBuyGems.hide.will", "SceneBuyGems.hide.did", "SceneBoardDeer.uncovered",
+                        "SceneBuyGems.destroy"}));
+}
+
+TEST_F(CoverTest, AnUnknownOverlayReplacingOneUncoversTheScene) {
+    overlay("SceneBuyCoins");
+    log.clear();
+    overlay("SceneNoSuchOverlay");
+    EXPECT_EQ(log, (Log{"SceneBuyCoins.hide.will", "SceneBuyCoins.hide.did", "SceneBoardDeer.uncovered",
+                        "SceneBuyCoins.destroy"}));
+}
+
+TEST_F(CoverTest, ASceneChangeUnderAnOverlayUncoversTheOldSceneBeforeItIsHidden) {
+    overlay("SceneBuyCoins");
+    log.clear();
+    scenes.gotoScene("SceneMenu", SceneEffect::None, 0);
+    scenes.applyRequests();
+    EXPECT_EQ(log, (Log{"SceneBuyCoins.hide.will", "SceneBuyCoins.hide.did", "SceneBoardDeer.uncovered",
+                        "SceneMenu.create", "SceneBoardDeer.hide.will", "SceneMenu.show.will",
+                        "SceneBoardDeer.hide.did", "SceneMenu.show.did", "SceneBuyCoins.destroy",
+                        "SceneBoardDeer.destroy"}));
+    log.clear();
+    overlay("SceneBuyGems");
+    EXPECT_EQ(log[1], "SceneMenu.covered") << "the new scene is covered in its turn";
+}
+
+TEST_F(CoverTest, RemovalsUnderAndOfAShownOverlay) {
+    overlay("SceneBuyCoins");
+    log.clear();
+    scenes.removeScene("SceneBuyCoins");  // removed while up: the scene beneath goes on
+    scenes.applyRequests();
+    EXPECT_EQ(log, (Log{"SceneBuyCoins.destroy", "SceneBoardDeer.uncovered"}));
+    EXPECT_EQ(scenes.overlayName(), "");
+
+    overlay("SceneBuyCoins");
+    log.clear();
+    scenes.removeScene("SceneBoardDeer");  // removed beneath it: destroy only, and nothing later
+    scenes.applyRequests();
+    EXPECT_EQ(log, Log{"SceneBoardDeer.destroy"});
+    log.clear();
+    scenes.hideOverlay();
+    scenes.applyRequests();
+    EXPECT_EQ(log, (Log{"SceneBuyCoins.hide.will", "SceneBuyCoins.hide.did", "SceneBuyCoins.destroy"}));
+}
+
+namespace {
+
+// A scene that notes when the request behind each covering came.
+class CoverTimesScene final : public Scene {
+  public:
+    explicit CoverTimesScene(std::vector<double>& times) : times_(times) {}
+    void covered(const SceneEvent& e) override { times_.push_back(e.requestedAt); }
+    void uncovered(const SceneEvent& e) override { times_.push_back(e.requestedAt); }
+
+  private:
+    std::vector<double>& times_;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, CoverEventsCarryTheMomentTheirRequestWasMadeNotTheFramesEnd) {
+    std::vector<double> times;
+    scenes.define("SceneBoardDeer", [&times] { return std::make_unique<CoverTimesScene>(times); });
+    scenes.gotoScene("SceneBoardDeer", SceneEffect::None, 0);
+    runtime.advance(Runtime::kFrameMs);
+    OverlayOptions options;
+    options.effect = SceneEffect::None;
+    runtime.performWithDelay(10, [&] { scenes.showOverlay("SceneBuyCoins", options); });
+    runtime.performWithDelay(1010, [&] { scenes.hideOverlay(); });
+    runtime.advance(Runtime::kFrameMs);
+    ASSERT_EQ(times.size(), 1u) << "covered at the end of the frame";
+    EXPECT_DOUBLE_EQ(times[0], Runtime::kFrameMs + 10);
+    runtime.advance(1000);
+    ASSERT_EQ(times.size(), 2u);
+    EXPECT_DOUBLE_EQ(times[1], Runtime::kFrameMs + 1010);
+}

@@ -3,6 +3,7 @@
 #include "support/Fakes.h"
 #include "app/GameContext.h"
 #include "platform/Runtime.h"
+#include "platform/TimerGroup.h"
 #include "app/AppSettings.h"
 #include "services/UtilityAnalytics.h"
 #include "services/UtilityPopup.h"
@@ -85,10 +86,10 @@ TEST_F(Review, TheGrantIsSavedBeforeTheDialog) {
 
 TEST_F(Review, ThePromptPausesTheBoardsSpinTimersAndReportsItself) {
     int spins = 0;
-    context.sharedTimers.autospinTimerId = runtime.performWithDelay(1500, [&] { ++spins; });
-    context.sharedTimers.freespinTimerId = runtime.performWithDelay(1500, [&] { ++spins; });
-    context.sharedTimers.showReviewPageTimerId =
-        runtime.performWithDelay(10, [this] { popup.generateReviewPopup(); });
+    TimerGroup waiting(runtime);  // the board's pending next spins and the prompt's own timer
+    const TimerId autospin = waiting.after(1500, [&] { ++spins; });
+    const TimerId freespin = waiting.after(1500, [&] { ++spins; });
+    waiting.after(10, [&] { popup.generateReviewPopup(&waiting); });
     runtime.advance(10);
 
     ASSERT_EQ(alerts.open.size(), 1u);
@@ -96,8 +97,8 @@ TEST_F(Review, ThePromptPausesTheBoardsSpinTimersAndReportsItself) {
     EXPECT_EQ(alerts.open.front().message, "Please give us a 5-Star Rating. Thanks for your support!");
     EXPECT_EQ(alerts.open.front().buttons, (std::vector<std::string>{"Rate", "Remind Me Later", "No, Thanks"}));
     EXPECT_EQ(analyticsService.names, std::vector<std::string>{"openAdPage_Review"});
-    EXPECT_TRUE(runtime.isPaused(context.sharedTimers.autospinTimerId));
-    EXPECT_TRUE(runtime.isPaused(context.sharedTimers.freespinTimerId));
+    EXPECT_TRUE(runtime.isPaused(autospin));
+    EXPECT_TRUE(runtime.isPaused(freespin));
     runtime.advance(5000);
     EXPECT_EQ(spins, 0);
 

@@ -74,9 +74,7 @@ void playRun(BoardId id, const std::filesystem::path& folder, std::vector<GameSe
         }
         if (!scenes.shown.empty()) {
             scenes.shown.clear();
-            for (TimerId timer : {context.sharedTimers.showReviewPageTimerId,
-                                  context.sharedTimers.autospinTimerId, context.sharedTimers.freespinTimerId})
-                runtime.resume(timer);
+            board.onUncovered();
         }
     }
 }
