@@ -1,8 +1,11 @@
 #include "slots/Generation.h"
 
+#include <deque>
+
 #include "core/GlobalVariable.h"
 #include "core/Random.h"
 #include "core/UtilityBasic.h"
+#include "slots/BoardTables.h"
 #include "slots/CellDraw.h"
 
 namespace {
@@ -35,16 +38,32 @@ CellDraws buildDraws(const BoardModel& board, bool freeSpin) {
     return draws;
 }
 
-// The draws of fillRandom per board (BoardId order) and of the Deer free spin, built before main
+// The draws of fillRandom per shipped board (board-number order) and of the Deer free spin, built before main
 // (the board models are constant-initialised) so that a spin looks them up without a guard.
 const std::array<CellDraws, 3> kRandomDraws = {
     buildDraws(canyonBoard(), false), buildDraws(deerBoard(), false), buildDraws(jungleBoard(), false)};
 const CellDraws kDeerFreeSpinDraws = buildDraws(deerBoard(), true);
 
+// An added board's draws, built when it is registered; entries never move.
+struct AddedDraws {
+    CellDraws random;
+    CellDraws freeSpin;
+};
+
+std::deque<AddedDraws>& addedDraws() {
+    static std::deque<AddedDraws> added;
+    return added;
+}
+
 const CellDraws& cellDraws(const BoardModel& board, bool freeSpin = false) {
+    if (board.number >= kShippedBoardCount) {
+        const AddedDraws& added =
+            addedDraws().at(static_cast<std::size_t>(board.number - kShippedBoardCount));
+        return freeSpin && board.id == BoardId::Deer ? added.freeSpin : added.random;
+    }
     if (freeSpin && board.id == BoardId::Deer)
         return kDeerFreeSpinDraws;
-    return kRandomDraws[static_cast<int>(board.id)];
+    return kRandomDraws[static_cast<int>(board.number)];
 }
 
 }  // namespace
@@ -79,6 +98,11 @@ int drawSymbol(const BoardModel& board, int reel, Random& random) {
     const DrawRange range = drawRange(board, reel);
     const int symbol = random.uniform(range.low, range.high);
     return symbol == range.wildFrom ? board.wildIndex : symbol;
+}
+
+void prepareDraws(const BoardModel& board) {
+    addedDraws().resize(static_cast<std::size_t>(board.number - kShippedBoardCount));
+    addedDraws().push_back({buildDraws(board, false), buildDraws(board, true)});
 }
 
 const CellDraws& fillRandomDraws(const BoardModel& board) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
 #include <span>
 
+#include "slots/BoardTables.h"
 #include "slots/CellDraw.h"
 #include "slots/Generation.h"
 #include "slots/LineScanKernel.h"
@@ -302,7 +304,7 @@ ScanBackend bestBackend(int rows) {
     return ScanBackend::portable;
 }
 
-// Per board, BoardId order.
+// Per shipped board, board-number order.
 template <class Choice>
 auto perBoard(Choice choice) {
     return std::array{choice(canyonBoard()), choice(deerBoard()), choice(jungleBoard())};
@@ -311,16 +313,43 @@ auto perBoard(Choice choice) {
 const std::array<ScanBackend, 3> kBackends =
     perBoard([](const BoardModel& board) { return bestBackend(board.rows); });
 const std::array<ScanFunction, 3> kScans = perBoard(
-    [](const BoardModel& board) { return scanFunction(kBackends[static_cast<std::size_t>(board.id)]); });
+    [](const BoardModel& board) { return scanFunction(kBackends[static_cast<std::size_t>(board.number)]); });
 const std::array<DrawAndScanFunction, 3> kDrawAndScans = perBoard([](const BoardModel& board) {
-    return drawAndScanFunction(kBackends[static_cast<std::size_t>(board.id)]);
+    return drawAndScanFunction(kBackends[static_cast<std::size_t>(board.number)]);
 });
 const std::array<RandomSpinsFunction, 3> kRandomSpins = perBoard([](const BoardModel& board) {
-    return randomSpinsFunction(kBackends[static_cast<std::size_t>(board.id)]);
+    return randomSpinsFunction(kBackends[static_cast<std::size_t>(board.number)]);
 });
 // fillRandom's draws of each board (only their addresses: safe whatever the order of start-up).
 const std::array<const CellDraws*, 3> kFillRandomDraws = {
     &fillRandomDraws(canyonBoard()), &fillRandomDraws(deerBoard()), &fillRandomDraws(jungleBoard())};
+
+// Everything a scan of an added board needs, built when it is registered; entries never move.
+struct AddedBoard {
+    ScanTables tables;
+    ScanBackend backend;
+};
+
+std::deque<AddedBoard>& addedBoards() {
+    static std::deque<AddedBoard> added;
+    return added;
+}
+
+bool isShipped(const BoardModel& board) {
+    return board.number < kShippedBoardCount;
+}
+
+const AddedBoard& added(const BoardModel& board) {
+    return addedBoards().at(static_cast<std::size_t>(board.number - kShippedBoardCount));
+}
+
+const ScanTables& scanTables(const BoardModel& board) {
+    return isShipped(board) ? kScanTables[static_cast<std::size_t>(board.number)] : added(board).tables;
+}
+
+ScanBackend backendOf(const BoardModel& board) {
+    return isShipped(board) ? kBackends[static_cast<std::size_t>(board.number)] : added(board).backend;
+}
 
 const std::uint8_t* bytesOf(const Grid& grid) {
     return grid.front().data();
@@ -332,8 +361,15 @@ std::uint8_t* bytesOf(Grid& grid) {
 
 }  // namespace
 
+void prepareScanTables(const BoardModel& board) {
+    addedBoards().resize(static_cast<std::size_t>(board.number - kShippedBoardCount));
+    addedBoards().push_back({buildScanTables(board), bestBackend(board.rows)});
+}
+
 LineTotals scanLines(const BoardModel& board, const Grid& grid, LineSets* sets) {
-    const auto id = static_cast<std::size_t>(board.id);
+    if (!isShipped(board))
+        return scanFunction(backendOf(board))(scanTables(board), bytesOf(grid), board.rows, sets);
+    const auto id = static_cast<std::size_t>(board.number);
     return kScans[id](kScanTables[id], bytesOf(grid), board.rows, sets);
 }
 
@@ -342,26 +378,30 @@ bool scanBackendAvailable(ScanBackend backend) {
 }
 
 ScanBackend scanBackendInUse(const BoardModel& board) {
-    return kBackends[static_cast<std::size_t>(board.id)];
+    return backendOf(board);
 }
 
 LineTotals scanLinesOn(ScanBackend backend, const BoardModel& board, const Grid& grid, LineSets* sets) {
-    return scanFunction(backend)(kScanTables[static_cast<int>(board.id)], bytesOf(grid), board.rows, sets);
+    return scanFunction(backend)(scanTables(board), bytesOf(grid), board.rows, sets);
 }
 
 LineTotals fillRandomAndScan(const BoardModel& board, Random& random, Grid& grid) {
-    const auto id = static_cast<std::size_t>(board.id);
+    if (!isShipped(board))
+        return fillRandomAndScanOn(backendOf(board), board, random, grid);
+    const auto id = static_cast<std::size_t>(board.number);
     return kDrawAndScans[id](*kFillRandomDraws[id], kScanTables[id], random, bytesOf(grid), board.rows);
 }
 
 LineTotals fillRandomAndScanOn(ScanBackend backend, const BoardModel& board, Random& random, Grid& grid) {
-    return drawAndScanFunction(backend)(fillRandomDraws(board), kScanTables[static_cast<int>(board.id)],
-                                        random, bytesOf(grid), board.rows);
+    return drawAndScanFunction(backend)(fillRandomDraws(board), scanTables(board), random, bytesOf(grid),
+                                        board.rows);
 }
 
 void playRandomSpins(const BoardModel& board, Random& random, std::int64_t spins,
                      const RandomSpinRules& rules, RandomSpinCounts& counts) {
-    const auto id = static_cast<std::size_t>(board.id);
+    if (!isShipped(board))
+        return playRandomSpinsOn(backendOf(board), board, random, spins, rules, counts);
+    const auto id = static_cast<std::size_t>(board.number);
     for (std::int64_t done = 0; done < spins; done += kMaxRandomSpinsPerCall) {
         kRandomSpins[id](*kFillRandomDraws[id], kScanTables[id], board.rows, board.fireIndex, random,
                          std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
@@ -371,8 +411,7 @@ void playRandomSpins(const BoardModel& board, Random& random, std::int64_t spins
 void playRandomSpinsOn(ScanBackend backend, const BoardModel& board, Random& random, std::int64_t spins,
                        const RandomSpinRules& rules, RandomSpinCounts& counts) {
     for (std::int64_t done = 0; done < spins; done += kMaxRandomSpinsPerCall) {
-        randomSpinsFunction(backend)(fillRandomDraws(board), kScanTables[static_cast<int>(board.id)],
-                                     board.rows, board.fireIndex, random,
-                                     std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
+        randomSpinsFunction(backend)(fillRandomDraws(board), scanTables(board), board.rows, board.fireIndex,
+                                     random, std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
     }
 }

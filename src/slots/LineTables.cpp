@@ -1,5 +1,9 @@
 #include "slots/LineTables.h"
 
+#include <deque>
+
+#include "slots/BoardTables.h"
+
 namespace {
 
 LineTables buildTables(const BoardModel& board) {
@@ -14,8 +18,23 @@ LineTables buildTables(const BoardModel& board) {
     return tables;
 }
 
+// Added boards' tables, by board number less the shipped boards; entries never move.
+std::deque<LineTables>& added() {
+    static std::deque<LineTables> tables;
+    return tables;
+}
+
 }  // namespace
 
 // The board models are constant-initialised, so they are ready when this runs.
 const std::array<LineTables, 3> kLineTables = {buildTables(canyonBoard()), buildTables(deerBoard()),
                                                buildTables(jungleBoard())};
+
+void prepareLineTables(const BoardModel& board) {
+    added().resize(static_cast<std::size_t>(board.number - kShippedBoardCount));
+    added().push_back(buildTables(board));
+}
+
+const LineTables& addedLineTables(const BoardModel& board) {
+    return added().at(static_cast<std::size_t>(board.number - kShippedBoardCount));
+}

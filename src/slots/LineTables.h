@@ -14,10 +14,14 @@ struct LineTables {
     std::array<std::array<WinningCell, 5>, 64> winningCellsOfLine{};
 };
 
-// The tables of every board, indexed by BoardId.
+// The tables of the shipped boards, indexed by board number.
 extern const std::array<LineTables, 3> kLineTables;
+
+// The tables of a board added by registerBoard.
+const LineTables& addedLineTables(const BoardModel& board);
 
 // The tables of a board.
 inline const LineTables& lineTables(const BoardModel& board) {
-    return kLineTables[static_cast<int>(board.id)];
+    return board.number < static_cast<int>(kLineTables.size()) ? kLineTables[board.number]
+                                                               : addedLineTables(board);
 }
