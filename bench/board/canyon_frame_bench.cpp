@@ -50,7 +50,7 @@ struct Canyon {
     Runtime runtime{Runtime::Options::virtualClock(1'800'000'000)};
     Stage stage{runtime, target->renderer(), kWidth, kHeight};
     GameContext ctx{runtime, UtilityLoadsave(data), 1};
-    std::unique_ptr<SceneBoardCanyon> scene;
+    std::unique_ptr<SceneBoard> scene;
     Group* view = nullptr;
     Grid next{};
 
@@ -65,7 +65,7 @@ struct Canyon {
         ctx.player.reset(record);
         // Saving the record is not part of a frame's cost: writes go nowhere.
         ctx.player.file().interruptWrite = [] { return true; };
-        scene = std::make_unique<SceneBoardCanyon>(ctx);
+        scene = std::make_unique<SceneBoard>(ctx, canyonBoard());
         view = stage.sceneLayer().newGroup();
         const nlohmann::json none = nlohmann::json::object();
         scene->create({*view, none, ScenePhase::Did});

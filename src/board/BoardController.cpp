@@ -12,6 +12,10 @@
 #include "ui/UtilitySpin.h"
 
 BoardController::BoardController(GameContext& context, BoardId board, BoardPresentation& presentation)
+    : BoardController(context, boardModel(board), presentation) {}
+
+BoardController::BoardController(GameContext& context, const BoardModel& board,
+                                 BoardPresentation& presentation)
     : context_(context),
       data_(boardData(board)),
       presentation_(presentation),

@@ -26,6 +26,8 @@ class BoardController {
   public:
     // Loading: the sounds are loaded, every record takes its initial value, the shared timer handles
     // are cleared. context and presentation must outlive this.
+    BoardController(GameContext& context, const BoardModel& board, BoardPresentation& presentation);
+    // The same for a shipped board.
     BoardController(GameContext& context, BoardId board, BoardPresentation& presentation);
     ~BoardController();
     BoardController(const BoardController&) = delete;

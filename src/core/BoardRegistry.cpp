@@ -6,10 +6,10 @@ namespace {
 
 // The shipped boards. Their order is the record's and the digest's: never reorder it.
 constexpr BoardIdentityRow kShippedBoards[] = {
-    //  key      big win start, cap   stage  gems
-    {"canyon", 5, 40, 0, 0},
-    {"deer", 4, 60, 0, 0},
-    {"jungle", 5, 40, 15, 20},
+    //  key      big win start, cap   stage  gems  lobby slot (23rds of the design width)
+    {"canyon", 5, 40, 0, 0, -6},
+    {"deer", 4, 60, 0, 0, 0},
+    {"jungle", 5, 40, 15, 20, 6},
 };
 
 std::string titleOf(std::string_view key) {
@@ -29,7 +29,9 @@ BoardIdentity identityOf(int number, const BoardIdentityRow& row) {
             row.bigWinFrequencyStart,
             row.bigWinMaxFrequency,
             row.stageUnlock,
-            row.gemNumberToUnlock};
+            row.gemNumberToUnlock,
+            row.lobbySlot,
+            "assets/menupage/" + std::string(row.key) + ".png"};
 }
 
 std::deque<BoardIdentity>& rows() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ struct BoardIdentity {
     std::int64_t bigWinMaxFrequency;    // the top of N: the rules never raise it past this
     int stageUnlock;                    // the level that opens the world
     std::int64_t gemNumberToUnlock;     // gems that open it before that level (0: always open)
+    std::optional<int> lobbySlot;       // the lobby tile's place in the carousel; none: no tile
+    std::string lobbyPicture;           // "assets/menupage/<key>.png"
 };
 
 // The data of a new row; every name derives from key.
@@ -27,6 +30,7 @@ struct BoardIdentityRow {
     std::int64_t bigWinMaxFrequency;
     int stageUnlock;
     std::int64_t gemNumberToUnlock;
+    std::optional<int> lobbySlot = std::nullopt;
 };
 
 // Every registered board, in board-number order: Canyon, Deer and Jungle, then any added row.
