@@ -20,19 +20,18 @@ SpinTiming timingWith(int oneCircleTravelFrame, int superSpinNumber) {
     return timing;
 }
 
-// Canyon, Deer and Jungle side by side.
-const BoardData kShipped[] = {
-    {0, BoardFeatureKind::Sweep, timingWith(10, 0), spinBackground, open, true, true, "SceneCanyonVideo",
-     "SceneCanyonFreeCoins", kCanyonSounds},
-    {1, BoardFeatureKind::SuperSpin, timingWith(10, 3), spinBackground, open, false, false, "SceneDeerVideo",
-     "SceneDeerFreeCoins", kDeerSounds},
-    {2, BoardFeatureKind::ExpandingWild, timingWith(12, 0), spinBackgroundJungle, openJungle, false, false,
-     "SceneJungleVideo", "SceneJungleFreeCoins", kJungleSounds},
-};
-
 // The shipped rows and those of added boards, by board number; entries never move.
 std::map<int, BoardData>& table() {
     static std::map<int, BoardData> boards = [] {
+        // Canyon, Deer and Jungle side by side.
+        const BoardData kShipped[] = {
+            {0, BoardFeatureKind::Sweep, timingWith(10, 0), spinBackground, open, true, true,
+             "SceneCanyonVideo", "SceneCanyonFreeCoins", kCanyonSounds},
+            {1, BoardFeatureKind::SuperSpin, timingWith(10, 3), spinBackground, open, false, false,
+             "SceneDeerVideo", "SceneDeerFreeCoins", kDeerSounds},
+            {2, BoardFeatureKind::ExpandingWild, timingWith(12, 0), spinBackgroundJungle, openJungle, false,
+             false, "SceneJungleVideo", "SceneJungleFreeCoins", kJungleSounds},
+        };
         std::map<int, BoardData> shipped;
         for (const BoardData& row : kShipped)
             shipped.emplace(row.number, row);

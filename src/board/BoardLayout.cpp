@@ -6,13 +6,6 @@
 
 namespace {
 
-// Canyon, Deer and Jungle side by side. Cell sizes are fractions of an eighth of the frame (80 x 45):
-// Canyon 1.05 x 1.55, Deer and Jungle 1.1 x 2.05 with gaps of 0.035 x 0.1.
-//                                rows  w     h     gapX gapY  frame w x h  frames syms  over  anim  boxed
-const BoardLayout kShipped[] = {{4, 84, 69.75, 7.5, 2.5, 170, 144, 42, 13, false, true, true},
-                                {3, 88, 92.25, 2.8, 4.5, 171, 171, 10, 10, false, false, false},
-                                {3, 88, 92.25, 2.8, 4.5, 170, 144, 12, 12, true, false, false}};
-
 BoardLayout withPictures(const BoardModel& board, BoardLayout layout) {
     const std::string folder = "assets/" + std::string(board.worldName) + "/";
     layout.symbolSheet = folder + "slotGraphics.png";
@@ -23,6 +16,13 @@ BoardLayout withPictures(const BoardModel& board, BoardLayout layout) {
 // The shipped rows and those of added boards, by board number; entries never move.
 std::map<int, BoardLayout>& layouts() {
     static std::map<int, BoardLayout> rows = [] {
+        // Canyon, Deer and Jungle side by side. Cell sizes are fractions of an eighth of the frame
+        // (80 x 45): Canyon 1.05 x 1.55, Deer and Jungle 1.1 x 2.05 with gaps of 0.035 x 0.1. Each row:
+        // rows, cell w x h, gaps, sheet frame w x h, frames, symbols, borders over the frame,
+        // animated winning symbols, boxed win lines.
+        const BoardLayout kShipped[] = {{4, 84, 69.75, 7.5, 2.5, 170, 144, 42, 13, false, true, true},
+                                        {3, 88, 92.25, 2.8, 4.5, 171, 171, 10, 10, false, false, false},
+                                        {3, 88, 92.25, 2.8, 4.5, 170, 144, 12, 12, true, false, false}};
         std::map<int, BoardLayout> shipped;
         for (int number = 0; number < static_cast<int>(std::size(kShipped)); ++number)
             shipped.emplace(number, withPictures(boardByNumber(number), kShipped[number]));

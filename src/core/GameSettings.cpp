@@ -34,6 +34,13 @@ std::int64_t* SpinTimes::forBoard(std::string_view sceneName) {
     return board == nullptr ? nullptr : &ofBoard(board->number);
 }
 
+std::int64_t SpinTimes::countOf(std::string_view sceneName) const {
+    const BoardIdentity* board = boardIdentityForScene(sceneName);
+    return board != nullptr && static_cast<std::size_t>(board->number) < boards.size()
+               ? boards[static_cast<std::size_t>(board->number)]
+               : 0;
+}
+
 bool& UnlockStage::ofBoard(int number) {
     return grownTo(boards, number, [](int) { return false; });
 }

@@ -21,6 +21,8 @@ struct SpinTimes {
     std::int64_t& ofBoard(int number);
     // The counter of a board scene name; nullptr for any other name.
     std::int64_t* forBoard(std::string_view sceneName);
+    // The count of a board scene name; 0 for any other name.
+    std::int64_t countOf(std::string_view sceneName) const;
 
     friend bool operator==(const SpinTimes&, const SpinTimes&) = default;
 };
