@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 
+#include "app/SceneNames.h"
 #include "board/SpinTiming.h"
 #include "bonus/OverlayParams.h"
 #include "platform/SceneNavigator.h"
@@ -31,10 +32,10 @@ inline constexpr std::string_view freeSpinTotalWin = BonusScene::freeSpinTotalWi
 inline constexpr std::string_view levelClear = BonusScene::levelClear;
 inline constexpr std::string_view megaWin = BonusScene::megaWin;
 inline constexpr std::string_view miniJungle = BonusScene::miniJungle;
-inline constexpr std::string_view buyCoins = "SceneBuyCoins";
-inline constexpr std::string_view buyGems = "SceneBuyGems";
-inline constexpr std::string_view option = "SceneOption";
-inline constexpr std::string_view menu = "SceneMenu";
+inline constexpr std::string_view buyCoins = SceneName::buyCoins;
+inline constexpr std::string_view buyGems = SceneName::buyGems;
+inline constexpr std::string_view option = SceneName::option;
+inline constexpr std::string_view menu = SceneName::menu;
 }  // namespace BoardScene
 
 // The one feature a board has beyond lines, scatters and free spins.

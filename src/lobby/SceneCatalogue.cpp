@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameContext.h"
+#include "app/SceneNames.h"
 #include "board/BoardScenes.h"
 #include "bonus/BonusScenes.h"
 #include "core/BoardRegistry.h"
@@ -22,9 +23,9 @@ namespace {
 // The lobby's own scenes: the loading page, the lobby, the options and each board's paytable.
 std::vector<SceneEntry> lobbyScenes() {
     std::vector<SceneEntry> scenes = {
-        SceneEntry{"SceneLoadingPage", &makeScene<SceneLoadingPage>},
-        SceneEntry{"SceneMenu", &makeScene<SceneMenu>},
-        SceneEntry{"SceneOption", &makeScene<SceneOption>},
+        SceneEntry{SceneName::loadingPage, &makeScene<SceneLoadingPage>},
+        SceneEntry{SceneName::menu, &makeScene<SceneMenu>},
+        SceneEntry{SceneName::option, &makeScene<SceneOption>},
     };
     for (const BoardIdentity& board : boardIdentities()) {
         const SceneInfo::Pages* pages = &SceneInfo::pagesOf(board.number);
