@@ -192,41 +192,45 @@ void BoardController::scheduleNext(const Settlement& settlement, double lineTime
 }
 
 void BoardController::openOverlay(const Settlement& settlement) {
-    nlohmann::json& params = overlayOptions_.params;
+    OverlayParams& params = overlayParams_;
     const FreeSpinState& freeSpins = cycle_.state().freeSpins;
+    std::string_view scene;
     switch (settlement.overlay) {
         case SpinOverlay::none:
             return;
         case SpinOverlay::miniGame:
             pauseSharedTimers();
-            params["miniGameMinBonus"] = miniGameMinBonus(context_.gameSettings.lineMultiplier);
-            showOverlay(BoardScene::miniJungle, overlayOptions_);
-            return;
+            params.miniGameMinBonus = miniGameMinBonus(context_.gameSettings.lineMultiplier);
+            scene = BoardScene::miniJungle;
+            break;
         case SpinOverlay::freeSpin:
             pauseSharedTimers();
-            params["freeSpinNumber"] = timing_.freeSpinNumber;
-            showOverlay(BoardScene::freeSpin, overlayOptions_);
-            return;
+            params.freeSpinNumber = timing_.freeSpinNumber;
+            scene = BoardScene::freeSpin;
+            break;
         case SpinOverlay::freeSpinTotalWin:
             if (freeSpins.freeSpinTotalWin > 0)
                 playMegaWinSound();
             pauseSharedTimers();
-            params["freeSpinTotalWin"] = freeSpins.freeSpinTotalWin;
-            showOverlay(BoardScene::freeSpinTotalWin, overlayOptions_);
-            return;
+            params.freeSpinTotalWin = freeSpins.freeSpinTotalWin;
+            scene = BoardScene::freeSpinTotalWin;
+            break;
         case SpinOverlay::levelClear:
             playMegaWinSound();
-            params["levelUpBonus"] = settlement.levelUpBonus;
+            params.levelUpBonus = settlement.levelUpBonus;
             UtilitySpin::countUpWon(context_, settlement.levelUpBonus);
             pauseSharedTimers();
-            showOverlay(BoardScene::levelClear, overlayOptions_);
-            return;
+            scene = BoardScene::levelClear;
+            break;
         case SpinOverlay::megaWin:
             playMegaWinSound();
             pauseSharedTimers();
-            showOverlay(BoardScene::megaWin, overlayOptions_);
-            return;
+            scene = BoardScene::megaWin;
+            break;
     }
+    // The overlay reads the same record back with OverlayParams::fromJson.
+    overlayOptions_.params = params.toJson(model().bonusIndex != 0);
+    showOverlay(scene, overlayOptions_);
 }
 
 void BoardController::pauseSharedTimers() {

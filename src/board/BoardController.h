@@ -172,6 +172,7 @@ class BoardController {
     int useBoostNumber_ = 1;
     bool boostPanelVisible_ = false;
     bool hidden_ = false;
+    OverlayParams overlayParams_;  // the typed record every overlay gets, carried in overlayOptions_
     OverlayOptions overlayOptions_;
     std::array<bool, kMainButtonCount> buttonEnabled_{};
     bool spinButtonVisible_ = true;
