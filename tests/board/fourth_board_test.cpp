@@ -46,11 +46,30 @@ constexpr PayEntry kMesaPays[] = {
     {{0, 0, 0, 0}, 1},      // 10 wild
 };
 
-// Number and names are the registry's: registerBoard fills them in.
-//                                id (Canyon's rules) number scene world reels rows syms regular super fire
-//                                bonus scatter wild
-const BoardModel kMesaModel = {BoardId::Canyon,  0,  "", "",         5,         4,  10, 8, 1, 0, 0, 9, 10,
-                               kFirstThreeReels, {}, {}, kMesaLines, kMesaPays, 20, 10, 0, 2};
+// Number and names are the registry's: registerBoard fills them in. Canyon's rules family: its
+// generation and its sweep.
+const BoardModel kMesaModel = {.id = BoardId::Canyon,
+                               .number = 0,
+                               .sceneName = "",
+                               .worldName = "",
+                               .reels = 5,
+                               .rows = 4,
+                               .numSymbols = 10,
+                               .regularTotal = 8,
+                               .superIndex = 1,
+                               .fireIndex = 0,
+                               .bonusIndex = 0,
+                               .scatterIndex = 9,
+                               .wildIndex = 10,
+                               .scatterLineIndex = kFirstThreeReels,
+                               .bonusLineIndex = {},
+                               .wildLineIndex = {},
+                               .payoffLineIndex = kMesaLines,
+                               .payoffTable = kMesaPays,
+                               .totalLineBet = 20,
+                               .freeSpinNumber = 10,
+                               .SuperSpinNumber = 0,
+                               .bigWinIncrease = 2};
 //                                       key    big win start, cap  stage gems
 const BoardIdentityRow kMesaIdentity = {"mesa", 6, 30, 0, 0};
 
