@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path dir = folder();
     std::ofstream(dir / SandboxStore::kFile, std::ios::binary | std::ios::trunc) << bytes;
 
-    const ProductList list = (moves & 1) != 0 ? ProductList::android : ProductList::apple;
+    const StoreKind list = (moves & 1) != 0 ? StoreKind::android : StoreKind::apple;
     Runtime runtime{Runtime::Options::virtualClock(1'800'000'000)};
     UtilityLoadsave files(dir);
     std::vector<Transaction> reports;
@@ -57,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         SandboxStore store(runtime, files, list);
         require(store.takeState()["unfinished"].size() <= SandboxStore::kMaxUnfinished,
                 "the ledger read is bounded");
-        store.init(list == ProductList::android ? StoreName::android : StoreName::apple,
-                   [&](const Transaction& t) { reports.push_back(t); });
+        store.init(list, [&](const Transaction& t) { reports.push_back(t); });
         runtime.advance(SandboxStore::kReportDelayMs + 1);  // the ledger's payments come again first
         reports.clear();
         const auto packages = shopPackages(ShopKind::coins);
@@ -79,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 require(paidIds.insert(t.identifier).second, "a new payment's id is never used again");
             if ((moves >> 5) & 1)
                 store.finishTransaction(t);
-            if (list == ProductList::android && (moves >> 6) & 1)
+            if (list == StoreKind::android && (moves >> 6) & 1)
                 store.consumePurchase({product}, [](const Transaction&) {});
             runtime.advance(SandboxStore::kReportDelayMs + 1);
             reports.clear();

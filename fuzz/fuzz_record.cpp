@@ -49,14 +49,13 @@ void checkRanges(const GameSettings& r) {
     require(inRange(r.menuBonusStartTime, 0, kNow + GlobalVariable::menuBonusInterval),
             "menu clock in range");
     require(inRange(r.firstStartTime, 0, kNow + GlobalVariable::showAdTime), "firstStartTime in range");
-    require(inRange(r.canyonBigWinFrequency, 1, GlobalVariable::canyonBigWinMaxFrequency),
-            "canyon frequency");
-    require(inRange(r.deerBigWinFrequency, 1, GlobalVariable::deerBigWinMaxFrequency), "deer frequency");
-    require(inRange(r.jungleBigWinFrequency, 1, GlobalVariable::jungleBigWinMaxFrequency),
-            "jungle frequency");
+    for (const BoardIdentity& board : boardIdentities()) {
+        require(inRange(r.bigWinFrequency.at(board.number), 1, board.bigWinMaxFrequency),
+                "big-win frequency");
+        require(inRange(r.totalSpinTimes.boards.at(board.number), 0, kCount), "board counters in range");
+    }
     for (std::int64_t count :
-         {r.totalBoostTimes, r.lastReviewSpinNumber, r.buyAdFrequency, r.totalSpinTimes.SceneBoardCanyon,
-          r.totalSpinTimes.SceneBoardDeer, r.totalSpinTimes.SceneBoardJungle, r.totalSpinTimes.Total}) {
+         {r.totalBoostTimes, r.lastReviewSpinNumber, r.buyAdFrequency, r.totalSpinTimes.Total}) {
         require(inRange(count, 0, kCount), "counters in range");
     }
     if (r.unsettledSpin) {

@@ -49,7 +49,7 @@ struct Canyon {
     std::unique_ptr<Stage> stagePtr;
     Stage& stage;
     GameContext ctx{runtime, UtilityLoadsave(data), 1};
-    std::unique_ptr<SceneBoardCanyon> scene;
+    std::unique_ptr<SceneBoard> scene;
     Group* view = nullptr;
     Grid next{};
 
@@ -70,7 +70,7 @@ struct Canyon {
         record.totalAmount = 500'000'000;  // a balance a player might hold; its text fits a short string
         record.soundOn = false;
         ctx.player.reset(record);
-        scene = std::make_unique<SceneBoardCanyon>(ctx);
+        scene = std::make_unique<SceneBoard>(ctx, canyonBoard());
         view = stage.sceneLayer().newGroup();
         const nlohmann::json none = nlohmann::json::object();
         scene->create({*view, none, ScenePhase::Did});

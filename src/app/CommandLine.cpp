@@ -85,11 +85,12 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     if (*assetsOption)
         line.assetsDir = assets;
     if (*storeOption) {
-        if (store != "apple" && store != "android" && store != "none") {
+        const std::optional<StoreKind> kind = storeKindNamed(store);
+        if (!kind) {
             error = "option --store takes apple, android or none, not '" + store + "'";
             return std::nullopt;
         }
-        line.store = store;
+        line.store = *kind;
     }
     return line;
 }

@@ -75,7 +75,9 @@ struct GameContext {
     PlayerRecord player;
     // The record as the game holds it now, for reading.
     const GameSettings& gameSettings = player.settings();
-    bool isAndroidStore = false;
+    // The store family of the device: android uses Google Play billing; otherwise the Apple store
+    // where the store says it serves the app.
+    StoreKind storeKind = StoreKind::apple;
 
     // Platform services.
     ServiceSlot<Device> device{nulls_.device};

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/GameContext.h"
+#include "app/SceneNames.h"
 #include "core/UtilityBasic.h"
 #include "platform/Device.h"
 #include "platform/Runtime.h"
@@ -78,6 +79,6 @@ std::vector<std::string> runStartup(GameContext& context,
     // The record as the game holds it; every change is saved at once, so this is also what the file holds.
     GameContext* c = &context;
     context.stateFields->add("record", [c] { return c->gameSettings.toJson(); });
-    context.scenes->gotoScene("SceneLoadingPage", SceneEffect::Fade, 0);
+    context.scenes->gotoScene(SceneName::loadingPage, SceneEffect::Fade, 0);
     return repaired;
 }

@@ -1,17 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // The in-app store for consumable products, as the game asks it. A mobile build puts the platform's
-// billing library behind it (StoreKit, or Google Play billing when the context's isAndroidStore is
-// set); this build has a sandbox store. The base class does nothing and is the null object a context
+// billing library behind it (StoreKit, or Google Play billing when the context's storeKind is
+// android); this build has a sandbox store. The base class does nothing and is the null object a context
 // holds until start-up sets a real one: it is never active, so the shops sell nothing.
 //
 // Typical use by a shop:
-//   store.init(StoreName::apple, handler);           // each showing; the latest handler hears reports
+//   store.init(StoreKind::apple, handler);           // each showing; the latest handler hears reports
 //   if (store.isActive() && store.canMakePurchases()) store.purchase(id);
 //   ... later, on the game's thread: handler({purchased, id, transactionId}) -> credit once, then
 //   store.finishTransaction(transaction);             // or the store delivers it again at start-up
@@ -56,15 +57,39 @@ struct Transaction {
 
 using TransactionHandler = std::function<void(const Transaction&)>;
 
-// Which store an Apple-style initialisation names; Android's billing library serves its own.
-enum class StoreName { apple, android };
+// The kind of store the game sells through, in one place: what --store names, which product list the
+// shops show, and which store an initialisation starts. none: no store, nothing is sold.
+enum class StoreKind { none, apple, android };
+
+// The kind as --store names it: "none", "apple", "android".
+inline std::string_view storeKindName(StoreKind kind) {
+    switch (kind) {
+        case StoreKind::none:
+            return "none";
+        case StoreKind::apple:
+            return "apple";
+        case StoreKind::android:
+            return "android";
+    }
+    return "none";
+}
+
+// The kind of a --store name; nullopt for any other text.
+inline std::optional<StoreKind> storeKindNamed(std::string_view name) {
+    for (StoreKind kind : {StoreKind::none, StoreKind::apple, StoreKind::android}) {
+        if (storeKindName(kind) == name)
+            return kind;
+    }
+    return std::nullopt;
+}
 
 class Store {
   public:
     virtual ~Store() = default;
     // Starts the store (again) and makes handler the receiver of every later report, replacing the
     // one before. Purchases paid for and not yet finished are delivered to it again.
-    virtual void init(StoreName /*name*/, TransactionHandler /*handler*/) {}
+    // kind is apple or android.
+    virtual void init(StoreKind /*kind*/, TransactionHandler /*handler*/) {}
     // True once the store has been initialised and serves this device.
     virtual bool isActive() const { return false; }
     // False when the device forbids purchases (parental controls, no account).

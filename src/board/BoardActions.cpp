@@ -275,7 +275,7 @@ void BoardController::onOption() {
 
 void BoardController::onPayTable() {
     if (!hidden_ && responds(BoardButton::PayTable))
-        showOverlay(data_.paytableScene, paytableOverlayOptions());
+        showOverlay(data_.paytableScene(), paytableOverlayOptions());
 }
 
 void BoardController::onMenu() {

@@ -12,6 +12,10 @@
 #include "ui/UtilitySpin.h"
 
 BoardController::BoardController(GameContext& context, BoardId board, BoardPresentation& presentation)
+    : BoardController(context, boardModel(board), presentation) {}
+
+BoardController::BoardController(GameContext& context, const BoardModel& board,
+                                 BoardPresentation& presentation)
     : context_(context),
       data_(boardData(board)),
       presentation_(presentation),
@@ -191,47 +195,52 @@ void BoardController::scheduleNext(const Settlement& settlement, double lineTime
 }
 
 void BoardController::openOverlay(const Settlement& settlement) {
-    nlohmann::json& params = overlayOptions_.params;
+    OverlayParams& params = overlayParams_;
     const FreeSpinState& freeSpins = cycle_.state().freeSpins;
+    std::string_view scene;
     switch (settlement.overlay) {
         case SpinOverlay::none:
             return;
-        case SpinOverlay::miniGame: {
+        case SpinOverlay::miniGame:
             waiting_.pauseAll();
             // The scene plays the rules the spin chain plays headless and the recovery forecast counted.
-            const MiniJungleRules rules =
-                MiniJungleRules::forBoard(model(), context_.gameSettings.lineMultiplier);
-            params["miniGameMaxMultiplier"] = rules.maxMultiplier;
-            params["miniGameMinBonus"] = rules.minBonus;
-            params["miniGameClick"] = rules.clicks;
-            showOverlay(BoardScene::miniJungle, overlayOptions_);
-            return;
-        }
+            {
+                const MiniJungleRules rules =
+                    MiniJungleRules::forBoard(model(), context_.gameSettings.lineMultiplier);
+                params.miniGameMaxMultiplier = rules.maxMultiplier;
+                params.miniGameMinBonus = rules.minBonus;
+                params.miniGameClick = rules.clicks;
+            }
+            scene = BoardScene::miniJungle;
+            break;
         case SpinOverlay::freeSpin:
             waiting_.pauseAll();
-            params["freeSpinNumber"] = model().freeSpinNumber;
-            showOverlay(BoardScene::freeSpin, overlayOptions_);
-            return;
+            params.freeSpinNumber = model().freeSpinNumber;
+            scene = BoardScene::freeSpin;
+            break;
         case SpinOverlay::freeSpinTotalWin:
             if (freeSpins.freeSpinTotalWin > 0)
                 playMegaWinSound();
             waiting_.pauseAll();
-            params["freeSpinTotalWin"] = freeSpins.freeSpinTotalWin;
-            showOverlay(BoardScene::freeSpinTotalWin, overlayOptions_);
-            return;
+            params.freeSpinTotalWin = freeSpins.freeSpinTotalWin;
+            scene = BoardScene::freeSpinTotalWin;
+            break;
         case SpinOverlay::levelClear:
             playMegaWinSound();
-            params["levelUpBonus"] = settlement.levelUpBonus;
+            params.levelUpBonus = settlement.levelUpBonus;
             UtilitySpin::countUpWon(context_, settlement.levelUpBonus);
             waiting_.pauseAll();
-            showOverlay(BoardScene::levelClear, overlayOptions_);
-            return;
+            scene = BoardScene::levelClear;
+            break;
         case SpinOverlay::megaWin:
             playMegaWinSound();
             waiting_.pauseAll();
-            showOverlay(BoardScene::megaWin, overlayOptions_);
-            return;
+            scene = BoardScene::megaWin;
+            break;
     }
+    // The overlay reads the same record back with OverlayParams::fromJson.
+    overlayOptions_.params = params.toJson(model().bonusIndex != 0);
+    showOverlay(scene, overlayOptions_);
 }
 
 void BoardController::onCovered() {

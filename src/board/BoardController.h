@@ -34,6 +34,8 @@ class BoardController final : public FeatureHost {
   public:
     // Loading: the sounds are loaded, every record takes its initial value. context and presentation
     // must outlive this.
+    BoardController(GameContext& context, const BoardModel& board, BoardPresentation& presentation);
+    // The same for a shipped board.
     BoardController(GameContext& context, BoardId board, BoardPresentation& presentation);
     ~BoardController() override;
     BoardController(const BoardController&) = delete;
@@ -188,6 +190,7 @@ class BoardController final : public FeatureHost {
     int useBoostNumber_ = 1;
     bool boostPanelVisible_ = false;
     bool hidden_ = false;
+    OverlayParams overlayParams_;  // the typed record every overlay gets, carried in overlayOptions_
     OverlayOptions overlayOptions_;
     std::array<bool, kMainButtonCount> buttonEnabled_{};
     bool spinButtonVisible_ = true;

@@ -1,6 +1,7 @@
 #include "board/BoardData.h"
 
 #include <array>
+#include <map>
 
 namespace {
 
@@ -20,35 +21,52 @@ SpinTiming timingWith(int oneCircleTravelFrame) {
     return timing;
 }
 
-// Canyon, Deer and Jungle side by side.
-const std::array<BoardData, 3>& table() {
-    static const std::array<BoardData, 3> boards = {{
-        {BoardId::Canyon, "SceneBoardCanyon", BoardFeatureKind::Sweep, timingWith(10), spinBackground,
-         BoardSound::open, true, true, "SceneCanyonVideo", "SceneCanyonFreeCoins", "SceneInfoCanyon",
-         kCanyonSounds},
-        {BoardId::Deer, "SceneBoardDeer", BoardFeatureKind::SuperSpin, timingWith(10), spinBackground,
-         BoardSound::open, false, false, "SceneDeerVideo", "SceneDeerFreeCoins", "SceneInfoDeer",
-         kDeerSounds},
-        {BoardId::Jungle, "SceneBoardJungle", BoardFeatureKind::ExpandingWild, timingWith(12),
-         spinBackgroundJungle, openJungle, false, false, "SceneJungleVideo", "SceneJungleFreeCoins",
-         "SceneInfoJungle", kJungleSounds},
-    }};
+// The shipped rows and those of added boards, by board number; entries never move.
+std::map<int, BoardData>& table() {
+    static std::map<int, BoardData> boards = [] {
+        // Canyon, Deer and Jungle side by side.
+        const BoardData kShipped[] = {
+            {0, BoardFeatureKind::Sweep, timingWith(10), spinBackground, BoardSound::open, true, true,
+             "SceneCanyonVideo", "SceneCanyonFreeCoins", kCanyonSounds},
+            {1, BoardFeatureKind::SuperSpin, timingWith(10), spinBackground, BoardSound::open, false, false,
+             "SceneDeerVideo", "SceneDeerFreeCoins", kDeerSounds},
+            {2, BoardFeatureKind::ExpandingWild, timingWith(12), spinBackgroundJungle, openJungle, false,
+             false, "SceneJungleVideo", "SceneJungleFreeCoins", kJungleSounds},
+        };
+        std::map<int, BoardData> shipped;
+        for (const BoardData& row : kShipped)
+            shipped.emplace(row.number, row);
+        return shipped;
+    }();
     return boards;
 }
 
 }  // namespace
 
-const BoardData& boardData(BoardId id) {
-    return table()[static_cast<std::size_t>(id)];
+const BoardData& boardData(const BoardModel& board) {
+    return table().at(board.number);
 }
 
-OverlayOptions initialOverlayOptions(BoardId id) {
+const BoardData& boardData(BoardId id) {
+    return boardData(boardModel(id));
+}
+
+bool hasBoardData(const BoardModel& board) {
+    return table().contains(board.number);
+}
+
+const BoardData& addBoardData(const BoardModel& board, BoardData data) {
+    data.number = board.number;
+    return table().try_emplace(board.number, data).first->second;
+}
+
+OverlayOptions initialOverlayOptions(const BoardModel& board) {
     OverlayOptions options;
     options.effect = SceneEffect::ZoomOutIn;
     options.time = 150;
     options.isModal = true;
-    // Jungle alone carries the mini game's parameters.
-    options.params = OverlayParams{}.toJson(id == BoardId::Jungle);
+    // Only a board with a bonus symbol has the mini game, and carries its parameters.
+    options.params = OverlayParams{}.toJson(board.bonusIndex != 0);
     return options;
 }
 

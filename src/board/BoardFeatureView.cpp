@@ -26,13 +26,13 @@ void ScreenParts::shakeBackground(double ms) const {
         UtilitySpecialEffect::shakeObject(context, *background, ms);
 }
 
-std::unique_ptr<BoardFeatureView> makeFeatureView(ScreenParts& parts) {
-    switch (parts.layout.id) {
-        case BoardId::Canyon:
+std::unique_ptr<BoardFeatureView> makeFeatureView(ScreenParts& parts, BoardFeatureKind feature) {
+    switch (feature) {
+        case BoardFeatureKind::Sweep:
             return std::make_unique<CanyonSweepView>(parts);
-        case BoardId::Deer:
+        case BoardFeatureKind::SuperSpin:
             return std::make_unique<DeerSuperSpinView>(parts);
-        case BoardId::Jungle:
+        case BoardFeatureKind::ExpandingWild:
             break;
     }
     return std::make_unique<JungleWildView>(parts);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "board/BoardData.h"
 #include "board/BoardLayout.h"
 #include "board/BoardPresentation.h"
 #include "platform/TimerGroup.h"
@@ -58,5 +59,5 @@ class BoardFeatureView {
     virtual nlohmann::json describe() const = 0;
 };
 
-// The feature view of the board of parts.layout; parts must outlive it.
-std::unique_ptr<BoardFeatureView> makeFeatureView(ScreenParts& parts);
+// The view of a board's feature; parts must outlive it.
+std::unique_ptr<BoardFeatureView> makeFeatureView(ScreenParts& parts, BoardFeatureKind feature);

@@ -1,23 +1,31 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/Geometry.h"
 #include "slots/BoardModel.h"
 
-// The reel window of one board and the pictures that tell the three screens apart. Every position is
-// in design units of the 640 x 360 board frame, from its centre, x to the right and y downward.
+// The reel window of one board, the pictures and the ways of showing a win that tell the screens
+// apart. Every position is in design units of the 640 x 360 board frame, from its centre, x to the
+// right and y downward.
 struct BoardLayout {
-    BoardId id;
     int rows;                      // visible rows
     double cellWidth, cellHeight;  // w x h of one cell
     double gapX, gapY;             // between reels, between rows
-    std::string_view symbolSheet;  // the reel symbols, one frame per symbol (Canyon adds animation frames)
     int frameWidth, frameHeight;   // one frame of the symbol sheet, pixels
     int sheetFrames;               // frames in the symbol sheet
     int symbolCount;               // symbols a spinning or new cell shows: 1 to symbolCount
-    std::string_view background;
-    bool bordersOverFrame;  // Jungle draws the border sprites above the board frame
+    bool bordersOverFrame;         // Jungle draws the border sprites above the board frame
+    // Canyon: a winning symbol plays its own animation (frames after the stills on the sheet, or a
+    // flip or dim); the others light the cell's border sprite.
+    bool animatesWinningSymbols;
+    // Canyon: a win line boxes the cells it won on and takes a colour of the line palette, silently;
+    // the others trace the cell centres in a random colour, each with the line sound.
+    bool boxesWinningCells;
+    // Both from the board's asset folder, filled in when the row is registered.
+    std::string symbolSheet = {};  // "assets/<key>/slotGraphics.png": one frame per symbol, then animations
+    std::string background = {};   // "assets/<key>/background.png"
 
     int cellsPerReel() const { return rows + 1; }
     // Distance from one reel's left edge to the next, from one cell's top to the next.
@@ -41,5 +49,9 @@ inline constexpr int borderFrames = 30;
 inline constexpr double borderCycleMs = 2000;
 }  // namespace BoardPicture
 
-// The layout of a board; every id has one.
+// The layout of a board that has a screen (registerBoardView adds one).
+const BoardLayout& boardLayout(const BoardModel& board);
 const BoardLayout& boardLayout(BoardId id);
+
+// Adds the layout row of a board registered in src/slots, its pictures in the board's asset folder.
+const BoardLayout& addBoardLayout(const BoardModel& board, BoardLayout layout);

@@ -1,19 +1,22 @@
 #include "board/BoardScenes.h"
 
-#include <array>
+#include <memory>
 
 #include "board/SceneBoard.h"
 
-namespace {
+std::vector<SceneEntry> boardScenes() {
+    std::vector<SceneEntry> scenes;
+    for (const BoardModel* board : allBoards()) {
+        if (!hasBoardData(*board))
+            continue;
+        scenes.push_back({board->sceneName, [board](GameContext& ctx) -> std::unique_ptr<Scene> {
+                              return std::make_unique<SceneBoard>(ctx, *board);
+                          }});
+    }
+    return scenes;
+}
 
-const std::array kScenes = {
-    SceneEntry{"SceneBoardCanyon", &makeScene<SceneBoardCanyon>},
-    SceneEntry{"SceneBoardDeer", &makeScene<SceneBoardDeer>},
-    SceneEntry{"SceneBoardJungle", &makeScene<SceneBoardJungle>},
-};
-
-}  // namespace
-
-std::span<const SceneEntry> boardScenes() {
-    return kScenes;
+void registerBoardView(const BoardModel& board, const BoardData& data, const BoardLayout& layout) {
+    addBoardLayout(board, layout);
+    addBoardData(board, data);
 }

@@ -7,17 +7,19 @@
 #include "platform/Image.h"
 #include "ui/UtilityImage.h"
 
-BoardScreen::BoardScreen(GameContext& context, BoardId board)
+BoardScreen::BoardScreen(GameContext& context, const BoardModel& board)
     : context_(context),
       layout_(boardLayout(board)),
-      model_(boardModel(board)),
+      model_(board),
       timers_(context.runtime),
       reels_(context, layout_, boardData(board).timing, context.effectsRandom),
       highlights_(context, layout_, reels_),
       lines_(context, layout_, model_, context.effectsRandom, boardData(board).timing.eachLineTime),
       hud_(context),
       parts_{context, layout_, model_, timers_, reels_, nullptr},
-      feature_(makeFeatureView(parts_)) {}
+      feature_(makeFeatureView(parts_, boardData(board).feature)) {}
+
+BoardScreen::BoardScreen(GameContext& context, BoardId board) : BoardScreen(context, boardModel(board)) {}
 
 BoardScreen::~BoardScreen() {
     stop();

@@ -44,7 +44,7 @@ nlohmann::json boardState(const BoardController& controller, const BoardScreen& 
     const int shownLine = screen.lines().shownLine();
     const SpinTiming& timing = controller.timing();
     return {
-        {"name", controller.data().sceneName},
+        {"name", controller.data().sceneName()},
         {"grid", grid},
         {"resultGrid", resultGrid},
         {"spinning", screen.reels().isSpinning()},

@@ -84,7 +84,7 @@ Sprite* CellHighlights::border(int reel, int cell) const {
 
 void CellHighlights::highlight(const WinningCell& cell) {
     started_.push_back({cell.reel, cell.cell});
-    if (layout_.id != BoardId::Canyon) {
+    if (!layout_.animatesWinningSymbols) {
         if (Sprite* sprite = border(cell.reel, cell.cell)) {
             sprite->setSequence(kStillSequence);
             sprite->play();
@@ -134,7 +134,7 @@ void CellHighlights::startCycle(Effect& effect) {
 }
 
 void CellHighlights::clear() {
-    if (layout_.id == BoardId::Canyon) {
+    if (layout_.animatesWinningSymbols) {
         Transitions& tweens = context_.stage->transitions();
         tweens.cancelTag(kFlipTag);
         tweens.cancelTag(kDimTag);

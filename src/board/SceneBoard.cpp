@@ -6,7 +6,7 @@
 #include "platform/ScriptRegistry.h"
 #include "platform/Stage.h"
 
-SceneBoard::SceneBoard(GameContext& ctx, BoardId board)
+SceneBoard::SceneBoard(GameContext& ctx, const BoardModel& board)
     : ctx_(ctx), screen_(ctx, board), controller_(ctx, board, screen_) {
     if (ctx_.stage != nullptr) {
         // Several fingers may hold controls at once while a board is loaded.
@@ -46,7 +46,7 @@ void SceneBoard::hide(const SceneEvent& event) {
         screen_.stop();
         return;
     }
-    ctx_.scenes->removeScene(controller_.data().sceneName);
+    ctx_.scenes->removeScene(controller_.data().sceneName());
 }
 
 void SceneBoard::covered(const SceneEvent&) {

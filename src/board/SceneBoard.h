@@ -17,7 +17,7 @@ struct GameContext;
 // field (null once it is gone).
 class SceneBoard : public Scene {
   public:
-    SceneBoard(GameContext& ctx, BoardId board);
+    SceneBoard(GameContext& ctx, const BoardModel& board);
     ~SceneBoard() override;
 
     void create(const SceneEvent& event) override;
@@ -35,18 +35,4 @@ class SceneBoard : public Scene {
     BoardController controller_;
     bool multitouchBefore_ = false;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
-};
-
-// The three boards by the names the scene manager knows them by.
-class SceneBoardCanyon final : public SceneBoard {
-  public:
-    explicit SceneBoardCanyon(GameContext& ctx) : SceneBoard(ctx, BoardId::Canyon) {}
-};
-class SceneBoardDeer final : public SceneBoard {
-  public:
-    explicit SceneBoardDeer(GameContext& ctx) : SceneBoard(ctx, BoardId::Deer) {}
-};
-class SceneBoardJungle final : public SceneBoard {
-  public:
-    explicit SceneBoardJungle(GameContext& ctx) : SceneBoard(ctx, BoardId::Jungle) {}
 };

@@ -83,7 +83,7 @@ std::vector<SpriteSequence> symbolSequences(const BoardLayout& layout) {
     still.start = 1;
     still.count = layout.sheetFrames;
     std::vector<SpriteSequence> all = {still};
-    if (layout.id != BoardId::Canyon)
+    if (!layout.animatesWinningSymbols)
         return all;
     for (int symbol = 1; symbol <= layout.symbolCount; ++symbol) {
         if (canyonAnimation(symbol) != SymbolAnimation::FrameList)

@@ -20,7 +20,7 @@ constexpr int kLineSoundChannel = 2;
 }  // namespace
 
 std::vector<Point> linePath(const BoardLayout& layout, const BoardModel& model, int line, int count) {
-    const bool boxed = layout.id == BoardId::Canyon;
+    const bool boxed = layout.boxesWinningCells;
     const double w = layout.cellWidth, h = layout.cellHeight;
     std::vector<Point> path;
     for (int reel = 1; reel <= model.reels; ++reel) {
@@ -50,7 +50,7 @@ WinLines::WinLines(GameContext& context, const BoardLayout& layout, const BoardM
       eachLineTime_(eachLineTime),
       cycle_(context.runtime) {
     const int lines = model.totalLineBet;
-    const bool boxed = layout.id == BoardId::Canyon;
+    const bool boxed = layout.boxesWinningCells;
     for (int line = 1; line <= lines; ++line) {
         if (!boxed) {
             paths_.push_back(linePath(layout, model, line, 0));
@@ -74,7 +74,7 @@ void WinLines::build(Group& group) {
 const std::vector<Point>& WinLines::pathOf(int line, int count) const {
     const int lines = static_cast<int>(model_.totalLineBet);
     line = std::clamp(line, 1, lines);
-    if (layout_.id != BoardId::Canyon)
+    if (!layout_.boxesWinningCells)
         return paths_[static_cast<std::size_t>(line - 1)];
     count = std::clamp(count, 1, model_.reels);
     return paths_[static_cast<std::size_t>((line - 1) * model_.reels + (count - 1))];
@@ -106,7 +106,7 @@ void WinLines::draw(std::size_t index) {
     if (drawn_ != nullptr)
         drawn_->removeSelf();
     drawn_ = nullptr;
-    if (layout_.id != BoardId::Canyon && context_.gameSettings.soundOn) {
+    if (!layout_.boxesWinningCells && context_.gameSettings.soundOn) {
         Audio& audio = *context_.audio;
         if (audio.isChannelPlaying(kLineSoundChannel))
             audio.stopChannel(kLineSoundChannel);
@@ -115,7 +115,7 @@ void WinLines::draw(std::size_t index) {
     UtilityImage::Property record;
     record.location = pathOf(lines_[index], counts_[index]);
     record.width = kLineWidth;
-    if (layout_.id == BoardId::Canyon) {
+    if (layout_.boxesWinningCells) {
         const auto& colours = GlobalVariable::lineColors;
         record.color =
             colours[static_cast<std::size_t>(random_.uniform(1, static_cast<int>(colours.size())) - 1)];

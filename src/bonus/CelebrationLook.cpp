@@ -1,5 +1,6 @@
 #include "bonus/CelebrationLook.h"
 
+#include "app/SceneNames.h"
 #include "bonus/OverlayParams.h"
 #include "core/GameSettings.h"
 #include "core/UtilityBasic.h"
@@ -14,7 +15,7 @@ constexpr double kLevelPopOut = G::levelClearPopOutTime;
 
 const std::array<CelebrationLook, 4>& looks() {
     static const std::array<CelebrationLook, 4> table = {{
-        {"SceneBonusFreeSpin",
+        {SceneName::bonusFreeSpin,
          "assets/graphics/freeSpins.png",
          {0, 0},
          {{80, G::RouletteGold, {-168, -6.75}, {2, 2}}},
@@ -24,7 +25,7 @@ const std::array<CelebrationLook, 4>& looks() {
          kPopOut,
          false,
          0},
-        {"SceneBonusFreeSpinTotalWin",
+        {SceneName::bonusFreeSpinTotalWin,
          "assets/graphics/freeSpinsWon.png",
          {0, 0},
          {{46, G::RouletteGold, {0, 22.5}, {2, 2}}},
@@ -35,7 +36,7 @@ const std::array<CelebrationLook, 4>& looks() {
          false,
          0},
         // The bursts end with the ad request: their last pass finishes at 0.65 of the time.
-        {"SceneBonusLevelClear",
+        {SceneName::bonusLevelClear,
          "assets/graphics/unlock.png",
          {0, -13.5},
          {{45, G::RouletteRed, {0, -13.5}, {1, 2}}, {16, G::RouletteRed, {0, 63}, {1, 2}}},
@@ -45,7 +46,7 @@ const std::array<CelebrationLook, 4>& looks() {
          kLevelPopOut,
          true,
          kLevelPopOut * 0.65},
-        {"SceneBonusMegaWin",
+        {SceneName::bonusMegaWin,
          "assets/graphics/megaWin.png",
          {0, -27},
          {},

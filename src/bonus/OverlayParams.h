@@ -4,13 +4,15 @@
 #include <nlohmann/json.hpp>
 #include <string_view>
 
+#include "app/SceneNames.h"
+
 // The celebration overlays and the mini game a board opens, by scene name.
 namespace BonusScene {
-inline constexpr std::string_view freeSpin = "SceneBonusFreeSpin";
-inline constexpr std::string_view freeSpinTotalWin = "SceneBonusFreeSpinTotalWin";
-inline constexpr std::string_view levelClear = "SceneBonusLevelClear";
-inline constexpr std::string_view megaWin = "SceneBonusMegaWin";
-inline constexpr std::string_view miniJungle = "SceneMiniJungle";
+inline constexpr std::string_view freeSpin = SceneName::bonusFreeSpin;
+inline constexpr std::string_view freeSpinTotalWin = SceneName::bonusFreeSpinTotalWin;
+inline constexpr std::string_view levelClear = SceneName::bonusLevelClear;
+inline constexpr std::string_view megaWin = SceneName::bonusMegaWin;
+inline constexpr std::string_view miniJungle = SceneName::miniJungle;
 }  // namespace BonusScene
 
 // The parameter record a board hands to every overlay it opens. One record per board is reused, so

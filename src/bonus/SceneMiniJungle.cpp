@@ -1,6 +1,7 @@
 #include "bonus/SceneMiniJungle.h"
 
 #include "app/GameContext.h"
+#include "app/SceneNames.h"
 #include "bonus/MiniJungleLayout.h"
 #include "bonus/OverlayParams.h"
 #include "core/UtilityBasic.h"
@@ -20,7 +21,7 @@ namespace L = MiniJungleLayout;
 
 namespace {
 
-constexpr std::string_view kScene = "SceneMiniJungle";
+constexpr std::string_view kScene = SceneName::miniJungle;
 
 UtilityImage::Property textProperty(double size, Point location, const std::string& content = "") {
     UtilityImage::Property text;

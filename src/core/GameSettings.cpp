@@ -13,24 +13,59 @@
 
 using nlohmann::json;
 
+namespace {
+
+// The value of a per-board list for a board number, first growing the list to it with each new
+// board's starting value (a board registered after the record was made).
+template <class List, class Start>
+auto& grownTo(List& list, int number, Start start) {
+    while (list.size() <= static_cast<std::size_t>(number))
+        list.push_back(start(static_cast<int>(list.size())));
+    return list[static_cast<std::size_t>(number)];
+}
+
+}  // namespace
+
+std::int64_t& SpinTimes::ofBoard(int number) {
+    return grownTo(boards, number, [](int) { return std::int64_t{0}; });
+}
+
 std::int64_t* SpinTimes::forBoard(std::string_view sceneName) {
-    if (sceneName == "SceneBoardCanyon")
-        return &SceneBoardCanyon;
-    if (sceneName == "SceneBoardDeer")
-        return &SceneBoardDeer;
-    if (sceneName == "SceneBoardJungle")
-        return &SceneBoardJungle;
-    return nullptr;
+    const BoardIdentity* board = boardIdentityForScene(sceneName);
+    return board == nullptr ? nullptr : &ofBoard(board->number);
+}
+
+std::int64_t SpinTimes::countOf(std::string_view sceneName) const {
+    const BoardIdentity* board = boardIdentityForScene(sceneName);
+    return board != nullptr && static_cast<std::size_t>(board->number) < boards.size()
+               ? boards[static_cast<std::size_t>(board->number)]
+               : 0;
+}
+
+bool& UnlockStage::ofBoard(int number) {
+    return grownTo(boards, number, [](int) { return false; });
 }
 
 bool* UnlockStage::forBoard(std::string_view sceneName) {
-    if (sceneName == "SceneBoardCanyon")
-        return &SceneBoardCanyon;
-    if (sceneName == "SceneBoardDeer")
-        return &SceneBoardDeer;
-    if (sceneName == "SceneBoardJungle")
-        return &SceneBoardJungle;
-    return nullptr;
+    const BoardIdentity* board = boardIdentityForScene(sceneName);
+    return board == nullptr ? nullptr : &ofBoard(board->number);
+}
+
+bool UnlockStage::isOpen(std::string_view sceneName) const {
+    const BoardIdentity* board = boardIdentityForScene(sceneName);
+    return board != nullptr && static_cast<std::size_t>(board->number) < boards.size() &&
+           boards[static_cast<std::size_t>(board->number)];
+}
+
+std::int64_t& GameSettings::bigWinFrequencyOf(int number) {
+    return grownTo(bigWinFrequency, number, [](int n) { return boardIdentity(n).bigWinFrequencyStart; });
+}
+
+std::vector<std::int64_t> GameSettings::startingBigWinFrequencies() {
+    std::vector<std::int64_t> start;
+    for (const BoardIdentity& board : boardIdentities())
+        start.push_back(board.bigWinFrequencyStart);
+    return start;
 }
 
 GameSettings GameSettings::createDefault(std::int64_t now) {
@@ -84,21 +119,11 @@ constexpr IntegerKey kIntegerKeys[] = {
     {nullptr, "lastReviewSpinNumber", SLOTS_FIELD(lastReviewSpinNumber), 0, kMaxCount, Above::clamp},
     {nullptr, "freeCoinsAdNextShowTime", SLOTS_FIELD(freeCoinsAdNextShowTime), 0,
      GlobalVariable::bonusInterval, Above::now},
-    // A frequency is the N of a 1-in-N draw: at least 1, and the rules never raise it past the board's cap.
-    {nullptr, "canyonBigWinFrequency", SLOTS_FIELD(canyonBigWinFrequency), 1,
-     GlobalVariable::canyonBigWinMaxFrequency, Above::clamp},
-    {nullptr, "deerBigWinFrequency", SLOTS_FIELD(deerBigWinFrequency), 1,
-     GlobalVariable::deerBigWinMaxFrequency, Above::clamp},
-    {nullptr, "jungleBigWinFrequency", SLOTS_FIELD(jungleBigWinFrequency), 1,
-     GlobalVariable::jungleBigWinMaxFrequency, Above::clamp},
-    {"totalSpinTimes", "SceneBoardCanyon", SLOTS_FIELD(totalSpinTimes.SceneBoardCanyon), 0, kMaxCount,
-     Above::clamp},
-    {"totalSpinTimes", "SceneBoardDeer", SLOTS_FIELD(totalSpinTimes.SceneBoardDeer), 0, kMaxCount,
-     Above::clamp},
-    {"totalSpinTimes", "SceneBoardJungle", SLOTS_FIELD(totalSpinTimes.SceneBoardJungle), 0, kMaxCount,
-     Above::clamp},
-    {"totalSpinTimes", "Total", SLOTS_FIELD(totalSpinTimes.Total), 0, kMaxCount, Above::clamp},
 };
+
+// Read after the keys above, before the boards' counters and Total.
+constexpr IntegerKey kTotalSpinTimes = {"totalSpinTimes", "Total",     SLOTS_FIELD(totalSpinTimes.Total), 0,
+                                        kMaxCount,        Above::clamp};
 
 #undef SLOTS_FIELD
 
@@ -278,15 +303,20 @@ const char* const kKnownKeys[] = {
     "firstStartTime",
     "lastReviewSpinNumber",
     "freeCoinsAdNextShowTime",
-    "canyonBigWinFrequency",
-    "deerBigWinFrequency",
-    "jungleBigWinFrequency",
     "totalSpinTimes",
     "unlockStage",
     "storeTransactions",
     "unsettledSpin",
     "owedCoins",
 };
+
+bool isBigWinFrequencyKey(std::string_view key) {
+    for (const BoardIdentity& board : boardIdentities()) {
+        if (board.bigWinFrequencyKey == key)
+            return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -301,6 +331,18 @@ GameSettings GameSettings::fromJson(const json& object, std::int64_t now,
     KeyReader read(object, repairedKeys);
     for (const IntegerKey& key : kIntegerKeys)
         read.integer(key, key.field(record), now);
+    // A frequency is the N of a 1-in-N draw: at least 1, and the rules never raise it past the board's cap.
+    for (const BoardIdentity& board : boardIdentities()) {
+        const IntegerKey key = {nullptr, board.bigWinFrequencyKey.c_str(), nullptr,
+                                1,       board.bigWinMaxFrequency,         Above::clamp};
+        read.integer(key, record.bigWinFrequencyOf(board.number), now);
+    }
+    for (const BoardIdentity& board : boardIdentities()) {
+        const IntegerKey key = {"totalSpinTimes", board.sceneName.c_str(), nullptr, 0, kMaxCount,
+                                Above::clamp};
+        read.integer(key, record.totalSpinTimes.ofBoard(board.number), now);
+    }
+    read.integer(kTotalSpinTimes, kTotalSpinTimes.field(record), now);
     read.score("totalScore", record.totalScore);
     read.boolean("soundOn", record.soundOn);
     read.boolean("showReview", record.showReview);
@@ -314,9 +356,8 @@ GameSettings GameSettings::fromJson(const json& object, std::int64_t now,
             read.reject("lineMultiplier", nullptr);
         }
     }
-    read.boolean("SceneBoardCanyon", record.unlockStage.SceneBoardCanyon, "unlockStage");
-    read.boolean("SceneBoardDeer", record.unlockStage.SceneBoardDeer, "unlockStage");
-    read.boolean("SceneBoardJungle", record.unlockStage.SceneBoardJungle, "unlockStage");
+    for (const BoardIdentity& board : boardIdentities())
+        read.boolean(board.sceneName.c_str(), record.unlockStage.ofBoard(board.number), "unlockStage");
 
     readStoreTransactions(object, record.storeTransactions, repairedKeys);
     if (const auto unsettled = object.find("unsettledSpin"); unsettled != object.end())
@@ -337,6 +378,8 @@ GameSettings GameSettings::fromJson(const json& object, std::int64_t now,
     std::size_t unknownBytes = 0;
     for (const auto& [key, value] : object.items()) {
         if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) != std::end(kKnownKeys))
+            continue;
+        if (isBigWinFrequencyKey(key))
             continue;
         // Kept for a newer version, but not when it nests so deeply that copying or saving it could
         // overflow the stack, nor past the room the record keeps for such keys: a save must load again.
@@ -374,16 +417,18 @@ json GameSettings::toJson() const {
     object["firstStartTime"] = firstStartTime;
     object["lastReviewSpinNumber"] = lastReviewSpinNumber;
     object["freeCoinsAdNextShowTime"] = freeCoinsAdNextShowTime;
-    object["canyonBigWinFrequency"] = canyonBigWinFrequency;
-    object["deerBigWinFrequency"] = deerBigWinFrequency;
-    object["jungleBigWinFrequency"] = jungleBigWinFrequency;
-    object["totalSpinTimes"] = {{"SceneBoardCanyon", totalSpinTimes.SceneBoardCanyon},
-                                {"SceneBoardDeer", totalSpinTimes.SceneBoardDeer},
-                                {"SceneBoardJungle", totalSpinTimes.SceneBoardJungle},
-                                {"Total", totalSpinTimes.Total}};
-    object["unlockStage"] = {{"SceneBoardCanyon", unlockStage.SceneBoardCanyon},
-                             {"SceneBoardDeer", unlockStage.SceneBoardDeer},
-                             {"SceneBoardJungle", unlockStage.SceneBoardJungle}};
+    json spinTimes = json::object();
+    json unlocked = json::object();
+    for (const BoardIdentity& board : boardIdentities()) {
+        const auto n = static_cast<std::size_t>(board.number);
+        object[board.bigWinFrequencyKey] =
+            n < bigWinFrequency.size() ? bigWinFrequency[n] : board.bigWinFrequencyStart;
+        spinTimes[board.sceneName] = n < totalSpinTimes.boards.size() ? totalSpinTimes.boards[n] : 0;
+        unlocked[board.sceneName] = n < unlockStage.boards.size() && unlockStage.boards[n];
+    }
+    spinTimes["Total"] = totalSpinTimes.Total;
+    object["totalSpinTimes"] = std::move(spinTimes);
+    object["unlockStage"] = std::move(unlocked);
     // Written once the shops have handled a transaction: a new record holds only the keys above.
     for (const StoreTransaction& t : storeTransactions)
         object["storeTransactions"].push_back({{"id", t.id}, {"product", t.product}});

@@ -1,35 +1,42 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/BoardRegistry.h"
 #include "core/UnsettledSpin.h"
 
-// Paid-spin counters, one per board scene name plus the grand total.
+// Paid-spin counters, one per registered board plus the grand total. Saved under the boards' scene names.
 struct SpinTimes {
-    std::int64_t SceneBoardCanyon = 0;
-    std::int64_t SceneBoardDeer = 0;
-    std::int64_t SceneBoardJungle = 0;
+    std::vector<std::int64_t> boards =
+        std::vector<std::int64_t>(boardIdentities().size());  // by board number
     std::int64_t Total = 0;
 
+    // The counter of a registered board number (a board added after this record was made starts at 0).
+    std::int64_t& ofBoard(int number);
     // The counter of a board scene name; nullptr for any other name.
     std::int64_t* forBoard(std::string_view sceneName);
+    // The count of a board scene name; 0 for any other name.
+    std::int64_t countOf(std::string_view sceneName) const;
 
     friend bool operator==(const SpinTimes&, const SpinTimes&) = default;
 };
 
-// Worlds the player opened with gems, keyed by board scene name.
+// Worlds the player opened with gems, one flag per registered board. Saved under the boards' scene names.
 struct UnlockStage {
-    bool SceneBoardCanyon = false;
-    bool SceneBoardDeer = false;
-    bool SceneBoardJungle = false;
+    std::deque<bool> boards = std::deque<bool>(boardIdentities().size());  // by board number
 
+    // The flag of a registered board number (a board added after this record was made starts closed).
+    bool& ofBoard(int number);
     // The flag of a board scene name; nullptr for any other name.
     bool* forBoard(std::string_view sceneName);
+    // The flag of a board scene name; false for any other name.
+    bool isOpen(std::string_view sceneName) const;
 
     friend bool operator==(const UnlockStage&, const UnlockStage&) = default;
 };
@@ -71,9 +78,8 @@ struct GameSettings {
     std::int64_t firstStartTime = 0;
     std::int64_t lastReviewSpinNumber = 0;
     std::int64_t freeCoinsAdNextShowTime = 0;
-    std::int64_t canyonBigWinFrequency = 5;
-    std::int64_t deerBigWinFrequency = 4;
-    std::int64_t jungleBigWinFrequency = 5;
+    // The N of each board's 1-in-N big-win draw, by board number; saved as "<key>BigWinFrequency".
+    std::vector<std::int64_t> bigWinFrequency = startingBigWinFrequencies();
     SpinTimes totalSpinTimes;
     UnlockStage unlockStage;
     // The shops' latest handled transactions, oldest first ("storeTransactions", saved once not empty).
@@ -87,6 +93,12 @@ struct GameSettings {
 
     // Keys this version does not know, kept so that saving never drops what a newer version wrote.
     nlohmann::json unknownKeys = nlohmann::json::object();
+
+    // The big-win frequency of a registered board number (a board added later starts at its row's value).
+    std::int64_t& bigWinFrequencyOf(int number);
+
+    // Each registered board's starting big-win frequency, by board number.
+    static std::vector<std::int64_t> startingBigWinFrequencies();
 
     // A record as first created at wall-clock time now: both bonus clocks two board intervals back.
     static GameSettings createDefault(std::int64_t now);

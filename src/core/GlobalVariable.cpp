@@ -3,12 +3,7 @@
 #include <algorithm>
 
 const GlobalVariable::WorldUnlock* GlobalVariable::world(std::string_view sceneName) {
-    for (const auto& entry : worlds) {
-        if (entry.sceneName == sceneName) {
-            return &entry;
-        }
-    }
-    return nullptr;
+    return boardIdentityForScene(sceneName);
 }
 
 GlobalVariable GlobalVariable::measure(double centerX, double centerY, double viewableWidth,

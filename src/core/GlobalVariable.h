@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/BoardRegistry.h"
+
 // A colour as red, green, blue and alpha fractions from 0 to 1.
 struct Colour {
     double r, g, b, a;
@@ -27,15 +29,9 @@ struct GlobalVariable {
     static constexpr int megaWinEffectMultiplier = 7;
     static constexpr int winMultiplierToReview = 10;
 
-    // Big-win control.
-    static constexpr int canyonBigWinIncrease = 1;
-    static constexpr int canyonBigWinMaxFrequency = 40;
+    // Canyon's big-win shapes (each board's big-win frequency, cap and step are on its registry rows).
     static constexpr std::array<int, 4> canyonBigWinDistribution = {25, 50, 20, 5};
     static constexpr std::array<int, 4> canyonBigWinChange = {50, 35, 10, 5};
-    static constexpr int deerBigWinIncrease = 4;
-    static constexpr int deerBigWinMaxFrequency = 60;
-    static constexpr int jungleBigWinIncrease = 3;
-    static constexpr int jungleBigWinMaxFrequency = 40;
 
     // Free coins and other coin gifts (intervals in seconds).
     static constexpr std::int64_t bonusInterval = 1800;
@@ -48,17 +44,8 @@ struct GlobalVariable {
     static constexpr std::int64_t newGameBonus = 3000;
     static constexpr std::int64_t vungleMenupageBonusAmount = 3000;
 
-    // Worlds, keyed by the board's scene name.
-    struct WorldUnlock {
-        std::string_view sceneName;
-        int stageUnlock;
-        std::int64_t gemNumberToUnlock;
-    };
-    static constexpr std::array<WorldUnlock, 3> worlds = {{
-        {"SceneBoardCanyon", 0, 0},
-        {"SceneBoardDeer", 0, 0},
-        {"SceneBoardJungle", 15, 20},
-    }};
+    // Worlds: a board's row in the registry holds its scene name, stageUnlock and gemNumberToUnlock.
+    using WorldUnlock = BoardIdentity;
     // The unlock entry of a board scene name, or nullptr for any other name.
     static const WorldUnlock* world(std::string_view sceneName);
 

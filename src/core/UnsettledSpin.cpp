@@ -5,6 +5,7 @@
 #include <limits>
 #include <string_view>
 
+#include "core/BoardRegistry.h"
 #include "core/GameSettings.h"
 #include "core/WholeNumber.h"
 
@@ -12,8 +13,10 @@ using nlohmann::json;
 
 namespace {
 
-// The boards' scene names, and "" for a name that was repaired: it must read back without a repair.
-constexpr std::string_view kBoards[] = {"SceneBoardCanyon", "SceneBoardDeer", "SceneBoardJungle", ""};
+// A registered board's scene name, or "" for a name that was repaired: it must read back without a repair.
+bool isBoardName(const std::string& name) {
+    return name.empty() || boardIdentityForScene(name) != nullptr;
+}
 
 void repaired(std::vector<std::string>* keys, const char* member) {
     if (keys != nullptr)
@@ -52,9 +55,7 @@ std::optional<UnsettledSpin> UnsettledSpin::fromJson(const json& value, std::vec
     }
     UnsettledSpin spin;
     const auto board = value.find("board");
-    if (board != value.end() && board->is_string() &&
-        std::find(std::begin(kBoards), std::end(kBoards), board->get_ref<const std::string&>()) !=
-            std::end(kBoards)) {
+    if (board != value.end() && board->is_string() && isBoardName(board->get_ref<const std::string&>())) {
         spin.board = board->get<std::string>();
     } else {
         repaired(keys, "board");

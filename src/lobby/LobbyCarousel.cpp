@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "app/GameContext.h"
+#include "core/BoardRegistry.h"
 #include "lobby/LobbyLayout.h"
 #include "lobby/LockedTileBadge.h"
 #include "platform/Group.h"
@@ -29,17 +31,33 @@ constexpr double kTileTop = -5.5 / 15 * GlobalVariable::boardBackgroundHeight;
 constexpr double kWorldTileScale = 0.5;        // of mScale
 constexpr double kNewGameTileScale = 1 / 1.2;  // of mScale
 
+// The tiles that are not boards.
+constexpr LobbyCarousel::TilePlace kOtherTiles[] = {
+    {LobbyCarousel::Kind::NewGame, "NewGame.left", "", kNewGameSheet, -12},
+    {LobbyCarousel::Kind::NewGame, "NewGame.right", "", kNewGameSheet, 12},
+    {LobbyCarousel::Kind::World, "ComingSoon.1", "ComingSoon", "assets/menupage/comingSoon.png", 18},
+    {LobbyCarousel::Kind::World, "ComingSoon.2", "ComingSoon", "assets/menupage/comingSoon.png", 24},
+};
+
+// The slot the carousel starts centred on (the Deer tile).
+constexpr int kCentreSlot = 0;
+
 }  // namespace
 
-const std::array<LobbyCarousel::TilePlace, 7> LobbyCarousel::kTiles = {{
-    {Kind::NewGame, "NewGame.left", "", kNewGameSheet, -12},
-    {Kind::World, "SceneBoardCanyon", "SceneBoardCanyon", "assets/menupage/canyon.png", -6},
-    {Kind::World, "SceneBoardDeer", "SceneBoardDeer", "assets/menupage/deer.png", 0},
-    {Kind::World, "SceneBoardJungle", "SceneBoardJungle", "assets/menupage/jungle.png", 6},
-    {Kind::NewGame, "NewGame.right", "", kNewGameSheet, 12},
-    {Kind::World, "ComingSoon.1", "ComingSoon", "assets/menupage/comingSoon.png", 18},
-    {Kind::World, "ComingSoon.2", "ComingSoon", "assets/menupage/comingSoon.png", 24},
-}};
+std::span<const LobbyCarousel::TilePlace> LobbyCarousel::places() {
+    static const std::vector<TilePlace> all = [] {
+        std::vector<TilePlace> row(std::begin(kOtherTiles), std::end(kOtherTiles));
+        for (const BoardIdentity& board : boardIdentities()) {
+            if (board.lobbySlot)
+                row.push_back(
+                    {Kind::World, board.sceneName, board.sceneName, board.lobbyPicture, *board.lobbySlot});
+        }
+        std::stable_sort(row.begin(), row.end(),
+                         [](const TilePlace& a, const TilePlace& b) { return a.slot < b.slot; });
+        return row;
+    }();
+    return all;
+}
 
 LobbyCarousel::LobbyCarousel(GameContext& ctx, Group& parent, DisplayObject& background)
     : ctx_(ctx), background_(background) {
@@ -60,8 +78,9 @@ LobbyCarousel::LobbyCarousel(GameContext& ctx, Group& parent, DisplayObject& bac
     build(scroll_->content());
 
     // Bring the Deer tile to the centre of the screen.
-    const Tile& deer = tiles_[2];
-    scroll_->scrollTo({g.xCenter - deer.picture->contentPosition().x, 0});
+    const auto centre = std::find_if(tiles_.begin(), tiles_.end(),
+                                     [](const Tile& tile) { return tile.entry->slot == kCentreSlot; });
+    scroll_->scrollTo({g.xCenter - centre->picture->contentPosition().x, 0});
     startOffset_ = offset();
     update();
 }
@@ -73,7 +92,7 @@ void LobbyCarousel::build(Group& content) {
     const double viewHeight = g.yScale * GlobalVariable::boardBackgroundHeight;
     const double top = viewHeight / 2 + kTileTop * g.yScale;
     double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
-    for (const TilePlace& entry : kTiles) {
+    for (const TilePlace& entry : places()) {
         UtilityImage::Property record;
         record.file = std::string(entry.picture);
         record.align = "centertop";

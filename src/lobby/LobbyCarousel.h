@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +41,9 @@ class LobbyCarousel {
         std::string_view picture;
         int slot;
     };
-    static const std::array<TilePlace, 7> kTiles;
+    // Every tile, by slot: the new-game tiles, a tile for each board that has a lobby slot, and the
+    // coming-soon tiles. Built from the board registry on first use.
+    static std::span<const TilePlace> places();
 
     // A tile as built: the picture that takes the touches, the pressed picture over it (world tiles
     // only) and its x in the scrolled content at the start offset.

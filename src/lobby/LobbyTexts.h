@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "app/SceneNames.h"
+
 // Every text the lobby and its menus show or send, side by side so they read as one table. Messages
 // that carry numbers are built from their parts where they are used.
 namespace LobbyTexts {
@@ -56,9 +58,9 @@ inline constexpr std::string_view kCrossPromotePrefix = "Game";
 
 // The scenes the lobby and its menus open, by the names every request uses.
 namespace LobbyScenes {
-inline constexpr std::string_view kMenu = "SceneMenu";
-inline constexpr std::string_view kBuyCoins = "SceneBuyCoins";
-inline constexpr std::string_view kBuyGems = "SceneBuyGems";
-inline constexpr std::string_view kOption = "SceneOption";
+inline constexpr std::string_view kMenu = SceneName::menu;
+inline constexpr std::string_view kBuyCoins = SceneName::buyCoins;
+inline constexpr std::string_view kBuyGems = SceneName::buyGems;
+inline constexpr std::string_view kOption = SceneName::option;
 inline constexpr std::string_view kComingSoon = "ComingSoon";  // a tile's name, not a scene
 }  // namespace LobbyScenes

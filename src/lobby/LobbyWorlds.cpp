@@ -53,9 +53,7 @@ bool isOpen(const GameSettings& settings, int level, std::string_view board) {
     const GlobalVariable::WorldUnlock* world = GlobalVariable::world(board);
     if (world == nullptr)
         return false;
-    UnlockStage unlocked = settings.unlockStage;  // forBoard has no const form
-    const bool* bought = unlocked.forBoard(board);
-    return level >= world->stageUnlock || (bought != nullptr && *bought);
+    return level >= world->stageUnlock || settings.unlockStage.isOpen(board);
 }
 
 std::string unlockMessage(const GlobalVariable::WorldUnlock& world, bool canPay) {

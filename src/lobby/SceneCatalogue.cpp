@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/GameContext.h"
+#include "app/SceneNames.h"
 #include "board/BoardScenes.h"
 #include "bonus/BonusScenes.h"
+#include "core/BoardRegistry.h"
 #include "core/LimitedJson.h"
 #include "lobby/SceneInfo.h"
 #include "lobby/SceneLoadingPage.h"
@@ -18,20 +20,27 @@
 
 namespace {
 
-// The lobby's own scenes: the loading page, the lobby, the options and the three paytables.
-const std::array kLobbyScenes = {
-    SceneEntry{"SceneLoadingPage", &makeScene<SceneLoadingPage>},
-    SceneEntry{"SceneMenu", &makeScene<SceneMenu>},
-    SceneEntry{"SceneOption", &makeScene<SceneOption>},
-    SceneEntry{SceneInfo::kCanyon.sceneName, &SceneInfo::makeCanyon},
-    SceneEntry{SceneInfo::kDeer.sceneName, &SceneInfo::makeDeer},
-    SceneEntry{SceneInfo::kJungle.sceneName, &SceneInfo::makeJungle},
-};
+// The lobby's own scenes: the loading page, the lobby, the options and each board's paytable.
+std::vector<SceneEntry> lobbyScenes() {
+    std::vector<SceneEntry> scenes = {
+        SceneEntry{SceneName::loadingPage, &makeScene<SceneLoadingPage>},
+        SceneEntry{SceneName::menu, &makeScene<SceneMenu>},
+        SceneEntry{SceneName::option, &makeScene<SceneOption>},
+    };
+    for (const BoardIdentity& board : boardIdentities()) {
+        const SceneInfo::Pages* pages = &SceneInfo::pagesOf(board.number);
+        scenes.push_back({pages->sceneName, [pages](GameContext& ctx) -> std::unique_ptr<Scene> {
+                              return std::make_unique<SceneInfo>(ctx, *pages);
+                          }});
+    }
+    return scenes;
+}
 
 std::vector<SceneEntry> joinCatalogue() {
-    std::vector<SceneEntry> all;
-    for (const std::span<const SceneEntry> part :
-         {std::span<const SceneEntry>(kLobbyScenes), boardScenes(), bonusScenes(), shopScenes()})
+    std::vector<SceneEntry> all = lobbyScenes();
+    const std::vector<SceneEntry> boards = boardScenes();
+    all.insert(all.end(), boards.begin(), boards.end());
+    for (const std::span<const SceneEntry> part : {bonusScenes(), shopScenes()})
         all.insert(all.end(), part.begin(), part.end());
     return all;
 }
@@ -46,7 +55,7 @@ std::span<const SceneEntry> sceneCatalogue() {
 void defineScenes(SceneManager& scenes, GameContext& ctx) {
     for (const SceneEntry& entry : sceneCatalogue()) {
         GameContext* c = &ctx;
-        auto* makeScene = entry.make;
+        auto makeScene = entry.make;
         scenes.define(std::string(entry.name), [c, makeScene] { return makeScene(*c); });
     }
     addSceneScriptCommands(scenes, *ctx.scriptCommands);

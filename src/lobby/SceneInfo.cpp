@@ -1,8 +1,10 @@
 #include "lobby/SceneInfo.h"
 
+#include <map>
 #include <string>
 
 #include "app/GameContext.h"
+#include "core/BoardRegistry.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/SceneNavigator.h"
@@ -19,23 +21,15 @@ constexpr Rgba kDim = {0, 0, 0, 0.3};
 
 }  // namespace
 
-const SceneInfo::Pages SceneInfo::kCanyon = {
-    "SceneInfoCanyon",
-    {"assets/canyon/paytable1.png", "assets/canyon/paytable2.png", "assets/canyon/paytable3.png"}};
-const SceneInfo::Pages SceneInfo::kDeer = {
-    "SceneInfoDeer", {"assets/deer/paytable1.png", "assets/deer/paytable2.png", "assets/deer/paytable3.png"}};
-const SceneInfo::Pages SceneInfo::kJungle = {
-    "SceneInfoJungle",
-    {"assets/jungle/paytable1.png", "assets/jungle/paytable2.png", "assets/jungle/paytable3.png"}};
-
-std::unique_ptr<Scene> SceneInfo::makeCanyon(GameContext& ctx) {
-    return std::make_unique<SceneInfo>(ctx, kCanyon);
-}
-std::unique_ptr<Scene> SceneInfo::makeDeer(GameContext& ctx) {
-    return std::make_unique<SceneInfo>(ctx, kDeer);
-}
-std::unique_ptr<Scene> SceneInfo::makeJungle(GameContext& ctx) {
-    return std::make_unique<SceneInfo>(ctx, kJungle);
+const SceneInfo::Pages& SceneInfo::pagesOf(int boardNumber) {
+    static std::map<int, Pages> made;
+    if (const auto found = made.find(boardNumber); found != made.end())
+        return found->second;
+    const BoardIdentity& board = boardIdentity(boardNumber);
+    const std::string folder = "assets/" + board.key + "/";
+    return made[boardNumber] = {
+               board.infoSceneName,
+               {folder + "paytable1.png", folder + "paytable2.png", folder + "paytable3.png"}};
 }
 
 void SceneInfo::create(const SceneEvent& event) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,12 +19,11 @@ class SceneInfo : public Scene {
   public:
     // The scene name and the three page pictures of one board.
     struct Pages {
-        std::string_view sceneName;
-        std::array<std::string_view, 3> files;
+        std::string sceneName;             // the board's infoSceneName, "SceneInfoCanyon"
+        std::array<std::string, 3> files;  // "assets/<key>/paytable1.png" to 3
     };
-    static const Pages kCanyon;
-    static const Pages kDeer;
-    static const Pages kJungle;
+    // The pages of a registered board number; they live as long as the program.
+    static const Pages& pagesOf(int boardNumber);
 
     SceneInfo(GameContext& ctx, const Pages& pages) : ctx_(ctx), pages_(pages) {}
 
@@ -32,11 +32,6 @@ class SceneInfo : public Scene {
 
     // The page shown now, 1 to 3.
     int page() const { return page_; }
-
-    // Makers for the scene catalogue.
-    static std::unique_ptr<Scene> makeCanyon(GameContext& ctx);
-    static std::unique_ptr<Scene> makeDeer(GameContext& ctx);
-    static std::unique_ptr<Scene> makeJungle(GameContext& ctx);
 
   private:
     // Shows page (1 to 3) and hides the others.

@@ -2,6 +2,7 @@
 
 #include "app/GameContext.h"
 #include "app/GameServices.h"
+#include "app/SceneNames.h"
 #include "platform/Device.h"
 #include "platform/Group.h"
 #include "platform/SceneNavigator.h"
@@ -63,7 +64,7 @@ void SceneLoadingPage::hide(const SceneEvent& event) {
 }
 
 void SceneLoadingPage::leave() {
-    ctx_.scenes->gotoScene("SceneMenu", SceneEffect::None, 0);
+    ctx_.scenes->gotoScene(SceneName::menu, SceneEffect::None, 0);
     cancelTimers();
 }
 

@@ -8,7 +8,7 @@
 
 using nlohmann::json;
 
-SandboxStore::SandboxStore(Runtime& runtime, UtilityLoadsave& files, ProductList list)
+SandboxStore::SandboxStore(Runtime& runtime, UtilityLoadsave& files, StoreKind list)
     : runtime_(runtime), files_(files), list_(list), timers_(runtime) {
     load();
 }
@@ -22,8 +22,8 @@ void SandboxStore::setPresenter(PurchaseSheetPresenter* presenter) {
     presenter_ = presenter != nullptr ? presenter : &defaultPresenter_;
 }
 
-void SandboxStore::init(StoreName, TransactionHandler handler) {
-    if (list_ == ProductList::none)
+void SandboxStore::init(StoreKind, TransactionHandler handler) {
+    if (list_ == StoreKind::none)
         return;
     active_ = true;
     handler_ = std::move(handler);
@@ -47,7 +47,7 @@ void SandboxStore::purchase(std::string_view productId) {
     if (package == nullptr)
         return reportNow(
             {TransactionState::failed, product, {}, "invalidProduct", "This store does not sell it"});
-    if (list_ == ProductList::android && owned_.count(product) > 0)
+    if (list_ == StoreKind::android && owned_.count(product) > 0)
         return reportNow(
             {TransactionState::failed, product, {}, "itemAlreadyOwned", "The item is already owned"});
     pending_ = product;
@@ -57,7 +57,7 @@ void SandboxStore::purchase(std::string_view productId) {
 }
 
 void SandboxStore::consumePurchase(std::vector<std::string> productIds, TransactionHandler handler) {
-    if (!active_ || list_ != ProductList::android)
+    if (!active_ || list_ != StoreKind::android)
         return;
     bool changed = false;
     for (const std::string& product : productIds) {
@@ -99,7 +99,7 @@ bool SandboxStore::answer(TransactionState outcome, std::string errorType, std::
         unfinished_.push_back({transaction.identifier, transaction.productIdentifier});
         const std::optional<std::string> ownedBefore =
             owned_.count(product) > 0 ? std::optional<std::string>(owned_[product]) : std::nullopt;
-        if (list_ == ProductList::android)
+        if (list_ == StoreKind::android)
             owned_[product] = transaction.identifier;
         if (!save()) {
             unfinished_.pop_back();

@@ -47,7 +47,7 @@ class SandboxStore : public Store {
     static constexpr std::size_t kMaxUnfinished = 100;
 
     // The store of list, keeping its state in files' folder. runtime and files must outlive it.
-    SandboxStore(Runtime& runtime, UtilityLoadsave& files, ProductList list);
+    SandboxStore(Runtime& runtime, UtilityLoadsave& files, StoreKind list);
     ~SandboxStore() override;
     SandboxStore(const SandboxStore&) = delete;
     SandboxStore& operator=(const SandboxStore&) = delete;
@@ -55,11 +55,11 @@ class SandboxStore : public Store {
     // Where confirmations are drawn; null (the default) draws nothing. Not owned.
     void setPresenter(PurchaseSheetPresenter* presenter);
 
-    // Active from now on (never with ProductList::none); unfinished payments are delivered again.
-    void init(StoreName name, TransactionHandler handler) override;
+    // Active from now on (never with StoreKind::none); unfinished payments are delivered again.
+    void init(StoreKind name, TransactionHandler handler) override;
     bool isActive() const override { return active_; }
-    bool canMakePurchases() const override { return list_ != ProductList::none; }
-    bool isAppleStoreAvailable() const override { return list_ == ProductList::apple; }
+    bool canMakePurchases() const override { return list_ != StoreKind::none; }
+    bool isAppleStoreAvailable() const override { return list_ == StoreKind::apple; }
     // Waits for an answer; reports failed at once for a product it does not sell, while another
     // purchase waits, before init, or (Android) for a product still owned.
     void purchase(std::string_view productId) override;
@@ -79,7 +79,7 @@ class SandboxStore : public Store {
 
     // The product of the purchase waiting for an answer, if any.
     const std::optional<std::string>& pending() const { return pending_; }
-    ProductList list() const { return list_; }
+    StoreKind list() const { return list_; }
     // The headless state's "store": {list, active, pending (product or null), unfinished (ids),
     // transactions (each report delivered since the last call: state, product, id)}.
     nlohmann::json takeState();
@@ -99,7 +99,7 @@ class SandboxStore : public Store {
 
     Runtime& runtime_;
     UtilityLoadsave& files_;
-    ProductList list_;
+    StoreKind list_;
     PurchaseSheetPresenter defaultPresenter_;
     PurchaseSheetPresenter* presenter_ = &defaultPresenter_;
     TransactionHandler handler_;

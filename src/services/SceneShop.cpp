@@ -142,20 +142,15 @@ void SceneShop::detachHandlers() {
 }
 
 void SceneShop::setUpStore() {
-    Store& store = *ctx_.store;
-    if (ctx_.isAndroidStore) {
-        list_ = ProductList::android;
-        store.init(StoreName::android, ShopTransactions::handler(ctx_));
+    list_ = ShopTransactions::startStore(ctx_);
+    if (list_ == StoreKind::android) {
         consumeTimer_ = ctx_.runtime.performWithDelay(kConsumeDelayMs, [this] {
             // Consuming makes the packages bought before purchasable again.
             std::vector<std::string> ids;
             for (const ShopPackage& package : shopPackages(kind_))
-                ids.emplace_back(productId(package, ProductList::android));
+                ids.emplace_back(productId(package, StoreKind::android));
             ctx_.store->consumePurchase(std::move(ids), ShopTransactions::handler(ctx_));
         });
-    } else if (store.isAppleStoreAvailable()) {
-        list_ = ProductList::apple;
-        store.init(StoreName::apple, ShopTransactions::handler(ctx_));
     }
 }
 

@@ -54,7 +54,7 @@ class SceneShop : public Scene {
     // Empty until built 1000 ms after showing.
     const std::vector<Product>& products() const { return products_; }
     // The identifier list chosen at showing.
-    ProductList productList() const { return list_; }
+    StoreKind productList() const { return list_; }
     bool isBuyAdForm() const { return buyAdForm_; }
     const ShopScreen& screen() const { return screen_; }
 
@@ -77,7 +77,7 @@ class SceneShop : public Scene {
     ShopScreen screen_;
     Selection selection_;
     std::vector<Product> products_;
-    ProductList list_ = ProductList::none;
+    StoreKind list_ = StoreKind::none;
     bool buyAdForm_ = false;
     bool shown_ = false;
     TimerId productTimer_ = 0;

@@ -6,17 +6,7 @@
 #include "app/GameContext.h"
 #include "services/ShopTransactions.h"
 
-namespace {
-
-ProductList storeListOf(const std::string& name) {
-    if (name == "android")
-        return ProductList::android;
-    return name == "none" ? ProductList::none : ProductList::apple;
-}
-
-}  // namespace
-
-Services::Services(GameContext& context, AppSettings settings, std::ostream& errors, ProductList storeList)
+Services::Services(GameContext& context, AppSettings settings, std::ostream& errors, StoreKind storeList)
     : context_(context),
       settings_(std::move(settings)),
       log_(context.runtime, context.player.file().documentsFolder(), errors),
@@ -32,7 +22,7 @@ Services::Services(GameContext& context, AppSettings settings, std::ostream& err
     context.ads = &ads_;
     context.popup = &popup_;
     context.store = &store_;
-    context.isAndroidStore = storeList == ProductList::android;
+    context.storeKind = storeList;
 }
 
 Services::~Services() {
@@ -58,10 +48,7 @@ void Services::initialise(std::ostream* debugConsole) {
             *debugConsole << "analytics: initialised, provider " << provider << "\n";
         }
     });
-    if (context_.isAndroidStore)
-        store_.init(StoreName::android, ShopTransactions::handler(context_));
-    else if (store_.isAppleStoreAvailable())
-        store_.init(StoreName::apple, ShopTransactions::handler(context_));
+    ShopTransactions::startStore(context_);
 }
 
 nlohmann::json Services::takeAdsState() {
@@ -89,7 +76,7 @@ std::unique_ptr<Services> startServices(GameContext& context, const CommandLine&
     }
     auto services = std::make_unique<Services>(
         context, loadAppSettings(options.assetRoot / kSettingsFile, overrideFile, errors), errors,
-        storeListOf(commandLine.store));
+        commandLine.store);
     services->initialise(options.debugConsole);
     return services;
 }

@@ -27,12 +27,12 @@ struct ServiceOptions {
 
 // The game's outside services for one run: settings, the local analytics and attribution services
 // writing analytics.jsonl, the sandbox ad network, the sandbox store of storeList, and the modules the
-// scenes call. Owns them all and points the context at them (isAndroidStore is set for the Android
+// scenes call. Owns them all and points the context at them (its storeKind is the store's, for the Android
 // list); on destruction it clears those pointers again. The context (with its runtime) must outlive it.
 class Services {
   public:
     Services(GameContext& context, AppSettings settings, std::ostream& errors,
-             ProductList storeList = ProductList::apple);
+             StoreKind storeList = StoreKind::apple);
     ~Services();
     Services(const Services&) = delete;
     Services& operator=(const Services&) = delete;

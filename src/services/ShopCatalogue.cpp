@@ -1,5 +1,6 @@
 #include "services/ShopCatalogue.h"
 
+#include "app/SceneNames.h"
 #include "core/GlobalVariable.h"
 
 namespace {
@@ -52,16 +53,16 @@ std::string_view shopLabel(ShopKind kind) {
 }
 
 std::string_view shopSceneName(ShopKind kind) {
-    return kind == ShopKind::coins ? "SceneBuyCoins" : "SceneBuyGems";
+    return kind == ShopKind::coins ? SceneName::buyCoins : SceneName::buyGems;
 }
 
-std::string_view productId(const ShopPackage& package, ProductList list) {
+std::string_view productId(const ShopPackage& package, StoreKind list) {
     switch (list) {
-        case ProductList::apple:
+        case StoreKind::apple:
             return package.appleId;
-        case ProductList::android:
+        case StoreKind::android:
             return package.androidId;
-        case ProductList::none:
+        case StoreKind::none:
             break;
     }
     return {};

@@ -6,14 +6,15 @@
 #include <span>
 #include <string_view>
 
+#include "app/Store.h"
+
 // What the two shops sell: seven packages each, row 1 (the top row of the shop picture) first, with
 // the product identifiers of the Apple and the Android store. Amounts and prices are the tuning
 // table's; the price is the store's business and is never charged or credited by the game.
 
 enum class ShopKind { coins, gems };
 
-// The identifier list a shop sells from: the Android store's, the Apple store's, or none.
-enum class ProductList { none, apple, android };
+// A shop sells from the identifier list of its store's kind (app/Store.h: StoreKind).
 
 struct ShopPackage {
     std::string_view title;
@@ -29,8 +30,8 @@ std::span<const ShopPackage, 7> shopPackages(ShopKind kind);
 std::string_view shopLabel(ShopKind kind);
 // The scene of a shop: "SceneBuyCoins" or "SceneBuyGems".
 std::string_view shopSceneName(ShopKind kind);
-// The identifier of a package in a list; empty for ProductList::none.
-std::string_view productId(const ShopPackage& package, ProductList list);
+// The identifier of a package in a list; empty for StoreKind::none.
+std::string_view productId(const ShopPackage& package, StoreKind list);
 
 // A package found by its product identifier: its shop, its row (1 to 7) and the package.
 struct PackageRef {

@@ -2,13 +2,14 @@
 
 #include <array>
 
+#include "app/SceneNames.h"
 #include "services/SceneShop.h"
 
 namespace {
 
 const std::array kScenes = {
-    SceneEntry{"SceneBuyCoins", &makeScene<SceneBuyCoins>},
-    SceneEntry{"SceneBuyGems", &makeScene<SceneBuyGems>},
+    SceneEntry{SceneName::buyCoins, &makeScene<SceneBuyCoins>},
+    SceneEntry{SceneName::buyGems, &makeScene<SceneBuyGems>},
 };
 
 }  // namespace

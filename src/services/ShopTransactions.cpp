@@ -98,4 +98,16 @@ TransactionHandler handler(GameContext& ctx) {
     return [c](const Transaction& transaction) { handle(*c, transaction); };
 }
 
+StoreKind startStore(GameContext& ctx) {
+    Store& store = *ctx.store;
+    StoreKind kind = StoreKind::none;
+    if (ctx.storeKind == StoreKind::android)
+        kind = StoreKind::android;
+    else if (store.isAppleStoreAvailable())
+        kind = StoreKind::apple;
+    if (kind != StoreKind::none)
+        store.init(kind, handler(ctx));
+    return kind;
+}
+
 }  // namespace ShopTransactions

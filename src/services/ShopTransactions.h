@@ -34,4 +34,9 @@ void handle(GameContext& ctx, const Transaction& transaction);
 // A handler for the store calling handle on ctx, which must outlive the store's use of it.
 TransactionHandler handler(GameContext& ctx);
 
+// Starts the context's store with handler(ctx), the one place that picks the store: Google Play
+// billing when the context's storeKind is android, else the Apple store where the store says it serves
+// the app. Gives the kind started, whose product list the shops sell from (none: nothing started).
+StoreKind startStore(GameContext& ctx);
+
 }  // namespace ShopTransactions

@@ -1,5 +1,8 @@
 #include "slots/BoardModel.h"
 
+#include <deque>
+#include <vector>
+
 #include "slots/MiniGame.h"
 
 namespace {
@@ -31,8 +34,12 @@ constexpr Payline kThreeRowLines[] = {
     {3, 1, 2, 1, 3}, {1, 3, 2, 3, 1}, {2, 1, 2, 1, 2}, {2, 3, 2, 3, 2}, {3, 3, 3, 2, 1},  // 26-30
 };
 
-constexpr PayEntry pays5432(int five, int four, int three, int two) { return {{five, four, three, two}, 4}; }
-constexpr PayEntry pays543(int five, int four, int three) { return {{five, four, three, 0}, 3}; }
+constexpr PayEntry pays5432(int five, int four, int three, int two) {
+    return {{five, four, three, two}, 4};
+}
+constexpr PayEntry pays543(int five, int four, int three) {
+    return {{five, four, three, 0}, 3};
+}
 constexpr PayEntry kPaysNothing = {{0, 0, 0, 0}, 1};
 
 constexpr PayEntry kCanyonPays[] = {
@@ -79,37 +86,87 @@ constexpr PayEntry kJunglePays[] = {
     kPaysNothing,             // 12 wild
 };
 
-//                          id               scene               world    reels rows syms regular super fire bonus scatter wild
-const BoardModel kCanyon = {BoardId::Canyon, "SceneBoardCanyon", "canyon", 5, 4, 13, 11, 1, 0, 0, 12, 13,
-                            kFirstThreeReels, {}, {}, kCanyonLines, kCanyonPays, 50, 8, 3, 0, 0};
-const BoardModel kDeer = {BoardId::Deer, "SceneBoardDeer", "deer", 5, 3, 10, 8, 0, 1, 0, 9, 10,
-                          kFirstThreeReels, {}, {}, kThreeRowLines, kDeerPays, 30, 8, 3, 0, 0};
-const BoardModel kJungle = {BoardId::Jungle, "SceneBoardJungle", "jungle", 5, 3, 12, 9, 0, 0, 10, 11, 12,
+// The shipped boards, numbered as their registry rows; their names are the rows' (checked by a test).
+// The models are constant-initialised: the line and draw tables are built from them before main.
+//                          id          number scene            world    reels rows syms regular super fire bonus
+//                          scatter wild
+const BoardModel kCanyon = {BoardId::Canyon, 0, "SceneBoardCanyon", "canyon", 5, 4, 13, 11, 1, 0, 0, 12, 13,
+                            kFirstThreeReels, {}, {}, kCanyonLines, kCanyonPays, 50, 8, 3, 0, 0, 1};
+const BoardModel kDeer = {BoardId::Deer, 1, "SceneBoardDeer", "deer", 5, 3, 10, 8, 0, 1, 0, 9, 10,
+                          kFirstThreeReels, {}, {}, kThreeRowLines, kDeerPays, 30, 8, 3, 0, 0, 4};
+const BoardModel kJungle = {BoardId::Jungle, 2, "SceneBoardJungle", "jungle", 5, 3, 12, 9, 0, 0, 10, 11, 12,
                             kFirstThreeReels, kFirstThreeReels, kReelThree, kThreeRowLines, kJunglePays, 30, 8, 0,
-                            kMiniGameClick, kMiniGameMaxMultiplier};
+                            kMiniGameClick, kMiniGameMaxMultiplier, 3};
 
-constexpr const BoardModel* kAllBoards[] = {&kCanyon, &kDeer, &kJungle};
+// Boards added by registerBoard; entries never move.
+std::deque<BoardModel>& addedBoards() {
+    static std::deque<BoardModel> added;
+    return added;
+}
+
+std::vector<const BoardModel*>& registeredBoards() {
+    static std::vector<const BoardModel*> boards = {&kCanyon, &kDeer, &kJungle};
+    return boards;
+}
 
 }  // namespace
 
-const BoardModel& canyonBoard() { return kCanyon; }
-const BoardModel& deerBoard() { return kDeer; }
-const BoardModel& jungleBoard() { return kJungle; }
+const BoardModel& canyonBoard() {
+    return kCanyon;
+}
+const BoardModel& deerBoard() {
+    return kDeer;
+}
+const BoardModel& jungleBoard() {
+    return kJungle;
+}
 
 const BoardModel& boardModel(BoardId id) {
     switch (id) {
-        case BoardId::Canyon: return kCanyon;
-        case BoardId::Deer: return kDeer;
-        case BoardId::Jungle: return kJungle;
+        case BoardId::Canyon:
+            return kCanyon;
+        case BoardId::Deer:
+            return kDeer;
+        case BoardId::Jungle:
+            return kJungle;
     }
     return kCanyon;
 }
 
 const BoardModel* boardForScene(std::string_view sceneName) {
-    for (const BoardModel* board : kAllBoards) {
-        if (board->sceneName == sceneName) return board;
+    for (const BoardModel* board : registeredBoards()) {
+        if (board->sceneName == sceneName)
+            return board;
     }
     return nullptr;
 }
 
-std::span<const BoardModel* const> allBoards() { return kAllBoards; }
+const BoardModel* boardForKey(std::string_view key) {
+    for (const BoardModel* board : registeredBoards()) {
+        if (board->worldName == key)
+            return board;
+    }
+    return nullptr;
+}
+
+std::span<const BoardModel* const> allBoards() {
+    return registeredBoards();
+}
+
+const BoardModel& boardByNumber(int number) {
+    return *registeredBoards().at(static_cast<std::size_t>(number));
+}
+
+const BoardModel& registerBoard(const BoardModel& model, const BoardIdentityRow& identity) {
+    if (const BoardModel* known = boardForKey(identity.key))
+        return *known;
+    // Its line, scan and draw tables are built when the rules first meet it (see BoardKey.h).
+    const BoardIdentity& row = boardIdentity(registerBoardIdentity(identity));
+    BoardModel added = model;
+    added.number = row.number;
+    added.sceneName = row.sceneName;
+    added.worldName = row.key;
+    const BoardModel& board = addedBoards().emplace_back(added);
+    registeredBoards().push_back(&board);
+    return board;
+}

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/BoardRegistry.h"
+
 enum class BoardId { Canyon, Deer, Jungle };
 
 // The rows a payline crosses on reels 1 to 5 (visible rows, 1 at the top).
@@ -20,9 +22,10 @@ struct PayEntry {
 // The fixed description of one slot board: grid, symbols and their roles, paylines, paytable,
 // trigger reels and award sizes. Numbering starts at 1 for reels, rows, cells, symbols and lines.
 struct BoardModel {
-    BoardId id;
-    std::string_view sceneName;  // "SceneBoardCanyon", ...
-    std::string_view worldName;  // "canyon", "deer", "jungle": the asset folder
+    BoardId id;                  // the rules family: which board's generation and feature rules apply
+    int number;                  // the board's number in the registry (core/BoardRegistry.h)
+    std::string_view sceneName;  // "SceneBoardCanyon", ...: the registry row's sceneName
+    std::string_view worldName;  // "canyon", "deer", "jungle": the registry row's key, the asset folder
     int reels;                   // dimension[1]
     int rows;                    // dimension[2]: visible rows
     int numSymbols;              // numSpinFrames (Canyon) or numFrames
@@ -42,6 +45,7 @@ struct BoardModel {
     int SuperSpinNumber;                    // Deer super spin length (Canyon carries it unused), else 0
     int miniGameClick;                      // picks per bonus game (boards with a bonus symbol), else 0
     int miniGameMaxMultiplier;              // the bonus game's largest prize multiplier, else 0
+    int bigWinIncrease;                     // how much a drawn big win raises the big-win frequency
 
     // Cells per reel in a spin result: the hidden cell plus the visible rows.
     int cellsPerReel() const { return rows + 1; }
@@ -75,5 +79,18 @@ const BoardModel& boardModel(BoardId id);
 // The board of a scene name, or nullptr for a name that is not a board.
 const BoardModel* boardForScene(std::string_view sceneName);
 
-// All three boards, Canyon, Deer, Jungle.
+// Every registered board in board-number order: Canyon, Deer, Jungle, then any added board.
+// The span is valid until the next registerBoard.
 std::span<const BoardModel* const> allBoards();
+
+// The board of a registered board number.
+const BoardModel& boardByNumber(int number);
+
+// The board of a registry key ("canyon"), or nullptr for any other key.
+const BoardModel* boardForKey(std::string_view key);
+
+// Adds a board made of data: its identity row goes to the registry, and the model (whose number,
+// sceneName and worldName are filled in from that row) gets its line and draw tables. Call it before
+// any spin on the board and never while spins run on other threads. A key already registered gives
+// the board already there.
+const BoardModel& registerBoard(const BoardModel& model, const BoardIdentityRow& identity);

@@ -34,23 +34,17 @@ constexpr ScriptedSpin kScript[] = {
     {BoardId::Jungle, 5, LadderStep::forceSymbolOnReels, Fill::scatterOnReels},
 };
 
-// The big-win control and the boost gift of each board.
+// How each board's big win and boost gift fill the grid (its frequency's step and cap are on its rows).
 struct BigWinRule {
     BoardId board;
-    std::int64_t GameSettings::*frequency;
-    int increase;
-    int maxFrequency;
     Fill bigWin;
     Fill boostBonus;
 };
 
 constexpr BigWinRule kBigWin[] = {
-    {BoardId::Canyon, &GameSettings::canyonBigWinFrequency, GlobalVariable::canyonBigWinIncrease,
-     GlobalVariable::canyonBigWinMaxFrequency, Fill::bigWin, Fill::scatterOnLine},
-    {BoardId::Deer, &GameSettings::deerBigWinFrequency, GlobalVariable::deerBigWinIncrease,
-     GlobalVariable::deerBigWinMaxFrequency, Fill::bigWin, Fill::scatterOnLine},
-    {BoardId::Jungle, &GameSettings::jungleBigWinFrequency, GlobalVariable::jungleBigWinIncrease,
-     GlobalVariable::jungleBigWinMaxFrequency, Fill::wildOnReels, Fill::scatterOnReels},
+    {BoardId::Canyon, Fill::bigWin, Fill::scatterOnLine},
+    {BoardId::Deer, Fill::bigWin, Fill::scatterOnLine},
+    {BoardId::Jungle, Fill::wildOnReels, Fill::scatterOnReels},
 };
 
 const ScriptedSpin* scriptedSpin(const BoardModel& board, std::int64_t n) {
@@ -123,9 +117,9 @@ LadderStep ladderStepFor(const BoardModel& board, std::int64_t n, int bigWinDraw
 LadderStep generatePaidSpin(const BoardModel& board, GameSettings& settings, int useBoostNumber,
                             Random& random, SpinResult& result) {
     result.clearGeneration();
-    std::int64_t& counter = *settings.totalSpinTimes.forBoard(board.sceneName);
+    std::int64_t& counter = settings.totalSpinTimes.ofBoard(board.number);
     const BigWinRule& rule = bigWinRule(board);
-    std::int64_t& frequency = settings.*rule.frequency;
+    std::int64_t& frequency = settings.bigWinFrequencyOf(board.number);
 
     LadderStep step = LadderStep::fillRandom;
     Fill fill = Fill::random;
@@ -139,7 +133,8 @@ LadderStep generatePaidSpin(const BoardModel& board, GameSettings& settings, int
             ladderStepFor(board, counter, random.uniform(1, bound), useBoostNumber, settings.totalBoostTimes);
         if (step == LadderStep::bigWin) {
             fill = rule.bigWin;
-            frequency = std::min<std::int64_t>(rule.maxFrequency, frequency + rule.increase);
+            frequency = std::min<std::int64_t>(boardIdentity(board.number).bigWinMaxFrequency,
+                                               frequency + board.bigWinIncrease);
         } else if (step == LadderStep::boostBonus) {
             fill = rule.boostBonus;
             settings.totalBoostTimes += 1;

@@ -29,9 +29,9 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
 
 TEST(CommandLine, TheStoreIsAppleUnlessNamed) {
     std::string error;
-    EXPECT_EQ(CommandLine::parse({}, error)->store, "apple");
+    EXPECT_EQ(storeKindName(CommandLine::parse({}, error)->store), "apple");
     for (const char* store : {"apple", "android", "none"})
-        EXPECT_EQ(CommandLine::parse({"--store", store}, error)->store, store);
+        EXPECT_EQ(storeKindName(CommandLine::parse({"--store", store}, error)->store), store);
     EXPECT_FALSE(CommandLine::parse({"--store", "amazon"}, error));
     EXPECT_NE(error.find("--store"), std::string::npos) << error;
 }

@@ -39,18 +39,11 @@ struct ScreenTest : UiFixture {
     }
 
     // Builds, creates and shows a board as the scene manager does on entry.
-    SceneBoard& enter(BoardId id) {
-        switch (id) {
-            case BoardId::Canyon:
-                scene = std::make_unique<SceneBoardCanyon>(ctx);
-                break;
-            case BoardId::Deer:
-                scene = std::make_unique<SceneBoardDeer>(ctx);
-                break;
-            case BoardId::Jungle:
-                scene = std::make_unique<SceneBoardJungle>(ctx);
-                break;
-        }
+    SceneBoard& enter(BoardId id) { return enter(boardModel(id)); }
+
+    // The same for any registered board that has a screen.
+    SceneBoard& enter(const BoardModel& board) {
+        scene = std::make_unique<SceneBoard>(ctx, board);
         view = stage.sceneLayer().newGroup();
         scene->create({*view, noParams, ScenePhase::Did});
         scene->show({*view, noParams, ScenePhase::Will});

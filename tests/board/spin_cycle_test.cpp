@@ -131,7 +131,7 @@ TEST_F(BoardSpinCycle, DebitAndCountingAreSavedTogetherBeforeTheReelsRun) {
     EXPECT_EQ(saves[0].totalAmount, 300000 - 5000);
     EXPECT_EQ(saves[0].totalGem, 10 - 2);
     EXPECT_EQ(saves[0].totalSpinTimes.Total, 1);
-    EXPECT_EQ(saves[0].totalSpinTimes.SceneBoardCanyon, 1);
+    EXPECT_EQ((*saves[0].totalSpinTimes.forBoard("SceneBoardCanyon")), 1);
     EXPECT_EQ(screen.count("startReels"), 1);
     EXPECT_EQ(screen.count("flyStars"), 1);
     EXPECT_EQ(audio.countPlays("assets/sound/spinBackgroundSound.wav"), 1);

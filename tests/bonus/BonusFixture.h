@@ -88,7 +88,7 @@ struct BonusTest : UiFixture {
         ctx.analytics = &analytics;
         ctx.stateFields = &fields;
         for (const SceneEntry& entry : bonusScenes()) {
-            auto* make = entry.make;
+            auto make = entry.make;
             scenes.define(std::string(entry.name), [this, make] { return make(ctx); });
         }
         scenes.define(kBoard, [this] {

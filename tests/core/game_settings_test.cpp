@@ -43,9 +43,9 @@ TEST(GameSettings, FullRecordRoundTripsUnchanged) {
     record.totalAmount = 4'000'000'123;  // beyond 32 bits
     record.totalScore = 1234.5678;
     record.lineMultiplier = 5000000;
-    record.totalSpinTimes.SceneBoardDeer = 17;
+    (*record.totalSpinTimes.forBoard("SceneBoardDeer")) = 17;
     record.totalSpinTimes.Total = 17;
-    record.unlockStage.SceneBoardJungle = true;
+    (*record.unlockStage.forBoard("SceneBoardJungle")) = true;
     record.storeTransactions = {{"sandbox-1-1", "com.Kestrelplay.slots.coins19.99"}, {"gpa.12", "x"}};
     std::vector<std::string> repaired;
     const GameSettings read = GameSettings::fromJson(record.toJson(), kNow, &repaired);
@@ -141,7 +141,7 @@ TEST(GameSettings, EachNumberOutOfItsRangeIsRepairedAloneAndNeverWraps) {
         {"totalBoostTimes", "1e19", 1'000'000'000'000'000},
         {"canyonBigWinFrequency", "1000", 40},
         {"deerBigWinFrequency", "9223372036854775807", 60},
-        {"jungleBigWinFrequency", "-5", defaults.jungleBigWinFrequency},
+        {"jungleBigWinFrequency", "-5", defaults.bigWinFrequency[2]},
         // The score stays where its level fits an int.
         {"totalScore", "1e300", 1e11},
         {"totalScore", "1e400", 1e11},

@@ -20,7 +20,7 @@ struct CarouselTest : LobbyFixture {
     // The lobby's own tiles: world tiles and new-game tiles by id.
     static std::vector<std::string> tileIds() {
         std::vector<std::string> ids;
-        for (const auto& tile : LobbyCarousel::kTiles)
+        for (const auto& tile : LobbyCarousel::places())
             ids.emplace_back(tile.id);
         return ids;
     }

@@ -57,7 +57,7 @@ TEST(LobbyWorlds, AWorldIsOpenAtItsLevelOrOnceBoughtWithGems) {
           Case{"SceneBoardJungle", 1, false, false}, Case{"SceneBoardJungle", 14, false, false},
           Case{"SceneBoardJungle", 15, false, true}, Case{"SceneBoardJungle", 1, true, true},
           Case{"ComingSoon", 99, false, false}}) {
-        s.unlockStage.SceneBoardJungle = c.bought;
+        (*s.unlockStage.forBoard("SceneBoardJungle")) = c.bought;
         EXPECT_EQ(LobbyWorlds::isOpen(s, c.level, c.board), c.open) << c.board << " at level " << c.level;
     }
 }

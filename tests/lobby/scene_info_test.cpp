@@ -81,5 +81,6 @@ TEST_P(SceneInfoTest, EveryOpeningStartsAtPageOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoard, SceneInfoTest,
-                         testing::Values(&SceneInfo::kCanyon, &SceneInfo::kDeer, &SceneInfo::kJungle),
+                         testing::Values(&SceneInfo::pagesOf(0), &SceneInfo::pagesOf(1),
+                                         &SceneInfo::pagesOf(2)),
                          [](const auto& info) { return std::string(info.param->sceneName); });

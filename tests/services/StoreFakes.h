@@ -9,8 +9,8 @@
 
 class FakeStore final : public Store {
   public:
-    void init(StoreName name, TransactionHandler h) override {
-        calls.push_back(name == StoreName::apple ? "init apple" : "init android");
+    void init(StoreKind name, TransactionHandler h) override {
+        calls.push_back(name == StoreKind::apple ? "init apple" : "init android");
         handler = std::move(h);
         initialised = true;
     }

@@ -18,12 +18,12 @@ struct Sheet : ::testing::Test {
     Stage stage{runtime, renderer, 960, 640};
     UtilityLoadsave files{dir.path()};
     PurchaseSheet sheet{stage};
-    SandboxStore store{runtime, files, ProductList::apple};
+    SandboxStore store{runtime, files, StoreKind::apple};
     std::vector<TransactionState> reports;
 
     void SetUp() override {
         store.setPresenter(&sheet);
-        store.init(StoreName::apple, [this](const Transaction& t) { reports.push_back(t.state); });
+        store.init(StoreKind::apple, [this](const Transaction& t) { reports.push_back(t.state); });
     }
     void tap(const std::string& id) {
         DisplayObject* o = stage.findTouchable(id);

@@ -31,7 +31,7 @@ struct SandboxStoreTest : ::testing::Test {
     UtilityLoadsave files{dir.path()};
     std::vector<Transaction> reports;
 
-    std::unique_ptr<SandboxStore> open(ProductList list) {
+    std::unique_ptr<SandboxStore> open(StoreKind list) {
         return std::make_unique<SandboxStore>(runtime, files, list);
     }
     TransactionHandler recorder() {
@@ -44,9 +44,9 @@ struct SandboxStoreTest : ::testing::Test {
 }  // namespace
 
 TEST_F(SandboxStoreTest, APurchaseWaitsForItsAnswerAndIsReportedLater) {
-    auto store = open(ProductList::apple);
+    auto store = open(StoreKind::apple);
     EXPECT_FALSE(store->isActive()) << "not before init";
-    store->init(StoreName::apple, recorder());
+    store->init(StoreKind::apple, recorder());
     EXPECT_TRUE(store->isActive());
     EXPECT_TRUE(store->isAppleStoreAvailable());
     EXPECT_TRUE(store->canMakePurchases());
@@ -68,8 +68,8 @@ TEST_F(SandboxStoreTest, APurchaseWaitsForItsAnswerAndIsReportedLater) {
 }
 
 TEST_F(SandboxStoreTest, CancelledAndFailedAnswersCarryTheirState) {
-    auto store = open(ProductList::apple);
-    store->init(StoreName::apple, recorder());
+    auto store = open(StoreKind::apple);
+    store->init(StoreKind::apple, recorder());
     store->purchase(kDeluxeCoins);
     store->answer(TransactionState::cancelled);
     store->purchase(kDeluxeCoins);
@@ -88,23 +88,23 @@ TEST_F(SandboxStoreTest, CancelledAndFailedAnswersCarryTheirState) {
 
 TEST_F(SandboxStoreTest, RefusedPurchasesAreReportedAsFailed) {
     struct Case {
-        ProductList list;
+        StoreKind list;
         bool init;
         std::vector<std::string> purchases;  // the last one is refused
         const char* errorType;
     };
     const Case cases[] = {
-        {ProductList::apple, false, {kDeluxeCoins}, "storeNotActive"},
-        {ProductList::apple, true, {kAndroidMiniGems}, "invalidProduct"},
-        {ProductList::android, true, {kDeluxeCoins}, "invalidProduct"},
-        {ProductList::apple, true, {kDeluxeCoins, "com.Kestrelplay.slots.gems1.99"}, "purchaseInProgress"},
+        {StoreKind::apple, false, {kDeluxeCoins}, "storeNotActive"},
+        {StoreKind::apple, true, {kAndroidMiniGems}, "invalidProduct"},
+        {StoreKind::android, true, {kDeluxeCoins}, "invalidProduct"},
+        {StoreKind::apple, true, {kDeluxeCoins, "com.Kestrelplay.slots.gems1.99"}, "purchaseInProgress"},
     };
     for (const Case& c : cases) {
         TempDir fresh;
         UtilityLoadsave freshFiles(fresh.path());
         SandboxStore store(runtime, freshFiles, c.list);
         if (c.init)
-            store.init(c.list == ProductList::apple ? StoreName::apple : StoreName::android, recorder());
+            store.init(c.list == StoreKind::apple ? StoreKind::apple : StoreKind::android, recorder());
         reports.clear();
         for (const std::string& id : c.purchases)
             store.purchase(id);
@@ -122,8 +122,8 @@ TEST_F(SandboxStoreTest, RefusedPurchasesAreReportedAsFailed) {
 }
 
 TEST_F(SandboxStoreTest, WithNoStoreNothingBecomesActive) {
-    auto store = open(ProductList::none);
-    store->init(StoreName::apple, recorder());
+    auto store = open(StoreKind::none);
+    store->init(StoreKind::apple, recorder());
     EXPECT_FALSE(store->isActive());
     EXPECT_FALSE(store->isAppleStoreAvailable());
     EXPECT_FALSE(store->canMakePurchases());
@@ -132,8 +132,8 @@ TEST_F(SandboxStoreTest, WithNoStoreNothingBecomesActive) {
 TEST_F(SandboxStoreTest, APaymentNotFinishedComesAgainWhenTheNextRunInitialisesTheStore) {
     std::string id;
     {
-        auto store = open(ProductList::apple);
-        store->init(StoreName::apple, recorder());
+        auto store = open(StoreKind::apple);
+        store->init(StoreKind::apple, recorder());
         store->purchase(kDeluxeCoins);
         store->answer(TransactionState::purchased);
         // The run ends before the report arrives.
@@ -141,23 +141,23 @@ TEST_F(SandboxStoreTest, APaymentNotFinishedComesAgainWhenTheNextRunInitialisesT
     runtime.advance(1000);
     EXPECT_TRUE(reports.empty()) << "the old store's timers went with it";
 
-    auto next = open(ProductList::apple);
+    auto next = open(StoreKind::apple);
     settle();
     EXPECT_TRUE(reports.empty()) << "only once initialised";
-    next->init(StoreName::apple, recorder());
+    next->init(StoreKind::apple, recorder());
     settle();
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0].productIdentifier, kDeluxeCoins);
     id = reports[0].identifier;
     EXPECT_EQ(next->takeState()["unfinished"], nlohmann::json::array({id}));
 
-    next->init(StoreName::apple, recorder());  // a shop opening inits again
+    next->init(StoreKind::apple, recorder());  // a shop opening inits again
     next->finishTransaction(reports[0]);
     settle();
     EXPECT_EQ(reports.size(), 1u) << "finished before the second delivery was due";
 
-    auto third = open(ProductList::apple);
-    third->init(StoreName::apple, recorder());
+    auto third = open(StoreKind::apple);
+    third->init(StoreKind::apple, recorder());
     settle();
     EXPECT_EQ(reports.size(), 1u) << "a finished payment never comes again";
     third->purchase(kDeluxeCoins);
@@ -168,8 +168,8 @@ TEST_F(SandboxStoreTest, APaymentNotFinishedComesAgainWhenTheNextRunInitialisesT
 }
 
 TEST_F(SandboxStoreTest, ReplayDeliversTheLastPurchaseAgainWithItsId) {
-    auto store = open(ProductList::apple);
-    store->init(StoreName::apple, recorder());
+    auto store = open(StoreKind::apple);
+    store->init(StoreKind::apple, recorder());
     EXPECT_FALSE(store->replayLast());
     store->purchase(kDeluxeCoins);
     store->answer(TransactionState::purchased);
@@ -183,8 +183,8 @@ TEST_F(SandboxStoreTest, ReplayDeliversTheLastPurchaseAgainWithItsId) {
 }
 
 TEST_F(SandboxStoreTest, AndroidKeepsAPurchaseOwnedUntilItIsConsumed) {
-    auto store = open(ProductList::android);
-    store->init(StoreName::android, recorder());
+    auto store = open(StoreKind::android);
+    store->init(StoreKind::android, recorder());
     store->purchase(kAndroidMiniGems);
     store->answer(TransactionState::purchased);
     settle();
@@ -195,8 +195,8 @@ TEST_F(SandboxStoreTest, AndroidKeepsAPurchaseOwnedUntilItIsConsumed) {
     EXPECT_EQ(reports[1].errorType, "itemAlreadyOwned");
 
     // Owned also across runs, until consumed; consuming what is not owned reports nothing.
-    store = open(ProductList::android);
-    store->init(StoreName::android, recorder());
+    store = open(StoreKind::android);
+    store->init(StoreKind::android, recorder());
     std::vector<Transaction> consumed;
     store->consumePurchase({kAndroidMiniGems, "android.kestrelplay.slots.gems4.99"},
                            [&](const Transaction& t) { consumed.push_back(t); });
@@ -211,9 +211,9 @@ TEST_F(SandboxStoreTest, AndroidKeepsAPurchaseOwnedUntilItIsConsumed) {
 
 TEST_F(SandboxStoreTest, TheSheetShowsTheProductAndItsAnswerIsThePurchasesAnswer) {
     RecordingSheet sheet;
-    auto store = open(ProductList::apple);
+    auto store = open(StoreKind::apple);
     store->setPresenter(&sheet);
-    store->init(StoreName::apple, recorder());
+    store->init(StoreKind::apple, recorder());
     store->purchase("com.Kestrelplay.slots.gems99.99");
     ASSERT_EQ(sheet.shown, (std::vector<std::string>{"Mega Gems Package 99.990000"}));
     sheet.answer(true);
@@ -231,8 +231,8 @@ TEST_F(SandboxStoreTest, TheSheetShowsTheProductAndItsAnswerIsThePurchasesAnswer
 }
 
 TEST_F(SandboxStoreTest, TheStateListsTheReportsSinceItWasLastRead) {
-    auto store = open(ProductList::apple);
-    store->init(StoreName::apple, recorder());
+    auto store = open(StoreKind::apple);
+    store->init(StoreKind::apple, recorder());
     store->purchase(kDeluxeCoins);
     auto state = store->takeState();
     EXPECT_EQ(state["list"], "apple");
@@ -249,14 +249,14 @@ TEST_F(SandboxStoreTest, TheStateListsTheReportsSinceItWasLastRead) {
 }
 
 TEST_F(SandboxStoreTest, APaymentTheLedgerCannotRecordFailsAndChargesNothing) {
-    for (const ProductList list : {ProductList::apple, ProductList::android}) {
+    for (const StoreKind list : {StoreKind::apple, StoreKind::android}) {
         TempDir folder;
         UtilityLoadsave ledger(folder.path());
-        const char* product = list == ProductList::apple ? kDeluxeCoins : kAndroidMiniGems;
+        const char* product = list == StoreKind::apple ? kDeluxeCoins : kAndroidMiniGems;
         reports.clear();
         {
             SandboxStore store(runtime, ledger, list);
-            store.init(list == ProductList::apple ? StoreName::apple : StoreName::android, recorder());
+            store.init(list == StoreKind::apple ? StoreKind::apple : StoreKind::android, recorder());
             store.purchase(product);
             ledger.interruptWrite = [] { return false; };  // a full disk
             ASSERT_TRUE(store.answer(TransactionState::purchased));
@@ -287,8 +287,8 @@ TEST_F(SandboxStoreTest, ALedgerAtItsLargestCounterRefusesThePaymentInsteadOfOve
         dir.write(SandboxStore::kFile,
                   "{\"nextTransaction\": " + next + ", \"unfinished\": [], \"owned\": {}}");
         reports.clear();
-        auto store = open(ProductList::apple);
-        store->init(StoreName::apple, recorder());
+        auto store = open(StoreKind::apple);
+        store->init(StoreKind::apple, recorder());
         for (int purchase = 0; purchase < 3; ++purchase) {
             store->purchase(kDeluxeCoins);
             ASSERT_TRUE(store->answer(TransactionState::purchased));
@@ -316,11 +316,11 @@ TEST_F(SandboxStoreTest, ALedgerIsReadWithinWhatTheStoreCanHaveWritten) {
     dir.write(
         SandboxStore::kFile,
         nlohmann::json{{"nextTransaction", 5.0}, {"unfinished", unfinished}, {"owned", {{"x", 1}}}}.dump());
-    auto store = open(ProductList::apple);
+    auto store = open(StoreKind::apple);
     const nlohmann::json state = store->takeState();
     ASSERT_EQ(state["unfinished"].size(), SandboxStore::kMaxUnfinished);
     EXPECT_EQ(state["unfinished"][0], "sandbox-0");
-    store->init(StoreName::apple, recorder());
+    store->init(StoreKind::apple, recorder());
     store->purchase(kDeluxeCoins);
     store->answer(TransactionState::purchased);
     settle();

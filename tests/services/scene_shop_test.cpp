@@ -201,10 +201,10 @@ TEST_F(ShopTest, AStoreThatTurnsInactiveAfterTheListIsBuiltIsNotSupported) {
 }
 
 TEST_F(ShopTest, TheAndroidStoreIsAskedToConsumeTheShopsSevenProducts) {
-    ctx.isAndroidStore = true;
+    ctx.storeKind = StoreKind::android;
     store.apple = false;
     SceneShop& s = open("SceneBuyGems");
-    EXPECT_EQ(s.productList(), ProductList::android);
+    EXPECT_EQ(s.productList(), StoreKind::android);
     EXPECT_EQ(store.calls, Names{"init android"});
     runtime.advance(SceneShop::kConsumeDelayMs);
     ASSERT_EQ(store.calls.size(), 2u);

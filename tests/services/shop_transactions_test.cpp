@@ -51,7 +51,7 @@ struct Transactions : ::testing::Test {
 TEST_F(Transactions, EveryPackageOfEitherStoreCreditsItsOwnAmountToItsOwnBalance) {
     int n = 0;
     for (const ShopKind kind : {ShopKind::coins, ShopKind::gems}) {
-        for (const ProductList list : {ProductList::apple, ProductList::android}) {
+        for (const StoreKind list : {StoreKind::apple, StoreKind::android}) {
             for (const ShopPackage& package : shopPackages(kind)) {
                 const std::string id = "t" + std::to_string(++n);
                 const auto before = record();
@@ -200,7 +200,7 @@ TEST(ShopCatalogue, ProductIdsFindTheirShopAndRow) {
     for (const ShopKind kind : {ShopKind::coins, ShopKind::gems}) {
         const auto packages = shopPackages(kind);
         for (int row = 1; row <= 7; ++row) {
-            for (const ProductList list : {ProductList::apple, ProductList::android}) {
+            for (const StoreKind list : {StoreKind::apple, StoreKind::android}) {
                 const auto found = findPackage(productId(packages[row - 1], list));
                 ASSERT_TRUE(found);
                 EXPECT_EQ(found->kind, kind);
@@ -210,5 +210,5 @@ TEST(ShopCatalogue, ProductIdsFindTheirShopAndRow) {
     }
     EXPECT_FALSE(findPackage(""));
     EXPECT_FALSE(findPackage("com.Kestrelplay.slots.coins19.9"));
-    EXPECT_EQ(productId(shopPackages(ShopKind::coins)[4], ProductList::none), "");
+    EXPECT_EQ(productId(shopPackages(ShopKind::coins)[4], StoreKind::none), "");
 }

@@ -52,28 +52,28 @@ TEST(Ladder, FirstPaidSpinShowsEachBoardsFeature) {
     SpinResult result;
     EXPECT_EQ(generatePaidSpin(canyonBoard(), settings, 1, random, result), LadderStep::forceBigWin);
     EXPECT_TRUE(hasSuperOnFirstReel(canyonBoard(), result.endingFrameIndex));
-    EXPECT_EQ(settings.canyonBigWinFrequency, 5) << "the scripted big win does not raise the frequency";
+    EXPECT_EQ(settings.bigWinFrequency[0], 5) << "the scripted big win does not raise the frequency";
 
     EXPECT_EQ(generatePaidSpin(deerBoard(), settings, 1, random, result), LadderStep::forceBigWin);
     EXPECT_TRUE(isFireColumn(deerBoard(), result.endingFrameIndex));
-    EXPECT_EQ(settings.deerBigWinFrequency, 4);
+    EXPECT_EQ(settings.bigWinFrequency[1], 4);
 
     EXPECT_EQ(generatePaidSpin(jungleBoard(), settings, 1, random, result), LadderStep::forceSymbolOnReels);
     markPendingTransforms(jungleBoard(), result);
     EXPECT_TRUE(result.expandingWildPending);
-    EXPECT_EQ(settings.jungleBigWinFrequency, 5);
+    EXPECT_EQ(settings.bigWinFrequency[2], 5);
 
-    EXPECT_EQ(settings.totalSpinTimes.SceneBoardCanyon, 1);
-    EXPECT_EQ(settings.totalSpinTimes.SceneBoardDeer, 1);
-    EXPECT_EQ(settings.totalSpinTimes.SceneBoardJungle, 1);
+    EXPECT_EQ((*settings.totalSpinTimes.forBoard("SceneBoardCanyon")), 1);
+    EXPECT_EQ((*settings.totalSpinTimes.forBoard("SceneBoardDeer")), 1);
+    EXPECT_EQ((*settings.totalSpinTimes.forBoard("SceneBoardJungle")), 1);
     EXPECT_EQ(settings.totalSpinTimes.Total, 3);
 }
 
 TEST(Ladder, ScriptedFeaturesLandOnTheirSpins) {
     Random random(2);
     GameSettings settings;
-    settings.jungleBigWinFrequency = 1000000;  // keep drawn big wins out of the script
-    settings.deerBigWinFrequency = 1000000;
+    settings.bigWinFrequency[2] = 1000000;  // keep drawn big wins out of the script
+    settings.bigWinFrequency[1] = 1000000;
     SpinResult result;
     PayoutContext context;
     for (int n = 0; n < 6; ++n) {
@@ -98,19 +98,14 @@ TEST(Ladder, ScriptedFeaturesLandOnTheirSpins) {
 
 struct FrequencyCase {
     const BoardModel& board;
-    std::int64_t GameSettings::*frequency;
     std::vector<std::int64_t> sequence;  // after each drawn big win, starting from the default
 };
 
 TEST(Ladder, BigWinFrequencyGrowsToItsCapAndStays) {
     const FrequencyCase cases[] = {
-        {canyonBoard(), &GameSettings::canyonBigWinFrequency, {5, 6, 7, 8}},
-        {deerBoard(),
-         &GameSettings::deerBigWinFrequency,
-         {4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 60}},
-        {jungleBoard(),
-         &GameSettings::jungleBigWinFrequency,
-         {5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 40, 40}},
+        {canyonBoard(), {5, 6, 7, 8}},
+        {deerBoard(), {4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52, 56, 60, 60}},
+        {jungleBoard(), {5, 8, 11, 14, 17, 20, 23, 26, 29, 32, 35, 38, 40, 40}},
     };
     for (const FrequencyCase& c : cases) {
         SCOPED_TRACE(std::string(c.board.sceneName));
@@ -118,40 +113,41 @@ TEST(Ladder, BigWinFrequencyGrowsToItsCapAndStays) {
         GameSettings settings;
         counterOf(settings, c.board) = 100;  // past the script
         SpinResult result;
-        std::vector<std::int64_t> seen = {settings.*c.frequency};
+        std::vector<std::int64_t> seen = {settings.bigWinFrequencyOf(c.board.number)};
         while (seen.size() < c.sequence.size()) {
-            const std::int64_t before = settings.*c.frequency;
+            const std::int64_t before = settings.bigWinFrequencyOf(c.board.number);
             const LadderStep step = generatePaidSpin(c.board, settings, 1, random, result);
             if (step == LadderStep::bigWin) {
-                seen.push_back(settings.*c.frequency);
+                seen.push_back(settings.bigWinFrequencyOf(c.board.number));
             } else {
-                ASSERT_EQ(settings.*c.frequency, before) << "the frequency never changes without a big win";
+                ASSERT_EQ(settings.bigWinFrequencyOf(c.board.number), before)
+                    << "the frequency never changes without a big win";
             }
         }
         EXPECT_EQ(seen, c.sequence);
     }
     GameSettings settings;
-    settings.canyonBigWinFrequency = 39;
-    settings.totalSpinTimes.SceneBoardCanyon = 100;
+    settings.bigWinFrequency[0] = 39;
+    (*settings.totalSpinTimes.forBoard("SceneBoardCanyon")) = 100;
     Random random(4);
     SpinResult result;
     while (generatePaidSpin(canyonBoard(), settings, 1, random, result) != LadderStep::bigWin) {
     }
-    EXPECT_EQ(settings.canyonBigWinFrequency, 40);
+    EXPECT_EQ(settings.bigWinFrequency[0], 40);
     while (generatePaidSpin(canyonBoard(), settings, 1, random, result) != LadderStep::bigWin) {
     }
-    EXPECT_EQ(settings.canyonBigWinFrequency, 40);
+    EXPECT_EQ(settings.bigWinFrequency[0], 40);
 }
 
 TEST(Ladder, FrequencyOneMakesEveryUnscriptedSpinABigWin) {
     Random random(5);
     GameSettings settings;
-    settings.totalSpinTimes.SceneBoardCanyon = 1;
-    settings.canyonBigWinFrequency = 1;
+    (*settings.totalSpinTimes.forBoard("SceneBoardCanyon")) = 1;
+    settings.bigWinFrequency[0] = 1;
     settings.totalBoostTimes = 0;
     SpinResult result;
     for (int spin = 0; spin < 30; ++spin) {
-        settings.canyonBigWinFrequency = 1;
+        settings.bigWinFrequency[0] = 1;
         const LadderStep step = generatePaidSpin(canyonBoard(), settings, 2, random, result);
         if (spin == 19) {
             EXPECT_EQ(step, LadderStep::forceScatterOnLine);  // n = 20
@@ -166,8 +162,8 @@ TEST(Ladder, FrequencyOneMakesEveryUnscriptedSpinABigWin) {
 TEST(Ladder, BoostBonusIsOncePerPlayerAcrossBoards) {
     Random random(6);
     GameSettings settings;
-    settings.canyonBigWinFrequency = 1000000;
-    settings.deerBigWinFrequency = 1000000;
+    settings.bigWinFrequency[0] = 1000000;
+    settings.bigWinFrequency[1] = 1000000;
     SpinResult result;
     // A boosted first spin still takes the script.
     EXPECT_EQ(generatePaidSpin(deerBoard(), settings, 3, random, result), LadderStep::forceBigWin);
@@ -179,7 +175,7 @@ TEST(Ladder, BoostBonusIsOncePerPlayerAcrossBoards) {
     PayoutContext context;
     checkPayout(deerBoard(), context, result);
     EXPECT_TRUE(result.freeSpinsAwarded);
-    settings.totalSpinTimes.SceneBoardCanyon = 1;
+    (*settings.totalSpinTimes.forBoard("SceneBoardCanyon")) = 1;
     EXPECT_EQ(generatePaidSpin(canyonBoard(), settings, 2, random, result), LadderStep::fillRandom);
     EXPECT_EQ(settings.totalBoostTimes, 1);
 }
@@ -187,11 +183,11 @@ TEST(Ladder, BoostBonusIsOncePerPlayerAcrossBoards) {
 TEST(Ladder, HandEditedFrequencyBelowOneStillDraws) {
     Random random(7);
     GameSettings settings;
-    settings.totalSpinTimes.SceneBoardJungle = 10;
-    settings.jungleBigWinFrequency = 0;
+    (*settings.totalSpinTimes.forBoard("SceneBoardJungle")) = 10;
+    settings.bigWinFrequency[2] = 0;
     SpinResult result;
     EXPECT_EQ(generatePaidSpin(jungleBoard(), settings, 1, random, result), LadderStep::bigWin);
-    EXPECT_EQ(settings.jungleBigWinFrequency, 3);
+    EXPECT_EQ(settings.bigWinFrequency[2], 3);
 }
 
 TEST(Ladder, LadderStepNames) {

@@ -122,7 +122,7 @@ TEST_F(CycleTest, DeerSuperSpinEvaluatesOnlyTheGridAfterTwoHeldRespins) {
     EXPECT_TRUE(last.evaluated);
     EXPECT_TRUE(last.superSpinEnded);
     EXPECT_FALSE(cycle.state().isSuperSpin);
-    EXPECT_EQ(settings.totalSpinTimes.SceneBoardDeer, 2) << "re-spins are not counted";
+    EXPECT_EQ((*settings.totalSpinTimes.forBoard("SceneBoardDeer")), 2) << "re-spins are not counted";
 }
 
 TEST_F(CycleTest, FreeSpinRunKeepsItsLastSpinQuietAndWithoutReviewPrompt) {
@@ -150,7 +150,7 @@ TEST_F(CycleTest, FreeSpinRunKeepsItsLastSpinQuietAndWithoutReviewPrompt) {
     EXPECT_FALSE(last.soundsWinSize) << "not in free spins, the last one included";
     EXPECT_FALSE(last.askReview) << "free spins never bring the review prompt";
     EXPECT_EQ(settings.totalScore, scoreBefore) << "the run earns no score";
-    EXPECT_EQ(settings.totalSpinTimes.SceneBoardCanyon, 1);
+    EXPECT_EQ((*settings.totalSpinTimes.forBoard("SceneBoardCanyon")), 1);
 
     // The same grid on a paid spin sounds its class and may bring the prompt.
     const Settlement paid = play(cycle, smallWin);

@@ -94,7 +94,7 @@ TEST(SuperSpin, DeerFireColumnHoldsThroughTwoRespins) {
         generateRespin(deer, random, result);
         EXPECT_TRUE(isFireColumn(deer, result.endingFrameIndex)) << "fire cells are held";
     }
-    EXPECT_EQ(settings.totalSpinTimes.SceneBoardDeer, 1) << "re-spins are not counted";
+    EXPECT_EQ((*settings.totalSpinTimes.forBoard("SceneBoardDeer")), 1) << "re-spins are not counted";
 }
 
 TEST(FreeSpinGeneration, DeerFreeSpinsCannotAwardFreeSpinsByThemselves) {

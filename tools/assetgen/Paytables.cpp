@@ -273,27 +273,45 @@ void features(Picture& p, const Look& look) {
               h - 18, Face::Sans, 9.5, hex("#f0e0c0"), false);
 }
 
-Look lookFor(BoardId id) {
-    switch (id) {
-        case BoardId::Canyon:
-            return {canyonBoard(), drawCanyonSymbol, 84.0 / 69.75, hex("#7a2a1a"), hex("#2a0a08"), "CANYON"};
-        case BoardId::Deer:
-            return {deerBoard(), drawDeerSymbol, 88.0 / 92.25, hex("#3a4a1a"), hex("#140e06"), "DEER"};
-        case BoardId::Jungle:
-            break;
+// How each board's pages look, by registry key.
+struct LookRow {
+    std::string_view key;
+    SymbolDrawer symbol;
+    double symbolAspect;
+    std::string_view top, bottom;
+    const char* world;
+};
+
+const LookRow kLooks[] = {
+    {"canyon", drawCanyonSymbol, 84.0 / 69.75, "#7a2a1a", "#2a0a08", "CANYON"},
+    {"deer", drawDeerSymbol, 88.0 / 92.25, "#3a4a1a", "#140e06", "DEER"},
+    {"jungle", drawJungleSymbol, 88.0 / 92.25, "#0e5a34", "#04200e", "JUNGLE"},
+};
+
+// The look of a board; nullptr for a board without pictures of its own.
+const LookRow* lookRow(const BoardModel& model) {
+    for (const LookRow& row : kLooks) {
+        if (row.key == model.worldName)
+            return &row;
     }
-    return {jungleBoard(), drawJungleSymbol, 88.0 / 92.25, hex("#0e5a34"), hex("#04200e"), "JUNGLE"};
+    return nullptr;
+}
+
+Look lookFor(const BoardModel& model, const LookRow& row) {
+    return {model, row.symbol, row.symbolAspect, hex(row.top), hex(row.bottom), row.world};
 }
 
 }  // namespace
 
 void addPaytables(Registry& r) {
     for (const BoardModel* model : allBoards()) {
-        const BoardId id = model->id;
+        const LookRow* row = lookRow(*model);
+        if (row == nullptr)
+            continue;
         const std::string folder = "assets/" + std::string(model->worldName) + "/";
-        r.add(folder + "paytable1.png", [id](Picture& p) { pays(p, lookFor(id)); });
-        r.add(folder + "paytable2.png", [id](Picture& p) { paylines(p, lookFor(id)); });
-        r.add(folder + "paytable3.png", [id](Picture& p) { features(p, lookFor(id)); });
+        r.add(folder + "paytable1.png", [model, row](Picture& p) { pays(p, lookFor(*model, *row)); });
+        r.add(folder + "paytable2.png", [model, row](Picture& p) { paylines(p, lookFor(*model, *row)); });
+        r.add(folder + "paytable3.png", [model, row](Picture& p) { features(p, lookFor(*model, *row)); });
     }
 }
 

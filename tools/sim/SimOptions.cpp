@@ -12,19 +12,23 @@
 
 namespace {
 
-struct BoardName {
-    std::string_view name;
-    BoardId board;
-};
-
-constexpr BoardName kBoardNames[] = {
-    {"canyon", BoardId::Canyon}, {"deer", BoardId::Deer}, {"jungle", BoardId::Jungle}};
-
 template <typename Number>
 bool parseNumber(std::string_view text, Number& value) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc{} && stop == end && !text.empty();
+}
+
+// Every registered board's key, "canyon, deer or jungle".
+std::string boardKeys() {
+    std::string keys;
+    const auto boards = allBoards();
+    for (std::size_t k = 0; k < boards.size(); ++k) {
+        if (k > 0)
+            keys += k + 1 == boards.size() ? " or " : ", ";
+        keys += boards[k]->worldName;
+    }
+    return keys;
 }
 
 std::string inQuotes(std::string_view text) {
@@ -57,7 +61,7 @@ struct Typed {
 // Every option of the command line with its value's name and what it does: the parser and --help
 // both read them from here, so the help lists every option there is.
 void declareOptions(CLI::App& app, Typed& typed) {
-    app.add_option("--board", typed.board, "the board to play: canyon, deer or jungle")->type_name("NAME");
+    app.add_option("--board", typed.board, "the board to play: " + boardKeys())->type_name("NAME");
     app.add_option("--mode", typed.mode,
                    "random: the random fill and its evaluation, nothing else; player: paid spins as a "
                    "player makes them, with every feature played out")
@@ -162,12 +166,11 @@ std::variant<SimOptions, std::string> parseSimOptions(std::span<const std::strin
     options.quiet = typed.quiet;
 
     if (!given("--board"))
-        return "--board: required (canyon, deer or jungle)";
-    const auto* found = std::find_if(std::begin(kBoardNames), std::end(kBoardNames),
-                                     [&](const BoardName& name) { return name.name == typed.board; });
-    if (found == std::end(kBoardNames))
-        return "--board: expected canyon, deer or jungle, got " + inQuotes(typed.board);
-    options.board = found->board;
+        return "--board: required (" + boardKeys() + ")";
+    const BoardModel* found = boardForKey(typed.board);
+    if (found == nullptr)
+        return "--board: expected " + boardKeys() + ", got " + inQuotes(typed.board);
+    options.board = *found;
 
     if (!given("--mode"))
         return "--mode: required (random or player)";

@@ -15,9 +15,26 @@ enum class SimMode { random, player };
 // Paid spins per chunk unless --chunk says otherwise.
 inline constexpr std::int64_t kDefaultChunkSpins = 1'000'000;
 
+// The board a run plays: any registered board, named on the command line by its registry key.
+struct SimBoard {
+    int number = 0;  // the board's registry number
+
+    SimBoard() = default;
+    SimBoard(BoardId id) : number(::boardModel(id).number) {}    // NOLINT: a shipped board
+    SimBoard(const BoardModel& board) : number(board.number) {}  // NOLINT: any registered board
+
+    const BoardModel& model() const { return boardByNumber(number); }
+    friend bool operator==(const SimBoard&, const SimBoard&) = default;
+};
+
+// The model of the board a run plays.
+inline const BoardModel& boardModel(SimBoard board) {
+    return board.model();
+}
+
 // The command line of slots-sim, checked.
 struct SimOptions {
-    BoardId board = BoardId::Canyon;
+    SimBoard board = BoardId::Canyon;
     SimMode mode = SimMode::random;
     std::int64_t spins = 0;  // paid spins of the whole run, at least 1
     std::uint64_t seed = 0;

@@ -14,7 +14,7 @@ namespace {
 
 // What a report says about the run it belongs to, besides its tally.
 struct ReportHead {
-    BoardId board = BoardId::Canyon;
+    SimBoard board = BoardId::Canyon;
     std::string mode;
     std::uint64_t seed = 0;
     std::int64_t threads = 0;
@@ -162,7 +162,7 @@ std::variant<ReportHead, std::string> headOf(const nlohmann::json& report) {
     });
     if (found == allBoards().end())
         return "unknown board " + shown(report["board"]);
-    head.board = (*found)->id;
+    head.board = **found;
     if (report["mode"] != "random" && report["mode"] != "player")
         return "unknown mode " + shown(report["mode"]);
     head.mode = report["mode"].get<std::string>();

@@ -94,6 +94,6 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
     return result;
 }
 
-std::string_view boardName(BoardId board) {
-    return boardModel(board).worldName;
+std::string_view boardName(SimBoard board) {
+    return board.model().worldName;
 }

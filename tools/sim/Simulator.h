@@ -41,4 +41,4 @@ std::int64_t chunkCount(const SimOptions& options);
 std::int64_t shardSpins(const SimOptions& options);
 
 // The board's name on the command line: "canyon", "deer" or "jungle".
-std::string_view boardName(BoardId board);
+std::string_view boardName(SimBoard board);

@@ -14,18 +14,33 @@ void SpinDigest::addDigest(std::uint64_t value) {
     add(value);
 }
 
+namespace {
+
+// Canyon, Deer and Jungle: the boards every golden digest was taken with.
+constexpr int kDigestShippedBoards = 3;
+
+}  // namespace
+
 void SpinDigest::addRecord(const GameSettings& settings) {
     add(settings.totalAmount);
     add(settings.totalGem);
     add(settings.lineMultiplier);
     add(settings.totalScore);
-    add(settings.totalSpinTimes.SceneBoardCanyon);
-    add(settings.totalSpinTimes.SceneBoardDeer);
-    add(settings.totalSpinTimes.SceneBoardJungle);
+    // The shipped boards always count; an added board only once it has been played, so that
+    // installing a board leaves the digests of runs that never touch it unchanged.
+    const auto counted = [&](int number) {
+        return number < kDigestShippedBoards || settings.totalSpinTimes.boards.at(number) != 0;
+    };
+    const int boards = static_cast<int>(settings.totalSpinTimes.boards.size());
+    for (int number = 0; number < boards; ++number) {
+        if (counted(number))
+            add(settings.totalSpinTimes.boards[number]);
+    }
     add(settings.totalSpinTimes.Total);
-    add(settings.canyonBigWinFrequency);
-    add(settings.deerBigWinFrequency);
-    add(settings.jungleBigWinFrequency);
+    for (int number = 0; number < boards; ++number) {
+        if (counted(number))
+            add(settings.bigWinFrequency.at(number));
+    }
     add(settings.totalBoostTimes);
 }
 

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "SimOptions.h"
+#include "Simulator.h"
+#include "SpinDigest.h"
+#include "app/GameContext.h"
+#include "board/BoardController.h"
+#include "board/BoardFakes.h"
+#include "board/BoardScenes.h"
+#include "board/ScreenFixture.h"
+#include "core/BoardRegistry.h"
+#include "platform/Runtime.h"
+#include "slots/BoardModel.h"
+
+// Mesa: a board made of data alone, added here and nowhere else. It has symbols, lines and a paytable
+// of its own and Canyon's feature (super symbols on reel 1 sweep along their rows). It is registered
+// before any test of this program runs, so every other test here (the golden digests among them)
+// also runs with a fourth board installed.
+
+namespace {
+
+constexpr int kFirstThreeReels[] = {1, 2, 3};
+
+// 20 lines over 4 rows.
+constexpr Payline kMesaLines[] = {
+    {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {3, 3, 3, 3, 3}, {4, 4, 4, 4, 4}, {1, 2, 3, 4, 4},
+    {4, 3, 2, 1, 1}, {1, 2, 1, 2, 1}, {4, 3, 4, 3, 4}, {2, 3, 2, 3, 2}, {3, 2, 3, 2, 3},
+    {1, 1, 2, 2, 3}, {4, 4, 3, 3, 2}, {2, 1, 1, 1, 2}, {3, 4, 4, 4, 3}, {1, 2, 2, 2, 1},
+    {4, 3, 3, 3, 4}, {2, 3, 4, 3, 2}, {3, 2, 1, 2, 3}, {1, 3, 1, 3, 1}, {4, 2, 4, 2, 4},
+};
+
+// Pays for 5, 4, 3 and 2 in a row; count 3 entries start paying at 3.
+constexpr PayEntry kMesaPays[] = {
+    {{300, 60, 20, 3}, 4},  // 1 super
+    {{200, 50, 15, 2}, 4},  // 2
+    {{120, 30, 10, 0}, 3},  // 3
+    {{120, 30, 10, 0}, 3},  // 4
+    {{80, 20, 6, 0}, 3},    // 5
+    {{80, 20, 6, 0}, 3},    // 6
+    {{50, 12, 4, 0}, 3},    // 7
+    {{50, 12, 4, 0}, 3},    // 8
+    {{0, 0, 0, 0}, 1},      // 9 scatter
+    {{0, 0, 0, 0}, 1},      // 10 wild
+};
+
+// Number and names are the registry's: registerBoard fills them in. Canyon's rules family: its
+// generation and its sweep.
+const BoardModel kMesaModel = {.id = BoardId::Canyon,
+                               .number = 0,
+                               .sceneName = "",
+                               .worldName = "",
+                               .reels = 5,
+                               .rows = 4,
+                               .numSymbols = 10,
+                               .regularTotal = 8,
+                               .superIndex = 1,
+                               .fireIndex = 0,
+                               .bonusIndex = 0,
+                               .scatterIndex = 9,
+                               .wildIndex = 10,
+                               .scatterLineIndex = kFirstThreeReels,
+                               .bonusLineIndex = {},
+                               .wildLineIndex = {},
+                               .payoffLineIndex = kMesaLines,
+                               .payoffTable = kMesaPays,
+                               .totalLineBet = 20,
+                               .freeSpinNumber = 10,
+                               .SuperSpinNumber = 0,
+                               .bigWinIncrease = 2};
+//                                       key    big win start, cap  stage gems
+const BoardIdentityRow kMesaIdentity = {"mesa", 6, 30, 0, 0};
+
+constexpr std::string_view kMesaSounds[] = {
+    BoardSound::spinBackground, BoardSound::freespin, BoardSound::winLine, BoardSound::megaWin,
+    BoardSound::open,           BoardSound::winBig,   BoardSound::winHuge};
+
+BoardData mesaData() {
+    SpinTiming timing;
+    timing.oneCircleTravelFrame = 9;
+    return {0,
+            BoardFeatureKind::Sweep,
+            timing,
+            BoardSound::spinBackground,
+            BoardSound::open,
+            true,
+            true,
+            "SceneMesaVideo",
+            "SceneMesaFreeCoins",
+            kMesaSounds};
+}
+
+// 4 rows of 84 x 69.75 cells, one still frame per symbol; win lines box their cells, borders light.
+BoardLayout mesaLayout() {
+    return {4, 84, 69.75, 7.5, 2.5, 170, 144, 10, 10, false, false, true};
+}
+
+const BoardModel& mesaBoard() {
+    static const BoardModel& board = [&]() -> const BoardModel& {
+        const BoardModel& added = registerBoard(kMesaModel, kMesaIdentity);
+        registerBoardView(added, mesaData(), mesaLayout());
+        return added;
+    }();
+    return board;
+}
+
+struct RegisterMesa : ::testing::Environment {
+    void SetUp() override { mesaBoard(); }
+};
+
+[[maybe_unused]] ::testing::Environment* const kRegisterMesa =
+    ::testing::AddGlobalTestEnvironment(new RegisterMesa);
+
+constexpr std::uint64_t kSeed = 20261224;
+constexpr std::int64_t kWall = 1'800'000'000;
+constexpr std::int64_t kLineMultiplier = 1000;
+
+GameSettings richRecord() {
+    GameSettings record = GameSettings::createDefault(kWall);
+    record.totalAmount = 1'000'000'000'000;
+    record.totalGem = 1'000'000;
+    record.lineMultiplier = kLineMultiplier;
+    return record;
+}
+
+// The controller plays paidSpins paid spins as auto spin on the virtual clock, every overlay closed
+// at once; the digest of every grid, win and counter.
+std::uint64_t boardDigest(const BoardModel& board, std::int64_t paidSpins) {
+    Runtime runtime{Runtime::Options::virtualClock(kWall)};
+    GameContext context{runtime, UtilityLoadsave("/dev/null/mesa"), chunkSeed(kSeed, 0)};
+    context.player.reset(richRecord());
+    FakeScenes scenes;
+    context.scenes = &scenes;
+    RecordingPresentation screen{runtime};
+    auto controller = std::make_unique<BoardController>(context, board, screen);
+
+    SpinDigest digest;
+    std::int64_t paid = 0;
+    controller->setGridHook([&](SpinKind kind, SpinResult&) {
+        digest.spinGenerated(controller->cycle(), kind, context.gameSettings);
+        if (kind == SpinKind::Paid && ++paid == paidSpins)
+            controller->onAutoSpinMarker();
+    });
+    controller->setSettlementHook([&](const Settlement& settlement) {
+        digest.spinSettled(controller->cycle(), settlement, context.gameSettings);
+    });
+    controller->onCreate();
+    controller->onShow();
+    controller->SpinEvent(TouchPhase::Press);  // held: auto spin
+    for (int frame = 0; frame < 10'000'000; ++frame) {
+        runtime.runFrame(1000);
+        if (!scenes.shown.empty()) {
+            scenes.shown.clear();
+            controller->onUncovered();
+        }
+        if (paid == paidSpins && controller->responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0)
+            break;
+    }
+    EXPECT_EQ(context.gameSettings.totalSpinTimes.countOf(board.sceneName), paidSpins);
+    EXPECT_EQ(context.gameSettings.totalSpinTimes.Total, paidSpins);
+    return digest.value();
+}
+
+SimOptions playerRun(const BoardModel& board, std::int64_t spins) {
+    SimOptions options;
+    options.board = board;
+    options.mode = SimMode::player;
+    options.spins = spins;
+    options.seed = kSeed;
+    options.threads = 1;
+    options.lineMultiplier = kLineMultiplier;
+    options.record = richRecord();
+    return options;
+}
+
+}  // namespace
+
+TEST(FourthBoard, ItsRowNamesItsScenesAndItsRecordKeysKeepTheShippedOnes) {
+    const BoardModel& mesa = mesaBoard();
+    EXPECT_EQ(mesa.number, 3);
+    EXPECT_EQ(mesa.sceneName, "SceneBoardMesa");
+    EXPECT_EQ(mesa.worldName, "mesa");
+    EXPECT_EQ(boardForScene("SceneBoardMesa"), &mesa);
+    EXPECT_EQ(boardIdentity(mesa.number).infoSceneName, "SceneInfoMesa");
+    bool hasScene = false;
+    for (const SceneEntry& entry : boardScenes())
+        hasScene = hasScene || entry.name == "SceneBoardMesa";
+    EXPECT_TRUE(hasScene);
+
+    // A record saved with four boards reads back whole, and the shipped keys keep their values.
+    GameSettings record = GameSettings::createDefault(kWall);
+    *record.totalSpinTimes.forBoard("SceneBoardMesa") = 7;
+    *record.unlockStage.forBoard("SceneBoardMesa") = true;
+    record.unsettledSpin = UnsettledSpin{"SceneBoardMesa", 500, 0, std::nullopt};
+    const nlohmann::json saved = record.toJson();
+    EXPECT_EQ(saved["mesaBigWinFrequency"], 6);
+    EXPECT_EQ(saved["canyonBigWinFrequency"], 5);
+    EXPECT_EQ(saved["totalSpinTimes"]["SceneBoardMesa"], 7);
+    EXPECT_EQ(saved["totalSpinTimes"]["SceneBoardCanyon"], 0);
+    std::vector<std::string> repaired;
+    EXPECT_EQ(GameSettings::fromJson(saved, kWall, &repaired), record);
+    EXPECT_TRUE(repaired.empty()) << "the new board's keys are known keys, not repaired or kept as unknown";
+
+    // A record of a version without the new board gets its defaults without a repair of the others.
+    nlohmann::json older = saved;
+    older.erase("mesaBigWinFrequency");
+    older["totalSpinTimes"].erase("SceneBoardMesa");
+    repaired.clear();
+    const GameSettings read = GameSettings::fromJson(older, kWall, &repaired);
+    EXPECT_EQ(read.bigWinFrequency.at(3), 6);
+    EXPECT_EQ(read.totalSpinTimes.boards.at(3), 0);
+    EXPECT_EQ(repaired, (std::vector<std::string>{"mesaBigWinFrequency", "totalSpinTimes.SceneBoardMesa"}));
+}
+
+using FourthBoardScreen = ScreenTest;
+
+TEST_F(FourthBoardScreen, PlaysItsOwnGridAndFeatureThroughTheBoardScreen) {
+    const BoardModel& mesa = mesaBoard();
+    enter(mesa);
+    EXPECT_EQ(controller().totalBet(), 20 * ctx.gameSettings.lineMultiplier);
+    const std::int64_t before = ctx.gameSettings.totalAmount;
+    // The first paid spin of a new player is a big win: super symbols on reel 1, swept along their rows.
+    tap("Spin");
+    playUntilIdle();
+    auto state = nlohmann::json::parse(ctx.stateFields->line())["board"];
+    EXPECT_EQ(state["name"], "SceneBoardMesa");
+    ASSERT_EQ(state["grid"].size(), 4u) << "four rows";
+    EXPECT_EQ(state["resultGrid"][0].size(), 5u);
+    int supers = 0;
+    for (const auto& row : state["resultGrid"]) {
+        for (const auto& symbol : row) {
+            EXPECT_GE(symbol, 1);
+            EXPECT_LE(symbol, 10);
+            supers += symbol == 1 ? 1 : 0;
+        }
+    }
+    EXPECT_GE(supers, 2) << "the sweep carried a super symbol past reel 1";
+    EXPECT_GT(state["lastWin"], 0);
+    EXPECT_EQ(ctx.gameSettings.totalSpinTimes.countOf("SceneBoardMesa"), 1);
+    EXPECT_EQ(ctx.gameSettings.totalSpinTimes.countOf("SceneBoardCanyon"), 0);
+    wait(10'000);  // the win's count-up
+    EXPECT_EQ(ctx.gameSettings.totalAmount,
+              before - controller().totalBet() + state["lastWin"].get<std::int64_t>());
+}
+
+TEST(FourthBoard, TheBoardAndTheSimulatorPlayTheSameSession) {
+    const BoardModel& mesa = mesaBoard();
+    constexpr std::int64_t kSpins = 400;
+    std::uint64_t simulator = 0;
+    const SimTally tally = runSimulation(playerRun(mesa, kSpins), nullptr, nullptr, &simulator).tally;
+    EXPECT_EQ(tally.paidSpins, kSpins);
+    EXPECT_GT(tally.sweeps, 0);
+    EXPECT_GT(tally.freeSpinAwards, 0);
+    EXPECT_EQ(boardDigest(mesa, kSpins), simulator) << "the board and the simulator play different rules";
+}
+
+TEST(FourthBoard, TheSimulatorsRandomModePlaysItWithItsOwnTables) {
+    const BoardModel& mesa = mesaBoard();
+    SimOptions options = playerRun(mesa, 20'000);
+    options.mode = SimMode::random;
+    options.record.reset();
+    const SimTally tally = runSimulation(options).tally;
+    EXPECT_EQ(tally.paidSpins, 20'000);
+    EXPECT_GT(tally.hits, 0);
+    EXPECT_GT(tally.freeSpinAwards, 0);
+    EXPECT_LE(tally.maxWin, 300LL * 20 * kLineMultiplier * 50) << "no win beyond what the paytable allows";
+}
