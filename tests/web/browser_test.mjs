@@ -140,7 +140,8 @@ async function main() {
           `the balance survives a reload (${again.record.totalAmount}, was ${settled.record.totalAmount})`);
     check(again.record.totalSpinTimes.Total === 1, 'the spin count survives a reload');
 
-    // A reload in the middle of a spin: the next start pays what the spin still owed, once.
+    // A reload in the middle of a spin that won coins: the next start pays what the spin still owed,
+    // once, and says so (a spin that won nothing owes only its score, and the start says nothing).
     await until(browser, sceneIs('SceneMenu'), 'the lobby after the reload');
     await script(browser, 'tap SceneBoardCanyon');
     await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
@@ -149,13 +150,14 @@ async function main() {
     for (let tries = 0; !owing; ++tries) {
       await script(browser, 'tap Spin');
       owing = await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
-        `const s = JSON.parse(r.out); return s.record.unsettledSpin && !Module.slotsPersistBusy() ? s : null;`)}`,
-        'a spin under way', 2000).catch(() => null);
-      check(owing || tries < 20, 'a second spin starts');
+        `const s = JSON.parse(r.out); const u = s.record.unsettledSpin;
+        return u && u.coins + (u.countingUp || 0) > 0 && !Module.slotsPersistBusy() ? s : null;`)}`,
+        'a winning spin under way', 2000).catch(() => null);
+      check(owing || tries < 40, 'a spin that wins starts');
     }
     await browser.reload();
     const paid = await until(browser, kState, 'the game after a reload mid-spin');
-    check(!paid.record.unsettledSpin && paid.record.totalSpinTimes.Total === 2,
+    check(!paid.record.unsettledSpin && paid.record.totalSpinTimes.Total === owing.record.totalSpinTimes.Total,
           'after a reload mid-spin the spin is settled and counted once');
     check(paid.record.totalAmount >= owing.record.totalAmount, 'the interrupted spin took nothing back');
     const paidLine = (await browser.run('return window.slotsLog')).find((l) => /was interrupted; paid the/.test(l));
@@ -174,7 +176,8 @@ async function main() {
     site.close();
     await browser.reload();
     const offline = await until(browser, sceneIs('SceneMenu'), 'the lobby without a network');
-    check(offline.record.totalSpinTimes.Total === 2 && offline.record.totalAmount === paid.record.totalAmount,
+    check(offline.record.totalSpinTimes.Total === paid.record.totalSpinTimes.Total &&
+          offline.record.totalAmount === paid.record.totalAmount,
           'offline, the record is the same');
 
     const errors = await browser.run('return window.slotsErrors');
