@@ -154,7 +154,7 @@ void SpinDriver::settleSpin() {
         settlementHook_(settlement);
     feature_->beginSettlement(*this, settlement);
     if (!settlement.evaluated)
-        return;  // a Deer re-spin comes next; the feature has scheduled it
+        return;  // a held re-spin comes next; the feature has scheduled it
 
     const SpinResult& result = cycle_.result();
     if (result.freeSpinsAwarded)
