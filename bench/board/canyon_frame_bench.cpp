@@ -76,7 +76,7 @@ struct Canyon {
         scene->create({*view, none, ScenePhase::Did});
         scene->show({*view, none, ScenePhase::Will});
         scene->show({*view, none, ScenePhase::Did});
-        scene->controller().setGridHook([this](SpinKind, SpinResult& r) { r.endingFrameIndex = next; });
+        scene->board().driver().setGridHook([this](SpinKind, SpinResult& r) { r.endingFrameIndex = next; });
     }
     ~Canyon() {
         scene.reset();
@@ -84,7 +84,7 @@ struct Canyon {
     }
 
     void frame() { runtime.runFrame(Runtime::kFrameMs); }
-    void spin() { scene->controller().startSpin(); }
+    void spin() { scene->board().driver().startSpin(); }
     bool spinning() const { return scene->screen().reels().isSpinning(); }
     int objects() { return countObjects(*view); }
 };

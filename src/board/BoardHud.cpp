@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/GameContext.h"
-#include "board/BoardController.h"
+#include "board/Board.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
@@ -62,9 +62,9 @@ Text* BoardHud::text(Group& group, const L::TextPlace& place, const std::string&
     return UtilityImage::createText(context_, group, record);
 }
 
-void BoardHud::build(Group& view, BoardController& controller) {
+void BoardHud::build(Group& view, Board& board) {
     const GlobalVariable& g = context_.globals;
-    buildPanel(view, controller);
+    buildPanel(view, board.actions());
 
     Property indicator;
     indicator.name = {"2", "3", "4", "5"};
@@ -108,14 +108,14 @@ void BoardHud::build(Group& view, BoardController& controller) {
     for (Image* star : UtilityImage::createImageArray(context_, view, stars))
         stars_.push_back(star);
 
-    buildButtons(view, controller);
+    buildButtons(view, board);
     autoMarker_ = picture(view, L::kAutoSpinMarker);
     autoMarker_->id = "spinAuto";
     autoMarker_->isVisible = false;
     // The first touch on the marker ends auto spin; it keeps the finger so nothing beneath hears it.
-    autoMarker_->setTouchHandler([&controller](const TouchEvent& e) {
+    autoMarker_->setTouchHandler([&board](const TouchEvent& e) {
         if (e.phase == TouchPhase::Press)
-            controller.onAutoSpinMarker();
+            board.driver().onAutoSpinMarker();
         return true;
     });
     freeMarker_ = picture(view, L::kFreeSpinMarker);
@@ -124,7 +124,7 @@ void BoardHud::build(Group& view, BoardController& controller) {
     freeSpinCount_->isVisible = false;
 }
 
-void BoardHud::buildPanel(Group& view, BoardController& controller) {
+void BoardHud::buildPanel(Group& view, BoardActions& actions) {
     const GlobalVariable& g = context_.globals;
     panel_ = view.newGroup();
     picture(*panel_, L::kPanelBackground);
@@ -135,7 +135,7 @@ void BoardHud::buildPanel(Group& view, BoardController& controller) {
         std::vector<std::array<std::string, 2>>{{std::string(L::kPanelBuy[0]), std::string(L::kPanelBuy[1])}};
     buy.location = std::vector<Point>{L::kPanelBuyAt};
     buy.scale = scaleOf(g, L::Scale::Half);
-    buy.event = {onRelease([&controller] { controller.onBoostBuy(); })};
+    buy.event = {onRelease([&actions] { actions.onBoostBuy(); })};
     UtilityImage::newGeneralButtonArray(context_, *panel_, buy);
 
     for (const bool lit : {false, true}) {
@@ -147,7 +147,7 @@ void BoardHud::buildPanel(Group& view, BoardController& controller) {
             files.push_back({std::string(pictures[i]), std::string(pictures[i])});
             switches.name.emplace_back(L::kSwitchNames[i]);
             const int n = static_cast<int>(i) + 2;
-            switches.event.push_back(onRelease([&controller, n] { controller.onBoostSwitch(n); }));
+            switches.event.push_back(onRelease([&actions, n] { actions.onBoostSwitch(n); }));
         }
         switches.file = files;
         switches.location = std::vector<Point>(L::kSwitchesAt.begin(), L::kSwitchesAt.end());
@@ -163,7 +163,7 @@ void BoardHud::buildPanel(Group& view, BoardController& controller) {
     refreshBoostSwitches(1);
 }
 
-void BoardHud::buildButtons(Group& view, BoardController& controller) {
+void BoardHud::buildButtons(Group& view, Board& board) {
     Property record;
     std::vector<Point> places;
     std::vector<std::array<std::string, 2>> files;
@@ -171,40 +171,41 @@ void BoardHud::buildButtons(Group& view, BoardController& controller) {
         record.name.emplace_back(b.name);
         files.push_back({std::string(b.normal), std::string(b.pressed)});
         places.push_back(b.at);
-        BoardController* c = &controller;
+        BoardActions* actions = &board.actions();
+        SpinDriver* driver = &board.driver();
         switch (b.button) {
             case BoardButton::Spin:
-                record.event.push_back([c](const ButtonEvent& e) { c->SpinEvent(e.phase); });
+                record.event.push_back([driver](const ButtonEvent& e) { driver->SpinEvent(e.phase); });
                 continue;
             case BoardButton::Boost:
-                record.event.push_back(onRelease([c] { c->onBoost(); }));
+                record.event.push_back(onRelease([actions] { actions->onBoost(); }));
                 continue;
             case BoardButton::Buy:
-                record.event.push_back(onRelease([c] { c->onBuy(); }));
+                record.event.push_back(onRelease([actions] { actions->onBuy(); }));
                 continue;
             case BoardButton::Buy2:
-                record.event.push_back(onRelease([c] { c->onBuy2(); }));
+                record.event.push_back(onRelease([actions] { actions->onBuy2(); }));
                 continue;
             case BoardButton::Option:
-                record.event.push_back(onRelease([c] { c->onOption(); }));
+                record.event.push_back(onRelease([actions] { actions->onOption(); }));
                 continue;
             case BoardButton::FreeCoins:
-                record.event.push_back(onRelease([c] { c->onFreeCoins(); }));
+                record.event.push_back(onRelease([actions] { actions->onFreeCoins(); }));
                 continue;
             case BoardButton::PlusBet:
-                record.event.push_back(onRelease([c] { c->onPlusBet(); }));
+                record.event.push_back(onRelease([actions] { actions->onPlusBet(); }));
                 continue;
             case BoardButton::MinusBet:
-                record.event.push_back(onRelease([c] { c->onMinusBet(); }));
+                record.event.push_back(onRelease([actions] { actions->onMinusBet(); }));
                 continue;
             case BoardButton::PayTable:
-                record.event.push_back(onRelease([c] { c->onPayTable(); }));
+                record.event.push_back(onRelease([actions] { actions->onPayTable(); }));
                 continue;
             case BoardButton::Menu:
-                record.event.push_back(onRelease([c] { c->onMenu(); }));
+                record.event.push_back(onRelease([actions] { actions->onMenu(); }));
                 continue;
             case BoardButton::Vungle:
-                record.event.push_back(onRelease([c] { c->onVungle(); }));
+                record.event.push_back(onRelease([actions] { actions->onVungle(); }));
                 continue;
         }
     }

@@ -10,7 +10,8 @@
 #include "ui/UtilityEffects.h"
 
 struct GameContext;
-class BoardController;
+class Board;
+class BoardActions;
 class Button;
 class DisplayObject;
 class Group;
@@ -20,14 +21,14 @@ class Text;
 // A board's HUD and controls: the boost panel and indicators, balances, total bet, last win, the
 // level bar, star and number, the flying stars, the eleven main buttons with the auto-spin and
 // free-spin markers, the free-spin count and the free-coin countdown. Button releases go to the
-// board's controller; everything shown comes from the controller's presentation calls.
+// board's spin driver and actions; everything shown comes from the board's presentation calls.
 class BoardHud {
   public:
     explicit BoardHud(GameContext& context);
 
     // Builds, in draw order, everything from the boost panel to the free-spin count, wired to
-    // controller, which must outlive the screen.
-    void build(Group& view, BoardController& controller);
+    // board, which must outlive the screen.
+    void build(Group& view, Board& board);
     // Builds the countdown text (drawn above the win lines).
     void buildCountdown(Group& view);
 
@@ -64,8 +65,8 @@ class BoardHud {
   private:
     Image* picture(Group& group, const BoardHudLayout::Picture& p);
     Text* text(Group& group, const BoardHudLayout::TextPlace& place, const std::string& content);
-    void buildPanel(Group& view, BoardController& controller);
-    void buildButtons(Group& view, BoardController& controller);
+    void buildPanel(Group& view, BoardActions& actions);
+    void buildButtons(Group& view, Board& board);
     // Shows content in text within the room of place (TextFit), measured once the buttons stand.
     void fit(Text& text, const BoardHudLayout::TextPlace& place, const std::string& content);
     double roomOf(const Text& text, const BoardHudLayout::TextPlace& place) const;

@@ -34,9 +34,9 @@ struct HudTexts {
 };
 
 // What a board's screen does for the spin cycle. Every call returns at once: animations run on the
-// screen's own tweens and timers, and the cycle's timing is set by the controller alone. Sounds of the
+// screen's own tweens and timers, and the cycle's timing is set by the spin driver alone. Sounds of the
 // reels, lines and features (line sound, Canyon super symbols, Jungle wild, channel 2 stop of the Deer
-// effect) are the screen's; the controller plays the cycle's own sounds.
+// effect) are the screen's; the spin driver plays the cycle's own sounds.
 class BoardPresentation {
   public:
     virtual ~BoardPresentation() = default;

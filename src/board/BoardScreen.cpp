@@ -25,7 +25,7 @@ BoardScreen::~BoardScreen() {
     stop();
 }
 
-void BoardScreen::build(Group& view, BoardController& controller) {
+void BoardScreen::build(Group& view, Board& board) {
     if (built_)
         return;
     const GlobalVariable& g = context_.globals;
@@ -45,7 +45,7 @@ void BoardScreen::build(Group& view, BoardController& controller) {
     if (layout_.bordersOverFrame)
         highlights_.buildBorders(view);
     feature_->buildOverFrame(view);
-    hud_.build(view, controller);
+    hud_.build(view, board);
     lines_.build(view);
     hud_.buildCountdown(view);
     built_ = true;

@@ -13,11 +13,11 @@
 #include "platform/TimerGroup.h"
 
 struct GameContext;
-class BoardController;
+class Board;
 class Group;
 class Image;
 
-// The whole screen of one board, the controller's presentation. Built in the draw order, from the
+// The whole screen of one board, the board's presentation. Built in the draw order, from the
 // bottom: background; (Deer tint); reel cells; (Deer covers and fire stack); border sprites (on Jungle
 // after the frame); board frame; feature layers; boost panel and indicators; balances, bet, last win,
 // level bar, star and number; flying stars; main buttons and markers; free-spin count; win lines;
@@ -35,8 +35,8 @@ class BoardScreen final : public BoardPresentation {
     BoardScreen(const BoardScreen&) = delete;
     BoardScreen& operator=(const BoardScreen&) = delete;
 
-    // Builds everything in view, the buttons wired to controller (which must outlive the screen).
-    void build(Group& view, BoardController& controller);
+    // Builds everything in view, the buttons wired to board (which must outlive the screen).
+    void build(Group& view, Board& board);
     // The screen is going away: its timers, the reel mover and the line cycle stop for good.
     void stop();
     bool isStopped() const { return stopped_; }

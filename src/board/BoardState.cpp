@@ -1,6 +1,6 @@
 #include "board/BoardState.h"
 
-#include "board/BoardController.h"
+#include "board/Board.h"
 #include "board/BoardHudLayout.h"
 #include "board/BoardScreen.h"
 #include "platform/Button.h"
@@ -19,10 +19,10 @@ bool shown(const DisplayObject* o) {
 
 }  // namespace
 
-nlohmann::json boardState(const BoardController& controller, const BoardScreen& screen) {
+nlohmann::json boardState(const Board& board, const BoardScreen& screen) {
     const BoardLayout& layout = screen.layout();
     const Grid visible = screen.reels().motion().visibleSymbols();
-    const Grid& generated = controller.result().endingFrameIndex;
+    const Grid& generated = board.driver().result().endingFrameIndex;
     nlohmann::json grid = nlohmann::json::array();
     nlohmann::json resultGrid = nlohmann::json::array();
     for (int row = 1; row <= layout.rows; ++row) {
@@ -38,25 +38,25 @@ nlohmann::json boardState(const BoardController& controller, const BoardScreen& 
 
     nlohmann::json buttons = nlohmann::json::object();
     for (const BoardHudLayout::MainButton& b : BoardHudLayout::kMainButtons)
-        buttons[std::string(b.name)] = controller.responds(b.button);
+        buttons[std::string(b.name)] = board.controls().responds(b.button);
 
     const BoardHud& hud = screen.hud();
     const int shownLine = screen.lines().shownLine();
-    const SpinTiming& timing = controller.timing();
+    const SpinTiming& timing = board.driver().timing();
     return {
-        {"name", controller.data().sceneName()},
+        {"name", board.data().sceneName()},
         {"grid", grid},
         {"resultGrid", resultGrid},
         {"spinning", screen.reels().isSpinning()},
-        {"lastWin", controller.state().lastWin},
-        {"level", controller.level()},
-        {"useBoostNumber", controller.useBoostNumber()},
-        {"isFreespin", controller.freeSpins().isFreespin},
-        {"freespinLeft", controller.freeSpins().freespinLeft},
+        {"lastWin", board.driver().state().lastWin},
+        {"level", board.driver().level()},
+        {"useBoostNumber", board.controls().useBoostNumber()},
+        {"isFreespin", board.driver().freeSpins().isFreespin},
+        {"freespinLeft", board.driver().freeSpins().freespinLeft},
         {"isAutospin", timing.isAutospin},
-        {"isSuperSpin", controller.cycle().state().isSuperSpin},
-        {"superSpinLeft", controller.cycle().state().SuperSpinLeft},
-        {"winningLineIndex", controller.result().winningLineIndex},
+        {"isSuperSpin", board.driver().cycle().state().isSuperSpin},
+        {"superSpinLeft", board.driver().cycle().state().SuperSpinLeft},
+        {"winningLineIndex", board.driver().result().winningLineIndex},
         {"shownLine", shownLine != 0 ? nlohmann::json(shownLine) : nlohmann::json(nullptr)},
         {"highlighted", screen.highlights().count()},
         {"buttonsEnabled", buttons},

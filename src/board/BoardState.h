@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-class BoardController;
+class Board;
 class BoardScreen;
 
 // The "board" field of the headless driver's state: what the board shows and where its spin cycle
@@ -13,4 +13,4 @@ class BoardScreen;
 // (each main button: whether it responds), panelOpen, boostShown (the indicator's boost, 1 for none), markers
 // {spinButton, autoSpin, freeSpin}, hud {coins, gems, totalBet, lastWin, level, freeSpinCount (null while
 // hidden), countdown} and feature (the board's own layers).
-nlohmann::json boardState(const BoardController& controller, const BoardScreen& screen);
+nlohmann::json boardState(const Board& board, const BoardScreen& screen);

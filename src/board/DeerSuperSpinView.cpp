@@ -97,7 +97,7 @@ void DeerSuperSpinView::playSuperSpinEffect() {
     if (sprite_ == nullptr)
         return;
     parts_.shakeBackground(kShakeMs);
-    // No sound of its own: the super-spin music on channel 1 is the controller's.
+    // No sound of its own: the super-spin music on channel 1 is the spin driver's.
     parts_.stopChannel(kEffectChannel);
     sprite_->alpha = 1;
     sprite_->setSequence("seq");

@@ -7,7 +7,7 @@
 #include "platform/Stage.h"
 
 SceneBoard::SceneBoard(GameContext& ctx, const BoardModel& board)
-    : ctx_(ctx), screen_(ctx, board), controller_(ctx, board, screen_) {
+    : ctx_(ctx), screen_(ctx, board), board_(ctx, board, screen_) {
     if (ctx_.stage != nullptr) {
         // Several fingers may hold controls at once while a board is loaded.
         multitouchBefore_ = ctx_.stage->input().multitouch();
@@ -16,7 +16,7 @@ SceneBoard::SceneBoard(GameContext& ctx, const BoardModel& board)
 }
 
 SceneBoard::~SceneBoard() {
-    // Removed without being hidden (the game is closing): the controller's own timers and frame
+    // Removed without being hidden (the game is closing): the board's own timers and frame
     // callbacks go with it, the screen's here.
     screen_.stop();
     if (ctx_.stage != nullptr)
@@ -24,35 +24,35 @@ SceneBoard::~SceneBoard() {
 }
 
 void SceneBoard::create(const SceneEvent& event) {
-    screen_.build(event.view, controller_);
-    controller_.onCreate();
+    screen_.build(event.view, board_);
+    board_.onCreate();
     // The field outlives the scene in the registry: once the scene is gone it reads null.
     std::weak_ptr<char> alive = alive_;
     ctx_.stateFields->add("board", [this, alive]() -> nlohmann::json {
         if (alive.expired())
             return nullptr;
-        return boardState(controller_, screen_);
+        return boardState(board_, screen_);
     });
 }
 
 void SceneBoard::show(const SceneEvent& event) {
     if (event.phase == ScenePhase::Did)
-        controller_.onShow();
+        board_.onShow();
 }
 
 void SceneBoard::hide(const SceneEvent& event) {
     if (event.phase == ScenePhase::Will) {
-        controller_.onHide();
+        board_.onHide();
         screen_.stop();
         return;
     }
-    ctx_.scenes->removeScene(controller_.data().sceneName());
+    ctx_.scenes->removeScene(board_.data().sceneName());
 }
 
 void SceneBoard::covered(const SceneEvent&) {
-    controller_.onCovered();
+    board_.onCovered();
 }
 
 void SceneBoard::uncovered(const SceneEvent& event) {
-    controller_.onUncovered(event.requestedAt);
+    board_.onUncovered(event.requestedAt);
 }

@@ -56,7 +56,7 @@ void oweSpinChain(GameSettings& record, std::string_view board, const SpinCycle&
     const ChainForecast forecast = forecastChain(cycle, record, useBoostNumber, random);
     UnsettledSpin& spin = record.unsettledSpin ? *record.unsettledSpin : record.unsettledSpin.emplace();
     spin.board = std::string(board);
-    // Anything an earlier chain still owed was paid before this debit (BoardController::startSpin);
+    // Anything an earlier chain still owed was paid before this debit (the board's SpinDriver::startSpin);
     // should any be left, it stays owed beside this chain.
     spin.coins = UtilityBasic::saturatingAdd(spin.coins, forecast.coins);
     spin.totalScore = forecast.totalScore;

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "board/BoardController.h"
+#include "board/Board.h"
 #include "board/BoardFakes.h"
 #include "app/GameContext.h"
 #include "platform/Runtime.h"
@@ -79,7 +79,7 @@ struct BoardTest : ::testing::Test {
     AppSettings settings = AppSettings::builtIn();
     std::optional<UtilityAds> ads;
     std::optional<UtilityPopup> popup;
-    std::unique_ptr<BoardController> board;
+    std::unique_ptr<Board> board;
 
     // Every save, as the record stood when it was written.
     std::vector<GameSettings> saves;
@@ -105,9 +105,9 @@ struct BoardTest : ::testing::Test {
     }
 
     // Loads, creates and shows a board, as the scene manager does on entry.
-    BoardController& enter(BoardId id) {
-        board = std::make_unique<BoardController>(context, id, screen);
-        board->setGridHook([this](SpinKind kind, SpinResult& result) {
+    Board& enter(BoardId id) {
+        board = std::make_unique<Board>(context, id, screen);
+        board->driver().setGridHook([this](SpinKind kind, SpinResult& result) {
             spins.push_back(kind);
             countAtSpin.push_back(screen.hud.freeSpinCount);
             auto& queue = forced[kind];
@@ -124,8 +124,8 @@ struct BoardTest : ::testing::Test {
 
     // A tap on Spin: press and release.
     void tapSpin() {
-        board->SpinEvent(TouchPhase::Press);
-        board->SpinEvent(TouchPhase::Release);
+        board->driver().SpinEvent(TouchPhase::Press);
+        board->driver().SpinEvent(TouchPhase::Release);
     }
     // An overlay closes: the board beneath is uncovered.
     void closeOverlay() {
@@ -139,7 +139,7 @@ struct BoardTest : ::testing::Test {
             runtime.advance(100);
             if (!scenes.shown.empty())
                 closeOverlay();
-            if (board->responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0)
+            if (board->controls().responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0)
                 return;
         }
     }

@@ -48,7 +48,7 @@ struct ScreenTest : UiFixture {
         scene->create({*view, noParams, ScenePhase::Did});
         scene->show({*view, noParams, ScenePhase::Will});
         scene->show({*view, noParams, ScenePhase::Did});
-        scene->controller().setGridHook([this](SpinKind kind, SpinResult& result) {
+        scene->board().driver().setGridHook([this](SpinKind kind, SpinResult& result) {
             auto& queue = forced[kind];
             if (queue.empty())
                 return;
@@ -68,8 +68,8 @@ struct ScreenTest : UiFixture {
     void force(SpinKind kind, const Grid& grid) { forced[kind].push_back(grid); }
 
     const BoardScreen& screen() const { return scene->screen(); }
-    BoardController& controller() { return scene->controller(); }
-    const BoardModel& model() { return controller().model(); }
+    Board& board() { return scene->board(); }
+    const BoardModel& model() { return board().driver().model(); }
 
     // A press and release at the centre of the shown touchable object id, as a finger would.
     void tap(const std::string& id) {
@@ -84,12 +84,13 @@ struct ScreenTest : UiFixture {
     // An overlay closes: the board beneath is uncovered.
     void closeOverlay() {
         scenes.shown.clear();
-        controller().onUncovered();
+        board().onUncovered();
     }
     // Advances time, closing every overlay that opens, until Spin responds again (or a minute passes).
     void playUntilIdle() {
         for (int i = 0;
-             i < 600 && !(controller().responds(BoardButton::Spin) && !screen().reels().isSpinning()); ++i) {
+             i < 600 && !(board().controls().responds(BoardButton::Spin) && !screen().reels().isSpinning());
+             ++i) {
             wait(100);
             if (!scenes.shown.empty())
                 closeOverlay();
@@ -98,6 +99,6 @@ struct ScreenTest : UiFixture {
     // Taps Spin and waits for the settlement of a spin with the plain timing (1.05 x totalSpinTime).
     void spinAndSettle() {
         tap("Spin");
-        wait(1.05 * controller().state().totalSpinTime + 40);
+        wait(1.05 * board().driver().state().totalSpinTime + 40);
     }
 };

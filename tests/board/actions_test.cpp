@@ -19,10 +19,10 @@ TEST_F(Actions, BetStepsSaveAndSoundOnlyWhenTheBetChanges) {
           Case{100, false, 100, "5,000"}, Case{100, true, 200, "10,000"}}) {
         SCOPED_TRACE(c.from * 10 + c.plus);
         editRecord(context, [&](GameSettings& s) { s.lineMultiplier = c.from; });
-        BoardController& b = enter(BoardId::Canyon);
+        Board& b = enter(BoardId::Canyon);
         saves.clear();
         audio.plays.clear();
-        c.plus ? b.onPlusBet() : b.onMinusBet();
+        c.plus ? b.actions().onPlusBet() : b.actions().onMinusBet();
         const bool changed = c.to != c.from;
         EXPECT_EQ(context.gameSettings.lineMultiplier, c.to);
         EXPECT_EQ(saves.size(), changed ? 1u : 0u);
@@ -38,42 +38,42 @@ TEST_F(Actions, BetStepsSaveAndSoundOnlyWhenTheBetChanges) {
 }
 
 TEST_F(Actions, BoostPanelLeavesOnlyBoostAndItsSwitches) {
-    BoardController& b = enter(BoardId::Deer);
-    b.onBoost();
-    EXPECT_TRUE(b.boostPanelVisible());
+    Board& b = enter(BoardId::Deer);
+    b.actions().onBoost();
+    EXPECT_TRUE(b.controls().boostPanelVisible());
     EXPECT_TRUE(screen.panel);
     for (int i = 0; i < kMainButtonCount; ++i) {
         const auto button = static_cast<BoardButton>(i);
-        EXPECT_EQ(b.responds(button), button == BoardButton::Boost) << i;
+        EXPECT_EQ(b.controls().responds(button), button == BoardButton::Boost) << i;
     }
     tapSpin();
-    b.onPlusBet();
-    b.onMenu();
+    b.actions().onPlusBet();
+    b.actions().onMenu();
     EXPECT_EQ(screen.count("startReels"), 0);
     EXPECT_EQ(context.gameSettings.lineMultiplier, 100);
     EXPECT_TRUE(scenes.gotos.empty());
 
-    b.onBoostSwitch(3);
-    b.onBoostSwitch(5);
-    EXPECT_EQ(b.useBoostNumber(), 5);
+    b.actions().onBoostSwitch(3);
+    b.actions().onBoostSwitch(5);
+    EXPECT_EQ(b.controls().useBoostNumber(), 5);
     EXPECT_EQ(screen.boost, 5);
-    b.onBoostSwitch(5);  // the lit switch
-    EXPECT_EQ(b.useBoostNumber(), 1);
-    b.onBoostSwitch(4);
-    b.onBoostBuy();
+    b.actions().onBoostSwitch(5);  // the lit switch
+    EXPECT_EQ(b.controls().useBoostNumber(), 1);
+    b.actions().onBoostSwitch(4);
+    b.actions().onBoostBuy();
     EXPECT_EQ(scenes.names(), std::vector<std::string>{"SceneBuyGems"});
-    b.onBoost();
+    b.actions().onBoost();
     EXPECT_FALSE(screen.panel);
-    EXPECT_TRUE(b.responds(BoardButton::Menu));
-    b.onBoostSwitch(2);
-    EXPECT_EQ(b.useBoostNumber(), 4) << "switches do nothing with the panel closed";
+    EXPECT_TRUE(b.controls().responds(BoardButton::Menu));
+    b.actions().onBoostSwitch(2);
+    EXPECT_EQ(b.controls().useBoostNumber(), 4) << "switches do nothing with the panel closed";
 
     // The boost multiplies the win and costs its gems on each paid spin.
-    force(SpinKind::Paid, smallWin(b.model()));
+    force(SpinKind::Paid, smallWin(b.driver().model()));
     tapSpin();
     EXPECT_EQ(context.gameSettings.totalGem, 10 - 4);
     runtime.advance(4500);
-    EXPECT_EQ(b.result().totalWin, b.result().winNumber * 100 * 4);
+    EXPECT_EQ(b.driver().result().totalWin, b.driver().result().winNumber * 100 * 4);
 }
 
 struct FreeCoinsCase {
@@ -165,13 +165,13 @@ TEST_F(Actions, FreeCoinsPaths) {
         editRecord(context, [&](GameSettings& s) { s.totalScore = c.score; });
         scenes.overlays.clear();
         ads->takeRequests();
-        BoardController& b = enter(BoardId::Jungle);
+        Board& b = enter(BoardId::Jungle);
         runtime.advance(1);
         if (c.secondsSinceStart == 1800) {
             EXPECT_EQ(screen.countdown, "now!");
         }
         const std::int64_t before = coins();
-        b.onFreeCoins();
+        b.actions().onFreeCoins();
         ASSERT_EQ(alerts.open.size(), 1u);
         EXPECT_EQ(alerts.open.front().title, c.title);
         EXPECT_EQ(alerts.open.front().message, c.message);
@@ -180,7 +180,7 @@ TEST_F(Actions, FreeCoinsPaths) {
         alerts.answer(c.answer);
         if (c.paid > 0) {
             EXPECT_EQ(context.gameSettings.startTime, answeredAt);
-            EXPECT_EQ(b.countdownText(), "00:30:00");
+            EXPECT_EQ(b.actions().countdownText(), "00:30:00");
         }
         runtime.advance(500);
         EXPECT_EQ(coins() - before, c.paid);
@@ -205,43 +205,43 @@ TEST_F(Actions, FreeCoinsPaths) {
 
 TEST_F(Actions, FreeCoinsRestartTheSharedBoardClockOnly) {
     const std::int64_t lobbyClock = context.gameSettings.menuBonusStartTime;
-    BoardController& canyon = enter(BoardId::Canyon);
-    canyon.onFreeCoins();
+    Board& canyon = enter(BoardId::Canyon);
+    canyon.actions().onFreeCoins();
     alerts.answer(1);
     board.reset();
     runtime.advance(60'000);
-    BoardController& deer = enter(BoardId::Deer);
+    Board& deer = enter(BoardId::Deer);
     runtime.advance(1);
     EXPECT_EQ(screen.countdown, "00:29:00");
-    EXPECT_EQ(deer.freeCoinsRemaining(), 29 * 60);
+    EXPECT_EQ(deer.actions().freeCoinsRemaining(), 29 * 60);
     EXPECT_EQ(context.gameSettings.menuBonusStartTime, lobbyClock);
 }
 
 TEST_F(Actions, RewardedVideoAndNavigation) {
-    BoardController& b = enter(BoardId::Deer);
-    b.onVungle();
+    Board& b = enter(BoardId::Deer);
+    b.actions().onVungle();
     std::vector<AdRequest> requests = ads->takeRequests();
     ASSERT_FALSE(requests.empty());
     EXPECT_EQ(requests.back().placement, "rewarded");
     EXPECT_EQ(requests.back().label, "SceneDeerVideo");
     device.simulator = true;
     const std::int64_t before = coins();
-    b.onVungle();
+    b.actions().onVungle();
     runtime.advance(450);
     EXPECT_EQ(coins() - before, 3000);
     EXPECT_TRUE(ads->takeRequests().empty());
 
-    b.onBuy();
-    b.onBuy2();
-    b.onOption();
-    b.onPayTable();
+    b.actions().onBuy();
+    b.actions().onBuy2();
+    b.actions().onOption();
+    b.actions().onPayTable();
     EXPECT_EQ(scenes.names(),
               (std::vector<std::string>{"SceneBuyCoins", "SceneBuyGems", "SceneOption", "SceneInfoDeer"}));
     EXPECT_EQ(scenes.overlays[2].options.time, 150);
     EXPECT_EQ(scenes.overlays[3].options.time, 50);
     EXPECT_TRUE(scenes.overlays[3].options.params.empty());
     EXPECT_TRUE(scenes.overlays[3].options.isModal);
-    b.onMenu();
+    b.actions().onMenu();
     EXPECT_EQ(scenes.gotos, std::vector<std::string>{"SceneMenu"});
     EXPECT_EQ(scenes.lastEffect, SceneEffect::Fade);
     EXPECT_EQ(scenes.lastTime, 100);

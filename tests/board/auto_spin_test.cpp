@@ -8,84 +8,85 @@ namespace {
 using AutoSpin = BoardTest;
 
 TEST_F(AutoSpin, LongPressStartsAutoSpinWhileTheFingerIsDown) {
-    BoardController& b = enter(BoardId::Deer);
+    Board& b = enter(BoardId::Deer);
     for (int k = 0; k < 3; ++k)
-        force(SpinKind::Paid, losing(b.model()).grid);
-    b.SpinEvent(TouchPhase::Press);
+        force(SpinKind::Paid, losing(b.driver().model()).grid);
+    b.driver().SpinEvent(TouchPhase::Press);
     runtime.advance(1000);
     EXPECT_EQ(screen.count("startReels"), 0) << "not before 1000 ms have passed";
     runtime.advance(34);
     EXPECT_EQ(screen.count("startReels"), 1);
-    EXPECT_TRUE(b.timing().isAutospin);
+    EXPECT_TRUE(b.driver().timing().isAutospin);
     EXPECT_TRUE(screen.autoMarker);
     EXPECT_FALSE(screen.spinVisible);
-    b.SpinEvent(TouchPhase::Release);
+    b.driver().SpinEvent(TouchPhase::Release);
     EXPECT_EQ(screen.count("startReels"), 1) << "the release starts no further spin";
 
     const double first = screen.times("startReels")[0];
     runtime.advance(3710 + 500 + 10);
     ASSERT_EQ(screen.count("startReels"), 2) << "the next spin one line time after the settlement";
     EXPECT_NEAR(screen.times("startReels")[1] - first, 3710 + 500, 0.01);
-    EXPECT_FALSE(b.responds(BoardButton::Menu)) << "buttons stay disabled during auto spin";
+    EXPECT_FALSE(b.controls().responds(BoardButton::Menu)) << "buttons stay disabled during auto spin";
     EXPECT_EQ(context.gameSettings.totalSpinTimes.Total, 2);
 }
 
 TEST_F(AutoSpin, StoppedWhileASpinIsScheduledThatSpinStillRuns) {
-    BoardController& b = enter(BoardId::Canyon);
+    Board& b = enter(BoardId::Canyon);
     for (int k = 0; k < 3; ++k)
-        force(SpinKind::Paid, losing(b.model()).grid);
-    b.SpinEvent(TouchPhase::Press);
+        force(SpinKind::Paid, losing(b.driver().model()).grid);
+    b.driver().SpinEvent(TouchPhase::Press);
     runtime.advance(1100);
-    b.SpinEvent(TouchPhase::Release);
+    b.driver().SpinEvent(TouchPhase::Release);
     const double started = screen.times("startReels").at(0);
     runtime.advance(started + 3710 + 100 - runtime.msSinceStart());  // settled; the next spin waits 500 ms
-    ASSERT_NE(b.waitingTimers().autospinTimerId, 0u);
-    b.onAutoSpinMarker();
-    EXPECT_FALSE(b.timing().isAutospin);
+    ASSERT_NE(b.driver().waitingTimers().autospinTimerId, 0u);
+    b.driver().onAutoSpinMarker();
+    EXPECT_FALSE(b.driver().timing().isAutospin);
     EXPECT_FALSE(screen.autoMarker);
     EXPECT_TRUE(screen.spinVisible);
-    EXPECT_FALSE(b.responds(BoardButton::Spin));
+    EXPECT_FALSE(b.controls().responds(BoardButton::Spin));
     runtime.advance(500);
     EXPECT_EQ(screen.count("startReels"), 2);
     runtime.advance(3710);
-    EXPECT_TRUE(b.responds(BoardButton::Spin)) << "its settlement brings the buttons back";
+    EXPECT_TRUE(b.controls().responds(BoardButton::Spin)) << "its settlement brings the buttons back";
     runtime.advance(10000);
     EXPECT_EQ(screen.count("startReels"), 2);
 }
 
 TEST_F(AutoSpin, CancelledPressSpinsNothingAndARefusalEndsAutoSpin) {
-    BoardController& b = enter(BoardId::Jungle);
-    b.SpinEvent(TouchPhase::Press);
-    b.SpinEvent(TouchPhase::Move);
-    b.SpinEvent(TouchPhase::Cancel);
+    Board& b = enter(BoardId::Jungle);
+    b.driver().SpinEvent(TouchPhase::Press);
+    b.driver().SpinEvent(TouchPhase::Move);
+    b.driver().SpinEvent(TouchPhase::Cancel);
     runtime.advance(2000);
     EXPECT_EQ(screen.count("startReels"), 0);
-    EXPECT_FALSE(b.timing().isAutospin);
+    EXPECT_FALSE(b.driver().timing().isAutospin);
 
-    editRecord(context, [&](GameSettings& s) { s.totalAmount = b.totalBet() + 10; });  // one spin's worth
-    force(SpinKind::Paid, losing(b.model()).grid);
-    b.SpinEvent(TouchPhase::Press);
+    editRecord(context,
+               [&](GameSettings& s) { s.totalAmount = b.driver().totalBet() + 10; });  // one spin's worth
+    force(SpinKind::Paid, losing(b.driver().model()).grid);
+    b.driver().SpinEvent(TouchPhase::Press);
     runtime.advance(1100);
-    b.SpinEvent(TouchPhase::Release);
+    b.driver().SpinEvent(TouchPhase::Release);
     runtime.advance(4410 + 600);
     EXPECT_EQ(screen.count("startReels"), 1);
     ASSERT_EQ(alerts.titles, std::vector<std::string>{"Insufficient Coins"});
-    EXPECT_FALSE(b.timing().isAutospin);
+    EXPECT_FALSE(b.driver().timing().isAutospin);
     EXPECT_FALSE(screen.autoMarker);
     EXPECT_TRUE(screen.spinVisible);
-    EXPECT_TRUE(b.responds(BoardButton::Spin));
+    EXPECT_TRUE(b.controls().responds(BoardButton::Spin));
     EXPECT_EQ(coins(), 10);
 }
 
 TEST_F(AutoSpin, GoesOnAfterAFreeSpinRun) {
-    BoardController& b = enter(BoardId::Canyon);
-    force(SpinKind::Paid, award(b.model()));
+    Board& b = enter(BoardId::Canyon);
+    force(SpinKind::Paid, award(b.driver().model()));
     for (int k = 0; k < 8; ++k)
-        force(SpinKind::Free, losing(b.model()).grid);
-    force(SpinKind::Paid, losing(b.model()).grid);
-    b.SpinEvent(TouchPhase::Press);
+        force(SpinKind::Free, losing(b.driver().model()).grid);
+    force(SpinKind::Paid, losing(b.driver().model()).grid);
+    b.driver().SpinEvent(TouchPhase::Press);
     runtime.advance(1100);
-    b.SpinEvent(TouchPhase::Release);
+    b.driver().SpinEvent(TouchPhase::Release);
     for (int k = 0; k < 400 && spinsOf(SpinKind::Paid) < 2; ++k) {
         runtime.advance(100);
         if (!scenes.shown.empty())
@@ -93,7 +94,7 @@ TEST_F(AutoSpin, GoesOnAfterAFreeSpinRun) {
     }
     EXPECT_EQ(spinsOf(SpinKind::Free), 8);
     EXPECT_EQ(spinsOf(SpinKind::Paid), 2);
-    EXPECT_TRUE(b.timing().isAutospin);
+    EXPECT_TRUE(b.driver().timing().isAutospin);
 }
 
 // After a free-spin run on auto spin the buttons come back while the next auto spin waits; a panel
@@ -104,45 +105,46 @@ TEST_F(AutoSpin, ThePanelOpenedWhileAnAutoSpinWaitsNeverStaysOverASpin) {
         SCOPED_TRACE(stopFirst ? "auto spin stopped under the panel" : "auto spin goes on");
         spins.clear();
         forced.clear();
-        BoardController& b = enter(BoardId::Canyon);
-        force(SpinKind::Paid, award(b.model()));
+        Board& b = enter(BoardId::Canyon);
+        force(SpinKind::Paid, award(b.driver().model()));
         for (int k = 0; k < 8; ++k)
-            force(SpinKind::Free, losing(b.model()).grid);
+            force(SpinKind::Free, losing(b.driver().model()).grid);
         for (int k = 0; k < 3; ++k)
-            force(SpinKind::Paid, losing(b.model()).grid);
-        b.SpinEvent(TouchPhase::Press);
+            force(SpinKind::Paid, losing(b.driver().model()).grid);
+        b.driver().SpinEvent(TouchPhase::Press);
         runtime.advance(1100);
-        b.SpinEvent(TouchPhase::Release);
-        for (int k = 0; k < 600 && !(spinsOf(SpinKind::Free) == 8 && b.responds(BoardButton::Boost)); ++k) {
+        b.driver().SpinEvent(TouchPhase::Release);
+        for (int k = 0;
+             k < 600 && !(spinsOf(SpinKind::Free) == 8 && b.controls().responds(BoardButton::Boost)); ++k) {
             runtime.advance(100);
             if (!scenes.shown.empty())
                 closeOverlay();
         }
-        ASSERT_TRUE(b.responds(BoardButton::Boost)) << "the buttons are back after the run";
-        ASSERT_TRUE(b.timing().isAutospin);
+        ASSERT_TRUE(b.controls().responds(BoardButton::Boost)) << "the buttons are back after the run";
+        ASSERT_TRUE(b.driver().timing().isAutospin);
         ASSERT_EQ(spinsOf(SpinKind::Paid), 1) << "the next auto spin waits";
 
-        b.onBoost();
-        ASSERT_TRUE(b.boostPanelVisible());
-        b.onAutoSpinMarker();
-        EXPECT_TRUE(b.timing().isAutospin) << "the marker does not respond under the panel";
+        b.actions().onBoost();
+        ASSERT_TRUE(b.controls().boostPanelVisible());
+        b.driver().onAutoSpinMarker();
+        EXPECT_TRUE(b.driver().timing().isAutospin) << "the marker does not respond under the panel";
         if (stopFirst)
-            b.stopAutoSpin();
+            b.driver().stopAutoSpin();
         for (int i = 0; i < kMainButtonCount; ++i) {
             const auto button = static_cast<BoardButton>(i);
-            EXPECT_EQ(b.responds(button), button == BoardButton::Boost) << i;
+            EXPECT_EQ(b.controls().responds(button), button == BoardButton::Boost) << i;
             EXPECT_EQ(screen.isEnabled(button), button == BoardButton::Boost) << i;
         }
         for (int k = 0; k < 100 && spinsOf(SpinKind::Paid) < 2; ++k)
             runtime.advance(100);
         ASSERT_EQ(spinsOf(SpinKind::Paid), 2) << "the waiting spin runs";
-        EXPECT_FALSE(b.boostPanelVisible()) << "the spin closed the panel";
+        EXPECT_FALSE(b.controls().boostPanelVisible()) << "the spin closed the panel";
         EXPECT_FALSE(screen.panel);
-        EXPECT_FALSE(b.responds(BoardButton::Boost)) << "nothing responds while the reels run";
+        EXPECT_FALSE(b.controls().responds(BoardButton::Boost)) << "nothing responds while the reels run";
 
         runtime.advance(5000);
-        EXPECT_EQ(b.timing().isAutospin, !stopFirst);
-        EXPECT_EQ(b.responds(BoardButton::Menu), stopFirst) << "idle again only once stopped";
+        EXPECT_EQ(b.driver().timing().isAutospin, !stopFirst);
+        EXPECT_EQ(b.controls().responds(BoardButton::Menu), stopFirst) << "idle again only once stopped";
         board.reset();
     }
 }
@@ -150,12 +152,12 @@ TEST_F(AutoSpin, ThePanelOpenedWhileAnAutoSpinWaitsNeverStaysOverASpin) {
 }  // namespace
 
 TEST_F(AutoSpin, AnyOverlayOverTheBoardHoldsTheNextSpinUntilItGoes) {
-    BoardController& b = enter(BoardId::Canyon);
+    Board& b = enter(BoardId::Canyon);
     for (int k = 0; k < 3; ++k)
-        force(SpinKind::Paid, losing(b.model()).grid);
-    b.SpinEvent(TouchPhase::Press);
+        force(SpinKind::Paid, losing(b.driver().model()).grid);
+    b.driver().SpinEvent(TouchPhase::Press);
     runtime.advance(1100);
-    b.SpinEvent(TouchPhase::Release);
+    b.driver().SpinEvent(TouchPhase::Release);
     const double started = screen.times("startReels").at(0);
     runtime.advance(started + 3710 + 100 - runtime.msSinceStart());  // the next spin waits 400 ms more
     b.onCovered();  // an overlay the board did not open itself (a shop, the options)
@@ -166,5 +168,5 @@ TEST_F(AutoSpin, AnyOverlayOverTheBoardHoldsTheNextSpinUntilItGoes) {
     runtime.advance(400);
     ASSERT_EQ(screen.count("startReels"), 2);
     EXPECT_NEAR(screen.times("startReels")[1], asked + 400, 0.01) << "the wait it had left, from then";
-    b.onAutoSpinMarker();
+    b.driver().onAutoSpinMarker();
 }

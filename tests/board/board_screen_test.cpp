@@ -164,7 +164,7 @@ TEST_F(ScreenTest, TheHudFollowsEveryDebitAndCountUpAtTheNextFrame) {
     tap("Spin");
     wait(34);
     EXPECT_EQ(hud.coinsText()->text(), "297,000") << "the debit shows at the next frame";
-    wait(1.05 * controller().state().totalSpinTime);
+    wait(1.05 * board().driver().state().totalSpinTime);
     std::set<std::string> shown;
     for (int frame = 0; frame < 20; ++frame) {
         wait(1000.0 / 30);
@@ -172,7 +172,7 @@ TEST_F(ScreenTest, TheHudFollowsEveryDebitAndCountUpAtTheNextFrame) {
     }
     EXPECT_GE(shown.size(), 5u) << "the count-up shows step by step";
     EXPECT_EQ(hud.coinsText()->text(), UtilityBasic::comma(ctx.gameSettings.totalAmount));
-    EXPECT_EQ(hud.lastWinText()->text(), UtilityBasic::comma(controller().state().lastWin));
+    EXPECT_EQ(hud.lastWinText()->text(), UtilityBasic::comma(board().driver().state().lastWin));
 }
 
 TEST_F(ScreenTest, ButtonsFollowTheSpinCycleAndTheBoostPanel) {
@@ -200,10 +200,10 @@ TEST_F(ScreenTest, ButtonsFollowTheSpinCycleAndTheBoostPanel) {
 
     tap("Use3");
     tap("Use5");
-    EXPECT_EQ(controller().useBoostNumber(), 5);
+    EXPECT_EQ(board().controls().useBoostNumber(), 5);
     EXPECT_EQ(hud.indicatedBoost(), 5) << "only indicator 5 shows";
     tap("Use5");  // the lit switch
-    EXPECT_EQ(controller().useBoostNumber(), 1);
+    EXPECT_EQ(board().controls().useBoostNumber(), 1);
     EXPECT_EQ(hud.indicatedBoost(), 1);
     tap("Use4");
     tap("Boost");
@@ -225,14 +225,14 @@ TEST_F(ScreenTest, ALongPressStartsAutoSpinAndATouchOnItsMarkerEndsIt) {
     ASSERT_NE(spin, nullptr);
     stage.input().press(1, spin->contentPosition());
     wait(1100);
-    EXPECT_TRUE(controller().timing().isAutospin);
+    EXPECT_TRUE(board().driver().timing().isAutospin);
     EXPECT_FALSE(hud.button(BoardButton::Spin)->isVisible);
     EXPECT_TRUE(hud.autoSpinMarker()->isVisible);
     stage.input().release(1, spin->contentPosition());
     EXPECT_EQ(stage.findTouchable("Spin"), nullptr) << "the hidden button is not found";
 
     tap("spinAuto");
-    EXPECT_FALSE(controller().timing().isAutospin);
+    EXPECT_FALSE(board().driver().timing().isAutospin);
     EXPECT_FALSE(hud.autoSpinMarker()->isVisible);
     EXPECT_TRUE(hud.button(BoardButton::Spin)->isVisible);
     EXPECT_EQ(stage.findTouchable("spinAuto"), nullptr);
@@ -264,13 +264,13 @@ TEST_F(ScreenTest, TheStateFieldDescribesTheBoardAndReadsNullOnceItIsGone) {
     state = nlohmann::json::parse(ctx.stateFields->line())["board"];
     EXPECT_FALSE(state["spinning"]);
     ASSERT_EQ(state["grid"].size(), 4u);
-    const Grid& grid = controller().result().endingFrameIndex;
+    const Grid& grid = board().driver().result().endingFrameIndex;
     for (int row = 1; row <= 4; ++row)
         for (int reel = 1; reel <= 5; ++reel)
             EXPECT_EQ(state["grid"][row - 1][reel - 1], grid[reel - 1][row])
                 << "row " << row << " reel " << reel;
-    EXPECT_EQ(state["winningLineIndex"], nlohmann::json(controller().result().winningLineIndex));
-    EXPECT_EQ(state["shownLine"], controller().result().winningLineIndex.front());
+    EXPECT_EQ(state["winningLineIndex"], nlohmann::json(board().driver().result().winningLineIndex));
+    EXPECT_EQ(state["shownLine"], board().driver().result().winningLineIndex.front());
     EXPECT_TRUE(state["buttonsEnabled"]["Menu"]);
     EXPECT_FALSE(state["panelOpen"]);
     EXPECT_EQ(state["feature"]["superImage"], false);
@@ -300,7 +300,7 @@ TEST_F(ScreenTest, AHeldSpinOutlastsTheBoostPanelAndALetGoUnderItIsForgotten) {
     stage.input().release(1, spin);
     tapBoost();
     wait(2000);
-    EXPECT_FALSE(controller().timing().isAutospin);
+    EXPECT_FALSE(board().driver().timing().isAutospin);
     EXPECT_EQ(paidSpins(), 0);
 
     // Held through the panel: auto spin once held 1000 ms after the close.
@@ -309,13 +309,13 @@ TEST_F(ScreenTest, AHeldSpinOutlastsTheBoostPanelAndALetGoUnderItIsForgotten) {
     tapBoost();
     ASSERT_TRUE(screen().hud().panelOpen());
     wait(1500);
-    EXPECT_FALSE(controller().timing().isAutospin) << "no auto spin under the panel";
+    EXPECT_FALSE(board().driver().timing().isAutospin) << "no auto spin under the panel";
     tapBoost();
     ASSERT_FALSE(screen().hud().panelOpen());
     wait(900);
-    EXPECT_FALSE(controller().timing().isAutospin) << "the hold counts again from the close";
+    EXPECT_FALSE(board().driver().timing().isAutospin) << "the hold counts again from the close";
     wait(200);
-    EXPECT_TRUE(controller().timing().isAutospin) << "the held Spin becomes auto spin";
+    EXPECT_TRUE(board().driver().timing().isAutospin) << "the held Spin becomes auto spin";
     EXPECT_EQ(paidSpins(), 1);
     stage.input().release(1, spin);
     EXPECT_EQ(paidSpins(), 1) << "its release starts no further spin";
@@ -371,7 +371,7 @@ TEST_F(ScreenTest, EveryHudNumberStaysInsideItsBoxAtTheRecordsCaps) {
         force(SpinKind::Paid, mega(model()));
         tap("Spin");
         playUntilIdle();
-        ASSERT_GT(controller().state().lastWin, 1'000'000'000) << "a win of ten digits or more";
+        ASSERT_GT(board().driver().state().lastWin, 1'000'000'000) << "a win of ten digits or more";
         expectInside(hud.lastWinText(), centred(hud.lastWinText(), 112), "last win");
         expectInside(
             hud.lastWinText(),

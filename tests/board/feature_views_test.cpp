@@ -28,7 +28,7 @@ TEST_F(ScreenTest, CanyonShowsTheSuperImageThenRunnersSweepTheirRows) {
     force(SpinKind::Paid, grid);
     tap("Spin");
     const double t0 = runtime.msSinceStart();
-    const double landed = controller().state().totalSpinTime;
+    const double landed = board().driver().state().totalSpinTime;
     const double backX = screen().background()->x;
 
     at(runtime, t0, landed - 10);
@@ -49,8 +49,8 @@ TEST_F(ScreenTest, CanyonShowsTheSuperImageThenRunnersSweepTheirRows) {
     EXPECT_EQ(view.superImage()->alpha, 0);
     EXPECT_EQ(screen().background()->x, backX) << "the shake has ended where it began";
     EXPECT_EQ(audio.countPlays("assets/sound/superSpinBackSoundCanyon.wav"), 2);
-    const std::vector<SweepRow> rows = controller().result().sweepRows;
-    std::vector<CellRef> changed = controller().result().changedCells;
+    const std::vector<SweepRow> rows = board().driver().result().sweepRows;
+    std::vector<CellRef> changed = board().driver().result().changedCells;
     std::stable_sort(changed.begin(), changed.end(), [](CellRef a, CellRef b) { return a.reel < b.reel; });
     ASSERT_EQ(rows.size(), 2u);
     for (int c = 1; c <= 5; ++c) {
@@ -83,8 +83,8 @@ TEST_F(ScreenTest, CanyonShowsTheSuperImageThenRunnersSweepTheirRows) {
         EXPECT_NEAR(runner->x, 0, 1e-9) << "back at the left edge";
     }
     at(runtime, t0, sweep + 1320 + 20);
-    EXPECT_EQ(controller().result().symbolAt(2, 2), 1) << "the payout saw the swept grid";
-    EXPECT_TRUE(controller().responds(BoardButton::Spin));
+    EXPECT_EQ(board().driver().result().symbolAt(2, 2), 1) << "the payout saw the swept grid";
+    EXPECT_TRUE(board().controls().responds(BoardButton::Spin));
 }
 
 // The fire column: the tint for the three spins, the effect at 666.7 ms and at each intermediate
@@ -133,12 +133,12 @@ TEST_F(ScreenTest, DeerShowsTheSuperSpinThroughItsHeldReSpins) {
 
     // The final settlement takes the covers and the tint away; the fire stack stays.
     at(runtime, t0, 3 * 3710 + 2 * 1200 + 20);
-    EXPECT_FALSE(controller().cycle().state().isSuperSpin);
+    EXPECT_FALSE(board().driver().cycle().state().isSuperSpin);
     EXPECT_FALSE(view.tint()->isVisible);
     EXPECT_EQ(view.cover(CoverKind::Fire, 1, 2)->alpha, 0);
     EXPECT_EQ(view.cover(CoverKind::Wild, 3, 3)->alpha, 0);
     EXPECT_EQ(view.fireStack()->alpha, 1) << "still there while the lines cycle";
-    ASSERT_FALSE(controller().result().winningLineIndex.empty());
+    ASSERT_FALSE(board().driver().result().winningLineIndex.empty());
     EXPECT_NE(screen().lines().shownLine(), 0);
 
     force(SpinKind::Paid, losing(m).grid);
@@ -164,7 +164,7 @@ TEST_F(ScreenTest, JungleExpandsTheWildReelAndHidesItAfterASpinWithoutALine) {
         force(SpinKind::Paid, c.grid);
         tap("Spin");
         const double t0 = runtime.msSinceStart();
-        const double landed = controller().state().totalSpinTime;
+        const double landed = board().driver().state().totalSpinTime;
         const int sounds = audio.countPlays("assets/sound/superSpinSoundJungle.wav");
         at(runtime, t0, landed + 10);
         EXPECT_TRUE(view.isShowing());
@@ -176,7 +176,7 @@ TEST_F(ScreenTest, JungleExpandsTheWildReelAndHidesItAfterASpinWithoutALine) {
         for (int cell = 1; cell <= 4; ++cell)
             EXPECT_EQ(screen().reels().motion().symbol(3, cell), m.wildIndex) << "reel 3 at once";
 
-        const std::vector<CellRef> changed = controller().result().changedCells;
+        const std::vector<CellRef> changed = board().driver().result().changedCells;
         ASSERT_EQ(changed.size(), 4u + 3u);
         for (int step = 1; step <= 3; ++step) {
             const CellRef cell = changed[static_cast<std::size_t>(3 + step)];
@@ -195,7 +195,7 @@ TEST_F(ScreenTest, JungleExpandsTheWildReelAndHidesItAfterASpinWithoutALine) {
         const double settlement = 1.05 * (4000 + landed);
         at(runtime, t0, settlement + 990);
         EXPECT_TRUE(view.isShowing());
-        EXPECT_EQ(controller().result().winningLineIndex.empty(), !c.wins);
+        EXPECT_EQ(board().driver().result().winningLineIndex.empty(), !c.wins);
         at(runtime, t0, settlement + 1010);
         EXPECT_EQ(view.isShowing(), c.wins) << (c.wins ? "stays with the line cycle" : "gone 1 s after");
         if (!c.wins) {
@@ -254,19 +254,19 @@ TEST_F(ScreenTest, TheScreenDrawsNothingFromTheGamesSource) {
     GameContext other{otherClock, UtilityLoadsave(otherDir.path()), 7};
     other.player.reset(GameSettings::createDefault(otherClock.wallSeconds()));
     RecordingPresentation recording{otherClock};
-    BoardController headless(other, BoardId::Canyon, recording);
+    Board headless(other, BoardId::Canyon, recording);
     headless.onCreate();
     headless.onShow();
 
     enter(BoardId::Canyon);
     std::vector<Grid> withScreen, without;
-    controller().setGridHook([&](SpinKind, SpinResult& r) { withScreen.push_back(r.endingFrameIndex); });
-    headless.setGridHook([&](SpinKind, SpinResult& r) { without.push_back(r.endingFrameIndex); });
+    board().driver().setGridHook([&](SpinKind, SpinResult& r) { withScreen.push_back(r.endingFrameIndex); });
+    headless.driver().setGridHook([&](SpinKind, SpinResult& r) { without.push_back(r.endingFrameIndex); });
     for (int spin = 0; spin < 6; ++spin) {
-        controller().SpinEvent(TouchPhase::Press);
-        controller().SpinEvent(TouchPhase::Release);
-        headless.SpinEvent(TouchPhase::Press);
-        headless.SpinEvent(TouchPhase::Release);
+        board().driver().SpinEvent(TouchPhase::Press);
+        board().driver().SpinEvent(TouchPhase::Release);
+        headless.driver().SpinEvent(TouchPhase::Press);
+        headless.driver().SpinEvent(TouchPhase::Release);
         runtime.advance(12000);
         otherClock.advance(12000);
     }
@@ -287,7 +287,7 @@ TEST_F(ScreenTest, AFeatureViewIgnoresCallsBeforeTheScreenIsBuiltAndAfterItStops
         deer.playSuperSpinEffect();
         deer.showCovers(covers);
 
-        BoardController controller(ctx, BoardId::Deer, screen);
+        Board controller(ctx, BoardId::Deer, screen);
         screen.build(*group, controller);
         const auto& view = dynamic_cast<const DeerSuperSpinView&>(screen.feature());
         screen.stop();

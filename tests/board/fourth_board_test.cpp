@@ -7,7 +7,7 @@
 #include "Simulator.h"
 #include "SpinDigest.h"
 #include "app/GameContext.h"
-#include "board/BoardController.h"
+#include "board/Board.h"
 #include "board/BoardFakes.h"
 #include "board/BoardScenes.h"
 #include "board/ScreenFixture.h"
@@ -125,7 +125,7 @@ GameSettings richRecord() {
     return record;
 }
 
-// The controller plays paidSpins paid spins as auto spin on the virtual clock, every overlay closed
+// The board plays paidSpins paid spins as auto spin on the virtual clock, every overlay closed
 // at once; the digest of every grid, win and counter.
 std::uint64_t boardDigest(const BoardModel& board, std::int64_t paidSpins) {
     Runtime runtime{Runtime::Options::virtualClock(kWall)};
@@ -134,28 +134,28 @@ std::uint64_t boardDigest(const BoardModel& board, std::int64_t paidSpins) {
     FakeScenes scenes;
     context.scenes = &scenes;
     RecordingPresentation screen{runtime};
-    auto controller = std::make_unique<BoardController>(context, board, screen);
+    auto controller = std::make_unique<Board>(context, board, screen);
 
     SpinDigest digest;
     std::int64_t paid = 0;
-    controller->setGridHook([&](SpinKind kind, SpinResult&) {
-        digest.spinGenerated(controller->cycle(), kind, context.gameSettings);
+    controller->driver().setGridHook([&](SpinKind kind, SpinResult&) {
+        digest.spinGenerated(controller->driver().cycle(), kind, context.gameSettings);
         if (kind == SpinKind::Paid && ++paid == paidSpins)
-            controller->onAutoSpinMarker();
+            controller->driver().onAutoSpinMarker();
     });
-    controller->setSettlementHook([&](const Settlement& settlement) {
-        digest.spinSettled(controller->cycle(), settlement, context.gameSettings);
+    controller->driver().setSettlementHook([&](const Settlement& settlement) {
+        digest.spinSettled(controller->driver().cycle(), settlement, context.gameSettings);
     });
     controller->onCreate();
     controller->onShow();
-    controller->SpinEvent(TouchPhase::Press);  // held: auto spin
+    controller->driver().SpinEvent(TouchPhase::Press);  // held: auto spin
     for (int frame = 0; frame < 10'000'000; ++frame) {
         runtime.runFrame(1000);
         if (!scenes.shown.empty()) {
             scenes.shown.clear();
             controller->onUncovered();
         }
-        if (paid == paidSpins && controller->responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0)
+        if (paid == paidSpins && controller->controls().responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0)
             break;
     }
     EXPECT_EQ(context.gameSettings.totalSpinTimes.countOf(board.sceneName), paidSpins);
@@ -219,7 +219,7 @@ using FourthBoardScreen = ScreenTest;
 TEST_F(FourthBoardScreen, PlaysItsOwnGridAndFeatureThroughTheBoardScreen) {
     const BoardModel& mesa = mesaBoard();
     enter(mesa);
-    EXPECT_EQ(controller().totalBet(), 20 * ctx.gameSettings.lineMultiplier);
+    EXPECT_EQ(board().driver().totalBet(), 20 * ctx.gameSettings.lineMultiplier);
     const std::int64_t before = ctx.gameSettings.totalAmount;
     // The first paid spin of a new player is a big win: super symbols on reel 1, swept along their rows.
     tap("Spin");
@@ -242,7 +242,7 @@ TEST_F(FourthBoardScreen, PlaysItsOwnGridAndFeatureThroughTheBoardScreen) {
     EXPECT_EQ(ctx.gameSettings.totalSpinTimes.countOf("SceneBoardCanyon"), 0);
     wait(10'000);  // the win's count-up
     EXPECT_EQ(ctx.gameSettings.totalAmount,
-              before - controller().totalBet() + state["lastWin"].get<std::int64_t>());
+              before - board().driver().totalBet() + state["lastWin"].get<std::int64_t>());
 }
 
 TEST(FourthBoard, TheBoardAndTheSimulatorPlayTheSameSession) {

@@ -25,16 +25,16 @@ TEST_F(FreeSpins, OneAwardPlaysExactlyEightUnchargedFreeSpins) {
         countAtSpin.clear();
         audio.plays.clear();
         forced.clear();
-        BoardController& b = enter(id);
-        force(SpinKind::Paid, award(b.model()));
+        Board& b = enter(id);
+        force(SpinKind::Paid, award(b.driver().model()));
         for (int k = 0; k < 8; ++k)
-            force(SpinKind::Free, losing(b.model()).grid);
+            force(SpinKind::Free, losing(b.driver().model()).grid);
         const double score = context.gameSettings.totalScore;
         tapSpin();
         runtime.advance(5000);
         ASSERT_EQ(scenes.names(), std::vector<std::string>{"SceneBonusFreeSpin"});
         EXPECT_EQ(scenes.overlays[0].options.params["freeSpinNumber"], 8);
-        EXPECT_TRUE(runtime.isPaused(b.waitingTimers().freespinTimerId)) << "waits for the overlay";
+        EXPECT_TRUE(runtime.isPaused(b.driver().waitingTimers().freespinTimerId)) << "waits for the overlay";
         EXPECT_TRUE(screen.freeMarker);
         EXPECT_EQ(audio.countPlays("assets/sound/freespinSound.wav"), 1);
         EXPECT_EQ(audio.plays.back().loops, Audio::kLoopForever);
@@ -48,19 +48,19 @@ TEST_F(FreeSpins, OneAwardPlaysExactlyEightUnchargedFreeSpins) {
                   (std::vector<std::string>{"SceneBonusFreeSpin", "SceneBonusFreeSpinTotalWin"}));
         EXPECT_EQ(scenes.overlays[1].options.params["freeSpinTotalWin"], 0);
         EXPECT_EQ(audio.countPlays("assets/sound/megaWinSound.wav"), 0) << "no sound for a total of 0";
-        EXPECT_EQ(coins(), 300000 - b.totalBet());
+        EXPECT_EQ(coins(), 300000 - b.driver().totalBet());
         EXPECT_EQ(context.gameSettings.totalSpinTimes.Total, 1);
         EXPECT_DOUBLE_EQ(context.gameSettings.totalScore, score) << "neither the award nor free spins score";
-        EXPECT_FALSE(b.freeSpins().isFreespin);
+        EXPECT_FALSE(b.driver().freeSpins().isFreespin);
         EXPECT_FALSE(screen.freeMarker);
-        EXPECT_TRUE(b.responds(BoardButton::Spin));
+        EXPECT_TRUE(b.controls().responds(BoardButton::Spin));
         board.reset();
     }
 }
 
 TEST_F(FreeSpins, AwardingSpinAndEachFreeSpinAddToTheTotal) {
-    BoardController& b = enter(BoardId::Canyon);
-    const BoardModel& m = b.model();
+    Board& b = enter(BoardId::Canyon);
+    const BoardModel& m = b.driver().model();
     // Scatters on the top row, and symbol 3 three times along row 2 (line 3): 12 units.
     force(SpinKind::Paid, GridBuilder(m, {11, 10, 9, 8, 7})
                               .set(1, 2, m.scatterIndex)
@@ -85,13 +85,13 @@ TEST_F(FreeSpins, AwardingSpinAndEachFreeSpinAddToTheTotal) {
 }
 
 TEST_F(FreeSpins, AnAwardOnTheLastFreeSpinAddsEightMore) {
-    BoardController& b = enter(BoardId::Jungle);
-    force(SpinKind::Paid, award(b.model()));
+    Board& b = enter(BoardId::Jungle);
+    force(SpinKind::Paid, award(b.driver().model()));
     for (int k = 0; k < 7; ++k)
-        force(SpinKind::Free, losing(b.model()).grid);
-    force(SpinKind::Free, award(b.model()));
+        force(SpinKind::Free, losing(b.driver().model()).grid);
+    force(SpinKind::Free, award(b.driver().model()));
     for (int k = 0; k < 8; ++k)
-        force(SpinKind::Free, losing(b.model()).grid);
+        force(SpinKind::Free, losing(b.driver().model()).grid);
     tapSpin();
     playUntilIdle();
     EXPECT_EQ(spinsOf(SpinKind::Free), 16);
@@ -112,11 +112,11 @@ TEST_F(FreeSpins, TheLastFreeSpinBringsNoWinSizeSoundAndNoReviewPrompt) {
         s.totalScore = 250;  // level 3
         s.totalSpinTimes.Total = 31;
     });
-    BoardController& b = enter(BoardId::Canyon);
-    force(SpinKind::Paid, award(b.model()));
+    Board& b = enter(BoardId::Canyon);
+    force(SpinKind::Paid, award(b.driver().model()));
     for (int k = 0; k < 7; ++k)
-        force(SpinKind::Free, losing(b.model()).grid);
-    force(SpinKind::Free, mega(b.model()));  // far above the prompt's ten times the bet
+        force(SpinKind::Free, losing(b.driver().model()).grid);
+    force(SpinKind::Free, mega(b.driver().model()));  // far above the prompt's ten times the bet
     tapSpin();
     playUntilIdle();
     ASSERT_EQ(spinsOf(SpinKind::Free), 8);
@@ -127,7 +127,7 @@ TEST_F(FreeSpins, TheLastFreeSpinBringsNoWinSizeSoundAndNoReviewPrompt) {
     EXPECT_TRUE(alerts.titles.empty());
 
     // The same win on the paid spin that follows sounds and brings the prompt.
-    force(SpinKind::Paid, mega(b.model()));
+    force(SpinKind::Paid, mega(b.driver().model()));
     tapSpin();
     playUntilIdle();
     EXPECT_EQ(audio.countPlays("assets/sound/winHugeSound.wav"), 1);

@@ -7,7 +7,7 @@
 #include "Simulator.h"
 #include "SpinDigest.h"
 #include "app/GameContext.h"
-#include "board/BoardController.h"
+#include "board/Board.h"
 #include "board/BoardFakes.h"
 #include "platform/Runtime.h"
 #include "slots/MiniGame.h"
@@ -60,25 +60,25 @@ std::uint64_t boardDigest(BoardId id) {
     FakeScenes scenes;
     context.scenes = &scenes;
     RecordingPresentation screen{runtime};
-    auto board = std::make_unique<BoardController>(context, id, screen);
+    auto board = std::make_unique<Board>(context, id, screen);
 
     SpinDigest digest;
     std::int64_t paidSpins = 0;
-    board->setGridHook([&](SpinKind kind, SpinResult&) {
-        digest.spinGenerated(board->cycle(), kind, context.gameSettings);
+    board->driver().setGridHook([&](SpinKind kind, SpinResult&) {
+        digest.spinGenerated(board->driver().cycle(), kind, context.gameSettings);
         if (kind == SpinKind::Paid && ++paidSpins == kPaidSpins)
-            board->onAutoSpinMarker();
+            board->driver().onAutoSpinMarker();
     });
-    board->setSettlementHook([&](const Settlement& settlement) {
-        digest.spinSettled(board->cycle(), settlement, context.gameSettings);
+    board->driver().setSettlementHook([&](const Settlement& settlement) {
+        digest.spinSettled(board->driver().cycle(), settlement, context.gameSettings);
     });
     board->onCreate();
     board->onShow();
-    board->onBoost();
-    board->onBoostSwitch(kBoost);
-    board->onBoost();
+    board->actions().onBoost();
+    board->actions().onBoostSwitch(kBoost);
+    board->actions().onBoost();
 
-    board->SpinEvent(TouchPhase::Press);  // held: auto spin
+    board->driver().SpinEvent(TouchPhase::Press);  // held: auto spin
     while (true) {
         runtime.runFrame(1000);
         if (!scenes.shown.empty()) {
@@ -92,7 +92,8 @@ std::uint64_t boardDigest(BoardId id) {
             scenes.shown.clear();
             board->onUncovered();
         }
-        if (paidSpins == kPaidSpins && board->responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0)
+        if (paidSpins == kPaidSpins && board->controls().responds(BoardButton::Spin) &&
+            runtime.pendingTimerCount() == 0)
             break;
     }
     EXPECT_EQ(context.gameSettings.totalSpinTimes.Total, kPaidSpins);

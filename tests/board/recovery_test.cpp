@@ -20,13 +20,14 @@ struct Recovery : BoardTest {
     // Plays kPaidSpins paid spins as auto spin, every overlay closed as it shows and the mini game's
     // picks made as the player would, until every count-up has ended.
     void playAutoSpins(BoardId id) {
-        BoardController& b = enter(id);
-        b.setGridHook([&](SpinKind kind, SpinResult&) {
+        Board& b = enter(id);
+        b.driver().setGridHook([&](SpinKind kind, SpinResult&) {
             if (kind == SpinKind::Paid && ++paidSpins == kPaidSpins)
-                b.onAutoSpinMarker();
+                b.driver().onAutoSpinMarker();
         });
-        b.SpinEvent(TouchPhase::Press);  // held: auto spin
-        while (paidSpins < kPaidSpins || !b.responds(BoardButton::Spin) || runtime.pendingTimerCount() != 0) {
+        b.driver().SpinEvent(TouchPhase::Press);  // held: auto spin
+        while (paidSpins < kPaidSpins || !b.controls().responds(BoardButton::Spin) ||
+               runtime.pendingTimerCount() != 0) {
             runtime.advance(100);
             if (scenes.shown == "SceneMiniJungle")
                 pickMiniGame();
@@ -121,8 +122,8 @@ TEST_F(Recovery, AKillAfterAnySaveIsPaidExactlyOnce) {
 
 // The debit's save already holds everything the spin will pay, its free spins included.
 TEST_F(Recovery, TheDebitIsSavedWithTheWholeChainItPays) {
-    BoardController& b = enter(BoardId::Canyon);
-    force(SpinKind::Paid, award(b.model()));
+    Board& b = enter(BoardId::Canyon);
+    force(SpinKind::Paid, award(b.driver().model()));
     saves.clear();
     tapSpin();
     ASSERT_EQ(saves.size(), 1u);
@@ -134,7 +135,7 @@ TEST_F(Recovery, TheDebitIsSavedWithTheWholeChainItPays) {
     playUntilIdle();
     runtime.advance(1000);
     EXPECT_EQ(spinsOf(SpinKind::Free), 8);
-    EXPECT_EQ(coins(), 300000 - b.totalBet() + owed.coins);
+    EXPECT_EQ(coins(), 300000 - b.driver().totalBet() + owed.coins);
     EXPECT_FALSE(context.gameSettings.unsettledSpin);
 }
 
@@ -147,11 +148,11 @@ TEST_F(Recovery, ABoardLeftInTheMiddleOfFreeSpinsPaysWhatTheyWouldHave) {
         context.random = Random(7);
         spins.clear();
         forced.clear();
-        BoardController& b = enter(BoardId::Deer);
-        force(SpinKind::Paid, award(b.model()));
+        Board& b = enter(BoardId::Deer);
+        force(SpinKind::Paid, award(b.driver().model()));
         tapSpin();
         while (spinsOf(SpinKind::Free) < (leave ? 3 : 1000) &&
-               !(b.responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0)) {
+               !(b.controls().responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0)) {
             runtime.advance(100);
             if (!scenes.shown.empty())
                 closeOverlay();
@@ -174,19 +175,19 @@ TEST_F(Recovery, ABoardLeftInTheMiddleOfFreeSpinsPaysWhatTheyWouldHave) {
 // the next paid spin pays them before its own debit books its chain, so they are never overwritten,
 // and a kill at its save pays them and the new chain, each once.
 TEST_F(Recovery, WhatAnEarlierChainStillOwesIsPaidByTheNextPaidSpinNeverOverwritten) {
-    BoardController& b = enter(BoardId::Jungle);
+    Board& b = enter(BoardId::Jungle);
     editRecord(context, [](GameSettings& s) {
         s.unsettledSpin = UnsettledSpin{"SceneBoardJungle", 60'100, 0, {}};
     });
-    force(SpinKind::Paid, losing(b.model()).grid);
+    force(SpinKind::Paid, losing(b.driver().model()).grid);
     saves.clear();
     const std::int64_t before = coins();
     tapSpin();
     ASSERT_FALSE(saves.empty());
     const GameSettings& debit = saves.back();
-    EXPECT_EQ(debit.totalAmount, before + 60'100 - b.totalBet());
+    EXPECT_EQ(debit.totalAmount, before + 60'100 - b.driver().totalBet());
     EXPECT_EQ(debit.unsettledSpin ? debit.unsettledSpin->coins : 0, 0) << "a losing spin owes nothing more";
-    EXPECT_EQ(restartFrom(debit).totalAmount, before + 60'100 - b.totalBet());
+    EXPECT_EQ(restartFrom(debit).totalAmount, before + 60'100 - b.driver().totalBet());
     playUntilIdle();
-    EXPECT_EQ(coins(), before + 60'100 - b.totalBet());
+    EXPECT_EQ(coins(), before + 60'100 - b.driver().totalBet());
 }

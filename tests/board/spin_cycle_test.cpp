@@ -36,29 +36,30 @@ TEST_F(BoardSpinCycle, SettlementScheduleOfEachBoard) {
                          Case{BoardId::Deer, false, 3710}, Case{BoardId::Jungle, false, 4410},
                          Case{BoardId::Jungle, true, 8610}}) {
         SCOPED_TRACE(static_cast<int>(c.id) * 10 + c.feature);
-        BoardController& b = enter(c.id);
-        GridBuilder grid = losing(b.model());
+        Board& b = enter(c.id);
+        GridBuilder grid = losing(b.driver().model());
         if (c.feature && c.id == BoardId::Canyon)
-            grid.set(1, 3, b.model().superIndex);
+            grid.set(1, 3, b.driver().model().superIndex);
         if (c.feature && c.id == BoardId::Jungle)
-            grid.set(3, 3, b.model().wildIndex);
+            grid.set(3, 3, b.driver().model().wildIndex);
         force(SpinKind::Paid, grid.grid);
         const double start = runtime.msSinceStart();
         tapSpin();
-        EXPECT_FALSE(b.responds(BoardButton::Spin));
+        EXPECT_FALSE(b.controls().responds(BoardButton::Spin));
         runtime.advance(c.settlesAt - 1.5);
-        EXPECT_FALSE(b.responds(BoardButton::Spin));
+        EXPECT_FALSE(b.controls().responds(BoardButton::Spin));
         EXPECT_EQ(screen.count("stopReels"), 1) << "the reels have landed before";
         runtime.advance(3);
-        EXPECT_TRUE(b.responds(BoardButton::Spin));
-        EXPECT_NEAR(screen.times("stopReels").at(0) - start, b.state().totalSpinTime, 0.01);
+        EXPECT_TRUE(b.controls().responds(BoardButton::Spin));
+        EXPECT_NEAR(screen.times("stopReels").at(0) - start, b.driver().state().totalSpinTime, 0.01);
         if (c.feature && c.id == BoardId::Canyon) {
             EXPECT_NEAR(screen.times("showSuperImage").at(0) - start, 3533.33, 0.01);
             EXPECT_NEAR(screen.times("runSweep").at(0) - start, 4333.33, 0.01);
         }
         if (c.feature && c.id == BoardId::Jungle) {
             EXPECT_NEAR(screen.times("showExpandingWild").at(0) - start, 4200, 0.01);
-            EXPECT_EQ(b.result().symbolAt(3, 1), b.model().wildIndex) << "the payout saw the expanded grid";
+            EXPECT_EQ(b.driver().result().symbolAt(3, 1), b.driver().model().wildIndex)
+                << "the payout saw the expanded grid";
         }
         playUntilIdle();
         board.reset();
@@ -85,19 +86,19 @@ TEST_F(BoardSpinCycle, RefusedSpinsAlertAndChangeNothing) {
         SCOPED_TRACE(c.title);
         editRecord(context, [&](GameSettings& s) { s.totalAmount = c.coins; });
         editRecord(context, [&](GameSettings& s) { s.totalGem = c.gems; });
-        BoardController& b = enter(BoardId::Canyon);
-        b.onBoost();
-        b.onBoostSwitch(3);
-        b.onBoost();
+        Board& b = enter(BoardId::Canyon);
+        b.actions().onBoost();
+        b.actions().onBoostSwitch(3);
+        b.actions().onBoost();
         saves.clear();
         tapSpin();
         ASSERT_EQ(alerts.open.size(), 1u);
         EXPECT_EQ(alerts.open.front().title, c.title);
         EXPECT_EQ(alerts.open.front().message, c.message);
         EXPECT_EQ(alerts.open.front().buttons, (std::vector<std::string>{"Next Time", "Get More Now"}));
-        EXPECT_EQ(b.useBoostNumber(), c.boostAfter) << "set at once, whatever the answer";
+        EXPECT_EQ(b.controls().useBoostNumber(), c.boostAfter) << "set at once, whatever the answer";
         EXPECT_EQ(screen.boost, c.boostAfter);
-        EXPECT_TRUE(b.responds(BoardButton::Spin));
+        EXPECT_TRUE(b.controls().responds(BoardButton::Spin));
         EXPECT_EQ(screen.count("startReels"), 0);
         EXPECT_TRUE(saves.empty());
         EXPECT_EQ(coins(), c.coins);
@@ -105,10 +106,10 @@ TEST_F(BoardSpinCycle, RefusedSpinsAlertAndChangeNothing) {
         EXPECT_EQ(context.gameSettings.totalSpinTimes.Total, 0);
         alerts.answer(1);
         EXPECT_TRUE(scenes.overlays.empty()) << "Next Time does nothing";
-        b.onBoost();
-        if (b.useBoostNumber() != 3)
-            b.onBoostSwitch(3);
-        b.onBoost();
+        b.actions().onBoost();
+        if (b.controls().useBoostNumber() != 3)
+            b.actions().onBoostSwitch(3);
+        b.actions().onBoost();
         tapSpin();
         alerts.answer(2);
         ASSERT_EQ(scenes.names(), std::vector<std::string>{c.shop});
@@ -120,11 +121,11 @@ TEST_F(BoardSpinCycle, RefusedSpinsAlertAndChangeNothing) {
 }
 
 TEST_F(BoardSpinCycle, DebitAndCountingAreSavedTogetherBeforeTheReelsRun) {
-    BoardController& b = enter(BoardId::Canyon);
-    b.onBoost();
-    b.onBoostSwitch(2);
-    b.onBoost();
-    force(SpinKind::Paid, losing(b.model()).grid);
+    Board& b = enter(BoardId::Canyon);
+    b.actions().onBoost();
+    b.actions().onBoostSwitch(2);
+    b.actions().onBoost();
+    force(SpinKind::Paid, losing(b.driver().model()).grid);
     saves.clear();
     tapSpin();
     ASSERT_EQ(saves.size(), 1u) << "the debit and the counting in one save";
@@ -178,9 +179,9 @@ TEST_F(BoardSpinCycle, OverlayRankingOpensOnlyTheHighest) {
         context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
         editRecord(context, [&](GameSettings& s) { s.totalScore = c.score; });
         scenes.overlays.clear();
-        BoardController& b = enter(c.id);
-        const int levelBefore = b.level();
-        force(SpinKind::Paid, c.grid(b.model()));
+        Board& b = enter(c.id);
+        const int levelBefore = b.driver().level();
+        force(SpinKind::Paid, c.grid(b.driver().model()));
         const std::int64_t before = coins();
         tapSpin();
         runtime.advance(9000);
@@ -190,18 +191,19 @@ TEST_F(BoardSpinCycle, OverlayRankingOpensOnlyTheHighest) {
             ASSERT_EQ(scenes.names(), std::vector<std::string>{c.overlay});
         }
         const std::int64_t bonus = c.bonusPaid ? 10000 : 0;
-        EXPECT_EQ(coins(), before - b.totalBet() + b.result().totalWin + bonus);
+        EXPECT_EQ(coins(), before - b.driver().totalBet() + b.driver().result().totalWin + bonus);
         if (c.bonusPaid) {
             EXPECT_EQ(scenes.overlays[0].options.params["levelUpBonus"], 10000);
         }
         if (c.id == BoardId::Jungle) {
-            EXPECT_EQ(b.level(), levelBefore + 1) << "the level shown rises though its bonus is forfeit";
+            EXPECT_EQ(b.driver().level(), levelBefore + 1)
+                << "the level shown rises though its bonus is forfeit";
             EXPECT_EQ(scenes.overlays[0].options.params["miniGameMinBonus"], 1000);
             // The scene is told the board model's picks, the ones the recovery forecast counted.
             EXPECT_EQ(scenes.overlays[0].options.params["miniGameClick"], jungleBoard().miniGameClick);
             EXPECT_EQ(scenes.overlays[0].options.params["miniGameMaxMultiplier"],
                       jungleBoard().miniGameMaxMultiplier);
-            EXPECT_FALSE(b.freeSpins().isFreespin);
+            EXPECT_FALSE(b.driver().freeSpins().isFreespin);
         }
         closeOverlay();
         playUntilIdle();
@@ -212,14 +214,14 @@ TEST_F(BoardSpinCycle, OverlayRankingOpensOnlyTheHighest) {
 TEST_F(BoardSpinCycle, MegaWinOverlayHoldsTheReviewPromptUntilItCloses) {
     editRecord(context, [&](GameSettings& s) { s.totalScore = 250; });  // level 3
     editRecord(context, [&](GameSettings& s) { s.totalSpinTimes.Total = 31; });
-    BoardController& b = enter(BoardId::Deer);
-    force(SpinKind::Paid, mega(b.model()));
+    Board& b = enter(BoardId::Deer);
+    force(SpinKind::Paid, mega(b.driver().model()));
     tapSpin();
     runtime.advance(3710 + 500);
     ASSERT_EQ(scenes.names(), std::vector<std::string>{"SceneBonusMegaWin"});
     EXPECT_EQ(audio.countPlays("assets/sound/megaWinSound.wav"), 1);
     EXPECT_EQ(context.gameSettings.lastReviewSpinNumber, 32) << "granted at the settlement";
-    EXPECT_TRUE(runtime.isPaused(b.waitingTimers().showReviewPageTimerId));
+    EXPECT_TRUE(runtime.isPaused(b.driver().waitingTimers().showReviewPageTimerId));
     EXPECT_TRUE(alerts.open.empty());
     closeOverlay();
     runtime.advance(10);

@@ -140,10 +140,11 @@ TEST_F(ScreenTest, CanyonWinningCellsAnimateTheirSymbolsAndStopAtOnceAtTheNextSp
     for (const Case& c : cases) {
         force(SpinKind::Paid, GridBuilder(model(), c.reels).grid);
         tap("Spin");
-        const double settled = runtime.msSinceStart() + 1.05 * controller().state().totalSpinTime;
-        wait(1.05 * controller().state().totalSpinTime + 5);
-        ASSERT_FALSE(controller().result().winningLineIndex.empty());
-        EXPECT_EQ(screen().highlights().count(), static_cast<int>(controller().result().winningCells.size()));
+        const double settled = runtime.msSinceStart() + 1.05 * board().driver().state().totalSpinTime;
+        wait(1.05 * board().driver().state().totalSpinTime + 5);
+        ASSERT_FALSE(board().driver().result().winningLineIndex.empty());
+        EXPECT_EQ(screen().highlights().count(),
+                  static_cast<int>(board().driver().result().winningCells.size()));
         // 0: the still symbol; 1: turned into its mirror image (flip) or transparent (dim). A cell on
         // several lines runs one effect per line and they overlap, so only the still stretches are
         // exact; each move lies strictly between and ends at its turning point.
@@ -194,7 +195,7 @@ TEST_F(ScreenTest, DeerAndJungleLightTheBordersOfWinningCellsUntilTheNextSpin) {
         enter(id);
         force(SpinKind::Paid, smallWin(model()));
         spinAndSettle();
-        const std::vector<WinningCell> won = controller().result().winningCells;
+        const std::vector<WinningCell> won = board().driver().result().winningCells;
         ASSERT_FALSE(won.empty());
         for (const WinningCell& cell : won) {
             const Sprite* border = screen().highlights().border(cell.reel, cell.cell);

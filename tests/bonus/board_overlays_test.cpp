@@ -12,14 +12,14 @@ namespace {
 
 struct OverBoard : BonusTest {
     RecordingPresentation screen{runtime};
-    std::unique_ptr<BoardController> board;
+    std::unique_ptr<Board> board;
     std::map<SpinKind, std::deque<Grid>> forced;
     int spinsStarted = 0;
 
-    BoardController& enter(BoardId id) {
-        board = std::make_unique<BoardController>(ctx, id, screen);
+    Board& enter(BoardId id) {
+        board = std::make_unique<Board>(ctx, id, screen);
         boardUncovered = [this](double since) { board->onUncovered(since); };
-        board->setGridHook([this](SpinKind kind, SpinResult& result) {
+        board->driver().setGridHook([this](SpinKind kind, SpinResult& result) {
             ++spinsStarted;
             auto& queue = forced[kind];
             if (queue.empty())
@@ -32,8 +32,8 @@ struct OverBoard : BonusTest {
         return *board;
     }
     void tapSpin() {
-        board->SpinEvent(TouchPhase::Press);
-        board->SpinEvent(TouchPhase::Release);
+        board->driver().SpinEvent(TouchPhase::Press);
+        board->driver().SpinEvent(TouchPhase::Release);
     }
     // Runs frames until name is the overlay and fully shown (or ms pass); returns that moment.
     double waitFor(const std::string& name, double ms = 60'000) {
@@ -52,14 +52,14 @@ struct OverBoard : BonusTest {
 }  // namespace
 
 TEST_F(OverBoard, FreeSpinsWaitForTheAwardAndEndWithTheirTotal) {
-    BoardController& b = enter(BoardId::Canyon);
-    forced[SpinKind::Paid].push_back(award(b.model()));
+    Board& b = enter(BoardId::Canyon);
+    forced[SpinKind::Paid].push_back(award(b.driver().model()));
     for (int i = 0; i < 8; ++i)
-        forced[SpinKind::Free].push_back(losing(b.model()).grid);
+        forced[SpinKind::Free].push_back(losing(b.driver().model()).grid);
     tapSpin();
     const double shown = waitFor("SceneBonusFreeSpin");
     EXPECT_EQ(state()["texts"], std::vector<std::string>{"8"});
-    ASSERT_TRUE(runtime.isPaused(b.waitingTimers().freespinTimerId)) << "the first free spin waits";
+    ASSERT_TRUE(runtime.isPaused(b.driver().waitingTimers().freespinTimerId)) << "the first free spin waits";
     until(shown + 1999);
     EXPECT_EQ(spinsStarted, 1);
     until(shown + 2000);
@@ -70,16 +70,16 @@ TEST_F(OverBoard, FreeSpinsWaitForTheAwardAndEndWithTheirTotal) {
     waitFor("SceneBonusFreeSpinTotalWin");
     EXPECT_EQ(spinsStarted, 9) << "the awarding spin and its 8 free spins";
     EXPECT_EQ(state()["texts"],
-              std::vector<std::string>{UtilityBasic::comma(b.freeSpins().freeSpinTotalWin)});
+              std::vector<std::string>{UtilityBasic::comma(b.driver().freeSpins().freeSpinTotalWin)});
     runtime.advance(2200);
     EXPECT_EQ(scenes.overlayName(), "");
-    EXPECT_TRUE(b.responds(BoardButton::Spin)) << "back to the player";
+    EXPECT_TRUE(b.controls().responds(BoardButton::Spin)) << "back to the player";
 }
 
 TEST_F(OverBoard, TheLevelUpBonusIsCreditedOnceAndShownAsCredited) {
     editRecord(ctx, [](GameSettings& s) { s.totalScore = 99.9; });
-    BoardController& b = enter(BoardId::Canyon);
-    forced[SpinKind::Paid].push_back(mega(b.model()));
+    Board& b = enter(BoardId::Canyon);
+    forced[SpinKind::Paid].push_back(mega(b.driver().model()));
     const std::int64_t before = coins();
     tapSpin();
     const double shown = waitFor("SceneBonusLevelClear");
@@ -87,7 +87,7 @@ TEST_F(OverBoard, TheLevelUpBonusIsCreditedOnceAndShownAsCredited) {
     EXPECT_EQ(state()["texts"], (std::vector<std::string>{"2", "Bonus: 10,000"}));
     EXPECT_EQ(analytics.levels, std::vector<int>{2});
     runtime.advance(450);
-    const std::int64_t paid = before - b.totalBet() + b.result().totalWin + 10000;
+    const std::int64_t paid = before - b.driver().totalBet() + b.driver().result().totalWin + 10000;
     EXPECT_EQ(coins(), paid);
     until(shown + 4000 + 1000);
     EXPECT_EQ(scenes.overlayName(), "");
@@ -96,16 +96,16 @@ TEST_F(OverBoard, TheLevelUpBonusIsCreditedOnceAndShownAsCredited) {
 }
 
 TEST_F(OverBoard, AutoSpinGoesOnAfterTheMiniGamePaysItsPicks) {
-    BoardController& b = enter(BoardId::Jungle);
-    const BoardModel& m = b.model();
+    Board& b = enter(BoardId::Jungle);
+    const BoardModel& m = b.driver().model();
     forced[SpinKind::Paid].push_back(
         losing(m).set(1, 2, m.bonusIndex).set(2, 2, m.bonusIndex).set(3, 2, m.bonusIndex).grid);
     forced[SpinKind::Paid].push_back(losing(m).grid);
-    board->SpinEvent(TouchPhase::Press);
+    board->driver().SpinEvent(TouchPhase::Press);
     runtime.advance(1100);
-    ASSERT_TRUE(b.timing().isAutospin);
+    ASSERT_TRUE(b.driver().timing().isAutospin);
     const double shown = waitFor("SceneMiniJungle");
-    EXPECT_TRUE(runtime.isPaused(b.waitingTimers().autospinTimerId)) << "the next auto spin waits";
+    EXPECT_TRUE(runtime.isPaused(b.driver().waitingTimers().autospinTimerId)) << "the next auto spin waits";
     runtime.advance(450);  // the spin's own count-up
     const std::int64_t beforeGame = coins();
     until(shown + 1000);
@@ -119,5 +119,5 @@ TEST_F(OverBoard, AutoSpinGoesOnAfterTheMiniGamePaysItsPicks) {
     EXPECT_EQ(spinsStarted, 1);
     runtime.advance(500 + Runtime::kFrameMs);
     EXPECT_EQ(spinsStarted, 2) << "auto spin goes on";
-    board->stopAutoSpin();
+    board->driver().stopAutoSpin();
 }

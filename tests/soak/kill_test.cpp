@@ -14,7 +14,7 @@
 
 #include "app/GameContext.h"
 #include "app/Startup.h"
-#include "board/BoardController.h"
+#include "board/Board.h"
 #include "board/BoardFakes.h"
 #include "platform/Runtime.h"
 #include "slots/MiniGame.h"
@@ -55,16 +55,17 @@ void playRun(BoardId id, const std::filesystem::path& folder, std::vector<GameSe
     FakeScenes scenes;
     context.scenes = &scenes;
     RecordingPresentation screen{runtime};
-    BoardController board(context, id, screen);
+    Board board(context, id, screen);
     std::int64_t paidSpins = 0;
-    board.setGridHook([&](SpinKind kind, SpinResult&) {
+    board.driver().setGridHook([&](SpinKind kind, SpinResult&) {
         if (kind == SpinKind::Paid && ++paidSpins == kPaidSpins)
-            board.onAutoSpinMarker();
+            board.driver().onAutoSpinMarker();
     });
     board.onCreate();
     board.onShow();
-    board.SpinEvent(TouchPhase::Press);  // held: auto spin
-    while (paidSpins < kPaidSpins || !board.responds(BoardButton::Spin) || runtime.pendingTimerCount() != 0) {
+    board.driver().SpinEvent(TouchPhase::Press);  // held: auto spin
+    while (paidSpins < kPaidSpins || !board.controls().responds(BoardButton::Spin) ||
+           runtime.pendingTimerCount() != 0) {
         runtime.runFrame(Runtime::kFrameMs);
         if (scenes.shown == "SceneMiniJungle") {
             const std::int64_t minBonus = scenes.overlays.back().options.params["miniGameMinBonus"];

@@ -1,9 +1,10 @@
-#include "board/BoardController.h"
+#include "board/SpinDriver.h"
 
 #include <algorithm>
 
 #include "app/GameContext.h"
 #include "app/GameServices.h"
+#include "core/UtilityBasic.h"
 #include "platform/Alerts.h"
 #include "platform/Audio.h"
 #include "platform/Runtime.h"
@@ -11,50 +12,67 @@
 #include "slots/SpinRecovery.h"
 #include "ui/UtilitySpin.h"
 
-BoardController::BoardController(GameContext& context, BoardId board, BoardPresentation& presentation)
-    : BoardController(context, boardModel(board), presentation) {}
-
-BoardController::BoardController(GameContext& context, const BoardModel& board,
-                                 BoardPresentation& presentation)
+SpinDriver::SpinDriver(GameContext& context, const BoardData& data, BoardPresentation& presentation,
+                       BoardControls& controls)
     : context_(context),
-      data_(boardData(board)),
+      data_(data),
       presentation_(presentation),
+      controls_(controls),
       feature_(makeBoardFeature(data_.feature, presentation.featureView())),
       timers_(context.runtime),
       waiting_(context.runtime),
       timing_(data_.timing),
-      cycle_(data_.model(), context.gameSettings.totalScore),
-      overlayOptions_(initialOverlayOptions(board)) {
+      cycle_(data_.model(), context.gameSettings.totalScore) {
     state_.totalSpinTime = timing_.totalSpinTime();
     state_.firstLineSpinTime = timing_.firstLineSpinTime();
-    buttonEnabled_.fill(true);
-    for (const std::string_view file : data_.sounds)
-        context_.audio->loadSound(file);
 }
 
-BoardController::~BoardController() {
-    removeFrameCallbacks();
+SpinDriver::~SpinDriver() {
+    stop();
+}
+
+void SpinDriver::stop() {
+    // Every timer this board set dies with it: a pending free spin, auto spin, re-spin, settlement or
+    // feature step would otherwise act on a removed screen. Count-ups are not the board's: they run on.
     timers_.cancelAll();
     waiting_.cancelAll();
+    waitingIds_ = WaitingTimers{};
 }
 
-bool BoardController::soundOn() const {
+void SpinDriver::recomputeLevel() {
+    cycle_.recomputeLevel(context_.gameSettings.totalScore);
+    showLevel();
+}
+
+void SpinDriver::showLevel() {
+    presentation_.setLevel(level(), UtilityBasic::setFillRatio(context_.gameSettings.totalScore, level()));
+}
+
+void SpinDriver::updateTotalAmount() {
+    const GameSettings& record = context_.gameSettings;
+    presentation_.setHud(
+        {UtilityBasic::comma(record.totalAmount), UtilityBasic::comma(record.totalGem),
+         UtilityBasic::comma(totalBet()), UtilityBasic::comma(state_.lastWin),
+         UtilityBasic::comma(static_cast<std::int64_t>(cycle_.state().freeSpins.freespinLeft) + 1)});
+}
+
+bool SpinDriver::soundOn() const {
     return context_.gameSettings.soundOn;
 }
 
-std::int64_t BoardController::totalBet() const {
+std::int64_t SpinDriver::totalBet() const {
     return model().totalBet(context_.gameSettings.lineMultiplier);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Spin request
 
-void BoardController::startSpin() {
-    if (hidden_)
+void SpinDriver::startSpin() {
+    if (controls_.isHidden())
         return;  // a board that is gone starts nothing
     // A spin never runs under the panel: its switches would change the boost of a spin under way.
-    closeBoostPanel();
-    const SpinRequest request = cycle_.requestSpin(context_.gameSettings, useBoostNumber_);
+    controls_.closeBoostPanel();
+    const SpinRequest request = cycle_.requestSpin(context_.gameSettings, controls_.useBoostNumber());
     if (request.refused != FundsShort::none) {
         refuseSpin(request.refused);
         return;
@@ -69,7 +87,7 @@ void BoardController::startSpin() {
             audio.stopChannel(state_.soundChannel);
         }
     }
-    disableButtons();
+    controls_.disableButtons();
     if (request.kind != SpinKind::Respin) {
         presentation_.flyStars();
         presentation_.clearWinPresentation();
@@ -83,10 +101,10 @@ void BoardController::startSpin() {
         // The funds check has just passed, so the debit cannot fail. One save holds the stake, the
         // ladder's counters and all the chain will pay (SpinRecovery): a kill can never part them.
         context_.player.debit(request.coins, request.gems, [&](GameSettings& record) {
-            cycle_.generatePaid(record, useBoostNumber_, context_.random);
+            cycle_.generatePaid(record, controls_.useBoostNumber(), context_.random);
             if (gridHook_)
                 gridHook_(request.kind, cycle_.mutableResult());
-            oweSpinChain(record, model().sceneName, cycle_, useBoostNumber_, context_.random);
+            oweSpinChain(record, model().sceneName, cycle_, controls_.useBoostNumber(), context_.random);
         });
     } else {
         cycle_.generateUnpaid(context_.random);
@@ -101,42 +119,42 @@ void BoardController::startSpin() {
     feature_->scheduleSettlement(*this, plan);
 }
 
-void BoardController::refuseSpin(FundsShort shortOf) {
+void SpinDriver::refuseSpin(FundsShort shortOf) {
     if (shortOf == FundsShort::coins) {
-        alert("Insufficient Coins",
-              "You don't have sufficient coins to make this spin. Get more coins right now!",
-              {"Next Time", "Get More Now"}, [this](int answer) {
-                  if (answer == 2)
-                      showOverlay(BoardScene::buyCoins, overlayOptions_);
-              });
+        controls_.alert("Insufficient Coins",
+                        "You don't have sufficient coins to make this spin. Get more coins right now!",
+                        {"Next Time", "Get More Now"}, [this](int answer) {
+                            if (answer == 2)
+                                controls_.showOverlay(BoardScene::buyCoins, controls_.overlayOptions());
+                        });
     } else {
-        alert("Insufficient Gems",
-              "You don't have sufficient gems to make this spin. Get more gems right now!",
-              {"Next Time", "Get More Now"}, [this](int answer) {
-                  if (answer == 2)
-                      showOverlay(BoardScene::buyGems, overlayOptions_);
-              });
+        controls_.alert("Insufficient Gems",
+                        "You don't have sufficient gems to make this spin. Get more gems right now!",
+                        {"Next Time", "Get More Now"}, [this](int answer) {
+                            if (answer == 2)
+                                controls_.showOverlay(BoardScene::buyGems, controls_.overlayOptions());
+                        });
         // Whatever the answer, the next spin is offered without the boost the player cannot pay.
-        useBoostNumber_ = 1;
-        refreshBoostSwitches();
+        controls_.setUseBoostNumber(1);
     }
     if (timing_.isAutospin)
         stopAutoSpin();
-    enableButtons();
+    controls_.enableButtons();
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Settlement
 
-void BoardController::settleSpin() {
-    if (hidden_)
+void SpinDriver::settleSpin() {
+    if (controls_.isHidden())
         return;
-    const Settlement settlement = cycle_.settle(context_.gameSettings, useBoostNumber_, timing_.isAutospin);
+    const Settlement settlement =
+        cycle_.settle(context_.gameSettings, controls_.useBoostNumber(), timing_.isAutospin);
     if (settlementHook_)
         settlementHook_(settlement);
     feature_->beginSettlement(*this, settlement);
     if (!settlement.evaluated)
-        return;  // a Deer re-spin comes next; the feature has scheduled it
+        return;  // a held re-spin comes next; the feature has scheduled it
 
     const SpinResult& result = cycle_.result();
     if (result.freeSpinsAwarded)
@@ -149,7 +167,7 @@ void BoardController::settleSpin() {
         context_.player.update([&](GameSettings& record) {
             if (settlement.scored)
                 record.totalScore = settlement.totalScore;
-            bookSettlement(record, cycle_, settlement, useBoostNumber_, context_.random);
+            bookSettlement(record, cycle_, settlement, controls_.useBoostNumber(), context_.random);
         });
     }
     UtilitySpin::countUpWon(context_, settlement.credit);
@@ -177,7 +195,7 @@ void BoardController::settleSpin() {
     feature_->endSettlement(*this);
 }
 
-void BoardController::scheduleNext(const Settlement& settlement, double lineTime) {
+void SpinDriver::scheduleNext(const Settlement& settlement, double lineTime) {
     if (settlement.next == NextSpin::freeSpin) {
         waitingIds_.freespinTimerId = waiting_.after(lineTime, [this] { startSpin(); });
         return;
@@ -190,11 +208,11 @@ void BoardController::scheduleNext(const Settlement& settlement, double lineTime
     if (settlement.next == NextSpin::autoSpin) {
         waitingIds_.autospinTimerId = waiting_.after(lineTime, [this] { startSpin(); });
     } else {
-        enableButtons();
+        controls_.enableButtons();
     }
 }
 
-void BoardController::openOverlay(const Settlement& settlement) {
+void SpinDriver::openOverlay(const Settlement& settlement) {
     OverlayParams& params = overlayParams_;
     const FreeSpinState& freeSpins = cycle_.state().freeSpins;
     std::string_view scene;
@@ -239,35 +257,35 @@ void BoardController::openOverlay(const Settlement& settlement) {
             break;
     }
     // The overlay reads the same record back with OverlayParams::fromJson.
-    overlayOptions_.params = params.toJson(model().bonusIndex != 0);
-    showOverlay(scene, overlayOptions_);
+    controls_.mutableOverlayOptions().params = params.toJson(model().bonusIndex != 0);
+    controls_.showOverlay(scene, controls_.overlayOptions());
 }
 
-void BoardController::onCovered() {
+void SpinDriver::onCovered() {
     waiting_.pauseAll();
 }
 
-void BoardController::onUncovered() {
+void SpinDriver::onUncovered() {
     waiting_.resumeAll();
 }
 
-void BoardController::onUncovered(double sinceMs) {
+void SpinDriver::onUncovered(double sinceMs) {
     waiting_.resumeAll(sinceMs);
 }
 
-void BoardController::playEffect(std::string_view file, int channel) {
+void SpinDriver::playEffect(std::string_view file, int channel) {
     Audio& audio = *context_.audio;
     if (audio.isChannelPlaying(channel))
         audio.stopChannel(channel);
     audio.playSound(file, channel);
 }
 
-void BoardController::playMegaWinSound() {
+void SpinDriver::playMegaWinSound() {
     if (soundOn())
         playEffect(BoardSound::megaWin, state_.popupChannel);
 }
 
-void BoardController::playWinSound(std::string_view file) {
+void SpinDriver::playWinSound(std::string_view file) {
     if (!soundOn())
         return;
     context_.audio->stopChannel(state_.soundChannel);
@@ -278,8 +296,8 @@ void BoardController::playWinSound(std::string_view file) {
 // ---------------------------------------------------------------------------------------------------
 // Free spins, auto spin, super spin
 
-void BoardController::startFreeSpins(bool entered) {
-    disableButtons();
+void SpinDriver::startFreeSpins(bool entered) {
+    controls_.disableButtons();
     if (entered && soundOn()) {
         context_.audio->stopChannel(state_.backgroundChannel);
         context_.audio->playSound(BoardSound::freespin, state_.backgroundChannel, Audio::kLoopForever);
@@ -287,18 +305,18 @@ void BoardController::startFreeSpins(bool entered) {
     presentation_.setFreeSpinMarkerVisible(true);
 }
 
-void BoardController::endFreeSpins() {
-    enableButtons();
+void SpinDriver::endFreeSpins() {
+    controls_.enableButtons();
     presentation_.setFreeSpinMarkerVisible(false);
     context_.audio->stopAll();
 }
 
-void BoardController::SpinEvent(TouchPhase phase) {
-    if (hidden_ || timing_.isAutospin)
+void SpinDriver::SpinEvent(TouchPhase phase) {
+    if (controls_.isHidden() || timing_.isAutospin)
         return;
     switch (phase) {
         case TouchPhase::Press:
-            if (!responds(BoardButton::Spin))
+            if (!controls_.responds(BoardButton::Spin))
                 return;
             state_.isSpinPressed = true;
             state_.pressStartTime = context_.runtime.msSinceStart();
@@ -312,21 +330,21 @@ void BoardController::SpinEvent(TouchPhase phase) {
             // Only the release of a press still pending spins: a long press has already become auto spin.
             const bool pressed = state_.isSpinPressed;
             state_.isSpinPressed = false;
-            if (pressed && responds(BoardButton::Spin))
+            if (pressed && controls_.responds(BoardButton::Spin))
                 startSpin();
             return;
         }
     }
 }
 
-void BoardController::updateAutoBet() {
+void SpinDriver::updateAutoBet() {
     if (!state_.isSpinPressed || timing_.isAutospin || cycle_.state().freeSpins.isFreespin)
         return;
     if (!presentation_.isSpinHeld()) {
         state_.isSpinPressed = false;  // let go while Spin could not hear it (under the boost panel)
         return;
     }
-    if (!responds(BoardButton::Spin)) {
+    if (!controls_.responds(BoardButton::Spin)) {
         // Another finger has the boost panel open: the hold counts again from when Spin responds.
         state_.pressStartTime = context_.runtime.msSinceStart();
         return;
@@ -336,28 +354,26 @@ void BoardController::updateAutoBet() {
     timing_.isAutospin = true;
     state_.isSpinPressed = false;
     presentation_.setAutoSpinMarkerVisible(true);
-    spinButtonVisible_ = false;
-    presentation_.setSpinButtonVisible(false);
+    controls_.setSpinButtonVisible(false);
     startSpin();
-    setButton(BoardButton::Spin, true);
+    controls_.setButton(BoardButton::Spin, true);
 }
 
-void BoardController::stopAutoSpin() {
+void SpinDriver::stopAutoSpin() {
     timing_.isAutospin = false;
     presentation_.setAutoSpinMarkerVisible(false);
-    setButton(BoardButton::Spin, false);
-    spinButtonVisible_ = true;
-    presentation_.setSpinButtonVisible(true);
+    controls_.setButton(BoardButton::Spin, false);
+    controls_.setSpinButtonVisible(true);
 }
 
-void BoardController::onAutoSpinMarker() {
-    if (hidden_ || !timing_.isAutospin || boostPanelVisible_)
+void SpinDriver::onAutoSpinMarker() {
+    if (controls_.isHidden() || !timing_.isAutospin || controls_.boostPanelVisible())
         return;
     stopAutoSpin();
 }
 
-bool BoardController::startSuperSpin() {
-    if (hidden_)
+bool SpinDriver::startSuperSpin() {
+    if (controls_.isHidden())
         return false;
     cycle_.startSuperSpin();
     if (soundOn()) {
@@ -367,6 +383,6 @@ bool BoardController::startSuperSpin() {
     return true;
 }
 
-void BoardController::applyTransform() {
+void SpinDriver::applyTransform() {
     cycle_.applyTransform(context_.random);
 }

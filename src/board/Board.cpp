@@ -1,0 +1,63 @@
+#include "board/Board.h"
+
+#include "app/GameContext.h"
+#include "app/GameServices.h"
+#include "platform/Audio.h"
+
+Board::Board(GameContext& context, BoardId board, BoardPresentation& presentation)
+    : Board(context, boardModel(board), presentation) {}
+
+Board::Board(GameContext& context, const BoardModel& board, BoardPresentation& presentation)
+    : context_(context),
+      data_(boardData(board)),
+      presentation_(presentation),
+      controls_(context, board, presentation),
+      driver_(context, data_, presentation, controls_),
+      actions_(context, data_, controls_, driver_) {
+    for (const std::string_view file : data_.sounds)
+        context_.audio->loadSound(file);
+}
+
+Board::~Board() {
+    removeFrameCallbacks();
+}
+
+void Board::onCreate() {
+    driver_.recomputeLevel();
+    controls_.refreshBoostSwitches();
+    if (countdownCallback_ == 0) {
+        countdownCallback_ = context_.runtime.addFrameCallback(
+            [this](double) { presentation_.setCountdownText(actions_.countdownText()); });
+    }
+}
+
+void Board::onShow() {
+    if (hudCallback_ == 0) {
+        hudCallback_ = context_.runtime.addFrameCallback([this](double) { driver_.updateTotalAmount(); });
+    }
+    if (autoBetCallback_ == 0) {
+        autoBetCallback_ = context_.runtime.addFrameCallback([this](double) { driver_.updateAutoBet(); });
+    }
+    if (driver_.soundOn())
+        context_.audio->playSound(data_.openingSound, driver_.state().soundChannel);
+}
+
+void Board::onHide() {
+    if (controls_.isHidden())
+        return;
+    controls_.hide();
+    removeFrameCallbacks();
+    presentation_.stopLineCycle();
+    context_.audio->stopAll();
+    driver_.stop();
+    // What a chain cut short would still have paid (free spins, a mini game) is paid now.
+    context_.player.payUnsettledCoins();
+}
+
+void Board::removeFrameCallbacks() {
+    for (FrameCallbackId* id : {&countdownCallback_, &hudCallback_, &autoBetCallback_}) {
+        if (*id != 0)
+            context_.runtime.removeFrameCallback(*id);
+        *id = 0;
+    }
+}

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "board/BoardControls.h"
+#include "board/BoardData.h"
+#include "board/BoardFeature.h"
+#include "board/BoardPresentation.h"
+#include "board/SpinTiming.h"
+#include "bonus/OverlayParams.h"
+#include "platform/TimerGroup.h"
+#include "platform/TouchPhase.h"
+#include "slots/SpinCycle.h"
+
+struct GameContext;
+
+// The handles of the board's pending next-spin and review-prompt timers: they wait, paused, while an
+// overlay covers the board. 0 is no timer.
+struct WaitingTimers {
+    TimerId autospinTimerId = 0;
+    TimerId freespinTimerId = 0;
+    TimerId showReviewPageTimerId = 0;
+};
+
+// The spin cycle of one board without its screen: from the funds check to the overlay, free spins,
+// auto spin and the super spin. The rules are the SpinCycle of src/slots, the same the simulator
+// plays; this drives it on its own timers on the context's runtime, moves the balances through the
+// player record, and presents each step through BoardPresentation. What only one board does is its
+// feature's, reached through FeatureHost.
+class SpinDriver final : public FeatureHost {
+  public:
+    // context, presentation and controls must outlive this.
+    SpinDriver(GameContext& context, const BoardData& data, BoardPresentation& presentation,
+               BoardControls& controls);
+    ~SpinDriver() override;
+    SpinDriver(const SpinDriver&) = delete;
+    SpinDriver& operator=(const SpinDriver&) = delete;
+
+    // The board is hidden: every pending timer of this board is cancelled (count-ups go on: they
+    // credit coins already won).
+    void stop();
+    // An overlay covers the board: the pending next spin and review prompt pause.
+    void onCovered();
+    // The overlay has gone: they go on with the time they had left (also after the review prompt),
+    // counted from sinceMs, when the overlay was asked to go (now when not given).
+    void onUncovered();
+    void onUncovered(double sinceMs);
+
+    // One spin request: the funds check (alert and nothing else when short), debit, generation,
+    // counting, reels, and the settlement schedule.
+    void startSpin() override;
+    // The evaluation of a stopped spin and its consequences; run by the timer startSpin sets.
+    void settleSpin() override;
+    // Touches on the Spin button: a release after a press spins; a long press is auto spin.
+    void SpinEvent(TouchPhase phase);
+    // Per frame while shown: a press held past autospinTime starts auto spin.
+    void updateAutoBet();
+    // Free spins were awarded: buttons off, the marker and count shown; entered: the run's music starts.
+    void startFreeSpins(bool entered);
+    // The run's last free spin was settled: buttons on, the marker hidden, all audio stopped.
+    void endFreeSpins();
+    void stopAutoSpin();
+    // A touch on the auto-spin marker: the first one stops auto spin.
+    void onAutoSpinMarker();
+    // The super spin begins (re-spins to come, music); false once the board is hidden.
+    bool startSuperSpin() override;
+    // Runs the grid transform of the spin under way on the context's source of outcomes.
+    void applyTransform() override;
+    // When sound is on: stops the board's sound channel and plays file on it (nothing when empty).
+    void playWinSound(std::string_view file) override;
+    // The level is computed from the record and shown.
+    void recomputeLevel();
+    // Rewrites the HUD texts from the record and the board state.
+    void updateTotalAmount();
+
+    const BoardData& data() const { return data_; }
+    const BoardModel& model() const override { return data_.model(); }
+    const SpinTiming& timing() const { return timing_; }
+    const SpinState& state() const override { return state_; }
+    // The rules' side of the board: free spins, super spin, level and the spin result.
+    const SpinCycle& cycle() const { return cycle_; }
+    const FreeSpinState& freeSpins() const { return cycle_.state().freeSpins; }
+    const SpinResult& result() const override { return cycle_.result(); }
+    int level() const { return cycle_.state().level; }
+    // Coins a paid spin stakes now: totalLineBet x lineMultiplier.
+    std::int64_t totalBet() const;
+    // Timers of this board still pending (the next spin and review prompt included).
+    int pendingTimerCount() const { return timers_.pendingCount() + waiting_.pendingCount(); }
+    // The pending next-spin and review-prompt timers, 0 for each not set since the board was loaded
+    // or since it was hidden.
+    const WaitingTimers& waitingTimers() const { return waitingIds_; }
+    bool soundOn() const;
+    TimerGroup& timers() override { return timers_; }
+
+    // Test seam: called after each spin's grid has been generated (and a paid spin counted), before
+    // the reels start; a test may rewrite result.endingFrameIndex to force an outcome. The feature
+    // tests that follow read the rewritten grid.
+    using GridHook = std::function<void(SpinKind kind, SpinResult& result)>;
+    void setGridHook(GridHook hook) { gridHook_ = std::move(hook); }
+    // Test seam: called with each settlement's decisions as soon as the rules have made them, before
+    // anything is credited or presented.
+    using SettlementHook = std::function<void(const Settlement& settlement)>;
+    void setSettlementHook(SettlementHook hook) { settlementHook_ = std::move(hook); }
+
+  private:
+    void refuseSpin(FundsShort shortOf);
+    void scheduleNext(const Settlement& settlement, double lineTime);
+    void openOverlay(const Settlement& settlement);
+    void playMegaWinSound();
+    void playEffect(std::string_view file, int channel);
+    void showLevel();
+
+    GameContext& context_;
+    const BoardData& data_;
+    BoardPresentation& presentation_;
+    BoardControls& controls_;
+    std::unique_ptr<BoardFeature> feature_;
+    TimerGroup timers_;
+    TimerGroup waiting_;  // the next spin and the review prompt
+    WaitingTimers waitingIds_;
+
+    SpinTiming timing_;
+    SpinState state_;
+    SpinCycle cycle_;
+    OverlayParams overlayParams_;  // the typed record every overlay gets, carried in the overlay options
+    GridHook gridHook_;
+    SettlementHook settlementHook_;
+};
