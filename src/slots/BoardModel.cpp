@@ -88,15 +88,20 @@ constexpr PayEntry kJunglePays[] = {
 
 // The shipped boards, numbered as their registry rows; their names are the rows' (checked by a test).
 // The models are constant-initialised: the line and draw tables are built from them before main.
-//                          id          number scene            world    reels rows syms regular super fire bonus
-//                          scatter wild
+// Side by side, a column a field: id, number, scene, world, reels, rows, symbols, regular, super,
+// fire, bonus, scatter, wild; trigger reels; lines, pays, line bet, free spins, super spin, mini-game
+// picks and multiplier, big-win increase.
+// clang-format off
 const BoardModel kCanyon = {BoardId::Canyon, 0, "SceneBoardCanyon", "canyon", 5, 4, 13, 11, 1, 0, 0, 12, 13,
-                            kFirstThreeReels, {}, {}, kCanyonLines, kCanyonPays, 50, 8, 3, 0, 0, 1};
+                            kFirstThreeReels, {}, {},
+                            kCanyonLines, kCanyonPays, 50, 8, 3, 0, 0, 1};
 const BoardModel kDeer = {BoardId::Deer, 1, "SceneBoardDeer", "deer", 5, 3, 10, 8, 0, 1, 0, 9, 10,
-                          kFirstThreeReels, {}, {}, kThreeRowLines, kDeerPays, 30, 8, 3, 0, 0, 4};
+                          kFirstThreeReels, {}, {},
+                          kThreeRowLines, kDeerPays, 30, 8, 3, 0, 0, 4};
 const BoardModel kJungle = {BoardId::Jungle, 2, "SceneBoardJungle", "jungle", 5, 3, 12, 9, 0, 0, 10, 11, 12,
-                            kFirstThreeReels, kFirstThreeReels, kReelThree, kThreeRowLines, kJunglePays, 30, 8, 0,
-                            kMiniGameClick, kMiniGameMaxMultiplier, 3};
+                            kFirstThreeReels, kFirstThreeReels, kReelThree,
+                            kThreeRowLines, kJunglePays, 30, 8, 0, kMiniGameClick, kMiniGameMaxMultiplier, 3};
+// clang-format on
 
 // Boards added by registerBoard; entries never move.
 std::deque<BoardModel>& addedBoards() {

@@ -9,11 +9,11 @@
 #include <memory>
 #include <optional>
 
+#include "app/AppSettings.h"
+#include "app/GameContext.h"
 #include "board/Board.h"
 #include "board/BoardFakes.h"
-#include "app/GameContext.h"
 #include "platform/Runtime.h"
-#include "app/AppSettings.h"
 #include "services/UtilityAds.h"
 #include "services/UtilityPopup.h"
 #include "support/TempDir.h"

@@ -155,7 +155,8 @@ std::uint64_t boardDigest(const BoardModel& board, std::int64_t paidSpins) {
             scenes.shown.clear();
             controller->onUncovered();
         }
-        if (paid == paidSpins && controller->controls().responds(BoardButton::Spin) && runtime.pendingTimerCount() == 0)
+        if (paid == paidSpins && controller->controls().responds(BoardButton::Spin) &&
+            runtime.pendingTimerCount() == 0)
             break;
     }
     EXPECT_EQ(context.gameSettings.totalSpinTimes.countOf(board.sceneName), paidSpins);

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "support/Fakes.h"
+#include "app/AppSettings.h"
 #include "app/GameContext.h"
 #include "platform/Runtime.h"
-#include "app/AppSettings.h"
 #include "services/UtilityAds.h"
 #include "services/UtilityAnalytics.h"
+#include "support/Fakes.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "support/Fakes.h"
+#include "app/AppSettings.h"
 #include "app/GameContext.h"
 #include "platform/Runtime.h"
 #include "platform/TimerGroup.h"
-#include "app/AppSettings.h"
 #include "services/UtilityAnalytics.h"
 #include "services/UtilityPopup.h"
-#include "support/TempDir.h"
+#include "support/Fakes.h"
 #include "support/RecordEdit.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ TEST_F(Review, ThePromptPausesTheBoardsSpinTimersAndReportsItself) {
     ASSERT_EQ(alerts.open.size(), 1u);
     EXPECT_EQ(alerts.open.front().title, "LIKE THE GAME?");
     EXPECT_EQ(alerts.open.front().message, "Please give us a 5-Star Rating. Thanks for your support!");
-    EXPECT_EQ(alerts.open.front().buttons, (std::vector<std::string>{"Rate", "Remind Me Later", "No, Thanks"}));
+    EXPECT_EQ(alerts.open.front().buttons,
+              (std::vector<std::string>{"Rate", "Remind Me Later", "No, Thanks"}));
     EXPECT_EQ(analyticsService.names, std::vector<std::string>{"openAdPage_Review"});
     EXPECT_TRUE(runtime.isPaused(autospin));
     EXPECT_TRUE(runtime.isPaused(freespin));

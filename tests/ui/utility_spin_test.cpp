@@ -1,11 +1,10 @@
-#include "ui/UtilitySpin.h"
-
 #include <gtest/gtest.h>
 
 #include "app/GameContext.h"
 #include "platform/Runtime.h"
-#include "support/TempDir.h"
 #include "support/RecordEdit.h"
+#include "support/TempDir.h"
+#include "ui/UtilitySpin.h"
 
 namespace {
 
@@ -18,7 +17,10 @@ struct CountUp : ::testing::Test {
     void SetUp() override {
         context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
         editRecord(context, [&](GameSettings& s) { s.totalAmount = 0; });
-        context.player.file().interruptWrite = [this] { ++saves; return true; };
+        context.player.file().interruptWrite = [this] {
+            ++saves;
+            return true;
+        };
     }
     std::int64_t balance() const { return context.gameSettings.totalAmount; }
 };
