@@ -129,7 +129,11 @@ async function main() {
       `const s = JSON.parse(r.out);
        return s.board && !s.board.spinning && s.record.totalSpinTimes.Total === 1 && !s.record.unsettledSpin &&
               !s.record.countingUp ? s : null;`)}`, 'the spin to settle', 60000);
-    check(settled.record.totalAmount !== before, 'the spin changed the balance');
+    // The balance moves by the win less the bet: unchanged only when the spin won its bet back.
+    const bet = 50 * settled.record.lineMultiplier;
+    check(settled.record.totalAmount === before - bet + settled.board.lastWin,
+          `the spin took its bet and paid its win (${before} -> ${settled.record.totalAmount}, ` +
+          `bet ${bet}, won ${settled.board.lastWin})`);
 
     // Once the last save has reached the browser's storage, a reload keeps it.
     await until(browser, 'return !Module.slotsPersistBusy()', 'the save to reach storage');
