@@ -22,7 +22,8 @@ SpinDriver::SpinDriver(GameContext& context, const BoardData& data, BoardPresent
       timers_(context.runtime),
       waiting_(context.runtime),
       timing_(data_.timing),
-      cycle_(data_.model(), context.gameSettings.totalScore) {
+      cycle_(data_.model(), context.gameSettings.totalScore),
+      steps_(cycle_) {
     state_.totalSpinTime = timing_.totalSpinTime();
     state_.firstLineSpinTime = timing_.firstLineSpinTime();
 }
@@ -72,7 +73,7 @@ void SpinDriver::startSpin() {
         return;  // a board that is gone starts nothing
     // A spin never runs under the panel: its switches would change the boost of a spin under way.
     controls_.closeBoostPanel();
-    const SpinRequest request = cycle_.requestSpin(context_.gameSettings, controls_.useBoostNumber());
+    const SpinRequest request = steps_.request(context_.gameSettings, controls_.useBoostNumber());
     if (request.refused != FundsShort::none) {
         refuseSpin(request.refused);
         return;
@@ -98,20 +99,22 @@ void SpinDriver::startSpin() {
         // its picks were made) is paid now, as leaving the board would: the new chain's forecast
         // must not take its place.
         context_.player.payUnsettledCoins();
+        steps_.begin();
         // The funds check has just passed, so the debit cannot fail. One save holds the stake, the
         // ladder's counters and all the chain will pay (SpinRecovery): a kill can never part them.
         context_.player.debit(request.coins, request.gems, [&](GameSettings& record) {
-            cycle_.generatePaid(record, controls_.useBoostNumber(), context_.random);
+            steps_.advancePaid(record, controls_.useBoostNumber(), context_.random);
             if (gridHook_)
                 gridHook_(request.kind, cycle_.mutableResult());
             oweSpinChain(record, model().sceneName, cycle_, controls_.useBoostNumber(), context_.random);
         });
     } else {
-        cycle_.generateUnpaid(context_.random);
+        steps_.advanceUnpaid(context_.random);
         if (gridHook_)
             gridHook_(request.kind, cycle_.mutableResult());
     }
-    const StopPlan plan = cycle_.planStop();
+    // The stop's parts play on the feature's timers, the settle step after them.
+    const StopPlan plan = steps_.advanceStop();
 
     presentation_.startReels(cycle_.result().endingFrameIndex);
     timers_.after(state_.totalSpinTime,
@@ -149,11 +152,11 @@ void SpinDriver::settleSpin() {
     if (controls_.isHidden())
         return;
     const Settlement settlement =
-        cycle_.settle(context_.gameSettings, controls_.useBoostNumber(), timing_.isAutospin);
+        steps_.advanceSettle(context_.gameSettings, controls_.useBoostNumber(), timing_.isAutospin);
     if (settlementHook_)
         settlementHook_(settlement);
     feature_->beginSettlement(*this, settlement);
-    if (!settlement.evaluated)
+    if (steps_.holdsRespin())
         return;  // a held re-spin comes next; the feature has scheduled it
 
     const SpinResult& result = cycle_.result();
@@ -196,7 +199,8 @@ void SpinDriver::settleSpin() {
 }
 
 void SpinDriver::scheduleNext(const Settlement& settlement, double lineTime) {
-    if (settlement.next == NextSpin::freeSpin) {
+    // A mini game waits in its overlay, which draws the picks; the free spin after it waits paused.
+    if (steps_.continues()) {
         waitingIds_.freespinTimerId = waiting_.after(lineTime, [this] { startSpin(); });
         return;
     }
@@ -266,11 +270,19 @@ void SpinDriver::onCovered() {
 }
 
 void SpinDriver::onUncovered() {
+    finishMiniGame();
     waiting_.resumeAll();
 }
 
 void SpinDriver::onUncovered(double sinceMs) {
+    finishMiniGame();
     waiting_.resumeAll(sinceMs);
+}
+
+void SpinDriver::finishMiniGame() {
+    // The overlay that covered the board was the mini game's: its picks are made.
+    if (steps_.nextStep() == ChainStep::miniGame)
+        steps_.advanceMiniGame();
 }
 
 void SpinDriver::playEffect(std::string_view file, int channel) {

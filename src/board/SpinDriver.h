@@ -12,6 +12,7 @@
 #include "bonus/OverlayParams.h"
 #include "platform/TimerGroup.h"
 #include "platform/TouchPhase.h"
+#include "slots/SpinChain.h"
 #include "slots/SpinCycle.h"
 
 struct GameContext;
@@ -81,6 +82,8 @@ class SpinDriver final : public FeatureHost {
     const SpinState& state() const override { return state_; }
     // The rules' side of the board: free spins, super spin, level and the spin result.
     const SpinCycle& cycle() const { return cycle_; }
+    // Where the chain of the spin under way stands: a mini game waits for its overlay to go.
+    ChainStep nextStep() const { return steps_.nextStep(); }
     const FreeSpinState& freeSpins() const { return cycle_.state().freeSpins; }
     const SpinResult& result() const override { return cycle_.result(); }
     int level() const { return cycle_.state().level; }
@@ -108,6 +111,7 @@ class SpinDriver final : public FeatureHost {
     void refuseSpin(FundsShort shortOf);
     void scheduleNext(const Settlement& settlement, double lineTime);
     void openOverlay(const Settlement& settlement);
+    void finishMiniGame();
     void playMegaWinSound();
     void playEffect(std::string_view file, int channel);
     void showLevel();
@@ -124,6 +128,7 @@ class SpinDriver final : public FeatureHost {
     SpinTiming timing_;
     SpinState state_;
     SpinCycle cycle_;
+    ChainSteps steps_;             // where the chain of the spin under way stands
     OverlayParams overlayParams_;  // the typed record every overlay gets, carried in the overlay options
     GridHook gridHook_;
     SettlementHook settlementHook_;

@@ -230,3 +230,26 @@ TEST_F(BoardSpinCycle, MegaWinOverlayHoldsTheReviewPromptUntilItCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// The board walks the chain's steps: its mini game waits in the overlay, which makes the picks, and the
+// chain ends only once the overlay has gone.
+TEST_F(BoardSpinCycle, TheChainWaitsAtTheMiniGameUntilItsOverlayGoes) {
+    Board& b = enter(BoardId::Jungle);
+    EXPECT_EQ(b.driver().nextStep(), ChainStep::generate);
+    force(SpinKind::Paid, jungleBonus(b.driver().model()));
+    tapSpin();
+    EXPECT_EQ(b.driver().nextStep(), ChainStep::settle) << "the stop plays on the feature's timers";
+    runtime.advance(9000);
+    ASSERT_EQ(scenes.names(), std::vector<std::string>{"SceneMiniJungle"});
+    EXPECT_EQ(b.driver().nextStep(), ChainStep::miniGame);
+    runtime.advance(60'000);
+    EXPECT_EQ(b.driver().nextStep(), ChainStep::miniGame) << "no time ends the mini game";
+    closeOverlay();
+    EXPECT_EQ(b.driver().nextStep(), ChainStep::done);
+    playUntilIdle();
+    EXPECT_EQ(spins, std::vector<SpinKind>{SpinKind::Paid});
+}
+
+}  // namespace
