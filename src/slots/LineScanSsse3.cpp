@@ -20,29 +20,14 @@
 #include "slots/CellDrawKernel.h"
 #include "slots/LineScanKernel.h"
 #include "slots/RandomSpinsKernel.h"
+#include "slots/SixteenByteHalf.h"
 
 namespace {
 
-struct Ssse3Bytes {
+struct Ssse3Bytes : SixteenByteHalf<Ssse3Bytes> {
     using V = __m128i;
-    using Half = __m128i;
     static constexpr int kLanes = 16;
 
-    static Half load16(const std::uint8_t* bytes) {
-        return _mm_loadu_si128(reinterpret_cast<const Half*>(bytes));
-    }
-    static Half lookup16(Half table, Half index) { return _mm_shuffle_epi8(table, index); }
-    static Half either16(Half a, Half b) { return _mm_or_si128(a, b); }
-    // Lane i takes lane i + lanes.
-    template <int Lanes>
-    static Half down16(Half a) {
-        return _mm_srli_si128(a, Lanes);
-    }
-    // Bit b of each lane, as a mask of lanes.
-    template <int Bit>
-    static std::uint32_t bitLanes16(Half a) {
-        return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_slli_epi16(a, 7 - Bit)));
-    }
     static V widen(Half a) { return a; }
 
     static V load(const std::uint8_t* bytes) { return _mm_load_si128(reinterpret_cast<const V*>(bytes)); }
