@@ -7,6 +7,7 @@
 #include "Simulator.h"
 #include "SpinDigest.h"
 #include "app/GameContext.h"
+#include "board/AutoSpinDigest.h"
 #include "board/Board.h"
 #include "board/BoardFakes.h"
 #include "board/BoardScenes.h"
@@ -125,43 +126,9 @@ GameSettings richRecord() {
     return record;
 }
 
-// The board plays paidSpins paid spins as auto spin on the virtual clock, every overlay closed
-// at once; the digest of every grid, win and counter.
+// The board plays paidSpins paid spins as auto spin on the virtual clock, without a boost.
 std::uint64_t boardDigest(const BoardModel& board, std::int64_t paidSpins) {
-    Runtime runtime{Runtime::Options::virtualClock(kWall)};
-    GameContext context{runtime, UtilityLoadsave("/dev/null/mesa"), chunkSeed(kSeed, 0)};
-    context.player.reset(richRecord());
-    FakeScenes scenes;
-    context.scenes = &scenes;
-    RecordingPresentation screen{runtime};
-    auto controller = std::make_unique<Board>(context, board, screen);
-
-    SpinDigest digest;
-    std::int64_t paid = 0;
-    controller->driver().setGridHook([&](SpinKind kind, SpinResult&) {
-        digest.spinGenerated(controller->driver().cycle(), kind, context.gameSettings);
-        if (kind == SpinKind::Paid && ++paid == paidSpins)
-            controller->driver().onAutoSpinMarker();
-    });
-    controller->driver().setSettlementHook([&](const Settlement& settlement) {
-        digest.spinSettled(controller->driver().cycle(), settlement, context.gameSettings);
-    });
-    controller->onCreate();
-    controller->onShow();
-    controller->driver().SpinEvent(TouchPhase::Press);  // held: auto spin
-    for (int frame = 0; frame < 10'000'000; ++frame) {
-        runtime.runFrame(1000);
-        if (!scenes.shown.empty()) {
-            scenes.shown.clear();
-            controller->onUncovered();
-        }
-        if (paid == paidSpins && controller->controls().responds(BoardButton::Spin) &&
-            runtime.pendingTimerCount() == 0)
-            break;
-    }
-    EXPECT_EQ(context.gameSettings.totalSpinTimes.countOf(board.sceneName), paidSpins);
-    EXPECT_EQ(context.gameSettings.totalSpinTimes.Total, paidSpins);
-    return digest.value();
+    return autoSpinDigest(board, richRecord(), kWall, chunkSeed(kSeed, 0), paidSpins, 1);
 }
 
 SimOptions playerRun(const BoardModel& board, std::int64_t spins) {

@@ -6,12 +6,7 @@
 #include "SimOptions.h"
 #include "Simulator.h"
 #include "SpinDigest.h"
-#include "app/GameContext.h"
-#include "board/Board.h"
-#include "board/BoardFakes.h"
-#include "platform/Runtime.h"
-#include "slots/MiniGame.h"
-#include "ui/UtilitySpin.h"
+#include "board/AutoSpinDigest.h"
 
 // The golden test of the slot rules. A fixed seed and record played for a few thousand paid spins per
 // board, as auto spin with a bet and a boost, through free spins, super spins, sweeps, expanding
@@ -49,55 +44,9 @@ GameSettings startingRecord() {
     return record;
 }
 
-// The board plays kPaidSpins paid spins as auto spin, auto spin stopped during the last one, every
-// overlay closed as soon as it shows; the mini game's three picks are drawn as it closes.
+// The board plays kPaidSpins paid spins as auto spin at the test's boost.
 std::uint64_t boardDigest(BoardId id) {
-    Runtime runtime{Runtime::Options::virtualClock(kWall)};
-    // The record is not written (its folder cannot be made, so every save fails at once): thousands
-    // of saved files would only cost time here. The first failure says so on stderr.
-    GameContext context{runtime, UtilityLoadsave("/dev/null/golden"), chunkSeed(kSeed, 0)};
-    context.player.reset(startingRecord());
-    FakeScenes scenes;
-    context.scenes = &scenes;
-    RecordingPresentation screen{runtime};
-    auto board = std::make_unique<Board>(context, id, screen);
-
-    SpinDigest digest;
-    std::int64_t paidSpins = 0;
-    board->driver().setGridHook([&](SpinKind kind, SpinResult&) {
-        digest.spinGenerated(board->driver().cycle(), kind, context.gameSettings);
-        if (kind == SpinKind::Paid && ++paidSpins == kPaidSpins)
-            board->driver().onAutoSpinMarker();
-    });
-    board->driver().setSettlementHook([&](const Settlement& settlement) {
-        digest.spinSettled(board->driver().cycle(), settlement, context.gameSettings);
-    });
-    board->onCreate();
-    board->onShow();
-    board->actions().onBoost();
-    board->actions().onBoostSwitch(kBoost);
-    board->actions().onBoost();
-
-    board->driver().SpinEvent(TouchPhase::Press);  // held: auto spin
-    while (true) {
-        runtime.runFrame(1000);
-        if (!scenes.shown.empty()) {
-            if (scenes.shown == "SceneMiniJungle") {
-                const std::int64_t minBonus = scenes.overlays.back().options.params["miniGameMinBonus"];
-                // Paid as the mini game pays them: off what the record owes for the chain.
-                for (int pick = 0; pick < kMiniGameClick; ++pick)
-                    UtilitySpin::payWon(context,
-                                        miniGamePrize(context.random, kMiniGameMaxMultiplier, minBonus));
-            }
-            scenes.shown.clear();
-            board->onUncovered();
-        }
-        if (paidSpins == kPaidSpins && board->controls().responds(BoardButton::Spin) &&
-            runtime.pendingTimerCount() == 0)
-            break;
-    }
-    EXPECT_EQ(context.gameSettings.totalSpinTimes.Total, kPaidSpins);
-    return digest.value();
+    return autoSpinDigest(boardModel(id), startingRecord(), kWall, chunkSeed(kSeed, 0), kPaidSpins, kBoost);
 }
 
 // The simulator's player mode with the same player, bet, boost and seed; its tally in tally.
