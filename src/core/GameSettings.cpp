@@ -180,14 +180,21 @@ class KeyReader {
         field = score;
     }
 
-    void boolean(const char* key, bool& field, const char* object = nullptr) {
+    // True when the value was read into field.
+    bool boolean(const char* key, bool& field, const char* object = nullptr) {
         const json* value = find(key, object);
         if (value == nullptr)
-            return;
-        if (!value->is_boolean())
-            return reject(key, object);
+            return false;
+        if (!value->is_boolean()) {
+            reject(key, object);
+            return false;
+        }
         field = value->get<bool>();
+        return true;
     }
+
+    // True when key is at the top level: for keys that older records lack without needing repair.
+    bool has(const char* key) const { return object_.contains(key); }
 
     // The whole number under key when it is one, for keys whose values are a set rather than a range.
     std::optional<std::int64_t> plainInteger(const char* key) {
@@ -308,6 +315,11 @@ const char* const kKnownKeys[] = {
     "storeTransactions",
     "unsettledSpin",
     "owedCoins",
+    "quickSpin",
+    "calmMode",
+    "musicVolume",
+    "effectsVolume",
+    "playReminderMinutes",
 };
 
 bool isBigWinFrequencyKey(std::string_view key) {
@@ -316,6 +328,35 @@ bool isBigWinFrequencyKey(std::string_view key) {
             return true;
     }
     return false;
+}
+
+// The comfort choices: keys an older record lacks, which is no repair.
+void readComfortChoices(KeyReader& read, GameSettings& record) {
+    if (read.has("quickSpin"))
+        read.boolean("quickSpin", record.quickSpin);
+    if (read.has("calmMode")) {
+        bool calm = false;
+        if (read.boolean("calmMode", calm))
+            record.calmMode = calm;
+    }
+    constexpr IntegerKey kVolumes[] = {
+        {nullptr, "musicVolume", nullptr, 0, 100, Above::clamp},
+        {nullptr, "effectsVolume", nullptr, 0, 100, Above::clamp},
+    };
+    if (read.has("musicVolume"))
+        read.integer(kVolumes[0], record.musicVolume, 0);
+    if (read.has("effectsVolume"))
+        read.integer(kVolumes[1], record.effectsVolume, 0);
+    if (read.has("playReminderMinutes")) {
+        if (const auto minutes = read.plainInteger("playReminderMinutes")) {
+            const auto& choices = kPlayReminderChoices;
+            if (*minutes == 0 ||
+                std::find(std::begin(choices), std::end(choices), *minutes) != std::end(choices))
+                record.playReminderMinutes = *minutes;
+            else
+                read.reject("playReminderMinutes", nullptr);
+        }
+    }
 }
 
 }  // namespace
@@ -374,6 +415,8 @@ GameSettings GameSettings::fromJson(const json& object, std::int64_t now,
                 repairedKeys->push_back("owedCoins");
         }
     }
+
+    readComfortChoices(read, record);
 
     std::size_t unknownBytes = 0;
     for (const auto& [key, value] : object.items()) {
@@ -436,5 +479,15 @@ json GameSettings::toJson() const {
         object["unsettledSpin"] = unsettledSpin->toJson();
     if (owedCoins > 0)
         object["owedCoins"] = owedCoins;
+    if (quickSpin)
+        object["quickSpin"] = true;
+    if (calmMode)
+        object["calmMode"] = *calmMode;
+    if (musicVolume != 100)
+        object["musicVolume"] = musicVolume;
+    if (effectsVolume != 100)
+        object["effectsVolume"] = effectsVolume;
+    if (playReminderMinutes != 0)
+        object["playReminderMinutes"] = playReminderMinutes;
     return object;
 }

@@ -60,6 +60,9 @@ inline constexpr std::size_t kMaxStoreTransactions = 100;
 inline constexpr std::size_t kMaxStoreTextBytes = 256;
 inline constexpr std::size_t kMaxUnknownKeyBytes = 64 * 1024;
 
+// The play-time reminder's choices in minutes (0, not among them, turns it off).
+inline constexpr std::int64_t kPlayReminderChoices[] = {30, 60, 120};
+
 // The player record, "gamesettings.json": everything the player owns. Coins and gems are 64-bit
 // (a 4,000,000,000-coin package exists); wall-clock times are whole seconds since the epoch.
 struct GameSettings {
@@ -90,6 +93,14 @@ struct GameSettings {
     // Coins of bonuses and rewards already marked taken whose count-up has not yet added them to
     // totalAmount: paid at the next start ("owedCoins", saved only while above 0).
     std::int64_t owedCoins = 0;
+
+    // The player's comfort choices, beyond the design's own settings. Each key is saved only once it
+    // differs from its default, so a record of an older version simply lacks it.
+    bool quickSpin = false;                // "quickSpin": reels land sooner, a tap lands them at once
+    std::optional<bool> calmMode;          // "calmMode": no shakes, flashes or snow; absent until chosen
+    std::int64_t musicVolume = 100;        // "musicVolume": percent, 0 to 100
+    std::int64_t effectsVolume = 100;      // "effectsVolume": percent, 0 to 100
+    std::int64_t playReminderMinutes = 0;  // "playReminderMinutes": 0 (off) or a kPlayReminderChoices
 
     // Keys this version does not know, kept so that saving never drops what a newer version wrote.
     nlohmann::json unknownKeys = nlohmann::json::object();

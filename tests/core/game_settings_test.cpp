@@ -229,3 +229,37 @@ TEST(GameSettings, AnUnsettledSpinIsKeptOnlyWhileSomethingIsOwedAndRepairedMembe
         EXPECT_EQ(repaired, c.repaired) << c.value.dump();
     }
 }
+
+TEST(GameSettings, ComfortChoicesRoundTripAndEachBadOneIsRepairedAlone) {
+    GameSettings chosen = GameSettings::createDefault(kNow);
+    chosen.quickSpin = true;
+    chosen.calmMode = false;  // chosen off is not the same as never chosen
+    chosen.musicVolume = 0;
+    chosen.effectsVolume = 35;
+    chosen.playReminderMinutes = 60;
+    std::vector<std::string> repaired;
+    EXPECT_EQ(GameSettings::fromJson(chosen.toJson(), kNow, &repaired), chosen);
+    EXPECT_TRUE(repaired.empty());
+
+    struct Case {
+        const char* key;
+        json value;
+        GameSettings expected;  // the record the bad value leaves
+    };
+    const GameSettings fresh = GameSettings::createDefault(kNow);
+    GameSettings loudest = fresh;
+    loudest.effectsVolume = 100;
+    const Case cases[] = {
+        {"quickSpin", "yes", fresh},          {"calmMode", 1, fresh},
+        {"musicVolume", -1, fresh},           {"musicVolume", 12.5, fresh},
+        {"effectsVolume", 250, loudest},      {"playReminderMinutes", 45, fresh},
+        {"playReminderMinutes", "60", fresh},
+    };
+    for (const Case& c : cases) {
+        json stored = fresh.toJson();
+        stored[c.key] = c.value;
+        std::vector<std::string> named;
+        EXPECT_EQ(GameSettings::fromJson(stored, kNow, &named), c.expected) << c.key << " " << c.value;
+        EXPECT_EQ(named, std::vector<std::string>{c.key}) << c.key << " " << c.value;
+    }
+}
