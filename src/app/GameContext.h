@@ -106,3 +106,8 @@ struct GameContext {
 
     static constexpr const char* kRecordFile = PlayerRecord::kRecordFile;
 };
+
+// Calm mode as it stands for this player on this device.
+inline bool calmModeOn(const GameContext& context) {
+    return calmModeOn(context.gameSettings, context.device->prefersReducedMotion());
+}

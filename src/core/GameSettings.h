@@ -130,3 +130,9 @@ struct GameSettings {
 
     friend bool operator==(const GameSettings&, const GameSettings&) = default;
 };
+
+// Calm mode as it stands: the player's choice, or the device's preference for less motion until the
+// player has made one.
+inline bool calmModeOn(const GameSettings& record, bool devicePrefersReducedMotion) {
+    return record.calmMode.value_or(devicePrefersReducedMotion);
+}

@@ -14,4 +14,7 @@ class Device {
     virtual void hideStatusBar() = 0;
     // Opens a store page or mail link outside the game.
     virtual void openURL(std::string_view url) = 0;
+    // True when the device asks for less motion (a browser's prefers-reduced-motion): calm mode
+    // follows it until the player chooses.
+    virtual bool prefersReducedMotion() const { return false; }
 };
