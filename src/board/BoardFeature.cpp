@@ -11,6 +11,11 @@ double plainSettlement(const FeatureHost& board) {
     return 1.05 * board.state().totalSpinTime;
 }
 
+// A wait of the design after the reels have landed, at the pace of the spin under way.
+double paced(const FeatureHost& board, double designMs) {
+    return designMs * board.state().waitShare;
+}
+
 // Canyon: super symbols on reel 1 bring the super image when the reels land, the sweep 800 ms later
 // and the settlement once the runners are through.
 class CanyonSweep final : public BoardFeature {
@@ -30,13 +35,14 @@ class CanyonSweep final : public BoardFeature {
             timers.after(plainSettlement(board), [&board] { board.settleSpin(); });
             return;
         }
+        const double superImage = paced(board, kSuperImageMs);
         timers.after(landed, [&view] { view.showSuperImage(); });
-        timers.after(landed + kSuperImageMs, [&board, &view] {
+        timers.after(landed + superImage, [&board, &view] {
             board.applyTransform();
             const SpinResult& result = board.result();
             view.runSweep(result.sweepRows, result.changedCells);
         });
-        timers.after(landed + kSuperImageMs + kSweepMs, [&board] { board.settleSpin(); });
+        timers.after(landed + superImage + paced(board, kSweepMs), [&board] { board.settleSpin(); });
     }
 
     // One sound by the size of the win, in place of the others' line sound.
@@ -95,7 +101,8 @@ class DeerSuperSpin final : public BoardFeature {
         if (settlement.next != NextSpin::respin)
             return;
         covers_.clear();
-        superSpinTimerId_ = board.timers().after(kRespinDelayMs, [&board] { board.startSpin(); });
+        superSpinTimerId_ =
+            board.timers().after(paced(board, kRespinDelayMs), [&board] { board.startSpin(); });
         coverHeldCells(board);
         presentation.showCovers(covers_);
         presentation.playSuperSpinEffect();
@@ -145,13 +152,13 @@ class JungleExpandingWild final : public BoardFeature {
             board.applyTransform();
             view_.showExpandingWild(board.result().changedCells);
         });
-        board.timers().after(1.05 * (kWildShowMs + landed), [&board] { board.settleSpin(); });
+        board.timers().after(1.05 * (paced(board, kWildShowMs) + landed), [&board] { board.settleSpin(); });
     }
 
     void endSettlement(FeatureHost& board) override {
         const SpinResult& result = board.result();
         if (result.wildOnReelThree && result.winningLineIndex.empty()) {
-            board.timers().after(kHideWithoutWinMs, [this] { view_.hideWildEffect(); });
+            board.timers().after(paced(board, kHideWithoutWinMs), [this] { view_.hideWildEffect(); });
         }
     }
 

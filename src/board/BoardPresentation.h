@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board/FeatureViews.h"
+#include "board/SpinTiming.h"
 #include "slots/SpinResult.h"
 
 // The eleven main buttons of a board, by their identifiers.
@@ -45,6 +46,9 @@ class BoardPresentation {
     // SuperSpinView or ExpandingWildView). It lives as long as the presentation.
     virtual FeatureView& featureView() = 0;
 
+    // The reels' timing of the spin about to start (the design's, or quick spin's), given before each
+    // startReels; a screen without reels ignores it.
+    virtual void setReelTiming(const SpinTiming& /*timing*/) {}
     // Reels: start moving towards grid; land at once on grid (the clock-driven stop).
     virtual void startReels(const Grid& grid) = 0;
     virtual void stopReels(const Grid& grid) = 0;

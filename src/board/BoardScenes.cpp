@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "app/GameContext.h"
 #include "board/SceneBoard.h"
+#include "platform/ScriptRegistry.h"
 
 std::vector<SceneEntry> boardScenes() {
     std::vector<SceneEntry> scenes;
@@ -14,6 +16,17 @@ std::vector<SceneEntry> boardScenes() {
                           }});
     }
     return scenes;
+}
+
+void addBoardScriptCommands(GameContext& ctx) {
+    GameContext* context = &ctx;
+    ctx.scriptCommands->add("quickspin", [context](const std::vector<std::string>& args) -> std::string {
+        if (args.size() != 1 || (args[0] != "on" && args[0] != "off"))
+            return "quickspin takes on or off";
+        const bool on = args[0] == "on";
+        context->player.update([on](GameSettings& s) { s.quickSpin = on; });
+        return "";
+    });
 }
 
 void registerBoardView(const BoardModel& board, const BoardData& data, const BoardLayout& layout) {

@@ -1,6 +1,7 @@
 #include "board/BoardScreen.h"
 
 #include "app/GameContext.h"
+#include "board/Board.h"
 #include "board/BoardData.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
@@ -45,7 +46,9 @@ void BoardScreen::build(Group& view, Board& board) {
     if (layout_.bordersOverFrame)
         highlights_.buildBorders(view);
     feature_->buildOverFrame(view);
+    slamTargets_ = SlamTargets::build(context_, view, layout_, board.driver());
     hud_.build(view, board);
+    slamTargets_.fitUnder(*hud_.button(BoardButton::Spin));
     lines_.build(view);
     hud_.buildCountdown(view);
     built_ = true;
@@ -60,6 +63,11 @@ void BoardScreen::stop() {
     timers_.cancelAll();
     reels_.halt();
     lines_.stopCycle();
+}
+
+void BoardScreen::setReelTiming(const SpinTiming& timing) {
+    if (live())
+        reels_.setTiming(timing);
 }
 
 void BoardScreen::startReels(const Grid& grid) {

@@ -9,6 +9,7 @@
 #include "board/BoardPresentation.h"
 #include "board/CellHighlights.h"
 #include "board/ReelView.h"
+#include "board/SlamTargets.h"
 #include "board/WinLines.h"
 #include "platform/TimerGroup.h"
 
@@ -19,12 +20,12 @@ class Image;
 
 // The whole screen of one board, the board's presentation. Built in the draw order, from the
 // bottom: background; (Deer tint); reel cells; (Deer covers and fire stack); border sprites (on Jungle
-// after the frame); board frame; feature layers; boost panel and indicators; balances, bet, last win,
-// level bar, star and number; flying stars; main buttons and markers; free-spin count; win lines;
-// countdown. Its animations run on its own tweens, timers and one frame callback while the reels spin;
-// stop() ends them all, and after it the screen ignores every call, so nothing moves on a screen that
-// is going away. Cosmetic draws (symbols, colours, star sizes, shakes) come from the context's source for
-// looks, never from the game's outcomes.
+// after the frame); board frame; feature layers; the slam targets (invisible); boost panel and indicators;
+// balances, bet, last win, level bar, star and number; flying stars; main buttons and markers; free-spin
+// count; win lines; countdown. Its animations run on its own tweens, timers and one frame callback while the
+// reels spin; stop() ends them all, and after it the screen ignores every call, so nothing moves on a screen
+// that is going away. Cosmetic draws (symbols, colours, star sizes, shakes) come from the context's source
+// for looks, never from the game's outcomes.
 class BoardScreen final : public BoardPresentation {
   public:
     // A screen not built yet; every call before build does nothing.
@@ -42,6 +43,7 @@ class BoardScreen final : public BoardPresentation {
     bool isStopped() const { return stopped_; }
 
     // --- BoardPresentation ---
+    void setReelTiming(const SpinTiming& timing) override;
     void startReels(const Grid& grid) override;
     void stopReels(const Grid& grid) override;
     void flyStars() override;
@@ -69,6 +71,7 @@ class BoardScreen final : public BoardPresentation {
     const WinLines& lines() const { return lines_; }
     const BoardHud& hud() const { return hud_; }
     const BoardFeatureView& feature() const { return *feature_; }
+    const SlamTargets& slamTargets() const { return slamTargets_; }
     const Image* background() const { return background_; }
     // Timers of the screen still pending.
     int pendingTimerCount() const { return timers_.pendingCount(); }
@@ -86,6 +89,7 @@ class BoardScreen final : public BoardPresentation {
     BoardHud hud_;
     ScreenParts parts_;
     std::unique_ptr<BoardFeatureView> feature_;
+    SlamTargets slamTargets_;
     Image* background_ = nullptr;
     bool built_ = false;
     bool stopped_ = false;

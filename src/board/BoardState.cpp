@@ -48,6 +48,8 @@ nlohmann::json boardState(const Board& board, const BoardScreen& screen) {
         {"grid", grid},
         {"resultGrid", resultGrid},
         {"spinning", screen.reels().isSpinning()},
+        {"quickSpin", board.driver().pace().quick()},
+        {"slammed", board.driver().pace().slammed()},
         {"lastWin", board.driver().state().lastWin},
         {"level", board.driver().level()},
         {"useBoostNumber", board.controls().useBoostNumber()},

@@ -26,6 +26,14 @@ void ReelMotion::rest() {
     spinFrameCount_ = 0;
 }
 
+void ReelMotion::setTiming(const SpinTiming& timing) {
+    if (running_)
+        return;
+    timing_ = timing;
+    distancePerFrame_ = (geometry_.yMaxLocation - geometry_.yMinLocation) / timing.oneCircleTravelFrame;
+    rest();
+}
+
 void ReelMotion::showRandom(Random& random) {
     for (int r = 0; r < kMaxReels; ++r) {
         for (int c = 0; c < geometry_.cellsPerReel; ++c)

@@ -34,6 +34,9 @@ class ReelMotion {
     // At rest: each cell on its place, its phase matching its place; symbols 0 until shown.
     ReelMotion(const SpinTiming& timing, const Geometry& geometry, int symbolCount);
 
+    // The timing of the spins from the next start on (quick spin's or the design's); at rest only, since
+    // a cell's phase follows its travel time.
+    void setTiming(const SpinTiming& timing);
     // Every cell shows a random symbol from 1 to symbolCount (a new screen).
     void showRandom(Random& random);
     // The reels start moving towards grid; held cells stay where they are, showing their symbol of grid.

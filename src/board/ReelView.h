@@ -26,6 +26,8 @@ class ReelView {
 
     // Builds the cells in group, each showing a random symbol, all at rest.
     void build(Group& group);
+    // The reels' timing from the next start on (ReelMotion::setTiming).
+    void setTiming(const SpinTiming& timing) { motion_.setTiming(timing); }
     // startReels: moveReels runs on every frame from now on; held cells stay still, and moving cells
     // are hidden while they pass behind one.
     void start(const Grid& grid, const ReelMotion::Held& held = {});

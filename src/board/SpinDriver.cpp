@@ -12,6 +12,15 @@
 #include "slots/SpinRecovery.h"
 #include "ui/UtilitySpin.h"
 
+namespace {
+
+// Coins a spin won count up at the pace the spin played.
+UtilitySpin::CountUpPace countUpPace(const SpinPace& pace) {
+    return pace.quick() ? UtilitySpin::CountUpPace::quick : UtilitySpin::CountUpPace::design;
+}
+
+}  // namespace
+
 SpinDriver::SpinDriver(GameContext& context, const BoardData& data, BoardPresentation& presentation,
                        BoardControls& controls)
     : context_(context),
@@ -22,6 +31,7 @@ SpinDriver::SpinDriver(GameContext& context, const BoardData& data, BoardPresent
       timers_(context.runtime),
       waiting_(context.runtime),
       timing_(data_.timing),
+      pace_(data_.timing, context.gameSettings.quickSpin),
       cycle_(data_.model(), context.gameSettings.totalScore),
       steps_(cycle_) {
     state_.totalSpinTime = timing_.totalSpinTime();
@@ -116,9 +126,13 @@ void SpinDriver::startSpin() {
     // The stop's parts play on the feature's timers, the settle step after them.
     const StopPlan plan = steps_.advanceStop();
 
+    pace_.start(context_.gameSettings.quickSpin, context_.runtime.msSinceStart(), state_);
+    presentation_.setReelTiming(pace_.reelTiming());
     presentation_.startReels(cycle_.result().endingFrameIndex);
-    timers_.after(state_.totalSpinTime,
-                  [this] { presentation_.stopReels(cycle_.result().endingFrameIndex); });
+    timers_.after(state_.totalSpinTime, [this] {
+        pace_.landed();
+        presentation_.stopReels(cycle_.result().endingFrameIndex);
+    });
     feature_->scheduleSettlement(*this, plan);
 }
 
@@ -173,14 +187,12 @@ void SpinDriver::settleSpin() {
             bookSettlement(record, cycle_, settlement, controls_.useBoostNumber(), context_.random);
         });
     }
-    UtilitySpin::countUpWon(context_, settlement.credit);
+    UtilitySpin::countUpWon(context_, settlement.credit, countUpPace(pace_));
     state_.lastWin = settlement.credit;
     if (settlement.scored)
         showLevel();
 
-    const auto lines = static_cast<double>(result.winningLineIndex.size());
-    const double lineTime = std::min(kMaxLineTime, std::max(kMinLineTime, lines * timing_.eachLineTime));
-    scheduleNext(settlement, lineTime);
+    scheduleNext(settlement, pace_.lineTime(result.winningLineIndex.size()));
 
     if (!result.winningLineIndex.empty()) {
         feature_->soundWin(*this, settlement);
@@ -250,7 +262,7 @@ void SpinDriver::openOverlay(const Settlement& settlement) {
         case SpinOverlay::levelClear:
             playMegaWinSound();
             params.levelUpBonus = settlement.levelUpBonus;
-            UtilitySpin::countUpWon(context_, settlement.levelUpBonus);
+            UtilitySpin::countUpWon(context_, settlement.levelUpBonus, countUpPace(pace_));
             waiting_.pauseAll();
             scene = BoardScene::levelClear;
             break;
@@ -376,6 +388,14 @@ void SpinDriver::stopAutoSpin() {
     presentation_.setAutoSpinMarkerVisible(false);
     controls_.setButton(BoardButton::Spin, false);
     controls_.setSpinButtonVisible(true);
+}
+
+void SpinDriver::slamStop() {
+    double left = 0;
+    if (controls_.isHidden() || !pace_.slam(context_.runtime.msSinceStart(), left))
+        return;
+    // The reels' stop and the feature's steps all wait on this group: the stop falls due now.
+    timers_.bringForward(left);
 }
 
 void SpinDriver::onAutoSpinMarker() {

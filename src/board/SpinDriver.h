@@ -8,6 +8,7 @@
 #include "board/BoardData.h"
 #include "board/BoardFeature.h"
 #include "board/BoardPresentation.h"
+#include "board/SpinPace.h"
 #include "board/SpinTiming.h"
 #include "bonus/OverlayParams.h"
 #include "platform/TimerGroup.h"
@@ -63,6 +64,10 @@ class SpinDriver final : public FeatureHost {
     // The run's last free spin was settled: buttons on, the marker hidden, all audio stopped.
     void endFreeSpins();
     void stopAutoSpin();
+    // A tap on the turning reels (or on Spin's place while they turn): with quick spin on, they land
+    // now, and every later step of the spin keeps its distance from the landing; the outcome is the
+    // one drawn at the bet. Nothing otherwise.
+    void slamStop();
     // A touch on the auto-spin marker: the first one stops auto spin.
     void onAutoSpinMarker();
     // The super spin begins (re-spins to come, music); false once the board is hidden.
@@ -79,6 +84,8 @@ class SpinDriver final : public FeatureHost {
     const BoardData& data() const { return data_; }
     const BoardModel& model() const override { return data_.model(); }
     const SpinTiming& timing() const { return timing_; }
+    // The pace of the spin under way: quick or not, slammed or not, the reels turning.
+    const SpinPace& pace() const { return pace_; }
     const SpinState& state() const override { return state_; }
     // The rules' side of the board: free spins, super spin, level and the spin result.
     const SpinCycle& cycle() const { return cycle_; }
@@ -126,6 +133,7 @@ class SpinDriver final : public FeatureHost {
     WaitingTimers waitingIds_;
 
     SpinTiming timing_;
+    SpinPace pace_;
     SpinState state_;
     SpinCycle cycle_;
     ChainSteps steps_;             // where the chain of the spin under way stands

@@ -1,5 +1,8 @@
 #include "board/SpinTiming.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/UtilityBasic.h"
 
 namespace {
@@ -22,4 +25,13 @@ double SpinTiming::totalSpinTime() const {
 
 double SpinTiming::firstLineSpinTime() const {
     return 1000.0 / framePerSecond * (oneCircleTravelFrame * totalCircleNumber[0] + spinStartDelay[0]);
+}
+
+SpinTiming quickSpinTiming(const SpinTiming& design) {
+    SpinTiming quick = design;
+    quick.totalCircleNumber = kQuickSpinPace.totalCircleNumber;
+    quick.spinStartDelay = kQuickSpinPace.spinStartDelay;
+    quick.oneCircleTravelFrame = std::max(
+        1, static_cast<int>(std::lround(design.oneCircleTravelFrame * kQuickSpinPace.travelFrameShare)));
+    return quick;
 }

@@ -25,6 +25,21 @@ struct SpinTiming {
     double firstLineSpinTime() const;
 };
 
+// How quick spin shortens a board's spin, beside the design's numbers above: fewer travels per reel
+// (each still at least one, later reels still landing later), a shorter travel per cell, and one
+// share of the design's time for every wait after the reels (the features' steps, the Deer re-spin
+// delay, the line time before the next spin, the coin count-up).
+struct QuickSpinPace {
+    std::array<int, 5> totalCircleNumber = {1, 2, 3, 4, 5};
+    std::array<int, 5> spinStartDelay = {0, 1, 2, 3, 4};
+    double travelFrameShare = 0.6;  // of oneCircleTravelFrame, rounded, at least 1 frame
+    double waitShare = 1.0 / 3;
+};
+inline constexpr QuickSpinPace kQuickSpinPace{};
+
+// design played at quick spin's pace: the same frame rate, press time and flags.
+SpinTiming quickSpinTiming(const SpinTiming& design);
+
 // The win-line cycle's bounds on the line time of a settlement.
 inline constexpr double kMinLineTime = 500;
 inline constexpr double kMaxLineTime = 10000;
@@ -33,6 +48,7 @@ inline constexpr double kMaxLineTime = 10000;
 struct SpinState {
     double totalSpinTime = 0;
     double firstLineSpinTime = 0;
+    double waitShare = 1;  // of the design's waits after the reels: 1, or quick spin's share
     int backgroundChannel = 1;
     int soundChannel = 2;
     int popupChannel = 3;

@@ -59,6 +59,7 @@ void defineScenes(SceneManager& scenes, GameContext& ctx) {
         scenes.define(std::string(entry.name), [c, makeScene] { return makeScene(*c); });
     }
     addSceneScriptCommands(scenes, *ctx.scriptCommands);
+    addBoardScriptCommands(ctx);
     // The lobby fills this in while it is built.
     ctx.stateFields->add("lobby", [] { return nlohmann::json(); });
 }

@@ -72,6 +72,22 @@ bool Runtime::resume(TimerId id, double sinceMs) {
     return true;
 }
 
+bool Runtime::bringForward(TimerId id, double ms) {
+    const auto it = timers_.find(id);
+    if (it == timers_.end())
+        return false;
+    Timer& timer = it->second;
+    if (timer.paused) {
+        timer.remaining = std::max(0.0, timer.remaining - ms);
+        return true;
+    }
+    // Left in the past rather than clamped to now: timers moved together keep their order.
+    timer.due -= ms;
+    timer.origin -= ms;
+    schedule(id, timer);
+    return true;
+}
+
 bool Runtime::cancel(TimerId id) {
     return timers_.erase(id) > 0;
 }

@@ -55,6 +55,10 @@ class Runtime {
     // Restarts a paused timer as if from sinceMs (clamped between its pause and now): for a wait that
     // ended earlier in the frame. A timer whose time has passed by then fires at the next frame's start.
     bool resume(TimerId id, double sinceMs);
+    // Makes a pending timer fall due ms earlier (a paused one keeps ms less of its remaining time, at
+    // least 0). A due time that moves into the past fires at the next frame's start, still in due
+    // order among the others. False when it is not pending.
+    bool bringForward(TimerId id, double ms);
     // Removes a timer; safe on a finished or unknown timer (returns false then).
     bool cancel(TimerId id);
     // True while the timer will still fire (paused timers included).

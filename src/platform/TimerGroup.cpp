@@ -32,6 +32,12 @@ void TimerGroup::resumeAll(double sinceMs) {
     }
 }
 
+void TimerGroup::bringForward(double ms) {
+    forgetFinished();
+    for (const TimerId id : ids_)
+        runtime_.bringForward(id, ms);
+}
+
 bool TimerGroup::cancel(TimerId id) {
     const auto it = std::find(ids_.begin(), ids_.end(), id);
     if (it == ids_.end())

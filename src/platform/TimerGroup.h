@@ -28,6 +28,9 @@ class TimerGroup {
     // Resumes every paused timer of the group, as if from sinceMs (see Runtime::resume); by default now.
     void resumeAll();
     void resumeAll(double sinceMs);
+    // Makes every pending timer of the group fall due ms sooner (Runtime::bringForward): what was to
+    // happen in ms happens now, and every later timer keeps its distance from it.
+    void bringForward(double ms);
     // Cancels one timer of the group; false when it is not the group's or no longer pending.
     bool cancel(TimerId id);
     // Cancels every timer of the group still pending.

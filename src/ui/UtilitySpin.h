@@ -8,6 +8,9 @@ struct GameSettings;
 
 namespace UtilitySpin {
 
+// How fast a count-up runs: the design's 450 ms, or quick spin's 150 ms; the same ten steps either way.
+enum class CountUpPace { design, quick };
+
 // Credits amount coins of a bonus or reward: in one save the whole amount becomes owed (owedCoins),
 // gems are taken (an early bonus's price, or 0) and markTaken changes the record (the bonus clock,
 // the one-time flag); then a count-up adds the coins to totalAmount in nine equal steps every 50 ms
@@ -21,11 +24,12 @@ bool updateScore(GameContext& context, std::int64_t amount,
 // The same count-up for coins a spin won that the caller has already moved into the record's
 // unsettled spin (countingUp) and saved: each step credits and takes its coins off countingUp,
 // without a save, so a kill mid-way loses nothing and the next start pays only the steps not made.
-void countUpWon(GameContext& context, std::int64_t amount);
+// At the quick pace the ten steps come every 150 / 9 ms, the last at 150 ms.
+void countUpWon(GameContext& context, std::int64_t amount, CountUpPace pace = CountUpPace::design);
 
 // A payment of a spin's chain that begins now (a mini-game prize): moves amount from the unsettled
 // spin's coins into countingUp (as much as it holds; both are owed alike, so nothing is saved), then
-// countUpWon.
+// countUpWon, at the quick pace while the record's quick spin is on.
 void payWon(GameContext& context, std::int64_t amount);
 
 }  // namespace UtilitySpin

@@ -121,3 +121,47 @@ TEST_F(TimerGroupTest, ATimerCancellingItsOwnGroupLeavesNothingPending) {
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(runtime.pendingTimerCount(), 0u);
 }
+
+TEST_F(TimerGroupTest, BroughtForwardTheNextTimerFiresNowAndTheLaterOnesKeepTheirDistance) {
+    TimerGroup group(runtime);
+    group.after(300, note("early"));  // due before the moment brought to now: still fires first
+    group.after(1200, note("land"));
+    group.after(1300, note("settle"));
+    group.after(1200, note("tie"));  // same due time as "land": still after it
+    const TimerId paused = group.after(2000, note("paused"));
+    const TimerId outside = runtime.performWithDelay(1250, note("outside"));
+    runtime.pause(paused);
+    runtime.advance(500);
+    ASSERT_EQ(log, std::vector<std::string>{"early@300"});
+
+    group.bringForward(700);  // "land" was 700 ms away
+    runtime.advance(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"early@300", "land@500", "tie@500"}));
+    runtime.advance(99);
+    EXPECT_EQ(log.back(), "settle@600");
+    EXPECT_TRUE(runtime.isPending(outside));  // not the group's: untouched
+    EXPECT_DOUBLE_EQ(runtime.remaining(outside), 650);
+    EXPECT_DOUBLE_EQ(runtime.remaining(paused), 1300);  // a paused timer keeps 700 ms less
+}
+
+TEST_F(TimerGroupTest, TimersBroughtPastNowFireAtTheNextFrameInTheirOwnOrder) {
+    TimerGroup group(runtime);
+    group.after(900, note("b"));
+    group.after(400, note("a"));
+    group.after(1000, note("c"));
+    runtime.advance(100);
+    group.bringForward(5000);
+    EXPECT_TRUE(log.empty());  // nothing fires inside the call
+    runtime.advance(Runtime::kFrameMs);
+    EXPECT_EQ(log, (std::vector<std::string>{"a@100", "b@100", "c@100"}));
+    EXPECT_EQ(group.pendingCount(), 0);
+}
+
+TEST_F(TimerGroupTest, ARepeatingTimerBroughtForwardKeepsItsInterval) {
+    TimerGroup group(runtime);
+    group.after(100, note("tick"), 3);
+    runtime.advance(150);  // tick@100; next at 200
+    group.bringForward(50);
+    runtime.advance(200);
+    EXPECT_EQ(log, (std::vector<std::string>{"tick@100", "tick@150", "tick@250"}));
+}
