@@ -19,8 +19,16 @@
 // balance and counter, to hold against the simulator's player mode with the same seed. The record is
 // not written (its folder cannot be made, so every save fails at once): thousands of saved files
 // would only cost time here.
+//
+// With slamEverySpin, the reels of every spin still turning at the end of a frame are slammed
+// (the record's quick spin must be on for that to land them); slams then counts them.
+struct AutoSpinSlams {
+    bool slamEverySpin = false;
+    std::int64_t slams = 0;
+};
 inline std::uint64_t autoSpinDigest(const BoardModel& model, const GameSettings& record, std::int64_t wall,
-                                    std::uint64_t seed, std::int64_t paidSpins, int boost) {
+                                    std::uint64_t seed, std::int64_t paidSpins, int boost,
+                                    AutoSpinSlams* slams = nullptr) {
     Runtime runtime{Runtime::Options::virtualClock(wall)};
     GameContext context{runtime, UtilityLoadsave("/dev/null/digest"), seed};
     context.player.reset(record);
@@ -50,6 +58,10 @@ inline std::uint64_t autoSpinDigest(const BoardModel& model, const GameSettings&
     board->driver().SpinEvent(TouchPhase::Press);  // held: auto spin
     for (int frame = 0; frame < 10'000'000; ++frame) {
         runtime.runFrame(1000);
+        if (slams != nullptr && slams->slamEverySpin && board->driver().pace().turning()) {
+            board->driver().slamStop();
+            slams->slams += board->driver().pace().slammed() ? 1 : 0;
+        }
         if (!scenes.shown.empty()) {
             if (scenes.shown == "SceneMiniJungle") {
                 const std::int64_t minBonus = scenes.overlays.back().options.params["miniGameMinBonus"];

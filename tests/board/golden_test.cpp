@@ -87,6 +87,23 @@ TEST_P(Golden, BoardAndSimulatorPlayTheSameRules) {
     EXPECT_EQ(simulator, golden.digest) << std::hex << "the rules changed: the digest is now 0x" << simulator;
 }
 
+// Quick spin changes only the presentation: played quick, and quick with every spin slammed as its
+// reels turn, the same seed and record give the same grids, wins and balances.
+TEST_P(Golden, QuickSpinAndSlammedSpinsPayWhatTheDesignPays) {
+    const GoldenDigest& golden = GetParam();
+    GameSettings record = startingRecord();
+    record.quickSpin = true;
+    const BoardModel& model = boardModel(golden.board);
+    EXPECT_EQ(autoSpinDigest(model, record, kWall, chunkSeed(kSeed, 0), kPaidSpins, kBoost), golden.digest)
+        << std::hex << "quick spin changed the outcomes";
+
+    AutoSpinSlams slams{true};
+    EXPECT_EQ(autoSpinDigest(model, record, kWall, chunkSeed(kSeed, 0), kPaidSpins, kBoost, &slams),
+              golden.digest)
+        << std::hex << "a slam changed the outcomes";
+    EXPECT_GE(slams.slams, kPaidSpins) << "every paid spin was slammed";
+}
+
 INSTANTIATE_TEST_SUITE_P(EachBoard, Golden, ::testing::ValuesIn(kGolden),
                          [](const ::testing::TestParamInfo<GoldenDigest>& info) {
                              return std::string(boardModel(info.param.board).worldName);
