@@ -16,6 +16,7 @@ constexpr std::int64_t kPaidSpins = 24;
 
 struct Recovery : BoardTest {
     std::int64_t paidSpins = 0;
+    bool slamEverySpin = false;  // with quick spin on: every spin's reels slammed as they turn
 
     // Plays kPaidSpins paid spins as auto spin, every overlay closed as it shows and the mini game's
     // picks made as the player would, until every count-up has ended.
@@ -29,6 +30,8 @@ struct Recovery : BoardTest {
         while (paidSpins < kPaidSpins || !b.controls().responds(BoardButton::Spin) ||
                runtime.pendingTimerCount() != 0) {
             runtime.advance(100);
+            if (slamEverySpin && b.driver().pace().turning())
+                b.driver().slamStop();
             if (scenes.shown == "SceneMiniJungle")
                 pickMiniGame();
             if (!scenes.shown.empty())
@@ -55,17 +58,31 @@ struct Recovery : BoardTest {
             *errors = said;
         return GameSettings::fromJson(nlohmann::json::parse(data.read("gamesettings.json")), kWall);
     }
+
+    // Every save is a moment the game may be killed after. Whichever it is, the next start pays
+    // exactly what the spin under way would still have paid: the balance is the one the
+    // uninterrupted run has once that spin's chain is over, and a second start pays nothing more.
+    // quick: the run plays at quick spin's pace, every spin slammed.
+    void expectEveryKillPaidExactlyOnce(bool quick);
 };
 
 }  // namespace
 
-// Every save is a moment the game may be killed after. Whichever it is, the next start pays exactly
-// what the spin under way would still have paid: the balance is the one the uninterrupted run has
-// once that spin's chain is over, and a second start pays nothing more.
 TEST_F(Recovery, AKillAfterAnySaveIsPaidExactlyOnce) {
+    expectEveryKillPaidExactlyOnce(false);
+}
+
+TEST_F(Recovery, UnderQuickSpinWithEverySpinSlammedAKillAfterAnySaveIsPaidExactlyOnce) {
+    expectEveryKillPaidExactlyOnce(true);
+}
+
+void Recovery::expectEveryKillPaidExactlyOnce(bool quick) {
+    slamEverySpin = quick;
     for (const BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
         SCOPED_TRACE(std::string(boardModel(id).sceneName));
-        context.player.reset(GameSettings::createDefault(kWall));
+        GameSettings fresh = GameSettings::createDefault(kWall);
+        fresh.quickSpin = quick;
+        context.player.reset(fresh);
         saves.clear();
         scenes.overlays.clear();
         paidSpins = 0;

@@ -41,11 +41,13 @@ GameSettings startingRecord() {
 
 // Plays kPaidSpins paid spins on auto spin in folder, every overlay closed as it shows and the mini
 // game's picks made as a player makes them, to the end of the last count-up. saves, when given,
-// receives the record of every save.
-void playRun(BoardId id, const std::filesystem::path& folder, std::vector<GameSettings>* saves) {
+// receives the record of every save. quick: with quick spin on, every spin slammed as its reels turn.
+void playRun(BoardId id, const std::filesystem::path& folder, std::vector<GameSettings>* saves, bool quick) {
     Runtime runtime{Runtime::Options::virtualClock(kWall)};
     GameContext context{runtime, UtilityLoadsave(folder), kSeed};
-    context.player.reset(startingRecord());
+    GameSettings record = startingRecord();
+    record.quickSpin = quick;
+    context.player.reset(record);
     if (saves != nullptr) {
         context.player.file().interruptWrite = [&] {
             saves->push_back(context.gameSettings);
@@ -67,6 +69,8 @@ void playRun(BoardId id, const std::filesystem::path& folder, std::vector<GameSe
     while (paidSpins < kPaidSpins || !board.controls().responds(BoardButton::Spin) ||
            runtime.pendingTimerCount() != 0) {
         runtime.runFrame(Runtime::kFrameMs);
+        if (quick && board.driver().pace().turning())
+            board.driver().slamStop();
         if (scenes.shown == "SceneMiniJungle") {
             const std::int64_t minBonus = scenes.overlays.back().options.params["miniGameMinBonus"];
             for (int pick = 0; pick < kMiniGameClick; ++pick)
@@ -106,16 +110,15 @@ GameSettings restart(const std::filesystem::path& folder) {
 
 class KillLoop : public testing::TestWithParam<BoardId> {};
 
-}  // namespace
-
-TEST_P(KillLoop, AfterEveryKillTheNextStartPaysExactlyWhatWasOwed) {
-    const BoardId id = GetParam();
+// The run of board id (quick: at quick spin's pace, slammed) played once whole, then killed at
+// random instants: each record left on disk is one the run saved, and the next start pays it whole.
+void killAtRandomInstants(BoardId id, bool quick) {
     // The uninterrupted run: every save, and for each the last save of its spin's chain (the save
     // before the next paid spin), which holds what the chain paid.
     std::vector<GameSettings> saves;
     TempDir reference;
     const auto started = std::chrono::steady_clock::now();
-    playRun(id, reference.path(), &saves);
+    playRun(id, reference.path(), &saves, quick);
     const auto runTime = std::chrono::steady_clock::now() - started;
     ASSERT_GT(saves.size(), 100u);
     std::vector<std::size_t> chainEnd(saves.size(), saves.size() - 1);
@@ -133,7 +136,7 @@ TEST_P(KillLoop, AfterEveryKillTheNextStartPaysExactlyWhatWasOwed) {
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            playRun(id, data.path(), nullptr);
+            playRun(id, data.path(), nullptr, quick);
             ::_exit(0);
         }
         const std::int64_t delay = at(instants);
@@ -168,6 +171,16 @@ TEST_P(KillLoop, AfterEveryKillTheNextStartPaysExactlyWhatWasOwed) {
     std::cout << "kills " << SLOTS_KILLS_PER_BOARD << ", in the middle of the run " << midRun
               << ", with a spin owing " << owing << ", during a save " << halfWritten << " (of "
               << saves.size() << " saves)\n";
+}
+
+}  // namespace
+
+TEST_P(KillLoop, AfterEveryKillTheNextStartPaysExactlyWhatWasOwed) {
+    killAtRandomInstants(GetParam(), false);
+}
+
+TEST_P(KillLoop, UnderQuickSpinWithEverySpinSlammedTheNextStartPaysWhatWasOwed) {
+    killAtRandomInstants(GetParam(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, KillLoop, testing::Values(BoardId::Canyon, BoardId::Deer, BoardId::Jungle),
