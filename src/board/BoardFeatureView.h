@@ -27,6 +27,10 @@ struct ScreenParts {
     ReelView& reels;
     DisplayObject* background = nullptr;  // set when the screen is built
     bool live = false;                    // built and not stopped: only then do the feature calls act
+    double showShare = 1;  // of the design's times the feature's shows take: 1, or quick spin's share
+
+    // A time of the design's feature shows at the pace of the spin under way.
+    double paced(double designMs) const { return designMs * showShare; }
 
     // Plays file on channel when sound is on, stopping the channel first if it plays.
     void playStopFirst(std::string_view file, int channel) const;

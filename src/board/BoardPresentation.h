@@ -46,9 +46,10 @@ class BoardPresentation {
     // SuperSpinView or ExpandingWildView). It lives as long as the presentation.
     virtual FeatureView& featureView() = 0;
 
-    // The reels' timing of the spin about to start (the design's, or quick spin's), given before each
-    // startReels; a screen without reels ignores it.
-    virtual void setReelTiming(const SpinTiming& /*timing*/) {}
+    // The pace of the spin about to start, given before each startReels: the reels' timing (the
+    // design's, or quick spin's) and the share of the design's time the feature's shows take (1, or
+    // quick spin's). A screen without reels or features ignores it.
+    virtual void setSpinPace(const SpinTiming& /*reels*/, double /*showShare*/) {}
     // Reels: start moving towards grid; land at once on grid (the clock-driven stop).
     virtual void startReels(const Grid& grid) = 0;
     virtual void stopReels(const Grid& grid) = 0;

@@ -65,9 +65,11 @@ void BoardScreen::stop() {
     lines_.stopCycle();
 }
 
-void BoardScreen::setReelTiming(const SpinTiming& timing) {
-    if (live())
-        reels_.setTiming(timing);
+void BoardScreen::setSpinPace(const SpinTiming& reels, double showShare) {
+    if (!live())
+        return;
+    reels_.setTiming(reels);
+    parts_.showShare = showShare;
 }
 
 void BoardScreen::startReels(const Grid& grid) {

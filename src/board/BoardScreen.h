@@ -43,7 +43,7 @@ class BoardScreen final : public BoardPresentation {
     bool isStopped() const { return stopped_; }
 
     // --- BoardPresentation ---
-    void setReelTiming(const SpinTiming& timing) override;
+    void setSpinPace(const SpinTiming& reels, double showShare) override;
     void startReels(const Grid& grid) override;
     void stopReels(const Grid& grid) override;
     void flyStars() override;

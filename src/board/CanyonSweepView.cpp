@@ -83,8 +83,8 @@ void CanyonSweepView::showSuperImage() {
     grow.xScale = superScale_.x;
     grow.yScale = superScale_.y;
     grow.alpha = 1.0;
-    parts_.context.stage->transitions().to(*image, grow, {kGrowMs, 0, "", nullptr});
-    parts_.timers.after(kSuperImageMs, [image] { image->alpha = 0; });
+    parts_.context.stage->transitions().to(*image, grow, {parts_.paced(kGrowMs), 0, "", nullptr});
+    parts_.timers.after(parts_.paced(kSuperImageMs), [image] { image->alpha = 0; });
 }
 
 void CanyonSweepView::runSweep(std::span<const SweepRow> rows, std::span<const CellRef> changed) {
@@ -104,7 +104,7 @@ void CanyonSweepView::runSweep(std::span<const SweepRow> rows, std::span<const C
              {static_cast<DisplayObject*>(backs_[i]), static_cast<DisplayObject*>(runners_[i])}) {
             o->alpha = 1;
             o->x = leftEdge_;
-            tweens.to(*o, across, {kRunMs, 0, "", nullptr});
+            tweens.to(*o, across, {parts_.paced(kRunMs), 0, "", nullptr});
         }
         runners_[i]->setSequence("seq");
         runners_[i]->play();
@@ -113,10 +113,10 @@ void CanyonSweepView::runSweep(std::span<const SweepRow> rows, std::span<const C
     const int super = parts_.model.superIndex;
     for (const CellRef& cell : changed) {
         // Roughly as the runner passes the cell.
-        const double at = kRunMs * (cell.reel + 1) / 7;
+        const double at = parts_.paced(kRunMs) * (cell.reel + 1) / 7;
         parts_.timers.after(at, [&reels, cell, super] { reels.showSymbol(cell.reel, cell.cell, super); });
     }
-    parts_.timers.after(kParkMs, [this] { park(); });
+    parts_.timers.after(parts_.paced(kParkMs), [this] { park(); });
 }
 
 void CanyonSweepView::park() {

@@ -104,7 +104,7 @@ void DeerSuperSpinView::playSuperSpinEffect() {
     sprite_->play();
     fireStack_->alpha = 1;
     Sprite* sprite = sprite_;
-    parts_.timers.after(kSpriteMs, [sprite] {
+    parts_.timers.after(parts_.paced(kSpriteMs), [sprite] {
         sprite->alpha = 0;
         sprite->pause();
     });

@@ -108,7 +108,7 @@ void JungleWildView::showExpandingWild(std::span<const CellRef> changed) {
         }
         // Reels 2, 4 and 5 in this order, a quarter of the show apart.
         ++step;
-        parts_.timers.after(step * kStepMs, [this, cell, wild] {
+        parts_.timers.after(step * parts_.paced(kStepMs), [this, cell, wild] {
             parts_.playStopFirst(BoardSound::superSpinJungle, kWildChannel);
             parts_.reels.showSymbol(cell.reel, cell.cell, wild);
             if (Sprite* burst = cellSprite(cell.reel, cell.cell)) {

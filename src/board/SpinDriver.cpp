@@ -127,7 +127,7 @@ void SpinDriver::startSpin() {
     const StopPlan plan = steps_.advanceStop();
 
     pace_.start(context_.gameSettings.quickSpin, context_.runtime.msSinceStart(), state_);
-    presentation_.setReelTiming(pace_.reelTiming());
+    presentation_.setSpinPace(pace_.reelTiming(), state_.waitShare);
     presentation_.startReels(cycle_.result().endingFrameIndex);
     timers_.after(state_.totalSpinTime, [this] {
         pace_.landed();

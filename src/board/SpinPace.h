@@ -7,9 +7,9 @@
 // The pace of a board's spins: the design's, or quick spin's, chosen afresh as each spin starts, and
 // the slam stop, which lands turning reels at once. It only keeps time; the spin driver moves the
 // timers. Typical use, per spin:
-//   pace.start(quickSpin, now, state);  presentation.setReelTiming(pace.reelTiming());  startReels...
-//   on a tap: if (double left = 0; pace.slam(now, left)) timers.bringForward(left);
-//   when the reels land: pace.landed();
+//   pace.start(quickSpin, now, state);  presentation.setSpinPace(pace.reelTiming(), state.waitShare);
+//   startReels... on a tap: if (double left = 0; pace.slam(now, left)) timers.bringForward(left); when the
+//   reels land: pace.landed();
 class SpinPace {
   public:
     // design: the board's own timing; quick: the choice shown until the first spin starts.

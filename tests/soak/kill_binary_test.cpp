@@ -53,9 +53,12 @@ std::string startingRecord() {
 }
 
 // The lobby first (its loading page leads there), then the board on auto spin, frame by frame;
-// withState: the state after every frame.
-std::string script(const std::string& board, bool withState) {
-    std::string text = "wait 3100\nscene " + board + "\nwait 100\npress Spin\nwait 1100\nrelease Spin\n";
+// withState: the state after every frame; quick: with quick spin turned on first.
+std::string script(const std::string& board, bool withState, bool quick) {
+    std::string text = "wait 3100\nscene " + board + "\nwait 100\n";
+    if (quick)
+        text += "quickspin on\n";
+    text += "press Spin\nwait 1100\nrelease Spin\n";
     for (int frame = 0; frame < kFrames; ++frame)
         text += withState ? "wait 33\nstate\n" : "wait 33\n";
     return text;
@@ -99,14 +102,12 @@ json recordIn(const std::filesystem::path& data) {
 
 class KillTheGame : public testing::TestWithParam<const char*> {};
 
-}  // namespace
-
-TEST_P(KillTheGame, TheNextStartPaysWhatTheInterruptedSpinStillOwed) {
-    const std::string board = GetParam();
+// The run on board (quick: at quick spin's pace) killed at random instants, each kill started again.
+void killAndStartAgain(const std::string& board, bool quick) {
     TempDir work;
     const std::string record = startingRecord();
-    work.write("dump.txt", script(board, true));
-    work.write("run.txt", script(board, false));
+    work.write("dump.txt", script(board, true, quick));
+    work.write("run.txt", script(board, false, quick));
 
     // The uninterrupted run: the balance whenever nothing is owed, by paid spins so far. A frame
     // falls in every gap between a chain's last count-up step and the next paid spin.
@@ -187,6 +188,16 @@ TEST_P(KillTheGame, TheNextStartPaysWhatTheInterruptedSpinStillOwed) {
     std::cout << board << ": kills " << SLOTS_BINARY_KILLS_PER_BOARD << ", with a spin owing " << owing
               << ", of " << paidSpins << " paid spins, tried again after landing past them "
               << pastTheReference << "\n";
+}
+
+}  // namespace
+
+TEST_P(KillTheGame, TheNextStartPaysWhatTheInterruptedSpinStillOwed) {
+    killAndStartAgain(GetParam(), false);
+}
+
+TEST_P(KillTheGame, UnderQuickSpinTheNextStartPaysWhatTheInterruptedSpinStillOwed) {
+    killAndStartAgain(GetParam(), true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, KillTheGame, testing::Values("SceneBoardCanyon", "SceneBoardDeer"),
