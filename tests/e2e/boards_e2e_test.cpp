@@ -252,3 +252,35 @@ TEST(Boards, TheLargestBalancesArePicturedOnEveryScreen) {
         EXPECT_LT(look.placeholder, 0.0005) << name;
     }
 }
+
+// Quick spin turned on by script: the next spin plays it, a tap on Spin while the reels turn lands
+// them at once on the grid drawn at the bet, and the choice is in the saved record; without it a tap
+// on the reels changes nothing.
+TEST(Boards, AScriptTurnsQuickSpinOnAndATapOnSpinSlamsTheTurningReels) {
+    TempDir work;
+    const auto r =
+        SlotsRun::run(work, work.path() / "data",
+                      "scene SceneBoardJungle\ntap Spin\nwait 300\ntap Reels\nwait 100\nstate\n"
+                      "wait 12000\nquickspin on\ntap Spin\nwait 300\nstate\ntap Spin\nwait 100\nstate\n"
+                      "wait 6000\nstate\n");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.states.size(), 4u);
+    const auto& plain = r.states[0]["board"];
+    EXPECT_TRUE(plain["spinning"]) << "without quick spin the tap on the reels did nothing";
+    EXPECT_FALSE(plain["quickSpin"]);
+    EXPECT_FALSE(plain["slammed"]);
+
+    const auto& turning = r.states[1]["board"];
+    EXPECT_TRUE(turning["spinning"]);
+    EXPECT_TRUE(turning["quickSpin"]);
+    EXPECT_FALSE(turning["slammed"]);
+    const auto& slammed = r.states[2]["board"];
+    EXPECT_TRUE(slammed["slammed"]);
+    expectLandedOnResult(slammed, "just after the slam");
+    EXPECT_TRUE(r.states[3]["board"]["buttonsEnabled"]["Spin"]) << "the spin has settled";
+    EXPECT_EQ(r.states[3]["record"]["quickSpin"], true);
+
+    const auto bad = SlotsRun::run(work, work.path() / "data", "quickspin fast\n");
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.errors.find("quickspin takes on or off"), std::string::npos) << bad.errors;
+}
