@@ -123,3 +123,43 @@ TEST_F(SlamTargetsTest, AFingerHeldOnTheReelsPastTheAutoSpinTimeIsNoTap) {
 }
 
 }  // namespace
+
+namespace {
+
+// At quick spin's pace, slammed or not, each feature's show is over by the time the settlement shows
+// the win: the grid on screen is the one the spin pays, and the Canyon runners have parked.
+TEST_F(SlamTargetsTest, AtQuickPaceEachFeaturesShowIsOverBeforeTheSettlement) {
+    for (const bool slam : {false, true}) {
+        for (const BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
+            SCOPED_TRACE(std::string(boardModel(id).worldName) + (slam ? ", slammed" : ""));
+            ctx.player.reset(
+                GameSettings::createDefault(runtime.wallSeconds()));  // its first spin shows the feature
+            enter(id);
+            setQuickSpin(true);
+            int settlements = 0;
+            board().driver().setSettlementHook([&](const Settlement&) {
+                ++settlements;
+                const Grid shown = screen().reels().motion().visibleSymbols();
+                const Grid& paid = board().driver().result().endingFrameIndex;
+                for (int reel = 0; reel < 5; ++reel)
+                    for (int row = 1; row < screen().layout().cellsPerReel(); ++row)
+                        EXPECT_EQ(shown[reel][row - 1], paid[reel][row])
+                            << "reel " << reel + 1 << " row " << row;
+                const nlohmann::json feature = screen().feature().describe();
+                if (feature.contains("runners"))
+                    EXPECT_EQ(feature["runners"], 0);
+            });
+            tap("Spin");
+            for (int frame = 0; frame < 3000 && settlements == 0; ++frame) {
+                wait(Runtime::kFrameMs);
+                if (slam && board().driver().pace().turning())
+                    tap("Reels");
+            }
+            EXPECT_GT(settlements, 0);
+            playUntilIdle();
+            leave();
+        }
+    }
+}
+
+}  // namespace
