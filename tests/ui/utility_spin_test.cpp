@@ -77,3 +77,39 @@ TEST_F(CountUp, OverlappingCountUpsAndADebitAddUpExactly) {
     EXPECT_EQ(context.gameSettings.owedCoins, 0);
     EXPECT_EQ(saves, 3) << "the owing of each count-up and the debit";
 }
+
+// A spin's win already owed in its unsettled spin counts up at either pace in the same ten steps,
+// each taking its coins off what is owed without a save; the quick one ends at 150 ms.
+TEST_F(CountUp, AWonAmountCountsUpAtEitherPaceOffWhatTheSpinOwes) {
+    struct Case {
+        UtilitySpin::CountUpPace pace;
+        double endMs;
+    };
+    constexpr std::int64_t kWon = 1234;
+    for (const Case c :
+         {Case{UtilitySpin::CountUpPace::design, 450}, Case{UtilitySpin::CountUpPace::quick, 150}}) {
+        SCOPED_TRACE(c.endMs);
+        editRecord(context, [&](GameSettings& s) {
+            s.totalAmount = 0;
+            s.unsettledSpin = UnsettledSpin{"SceneBoardCanyon", 0, kWon, std::nullopt};
+        });
+        saves = 0;
+        UtilitySpin::countUpWon(context, kWon, c.pace);
+        const double t0 = runtime.msSinceStart();
+        const auto until = [&](double ms) { runtime.advance(t0 + ms - runtime.msSinceStart()); };
+        const double stepMs = c.endMs / 9;
+        for (int k = 1; k <= 8; ++k) {
+            until(k * stepMs + 0.01);
+            EXPECT_EQ(balance(), k * (kWon / 10)) << "step " << k;
+            ASSERT_TRUE(context.gameSettings.unsettledSpin);
+            EXPECT_EQ(balance() + context.gameSettings.unsettledSpin->countingUp, kWon);
+        }
+        until(c.endMs - 0.5);
+        EXPECT_EQ(balance(), 8 * (kWon / 10)) << "not before the pace's end";
+        until(c.endMs + 0.01);
+        EXPECT_EQ(balance(), kWon) << "paid whole at " << c.endMs << " ms";
+        EXPECT_FALSE(context.gameSettings.unsettledSpin) << "nothing owed any more";
+        EXPECT_EQ(saves, 0) << "a count-up step is not a save";
+        EXPECT_EQ(runtime.pendingTimerCount(), 0u);
+    }
+}
