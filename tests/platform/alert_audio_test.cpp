@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/AlertDialog.h"
 #include "platform/Shapes.h"
 #include "platform/StageFixture.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "platform/sdl/SdlAudio.h"
 
 namespace {
 
@@ -188,4 +191,27 @@ TEST(HeadlessAudio, MusicPlaysAtTheMusicLevelAndEffectsAtTheEffectsLevel) {
     EXPECT_EQ(audio.effectsVolume(), 0);
     runtime.advance(3000);
     EXPECT_EQ(volumes(), (Volumes{{1, 100}, {2, 100}})) << "only channels that play";
+}
+
+// The real mixer, on SDL's sound device that plays to nowhere: each channel's mixer volume is the
+// level of the kind of sound it plays.
+TEST(SdlAudio, EachChannelsMixerVolumeIsTheLevelOfWhatItPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const char* built = std::getenv("SLOTS_BINARY_DIR");
+    auto audio = sdl::SdlAudio::open(built != nullptr ? built : ".");
+    if (!audio)
+        GTEST_SKIP() << "no mixer on this machine";
+    const int full = sdl::SdlAudio::mixerLevel(100);
+    EXPECT_EQ(sdl::SdlAudio::mixerLevel(0), 0);
+    EXPECT_EQ(sdl::SdlAudio::mixerLevel(50), (full + 1) / 2);
+    audio->setVolumes(40, 0);
+    audio->playSound("assets/sound/menubackground.wav", 1, Audio::kLoopForever);
+    audio->playSound("assets/sound/winLineSound.wav", 2, Audio::kLoopForever);
+    audio->playSound("assets/sound/openSound.wav", 2);
+    EXPECT_EQ(audio->mixerVolume(1), sdl::SdlAudio::mixerLevel(40));
+    EXPECT_EQ(audio->mixerVolume(2), 0) << "the channel turned to an effect";
+    EXPECT_TRUE(audio->isChannelPlaying(1));
+    audio->setVolumes(75, 20);
+    EXPECT_EQ(audio->mixerVolume(1), sdl::SdlAudio::mixerLevel(75)) << "what plays follows at once";
+    EXPECT_EQ(audio->mixerVolume(2), sdl::SdlAudio::mixerLevel(20));
 }
