@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -60,9 +61,10 @@ TEST(CalmMode, FollowsTheDevicesWishForLessMotionUntilThePlayerChooses) {
 TEST(CalmMode, ChangesNoOutcomeAndNoTimeOfTheSpinCycle) {
     struct Case {
         const char* scene;
-        int shakeAt;  // ms after the tap
+        bool shakes;       // as it plays without calm mode
+        bool burstOfFire;  // the Deer super spin's sprite
     };
-    for (const Case c : {Case{"SceneBoardDeer", 700}, Case{"SceneBoardCanyon", 3540}}) {
+    for (const Case c : {Case{"SceneBoardDeer", true, true}, Case{"SceneBoardCanyon", true, false}}) {
         SCOPED_TRACE(c.scene);
         // The first spin and its whole feature, then two more, a state every 250 ms.
         std::string play = "wait 3100\nscene " + std::string(c.scene) + "\ntap Spin\n";
@@ -78,7 +80,14 @@ TEST(CalmMode, ChangesNoOutcomeAndNoTimeOfTheSpinCycle) {
         ASSERT_EQ(plain.exitCode, 0) << plain.errors;
         ASSERT_EQ(calm.states.size(), plain.states.size());
         EXPECT_EQ(calm.states.back()["board"]["shakes"], 0);
-        EXPECT_GT(plain.states.back()["board"]["shakes"], 0);
+        EXPECT_EQ(plain.states.back()["board"]["shakes"] > 0, c.shakes);
+        auto burstOfFire = [](const SlotsRun& run) {
+            return std::any_of(run.states.begin(), run.states.end(), [](const nlohmann::json& s) {
+                return s["board"]["feature"].value("superSpinEffect", false);
+            });
+        };
+        EXPECT_FALSE(burstOfFire(calm));
+        EXPECT_EQ(burstOfFire(plain), c.burstOfFire);
         for (std::size_t i = 0; i < calm.states.size(); ++i) {
             SCOPED_TRACE(plain.states[i]["now"].dump());
             nlohmann::json a = calm.states[i], b = plain.states[i];
