@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/CalmMotion.h"
 #include "app/CommandLine.h"
 #include "app/DataFolderLock.h"
 #include "app/GameContext.h"
+#include "app/SoundLevels.h"
 #include "app/Startup.h"
 #include "core/RegularFile.h"
 #include "core/UtilityBasic.h"
@@ -127,6 +129,9 @@ int main(int argc, char** argv) {
         std::cerr << "slots: gamesettings.json: " << repairedShown - UtilityBasic::kMaxNoticeLines
                   << " more keys repaired\n";
     }
+    // The comfort choices the record holds, followed from now on as the record changes.
+    followSoundLevels(context);
+    followCalmMode(context, platform->scenes(), platform->alerts());
 
     int exitCode = 0;
     if (!options->headless) {

@@ -21,9 +21,9 @@ void ScreenParts::stopChannel(int channel) const {
         context.audio->stopChannel(channel);
 }
 
-void ScreenParts::shakeBackground(double ms) const {
-    if (background != nullptr)
-        UtilitySpecialEffect::shakeObject(context, *background, ms);
+void ScreenParts::shakeBackground(double ms) {
+    if (background != nullptr && UtilitySpecialEffect::shakeObject(context, *background, ms))
+        ++shakes;
 }
 
 std::unique_ptr<BoardFeatureView> makeFeatureView(ScreenParts& parts, BoardFeatureKind feature) {

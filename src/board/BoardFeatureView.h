@@ -36,8 +36,9 @@ struct ScreenParts {
     void playStopFirst(std::string_view file, int channel) const;
     // Stops channel if it plays, when sound is on.
     void stopChannel(int channel) const;
-    // Shakes the background for ms.
-    void shakeBackground(double ms) const;
+    // Shakes the background for ms (not in calm mode); every shake started is counted in shakes.
+    void shakeBackground(double ms);
+    int shakes = 0;
 };
 
 // The layers of the one feature that sets a board's screen apart, built at their places in the draw

@@ -73,6 +73,8 @@ class BoardScreen final : public BoardPresentation {
     const BoardFeatureView& feature() const { return *feature_; }
     const SlamTargets& slamTargets() const { return slamTargets_; }
     const Image* background() const { return background_; }
+    // Shakes of the background started since the screen was made (none in calm mode).
+    int shakes() const { return parts_.shakes; }
     // Timers of the screen still pending.
     int pendingTimerCount() const { return timers_.pendingCount(); }
 

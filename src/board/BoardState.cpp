@@ -61,6 +61,7 @@ nlohmann::json boardState(const Board& board, const BoardScreen& screen) {
         {"winningLineIndex", board.driver().result().winningLineIndex},
         {"shownLine", shownLine != 0 ? nlohmann::json(shownLine) : nlohmann::json(nullptr)},
         {"highlighted", screen.highlights().count()},
+        {"shakes", screen.shakes()},
         {"buttonsEnabled", buttons},
         {"panelOpen", hud.panelOpen()},
         {"boostShown", hud.indicatedBoost()},

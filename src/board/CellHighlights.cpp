@@ -102,6 +102,9 @@ void CellHighlights::highlight(const WinningCell& cell) {
         case SymbolAnimation::Flip:
             return startEffect(*sprite, true);
         case SymbolAnimation::Dim:
+            // The dim effect blinks the symbol out and in: calm mode leaves it still.
+            if (calmModeOn(context_))
+                return;
             return startEffect(*sprite, false);
     }
 }

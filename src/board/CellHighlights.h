@@ -15,7 +15,8 @@ class Sprite;
 // sequence, or 20 cycles of the flip or dim effect, run as tweens tagged "spinEffect" and
 // "dimEffect" so that all running ones stop at once. Deer and Jungle play the border sprite of each
 // winning cell (every board has the borders; only these two use them). A cell on several lines is
-// started once per line.
+// started once per line. In calm mode (as it stands when a cell is highlighted) a dimming symbol,
+// which would blink, stays still; it is counted all the same.
 class CellHighlights {
   public:
     static inline const std::string kFlipTag = "spinEffect";

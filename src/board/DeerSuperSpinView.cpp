@@ -99,10 +99,13 @@ void DeerSuperSpinView::playSuperSpinEffect() {
     parts_.shakeBackground(kShakeMs);
     // No sound of its own: the super-spin music on channel 1 is the spin driver's.
     parts_.stopChannel(kEffectChannel);
+    fireStack_->alpha = 1;
+    // The sprite is a burst of fire: calm mode keeps to the fire stack.
+    if (calmModeOn(parts_.context))
+        return;
     sprite_->alpha = 1;
     sprite_->setSequence("seq");
     sprite_->play();
-    fireStack_->alpha = 1;
     Sprite* sprite = sprite_;
     parts_.timers.after(parts_.paced(kSpriteMs), [sprite] {
         sprite->alpha = 0;

@@ -111,7 +111,9 @@ void JungleWildView::showExpandingWild(std::span<const CellRef> changed) {
         parts_.timers.after(step * parts_.paced(kStepMs), [this, cell, wild] {
             parts_.playStopFirst(BoardSound::superSpinJungle, kWildChannel);
             parts_.reels.showSymbol(cell.reel, cell.cell, wild);
-            if (Sprite* burst = cellSprite(cell.reel, cell.cell)) {
+            // The cell's burst is a flash: calm mode shows the wild without it.
+            Sprite* burst = calmModeOn(parts_.context) ? nullptr : cellSprite(cell.reel, cell.cell);
+            if (burst != nullptr) {
                 burst->setSequence("seq");
                 burst->play();
             }

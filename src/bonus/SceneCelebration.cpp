@@ -84,9 +84,15 @@ void SceneCelebration::buildBursts(Group& view) {
     burst.scale = {ctx_.globals.mScale * BurstSheet::scale, ctx_.globals.mScale * BurstSheet::scale};
     burst.location = BurstGrid::positions(cosmetic_, n);
     bursts_ = UtilityImage::createSpriteArray(ctx_, view, burst);
+    // Bursts flash: in calm mode, as it stands when each would go off, it stays hidden.
+    const bool calm = calmModeOn(ctx_);
     for (int k = 1; k <= static_cast<int>(bursts_.size()); ++k) {
         Sprite* sprite = bursts_[static_cast<std::size_t>(k - 1)];
+        sprite->isVisible = !calm;
         const auto start = [this, sprite] {
+            sprite->isVisible = !calmModeOn(ctx_);
+            if (!sprite->isVisible)
+                return;
             sprite->play();
             ++burstsStarted_;
         };

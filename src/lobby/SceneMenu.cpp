@@ -1,5 +1,6 @@
 #include "lobby/SceneMenu.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/GameContext.h"
@@ -141,8 +142,8 @@ void SceneMenu::create(const SceneEvent& event) {
     buildBottomRow(view);
 
     Group* snow = view.newGroup();
-    UtilitySpecialEffect::createRisingObject(ctx_, *snow, std::string(kSnow), kSnowFlakes, kSnowShortestMs,
-                                             kSnowLongestMs, kSnowPixelsPerUnit);
+    snowflakes_ = UtilitySpecialEffect::createRisingObject(
+        ctx_, *snow, std::string(kSnow), kSnowFlakes, kSnowShortestMs, kSnowLongestMs, kSnowPixelsPerUnit);
     spinner_ = view.newSpinner(kSpinnerSize);
     spinner_->x = g.xCenter;
     spinner_->y = g.yCenter;
@@ -307,5 +308,7 @@ nlohmann::json SceneMenu::state() const {
         {"startOffset", carousel_->startOffset()},
         {"newGame", {{"left", newGames_->game(0)}, {"right", newGames_->game(1)}}},
         {"entering", entering_},
+        {"snow", std::count_if(snowflakes_.begin(), snowflakes_.end(),
+                               [](const Image* flake) { return flake->isVisible; })},
     };
 }

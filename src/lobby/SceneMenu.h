@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <vector>
 
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -67,6 +68,7 @@ class SceneMenu : public Scene {
     double gemsRoom_ = 0;
     Text* countdown_ = nullptr;
     Spinner* spinner_ = nullptr;
+    std::vector<Image*> snowflakes_;  // the drifting snow, each hidden while calm mode holds
     std::unique_ptr<LobbyCarousel> carousel_;
     std::unique_ptr<NewGameTiles> newGames_;
     FrameCallbackId countdownTask_ = 0;

@@ -148,7 +148,9 @@ void AlertDialog::openFront() {
     dim->alpha = 0;
     tweens.to(*dim, shown, opening);
     shown.xScale = shown.yScale = 1;
-    card->xScale = card->yScale = kOpenScale;
+    // Gently: the card only fades in, at its own size.
+    const bool gentle = gentle_ && gentle_();
+    card->xScale = card->yScale = gentle ? 1 : kOpenScale;
     card->alpha = kOpenAlpha;
     tweens.to(*card, shown, opening);
 }

@@ -30,6 +30,9 @@ class AlertDialog : public Alerts {
     void showAlert(std::string title, std::string message, std::vector<std::string> buttons,
                    std::function<void(int buttonIndex)> onAnswer) override;
 
+    // Asked as each dialog opens: while it answers true the card fades in without its zoom.
+    void setGentleMotion(std::function<bool()> gentle) { gentle_ = std::move(gentle); }
+
     // The dialog shown now, or nullptr.
     const Open* current() const { return open_ ? &queue_.front().dialog : nullptr; }
     // Presses button n (1-based) of the open dialog: it closes, the next waiting one opens, then
@@ -51,4 +54,5 @@ class AlertDialog : public Alerts {
     std::deque<Pending> queue_;
     bool open_ = false;
     Group* view_ = nullptr;
+    std::function<bool()> gentle_;
 };

@@ -18,4 +18,12 @@ class Audio {
     virtual bool isChannelPlaying(int channel) const = 0;
     virtual void stopChannel(int channel) = 0;
     virtual void stopAll() = 0;
+
+    // Music is what plays looped until stopped (the lobby music, the free-spin and super-spin music);
+    // every other play is an effect.
+    static constexpr bool isMusic(int loops) { return loops == kLoopForever; }
+    // The levels, in percent (0 to 100, clamped), that music and effects sound at: applied at once to
+    // what plays and to every later play. At 0 a channel still plays, silently. Until called both are
+    // at 100; a backend without levels ignores it.
+    virtual void setVolumes(int /*musicPercent*/, int /*effectsPercent*/) {}
 };

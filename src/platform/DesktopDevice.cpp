@@ -19,3 +19,9 @@ void DesktopDevice::openURL(std::string_view url) {
     if (opener_)
         opener_(std::string(url));
 }
+
+bool DesktopDevice::prefersReducedMotion() const {
+    if (pretendedReducedMotion_)
+        return *pretendedReducedMotion_;
+    return reducedMotionQuery_ ? reducedMotionQuery_() : false;
+}

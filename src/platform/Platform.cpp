@@ -73,6 +73,9 @@ std::unique_ptr<Platform> Platform::create(Runtime& runtime, const PlatformOptio
         }
         p->device = std::make_unique<DesktopDevice>(options.simulator,
                                                     [](const std::string& url) { sdl::openURL(url); });
+#ifdef __EMSCRIPTEN__
+        p->device->setReducedMotionQuery(&web::prefersReducedMotion);
+#endif
     }
     p->stage = std::make_unique<Stage>(runtime, p->renderer(), width, height);
     // Every frame drawn whole, as a reference for the pictures of frames drawn only when they change.

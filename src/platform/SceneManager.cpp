@@ -110,6 +110,12 @@ void SceneManager::setLook(Group* view, double alpha, double scale) {
     view->y = cy * (1 - scale);
 }
 
+SceneEffect SceneManager::effectNow(SceneEffect asked) const {
+    if (asked == SceneEffect::ZoomOutIn && gentle_ && gentle_())
+        return SceneEffect::Fade;
+    return asked;
+}
+
 void SceneManager::doGoto(const Request& r) {
     if (transition_)
         finishTransition();
@@ -127,8 +133,8 @@ void SceneManager::doGoto(const Request& r) {
     to->view->isVisible = true;
     current_ = r.name;
     send(r.name, &Scene::show, ScenePhase::Will);
-    transition_ =
-        Transition{false, r.effect, runtime_.msSinceStart(), static_cast<double>(r.time), from, r.name};
+    transition_ = Transition{
+        false, effectNow(r.effect), runtime_.msSinceStart(), static_cast<double>(r.time), from, r.name};
     if (r.effect == SceneEffect::None || r.time <= 0) {
         finishTransition();
         return;
@@ -153,8 +159,8 @@ void SceneManager::doShowOverlay(const Request& r) {
     b->view->isVisible = true;
     overlay_ = r.name;
     send(r.name, &Scene::show, ScenePhase::Will);
-    transition_ =
-        Transition{true, r.effect, runtime_.msSinceStart(), static_cast<double>(r.time), "", r.name};
+    transition_ = Transition{
+        true, effectNow(r.effect), runtime_.msSinceStart(), static_cast<double>(r.time), "", r.name};
     if (r.effect == SceneEffect::None || r.time <= 0) {
         finishTransition();
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -54,6 +55,10 @@ class SceneManager : public SceneNavigator {
     std::string currentSceneName() const override { return current_; }
     std::string overlayName() const override { return overlay_; }
 
+    // Asked as each transition starts: while it answers true, a zoom comes on screen as a fade of the
+    // same time instead (a go-to cross-fades, an overlay fades in), so the events keep their times.
+    void setGentleMotion(std::function<bool()> gentle) { gentle_ = std::move(gentle); }
+
     // Applies the queued requests and moves a running transition on; called at the end of each frame.
     void applyRequests();
     bool isBuilt(const std::string& name) const { return scenes_.count(name) > 0; }
@@ -100,6 +105,8 @@ class SceneManager : public SceneNavigator {
     void stepTransition(double now);
     void finishTransition();
     void setLook(Group* view, double alpha, double scale);
+    // The effect a transition asked for plays with now (a zoom turns gentle while gentle_ says so).
+    SceneEffect effectNow(SceneEffect asked) const;
 
     Stage& stage_;
     Runtime& runtime_;
@@ -112,4 +119,5 @@ class SceneManager : public SceneNavigator {
     std::string covered_;  // the scene told it is covered and not yet uncovered
     FrameCallbackId frameEnd_ = 0;
     bool applying_ = false;
+    std::function<bool()> gentle_;
 };

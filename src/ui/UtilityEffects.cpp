@@ -105,7 +105,9 @@ void createFlyingObjects(GameContext& ctx, const std::vector<DisplayObject*>& ob
     }
 }
 
-void shakeObject(GameContext& ctx, DisplayObject& object, double durationMs) {
+bool shakeObject(GameContext& ctx, DisplayObject& object, double durationMs) {
+    if (calmModeOn(ctx))
+        return false;
     struct Shake {
         DisplayObject* object;
         std::weak_ptr<void> life;
@@ -136,10 +138,11 @@ void shakeObject(GameContext& ctx, DisplayObject& object, double durationMs) {
         shake->object->x = shake->x0;
         shake->object->y = shake->y0;
     });
+    return true;
 }
 
-void createRisingObject(GameContext& ctx, Group& group, const std::string& file, int count, int shortestMs,
-                        int longestMs, double pixelsPerUnit) {
+std::vector<Image*> createRisingObject(GameContext& ctx, Group& group, const std::string& file, int count,
+                                       int shortestMs, int longestMs, double pixelsPerUnit) {
     const GlobalVariable& g = ctx.globals;
     UtilityImage::Property record;
     record.file = file;
@@ -160,6 +163,7 @@ void createRisingObject(GameContext& ctx, Group& group, const std::string& file,
             const GlobalVariable& gv = c->globals;
             const double size = c->effectsRandom.uniform(8, 20) / 10.0;
             copy->alpha = c->effectsRandom.uniform(3, 8) / 10.0;
+            copy->isVisible = !calmModeOn(*c);
             copy->x = gv.xCenter + c->effectsRandom.uniform(-320, 320) * gv.xScale;
             copy->y = top;
             copy->xScale = size * unit * gv.xScale;
@@ -171,6 +175,7 @@ void createRisingObject(GameContext& ctx, Group& group, const std::string& file,
         };
         (*drift)();
     }
+    return copies;
 }
 
 }  // namespace UtilitySpecialEffect

@@ -7,6 +7,7 @@
 struct GameContext;
 class DisplayObject;
 class Group;
+class Image;
 
 // The game's special-effects module, `UtilitySpecialEffect`: effects that a scene starts with one call and
 // leaves running. All of them move objects with linear tweens and timers only; none has a frame callback of
@@ -49,14 +50,16 @@ void createFlyingObjects(GameContext& ctx, const std::vector<DisplayObject*>& ob
                          std::vector<PathPoint>& path, const std::string& tag);
 
 // Jitters object about its position in 50 ms moves of 1 to 5 units across and 1 to 3 down, then
-// puts it back exactly where it was once durationMs has passed.
-void shakeObject(GameContext& ctx, DisplayObject& object, double durationMs);
+// puts it back exactly where it was once durationMs has passed. In calm mode (as it stands at the
+// call) nothing moves. Returns whether the shake started.
+bool shakeObject(GameContext& ctx, DisplayObject& object, double durationMs);
 
 // Builds count copies of file in group that drift for ever from the top edge of the board frame to
 // its bottom edge, each drift taking shortestMs to longestMs with a fresh size (0.8 to 2.0), opacity
 // (0.3 to 0.8) and column. The copies live as long as the group. A picture drawn finer than one pixel
-// per content unit gives its pixelsPerUnit, so that the sizes stay in content units.
-void createRisingObject(GameContext& ctx, Group& group, const std::string& file, int count, int shortestMs,
-                        int longestMs, double pixelsPerUnit = 1);
+// per content unit gives its pixelsPerUnit, so that the sizes stay in content units. Calm mode is
+// asked as each drift starts: while it holds, the copy drifts hidden. Returns the copies.
+std::vector<Image*> createRisingObject(GameContext& ctx, Group& group, const std::string& file, int count,
+                                       int shortestMs, int longestMs, double pixelsPerUnit = 1);
 
 }  // namespace UtilitySpecialEffect

@@ -9,6 +9,7 @@
 #include "platform/Image.h"
 #include "platform/Shapes.h"
 #include "platform/Sprite.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -301,4 +302,41 @@ TEST_F(ScreenTest, AFeatureViewIgnoresCallsBeforeTheScreenIsBuiltAndAfterItStops
         EXPECT_EQ(screen.pendingTimerCount(), 0);
     }
     group->removeSelf();
+}
+
+// Calm mode leaves out the bursts the features set off (the Deer super spin's fire sprite, the
+// Jungle cells' wild bursts) and keeps everything that tells the feature: the tint, the fire stack,
+// the wilds and their sounds, at the same times.
+TEST_F(ScreenTest, InCalmModeTheFeaturesPlayWithoutTheirBursts) {
+    editRecord(ctx, [](GameSettings& s) { s.calmMode = true; });
+    enter(BoardId::Deer);
+    const auto& deer = dynamic_cast<const DeerSuperSpinView&>(screen().feature());
+    force(SpinKind::Paid, losing(model()).column(1, model().fireIndex).grid);
+    tap("Spin");
+    const double deerStart = runtime.msSinceStart();
+    at(runtime, deerStart, 676);
+    EXPECT_TRUE(deer.tint()->isVisible);
+    EXPECT_EQ(deer.fireStack()->alpha, 1);
+    EXPECT_EQ(deer.superSpinSprite()->alpha, 0);
+    EXPECT_FALSE(deer.superSpinSprite()->isPlaying());
+    EXPECT_EQ(screen().shakes(), 0);
+    playUntilIdle();
+
+    enter(BoardId::Jungle);
+    const auto& jungle = dynamic_cast<const JungleWildView&>(screen().feature());
+    const BoardModel& m = model();
+    force(SpinKind::Paid, losing(m).set(1, 2, 3).set(2, 2, 3).set(3, 3, m.wildIndex).grid);
+    tap("Spin");
+    const double t0 = runtime.msSinceStart();
+    const double landed = board().driver().state().totalSpinTime;
+    at(runtime, t0, landed + 3 * 1000 + 20);
+    EXPECT_TRUE(jungle.isShowing());
+    const std::vector<CellRef> changed = board().driver().result().changedCells;
+    ASSERT_EQ(changed.size(), 7u);
+    for (std::size_t i = 4; i < changed.size(); ++i) {
+        const CellRef cell = changed[i];
+        EXPECT_EQ(screen().reels().motion().symbol(cell.reel, cell.cell), m.wildIndex);
+        EXPECT_FALSE(jungle.cellSprite(cell.reel, cell.cell)->isPlaying()) << "reel " << int(cell.reel);
+    }
+    EXPECT_EQ(audio.countPlays("assets/sound/superSpinSoundJungle.wav"), 3);
 }

@@ -8,6 +8,7 @@
 #include "core/Random.h"
 #include "platform/Shapes.h"
 #include "platform/Sprite.h"
+#include "support/RecordEdit.h"
 
 namespace {
 
@@ -214,5 +215,46 @@ TEST_F(ScreenTest, DeerAndJungleLightTheBordersOfWinningCellsUntilTheNextSpin) {
         }
         wait(4000);
         leave();
+    }
+}
+
+// Calm mode leaves out the dim effect, which blinks a symbol out and in; the flip and the wild's own
+// animation, which do not flash, play as always, and the win is highlighted all the same.
+TEST_F(ScreenTest, InCalmModeCanyonDimmingSymbolsStayStillWhileTheOthersAnimate) {
+    editRecord(ctx, [](GameSettings& s) { s.calmMode = true; });
+    enter(BoardId::Canyon);
+    struct Case {
+        std::array<int, 5> reels;  // reels 1 to 3 win
+        std::array<SymbolAnimation, 3> animation;
+    };
+    const Case cases[] = {
+        {{3, 13, 3, 11, 10}, {SymbolAnimation::Flip, SymbolAnimation::FrameList, SymbolAnimation::Flip}},
+        {{6, 6, 13, 3, 4}, {SymbolAnimation::Dim, SymbolAnimation::Dim, SymbolAnimation::FrameList}},
+    };
+    for (const Case& c : cases) {
+        force(SpinKind::Paid, GridBuilder(model(), c.reels).grid);
+        tap("Spin");
+        wait(1.05 * board().driver().state().totalSpinTime + 5);
+        ASSERT_FALSE(board().driver().result().winningLineIndex.empty());
+        EXPECT_EQ(screen().highlights().count(),
+                  static_cast<int>(board().driver().result().winningCells.size()));
+        std::array<bool, 3> moved{};
+        for (int step = 0; step < 40; ++step) {
+            wait(100);
+            for (int reel = 1; reel <= 3; ++reel) {
+                const Sprite& cell = *screen().reels().cell(reel, 2);
+                const auto animation = c.animation[reel - 1];
+                if (animation == SymbolAnimation::FrameList)
+                    EXPECT_EQ(cell.sequenceName(), "seq13") << "the wild's own animation";
+                if (animation == SymbolAnimation::Dim)
+                    EXPECT_EQ(cell.alpha, 1) << "reel " << reel << " at " << step * 100 << " ms";
+                moved[reel - 1] = moved[reel - 1] || cell.alpha < 1 || cell.cornerOffsets[0].x > 1;
+            }
+        }
+        for (int reel = 1; reel <= 3; ++reel)
+            EXPECT_EQ(moved[reel - 1], c.animation[reel - 1] == SymbolAnimation::Flip) << "reel " << reel;
+        force(SpinKind::Paid, losing(model()).grid);
+        tap("Spin");
+        wait(4000);
     }
 }

@@ -402,3 +402,32 @@ TEST_F(Celebrations, TheBoardRemovedBeneathAnOpenOneDoesNotStopItClosing) {
     EXPECT_FALSE(scenes.isBuilt("SceneBonusMegaWin"));
     EXPECT_EQ(runtime.pendingTimerCount(), 0u);
 }
+
+TEST_F(Celebrations, InCalmModeNoBurstGoesOffAndTheOverlayKeepsItsTimes) {
+    editRecord(ctx, [](GameSettings& s) { s.calmMode = true; });
+    const double opened = runtime.msSinceStart();
+    const double shown = open("SceneBonusMegaWin");
+    EXPECT_NEAR(shown - opened, 150, Runtime::kFrameMs) << "the same opening time";
+    const auto* scene = scenes.viewOf("SceneBonusMegaWin");
+    ASSERT_NE(scene, nullptr);
+    runtime.advance(2600);  // past the last burst's start
+    EXPECT_EQ(state()["bursts"], 16) << "built as always";
+    EXPECT_EQ(state()["burstsStarted"], 0);
+    for (std::size_t i = scene->numChildren() - 16; i < scene->numChildren(); ++i) {
+        const auto* burst = dynamic_cast<const Sprite*>(scene->childAt(i));
+        ASSERT_NE(burst, nullptr);
+        EXPECT_FALSE(burst->isVisible);
+        EXPECT_FALSE(burst->isPlaying());
+    }
+    until(shown + 3000);
+    EXPECT_EQ(scenes.overlayName(), "") << "closes at its time";
+}
+
+TEST_F(Celebrations, CalmModeChosenWhileOpenStopsTheBurstsStillToCome) {
+    open("SceneBonusMegaWin");
+    const int early = state()["burstsStarted"];
+    EXPECT_GT(early, 0);
+    editRecord(ctx, [](GameSettings& s) { s.calmMode = true; });
+    runtime.advance(2600);
+    EXPECT_EQ(state()["burstsStarted"], early);
+}

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/AlertDialog.h"
 #include "platform/Shapes.h"
 #include "platform/StageFixture.h"
 #include "platform/headless/HeadlessAudio.h"
+#include "platform/sdl/SdlAudio.h"
 
 namespace {
 
@@ -99,6 +102,26 @@ TEST_F(AlertTest, TheDialogZoomsInAndItsButtonsShowTheirPress) {
     EXPECT_EQ(stage.closingAlertLayer().numChildren(), 0u) << "and is gone";
 }
 
+TEST_F(AlertTest, WhileMotionIsGentleTheCardFadesInAtItsOwnSize) {
+    bool gentle = true;
+    alerts.setGentleMotion([&] { return gentle; });
+    alerts.showAlert("Notice", "Purchase failed.", {"OK"}, record());
+    const DisplayObject& card = *dynamic_cast<Group*>(stage.alertLayer().childAt(0))->childAt(1);
+    gentle = false;  // asked as it opens
+    EXPECT_EQ(card.xScale, 1);
+    EXPECT_LT(card.alpha, 1);
+    runtime.advance(75);
+    EXPECT_EQ(card.xScale, 1);
+    EXPECT_GT(card.alpha, 0.4);
+    EXPECT_LT(card.alpha, 0.9);
+    runtime.advance(100);
+    EXPECT_EQ(card.alpha, 1);
+    ASSERT_TRUE(alerts.answer(1));
+    alerts.showAlert("Notice", "Again.", {"OK"}, record());
+    EXPECT_GT(dynamic_cast<Group*>(stage.alertLayer().childAt(0))->childAt(1)->xScale, 1)
+        << "the next one zooms again";
+}
+
 TEST_F(AlertTest, ADialogQueuedBehindAnAnsweredOneOpensAboveItsFadingPicture) {
     alerts.showAlert("First", "One.", {"OK"}, record());
     alerts.showAlert("Second", "Two.", {"Yes", "No"}, record());
@@ -140,4 +163,55 @@ TEST(HeadlessAudio, AChannelPlaysForItsSoundsLengthOnTheVirtualClock) {
     EXPECT_EQ(plays[2].file, "assets/sound/menubackground.wav");
     EXPECT_EQ(plays[2].loops, Audio::kLoopForever);
     EXPECT_TRUE(audio.takePlays().empty()) << "each play is reported once";
+}
+
+TEST(HeadlessAudio, MusicPlaysAtTheMusicLevelAndEffectsAtTheEffectsLevel) {
+    Runtime runtime{Runtime::Options::virtualClock(0)};
+    HeadlessAudio audio(runtime, [](const std::string&) { return 1000.0; });
+    auto volumes = [&] {
+        std::vector<std::pair<int, int>> v;
+        for (const ChannelVolume& c : audio.playingVolumes())
+            v.emplace_back(c.channel, c.volume);
+        return v;
+    };
+    using Volumes = std::vector<std::pair<int, int>>;
+    audio.playSound("assets/sound/menubackground.wav", 1, Audio::kLoopForever);
+    audio.playSound("assets/sound/openSound.wav", 2);
+    EXPECT_EQ(volumes(), (Volumes{{1, 100}, {2, 100}})) << "full until set";
+
+    audio.setVolumes(40, 0);
+    EXPECT_EQ(volumes(), (Volumes{{1, 40}, {2, 0}})) << "what plays takes the new levels at once";
+    EXPECT_TRUE(audio.isChannelPlaying(2)) << "silent, yet busy for its length";
+    audio.playSound("assets/sound/winLineSound.wav", 3, 2);  // a repeated effect is still an effect
+    audio.playSound("assets/sound/freespinSound.wav", 2, Audio::kLoopForever);  // the channel turns music
+    EXPECT_EQ(volumes(), (Volumes{{1, 40}, {2, 40}, {3, 0}}));
+
+    audio.setVolumes(150, -5);
+    EXPECT_EQ(audio.musicVolume(), 100);
+    EXPECT_EQ(audio.effectsVolume(), 0);
+    runtime.advance(3000);
+    EXPECT_EQ(volumes(), (Volumes{{1, 100}, {2, 100}})) << "only channels that play";
+}
+
+// The real mixer, on SDL's sound device that plays to nowhere: each channel's mixer volume is the
+// level of the kind of sound it plays.
+TEST(SdlAudio, EachChannelsMixerVolumeIsTheLevelOfWhatItPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const char* built = std::getenv("SLOTS_BINARY_DIR");
+    auto audio = sdl::SdlAudio::open(built != nullptr ? built : ".");
+    if (!audio)
+        GTEST_SKIP() << "no mixer on this machine";
+    const int full = sdl::SdlAudio::mixerLevel(100);
+    EXPECT_EQ(sdl::SdlAudio::mixerLevel(0), 0);
+    EXPECT_EQ(sdl::SdlAudio::mixerLevel(50), (full + 1) / 2);
+    audio->setVolumes(40, 0);
+    audio->playSound("assets/sound/menubackground.wav", 1, Audio::kLoopForever);
+    audio->playSound("assets/sound/winLineSound.wav", 2, Audio::kLoopForever);
+    audio->playSound("assets/sound/openSound.wav", 2);
+    EXPECT_EQ(audio->mixerVolume(1), sdl::SdlAudio::mixerLevel(40));
+    EXPECT_EQ(audio->mixerVolume(2), 0) << "the channel turned to an effect";
+    EXPECT_TRUE(audio->isChannelPlaying(1));
+    audio->setVolumes(75, 20);
+    EXPECT_EQ(audio->mixerVolume(1), sdl::SdlAudio::mixerLevel(75)) << "what plays follows at once";
+    EXPECT_EQ(audio->mixerVolume(2), sdl::SdlAudio::mixerLevel(20));
 }

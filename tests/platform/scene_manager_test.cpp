@@ -308,3 +308,45 @@ TEST_F(SceneTest, CoverEventsCarryTheMomentTheirRequestWasMadeNotTheFramesEnd) {
     ASSERT_EQ(times.size(), 2u);
     EXPECT_DOUBLE_EQ(times[1], Runtime::kFrameMs + 1010);
 }
+
+TEST_F(SceneTest, WhileMotionIsGentleAZoomComesAsAFadeOfTheSameTime) {
+    bool gentle = true;
+    scenes.setGentleMotion([&] { return gentle; });
+    scenes.gotoScene("SceneMenu", SceneEffect::None, 0);
+    scenes.applyRequests();
+    struct Case {
+        bool gentle;
+        double scaleMidway;  // of the incoming view, 3/4 of the way
+        double alphaMidway;
+    };
+    // A go-to: the new view comes in over the second half, grown (zoom) or faded in (gentle).
+    for (const Case c : {Case{true, 1, 0.5}, Case{false, 0.5, 1}}) {
+        SCOPED_TRACE(c.gentle);
+        gentle = c.gentle;
+        const std::string to = scenes.currentSceneName() == "SceneMenu" ? "SceneBoardDeer" : "SceneMenu";
+        scenes.gotoScene(to, SceneEffect::ZoomOutIn, 400);
+        runtime.advance(1);
+        runtime.advance(299);
+        const Group* view = scenes.viewOf(to);
+        ASSERT_NE(view, nullptr);
+        EXPECT_NEAR(view->xScale, c.scaleMidway, 0.01);
+        EXPECT_NEAR(view->alpha, c.alphaMidway, 0.01);
+        runtime.advance(99);
+        EXPECT_TRUE(scenes.inTransition()) << "the same time either way";
+        runtime.advance(2);
+        EXPECT_FALSE(scenes.inTransition());
+    }
+
+    // An overlay: asked as it starts, so a change midway does not turn it.
+    gentle = true;
+    scenes.showOverlay("SceneBuyCoins", {SceneEffect::ZoomOutIn, 150, true, nlohmann::json::object()});
+    runtime.advance(1);
+    gentle = false;
+    runtime.advance(74);
+    const Group* overlay = scenes.viewOf("SceneBuyCoins");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->xScale, 1);
+    EXPECT_NEAR(overlay->alpha, 0.5, 0.01);
+    runtime.advance(100);
+    EXPECT_EQ(overlay->alpha, 1);
+}

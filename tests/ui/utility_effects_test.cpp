@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "platform/Device.h"
+#include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Shapes.h"
+#include "support/RecordEdit.h"
 #include "ui/UiFixture.h"
 #include "ui/UtilityEffects.h"
 
@@ -163,4 +168,65 @@ TEST_F(EffectTest, AFinerFlakePictureShowsAtTheSameSizes) {
             EXPECT_LE(size, 2.0 + 1e-9);
         }
     });
+}
+
+// Calm mode as it stands when each effect would start: the player's choice, else the device's wish.
+struct CalmDevice final : Device {
+    bool asks = false;
+    std::string platformName() const override { return "test"; }
+    bool isSimulator() const override { return false; }
+    void hideStatusBar() override {}
+    void openURL(std::string_view) override {}
+    bool prefersReducedMotion() const override { return asks; }
+};
+
+TEST_F(EffectTest, InCalmModeNothingShakesAndNoSnowflakeIsSeen) {
+    CalmDevice device;
+    ctx.device = &device;
+    struct Case {
+        const char* what;
+        bool deviceAsks;
+        std::optional<bool> chosen;
+        bool calm;
+    };
+    const Case cases[] = {
+        {"not chosen, the device does not ask", false, std::nullopt, false},
+        {"not chosen, the device asks", true, std::nullopt, true},
+        {"chosen on", false, true, true},
+        {"chosen off, the device asks", true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        device.asks = c.deviceAsks;
+        editRecord(ctx, [&](GameSettings& s) { s.calmMode = c.chosen; });
+        Rect* background = at(240.25, 160.5);
+        EXPECT_EQ(UtilitySpecialEffect::shakeObject(ctx, *background, 800), !c.calm);
+        bool moved = false;
+        stepMs(1000, [&] { moved = moved || background->x != 240.25 || background->y != 160.5; });
+        EXPECT_EQ(moved, !c.calm);
+
+        Group* snow = view.newGroup();
+        const auto flakes =
+            UtilitySpecialEffect::createRisingObject(ctx, *snow, "assets/menupage/snow.png", 5, 4000, 10000);
+        ASSERT_EQ(flakes.size(), 5u);
+        for (const Image* flake : flakes)
+            EXPECT_EQ(flake->isVisible, !c.calm);
+        snow->removeSelf();
+        background->removeSelf();
+    }
+}
+
+TEST_F(EffectTest, EachSnowflakeFollowsCalmModeFromItsNextDrift) {
+    const auto flakes =
+        UtilitySpecialEffect::createRisingObject(ctx, view, "assets/menupage/snow.png", 20, 4000, 10000);
+    editRecord(ctx, [](GameSettings& s) { s.calmMode = true; });
+    auto seen = [&] {
+        return std::count_if(flakes.begin(), flakes.end(), [](Image* f) { return f->isVisible; });
+    };
+    EXPECT_EQ(seen(), 20) << "a drift under way runs out";
+    stepMs(10100, [] {});
+    EXPECT_EQ(seen(), 0);
+    editRecord(ctx, [](GameSettings& s) { s.calmMode = false; });
+    stepMs(10100, [] {});
+    EXPECT_EQ(seen(), 20);
 }

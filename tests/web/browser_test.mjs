@@ -184,6 +184,24 @@ async function main() {
           offline.record.totalAmount === paid.record.totalAmount,
           'offline, the record is the same');
 
+    // Calm mode follows the browser's wish for less motion until the player chooses: a celebration
+    // opened while the page asks for it sets off none of its bursts, and one opened after it no
+    // longer asks does.
+    const motion = (value) => browser.devtools('Emulation.setEmulatedMedia',
+                                               { features: [{ name: 'prefers-reduced-motion', value }] });
+    const megaWin = (bursting) => kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+      `const s = JSON.parse(r.out); const o = s.overlayState;
+       return o && o.scene === 'SceneBonusMegaWin' && (o.burstsStarted > 0) === ${bursting} ? s : null;`);
+    await motion('reduce');
+    await script(browser, 'overlay SceneBonusMegaWin');
+    const calm = await until(browser, megaWin(false), 'a celebration without bursts', 5000);
+    check(calm.record.calmMode === undefined, 'the browser\'s wish is not saved as a choice');
+    await pause(500);
+    check((await state(browser)).overlayState.burstsStarted === 0, 'with less motion asked for, no burst goes off');
+    await motion('no-preference');
+    await script(browser, 'overlay SceneBonusMegaWin');
+    await until(browser, megaWin(true), 'a celebration with its bursts', 5000);
+
     const errors = await browser.run('return window.slotsErrors');
     check(errors.length === 0, `no page errors: ${errors.join('; ')}`);
     const log = await browser.run('return window.slotsLog');

@@ -95,6 +95,8 @@ export async function startBrowser({ width, height, pixelRatio = 1, mobile = tru
     // Runs body (a function's text returning a value) in the page.
     run: (body, args = []) => call('POST', `${s}/execute/sync`, { script: body, args }),
     runAsync: (body, args = []) => call('POST', `${s}/execute/async`, { script: body, args }),
+    // Sends one DevTools command to the page (media emulation, for one).
+    devtools: (cmd, params = {}) => call('POST', `${s}/goog/cdp/execute`, { cmd, params }),
     screenshot: async () => Buffer.from(await call('GET', `${s}/screenshot`), 'base64'),
     // One finger: [x, y, ms] points in CSS pixels, down at the first, up at the last.
     touch: (points) => {

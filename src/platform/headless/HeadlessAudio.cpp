@@ -25,6 +25,7 @@ void HeadlessAudio::playSound(std::string_view file, int channel, int loops) {
             ++channel;
     }
     logPlay(file, channel, loops);
+    startChannel(channel, file, loops);
     const double length = std::max(0.0, lengthOf(file));
     const double now = runtime_.msSinceStart();
     Playing p;

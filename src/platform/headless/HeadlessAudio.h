@@ -11,7 +11,8 @@ class Runtime;
 // Audio on the runtime's clock with no sound card: a channel plays for its sound's length, times the
 // number of plays, and a looped one until stopped, so "is channel 1 idle" answers the same in every
 // run. Channel 0 takes the lowest idle channel from 1 up. A sound whose length is unknown (missing
-// or undecodable file) plays for 0 ms.
+// or undecodable file) plays for 0 ms. Levels are only recorded (LoggedAudio::playingVolumes): a
+// channel at 0 % is still busy for its sound's length.
 class HeadlessAudio : public LoggedAudio {
   public:
     // lengthMs gives a sound file's length in ms, or a negative number when it cannot be decoded.

@@ -291,6 +291,12 @@ void HeadlessDriver::addBuiltins() {
         s_.stage.render();
         return writeShot(s_.stage.renderer(), a[0]);
     });
+    c.add("device", [this](const Args& a) -> std::string {
+        if (a.size() != 2 || a[0] != "reducedmotion" || (a[1] != "on" && a[1] != "off"))
+            return "device takes reducedmotion on or off, e.g. device reducedmotion on";
+        s_.device.pretendReducedMotion(a[1] == "on");
+        return "";
+    });
     c.add("state", [this](const Args& a) -> std::string {
         if (!a.empty())
             return "state takes nothing";
@@ -326,6 +332,14 @@ void HeadlessDriver::addBuiltins() {
         return list;
     });
     f.add("links", [this] { return nlohmann::json(s_.device.takeLinks()); });
+    f.add("audio", [this] {
+        nlohmann::json channels = nlohmann::json::array();
+        for (const ChannelVolume& c : s_.audio.playingVolumes())
+            channels.push_back({{"channel", c.channel}, {"file", c.file}, {"volume", c.volume}});
+        return nlohmann::json{{"musicVolume", s_.audio.musicVolume()},
+                              {"effectsVolume", s_.audio.effectsVolume()},
+                              {"channels", channels}};
+    });
 }
 
 int HeadlessDriver::run(std::istream& script, std::ostream& out, std::ostream& err) {

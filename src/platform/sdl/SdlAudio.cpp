@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 #endif
 
+#include <algorithm>
 #include <filesystem>
 #include <iostream>
 
@@ -80,9 +81,27 @@ void SdlAudio::playSound(std::string_view file, int channel, int loops) {
     if (channel >= kChannels)
         return;
     const int target = channel <= 0 ? -1 : channel;
-    if (target > 0)
+    if (target > 0) {
         Mix_HaltChannel(target);
-    Mix_PlayChannel(target, c, loops == kLoopForever ? -1 : loops);
+        // Its level first, so that not one sample sounds at the level of what it played before.
+        startChannel(target, file, loops);
+    }
+    const int used = Mix_PlayChannel(target, c, loops == kLoopForever ? -1 : loops);
+    if (target < 0 && used > 0)
+        startChannel(used, file, loops);
+}
+
+void SdlAudio::applyVolume(int channel, int percent) {
+    if (channel > 0 && channel < kChannels)
+        Mix_Volume(channel, mixerLevel(percent));
+}
+
+int SdlAudio::mixerVolume(int channel) const {
+    return channel > 0 && channel < kChannels ? Mix_Volume(channel, -1) : -1;
+}
+
+int SdlAudio::mixerLevel(int percent) {
+    return (std::clamp(percent, 0, 100) * MIX_MAX_VOLUME + 50) / 100;
 }
 
 bool SdlAudio::isChannelPlaying(int channel) const {

@@ -11,7 +11,8 @@ struct Mix_Chunk;
 namespace sdl {
 
 // Sound through SDL2_mixer: game channel n is mixer channel n. Files are resolved under the asset
-// root and decoded once; a missing one is reported once on stderr and plays nothing.
+// root and decoded once; a missing one is reported once on stderr and plays nothing. The music and
+// effects levels are each channel's mixer volume, set as a sound starts and again when they change.
 class SdlAudio : public LoggedAudio {
   public:
     // Opens the sound device; nullptr (after a stderr line) when there is none.
@@ -23,6 +24,14 @@ class SdlAudio : public LoggedAudio {
     bool isChannelPlaying(int channel) const override;
     void stopChannel(int channel) override;
     void stopAll() override;
+
+    // The mixer's level of channel now, 0 to mixerLevel(100); -1 for a channel the game does not use.
+    int mixerVolume(int channel) const;
+    // A level in percent as the mixer's level (0 to MIX_MAX_VOLUME, rounded).
+    static int mixerLevel(int percent);
+
+  protected:
+    void applyVolume(int channel, int percent) override;
 
   private:
     explicit SdlAudio(std::string assetRoot) : assetRoot_(std::move(assetRoot)) {}

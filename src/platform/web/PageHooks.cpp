@@ -25,7 +25,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* slots_script(const char* text) {
     return lastAnswer.c_str();
 }
 
+// Read at each question, so a change of the system's setting counts from the next effect on. The
+// body is JavaScript: loose comparisons only, as a strict one does not survive C++ tokens.
+// clang-format off
+EM_JS(int, slots_prefers_reduced_motion, (), {
+    if (typeof window == 'undefined' || typeof window.matchMedia != 'function')
+        return 0;
+    return window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+});
+// clang-format on
+
 namespace web {
+
+bool prefersReducedMotion() {
+    return slots_prefers_reduced_motion() != 0;
+}
 
 void exposeDriver(HeadlessDriver& driver) {
     pageDriver = &driver;

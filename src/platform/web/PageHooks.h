@@ -14,4 +14,8 @@ void exposeDriver(HeadlessDriver& driver);
 // time and one more after it when saves came in meanwhile, so the last save always lands.
 void persistDocuments();
 
+// Whether the browser asks for less motion now (prefers-reduced-motion: reduce); false where the
+// browser cannot say.
+bool prefersReducedMotion();
+
 }  // namespace web
