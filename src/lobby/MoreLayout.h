@@ -14,6 +14,8 @@ namespace MoreLayout {
 inline constexpr std::string_view kPanel = "assets/graphics/moreBackground.png";
 // "Back" sits on the panel's top right corner at mScale, as on the options screen.
 inline constexpr Point kBackLocation = {190, -130};
+inline constexpr std::string_view kBack = "assets/graphics/close.png";
+inline constexpr std::string_view kBackPressed = "assets/graphics/closeClick.png";
 // Buttons are drawn at this share of mScale (their pictures are made for half scale); the volume
 // steps, the board's bet buttons, a little smaller to sit in their row.
 inline constexpr double kButtonScale = 0.5;

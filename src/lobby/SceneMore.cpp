@@ -76,8 +76,8 @@ void SceneMore::create(const SceneEvent& event) {
     panel.scale = {g.xScale, g.yScale};
     UtilityImage::createImage(ctx_, view, panel);
 
-    button(ctx_, view, "Back", "assets/graphics/close.png", "assets/graphics/closeClick.png", kBackLocation,
-           1, [this] { ctx_.scenes->showOverlay(SceneName::option, OverlayOptions{}); });
+    button(ctx_, view, "Back", kBack, kBackPressed, kBackLocation, 1,
+           [this] { ctx_.scenes->showOverlay(SceneName::option, OverlayOptions{}); });
     buildSwitches(view);
     buildVolumes(view);
     buildReminder(view);
