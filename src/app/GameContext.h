@@ -8,6 +8,7 @@
 #include "app/Store.h"
 #include "core/GameSettings.h"
 #include "core/GlobalVariable.h"
+#include "core/PlayReminder.h"
 #include "core/Random.h"
 #include "platform/NullPlatform.h"
 #include "platform/ScriptRegistry.h"
@@ -75,6 +76,8 @@ struct GameContext {
     PlayerRecord player;
     // The record as the game holds it now, for reading.
     const GameSettings& gameSettings = player.settings();
+    // This run's play-time reminder: its sitting, the balance it began with and the count to the next.
+    PlayReminder playReminder;
     // The store family of the device: android uses Google Play billing; otherwise the Apple store
     // where the store says it serves the app.
     StoreKind storeKind = StoreKind::apple;

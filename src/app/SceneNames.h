@@ -8,6 +8,7 @@ namespace SceneName {
 inline constexpr std::string_view loadingPage = "SceneLoadingPage";
 inline constexpr std::string_view menu = "SceneMenu";
 inline constexpr std::string_view option = "SceneOption";
+inline constexpr std::string_view more = "SceneMore";
 inline constexpr std::string_view buyCoins = "SceneBuyCoins";
 inline constexpr std::string_view buyGems = "SceneBuyGems";
 inline constexpr std::string_view bonusFreeSpin = "SceneBonusFreeSpin";

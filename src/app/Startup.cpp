@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/GameContext.h"
+#include "app/PlayReminderPrompt.h"
 #include "app/SceneNames.h"
 #include "core/UtilityBasic.h"
 #include "platform/Device.h"
@@ -79,6 +80,9 @@ std::vector<std::string> runStartup(GameContext& context,
     // The record as the game holds it; every change is saved at once, so this is also what the file holds.
     GameContext* c = &context;
     context.stateFields->add("record", [c] { return c->gameSettings.toJson(); });
+    // The play-time reminder's sitting begins with the balance the record now holds.
+    startPlaySitting(context);
+    addComfortScript(context);
     context.scenes->gotoScene(SceneName::loadingPage, SceneEffect::Fade, 0);
     return repaired;
 }

@@ -13,7 +13,10 @@ Board::Board(GameContext& context, const BoardModel& board, BoardPresentation& p
       presentation_(presentation),
       controls_(context, board, presentation),
       driver_(context, data_, presentation, controls_),
-      actions_(context, data_, controls_, driver_) {
+      actions_(context, data_, controls_, driver_),
+      reminder_(context, driver_, controls_) {
+    driver_.setAutoSpinGate(
+        [this](std::function<void()> spin) { return reminder_.holdAutoSpin(std::move(spin)); });
     for (const std::string_view file : data_.sounds)
         context_.audio->loadSound(file);
 }
@@ -38,6 +41,8 @@ void Board::onShow() {
     if (autoBetCallback_ == 0) {
         autoBetCallback_ = context_.runtime.addFrameCallback([this](double) { driver_.updateAutoBet(); });
     }
+    if (reminderCallback_ == 0)
+        reminderCallback_ = context_.runtime.addFrameCallback([this](double) { reminder_.update(); });
     if (driver_.soundOn())
         context_.audio->playSound(data_.openingSound, driver_.state().soundChannel);
 }
@@ -55,7 +60,7 @@ void Board::onHide() {
 }
 
 void Board::removeFrameCallbacks() {
-    for (FrameCallbackId* id : {&countdownCallback_, &hudCallback_, &autoBetCallback_}) {
+    for (FrameCallbackId* id : {&countdownCallback_, &hudCallback_, &autoBetCallback_, &reminderCallback_}) {
         if (*id != 0)
             context_.runtime.removeFrameCallback(*id);
         *id = 0;

@@ -4,6 +4,7 @@
 #include "board/BoardControls.h"
 #include "board/BoardData.h"
 #include "board/BoardPresentation.h"
+#include "board/BoardReminder.h"
 #include "board/SpinDriver.h"
 #include "platform/Runtime.h"
 
@@ -24,7 +25,8 @@ class Board {
 
     // The screen is built: the level is computed and shown, the countdown text starts updating.
     void onCreate();
-    // Fully shown: the per-frame HUD and long-press checks start; the opening sound plays.
+    // Fully shown: the per-frame HUD, long-press and play-time reminder checks start; the opening
+    // sound plays.
     void onShow();
     // Hiding starts: per-frame updates, the line cycle and all audio stop, and every pending timer of
     // this board is cancelled (count-ups go on: they credit coins already won). Answers of alerts it
@@ -55,7 +57,9 @@ class Board {
     BoardControls controls_;
     SpinDriver driver_;
     BoardActions actions_;
+    BoardReminder reminder_;
     FrameCallbackId countdownCallback_ = 0;
     FrameCallbackId hudCallback_ = 0;
     FrameCallbackId autoBetCallback_ = 0;
+    FrameCallbackId reminderCallback_ = 0;
 };

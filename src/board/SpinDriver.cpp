@@ -222,10 +222,16 @@ void SpinDriver::scheduleNext(const Settlement& settlement, double lineTime) {
         context_.audio->stopChannel(state_.backgroundChannel);
     }
     if (settlement.next == NextSpin::autoSpin) {
-        waitingIds_.autospinTimerId = waiting_.after(lineTime, [this] { startSpin(); });
+        waitingIds_.autospinTimerId = waiting_.after(lineTime, [this] { startNextAutoSpin(); });
     } else {
         controls_.enableButtons();
     }
+}
+
+void SpinDriver::startNextAutoSpin() {
+    if (autoSpinGate_ && autoSpinGate_([this] { startSpin(); }))
+        return;
+    startSpin();
 }
 
 void SpinDriver::openOverlay(const Settlement& settlement) {

@@ -113,10 +113,16 @@ class SpinDriver final : public FeatureHost {
     // anything is credited or presented.
     using SettlementHook = std::function<void(const Settlement& settlement)>;
     void setSettlementHook(SettlementHook hook) { settlementHook_ = std::move(hook); }
+    // Asked as each next auto spin falls due, with the spin to start: true when it holds the spin
+    // back (and runs it later itself), false to let it start now. The play-time reminder waits here.
+    using AutoSpinGate = std::function<bool(std::function<void()> spin)>;
+    void setAutoSpinGate(AutoSpinGate gate) { autoSpinGate_ = std::move(gate); }
 
   private:
     void refuseSpin(FundsShort shortOf);
     void scheduleNext(const Settlement& settlement, double lineTime);
+    // The next auto spin's time has come: it starts unless the gate holds it.
+    void startNextAutoSpin();
     void openOverlay(const Settlement& settlement);
     void finishMiniGame();
     void playMegaWinSound();
@@ -140,4 +146,5 @@ class SpinDriver final : public FeatureHost {
     OverlayParams overlayParams_;  // the typed record every overlay gets, carried in the overlay options
     GridHook gridHook_;
     SettlementHook settlementHook_;
+    AutoSpinGate autoSpinGate_;
 };

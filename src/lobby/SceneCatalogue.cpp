@@ -13,6 +13,7 @@
 #include "lobby/SceneInfo.h"
 #include "lobby/SceneLoadingPage.h"
 #include "lobby/SceneMenu.h"
+#include "lobby/SceneMore.h"
 #include "lobby/SceneOption.h"
 #include "platform/SceneManager.h"
 #include "platform/ScriptRegistry.h"
@@ -20,12 +21,14 @@
 
 namespace {
 
-// The lobby's own scenes: the loading page, the lobby, the options and each board's paytable.
+// The lobby's own scenes: the loading page, the lobby, the options with their More page and each
+// board's paytable.
 std::vector<SceneEntry> lobbyScenes() {
     std::vector<SceneEntry> scenes = {
         SceneEntry{SceneName::loadingPage, &makeScene<SceneLoadingPage>},
         SceneEntry{SceneName::menu, &makeScene<SceneMenu>},
         SceneEntry{SceneName::option, &makeScene<SceneOption>},
+        SceneEntry{SceneName::more, &makeScene<SceneMore>},
     };
     for (const BoardIdentity& board : boardIdentities()) {
         const SceneInfo::Pages* pages = &SceneInfo::pagesOf(board.number);

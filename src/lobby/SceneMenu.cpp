@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/GameContext.h"
+#include "app/PlayReminderPrompt.h"
 #include "core/UtilityBasic.h"
 #include "lobby/LobbyBonus.h"
 #include "lobby/LobbyCarousel.h"
@@ -257,6 +258,9 @@ void SceneMenu::everyFrame() {
     showBalances();
     showLocks();
     carousel_->update();
+    // The lobby is between spins: a due play-time reminder shows at once, unless a board is on its way.
+    if (!entering_)
+        offerPlayReminder(ctx_, ReminderPlace::lobby, {});
 }
 
 void SceneMenu::showLocks() {

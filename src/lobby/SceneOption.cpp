@@ -6,6 +6,7 @@
 #include "app/GameContext.h"
 #include "lobby/LobbyLinks.h"
 #include "lobby/LobbyTexts.h"
+#include "lobby/MoreLayout.h"
 #include "platform/Device.h"
 #include "platform/Group.h"
 #include "platform/SceneNavigator.h"
@@ -96,6 +97,16 @@ void SceneOption::create(const SceneEvent& event) {
     soundOff_ = buttons.at("SoundOff");
     soundOn_->isVisible = ctx_.gameSettings.soundOn;
     soundOff_->isVisible = !ctx_.gameSettings.soundOn;
+
+    // The player's comfort choices live on a page of their own, which takes this screen's place.
+    UtilityImage::Property more;
+    more.file = std::vector<std::array<std::string, 2>>{
+        {std::string(MoreLayout::kMore), std::string(MoreLayout::kMorePressed)}};
+    more.scale = {scale, scale};
+    more.location = std::vector<Point>{MoreLayout::kMoreLocation};
+    more.name = {std::string(MoreLayout::kMoreId)};
+    more.event = {onRelease([this] { ctx_.scenes->showOverlay(SceneName::more, OverlayOptions{}); })};
+    UtilityImage::newGeneralButtonArray(ctx_, view, more);
 }
 
 void SceneOption::hide(const SceneEvent& event) {

@@ -8,7 +8,8 @@ class Button;
 // The options overlay, opened from the lobby and from every board: the sound switch, the store page to
 // rate the game, and two prepared mails (recommend the game; join the mailing list) to the support
 // address. Every change is saved at once; the lobby's music follows the switch on the next frame and
-// the boards start no new sound while it is off. Reads no parameters; removes itself once hidden.
+// the boards start no new sound while it is off. "More" puts the More page (SceneMore) in its place.
+// Reads no parameters; removes itself once hidden.
 class SceneOption : public Scene {
   public:
     explicit SceneOption(GameContext& ctx) : ctx_(ctx) {}

@@ -29,6 +29,8 @@ const std::vector<Edge> kEdges = {
     {"any board", "SceneBuyCoins", "overlay", SceneEffect::ZoomOutIn, 150},
     {"any board", "SceneBuyGems", "overlay", SceneEffect::ZoomOutIn, 150},
     {"any board", "SceneOption", "overlay", SceneEffect::ZoomOutIn, 150},
+    {"SceneOption", "SceneMore", "overlay", SceneEffect::ZoomOutIn, 150},  // the More page in its place
+    {"SceneMore", "SceneOption", "overlay", SceneEffect::ZoomOutIn, 150},  // and back
     {"SceneBoardCanyon", "SceneInfoCanyon", "overlay", SceneEffect::ZoomOutIn, 50},
     {"SceneBoardDeer", "SceneInfoDeer", "overlay", SceneEffect::ZoomOutIn, 50},
     {"SceneBoardJungle", "SceneInfoJungle", "overlay", SceneEffect::ZoomOutIn, 50},
@@ -46,10 +48,10 @@ const std::vector<std::string> kBoards = {"SceneBoardCanyon", "SceneBoardDeer", 
 const std::vector<std::string> kOverlays = {
     "SceneBuyCoins",        "SceneBuyGems",      "SceneOption",        "SceneInfoCanyon",
     "SceneInfoDeer",        "SceneInfoJungle",   "SceneBonusFreeSpin", "SceneBonusFreeSpinTotalWin",
-    "SceneBonusLevelClear", "SceneBonusMegaWin", "SceneMiniJungle"};
+    "SceneBonusLevelClear", "SceneBonusMegaWin", "SceneMiniJungle",    "SceneMore"};
 
 // The scenes the lobby folder defines itself: these must be in the catalogue now.
-const std::set<std::string> kLobbyOwned = {"SceneLoadingPage", "SceneMenu",     "SceneOption",
+const std::set<std::string> kLobbyOwned = {"SceneLoadingPage", "SceneMenu",     "SceneOption",    "SceneMore",
                                            "SceneInfoCanyon",  "SceneInfoDeer", "SceneInfoJungle"};
 std::set<std::string> catalogueNames() {
     std::set<std::string> names;
@@ -185,4 +187,19 @@ TEST_F(SceneGraphWalk, TheMenusCloseBackToTheSceneBeneath) {
         EXPECT_EQ(manager.overlayName(), "");
         EXPECT_EQ(manager.currentSceneName(), "SceneMenu");
     }
+}
+
+TEST_F(SceneGraphWalk, TheOptionsScreenAndTheMorePageTakeEachOthersPlace) {
+    openLobby();
+    openOverlay("SceneOption");
+    scenes.requests.clear();
+    tap("More");
+    expectEveryRequestIsAnEdge("SceneOption");
+    runtime.advance(200);
+    ASSERT_EQ(manager.overlayName(), "SceneMore");
+    tap("Back");
+    expectEveryRequestIsAnEdge("SceneMore");
+    runtime.advance(200);
+    EXPECT_EQ(manager.overlayName(), "SceneOption");
+    EXPECT_EQ(manager.currentSceneName(), "SceneMenu");
 }

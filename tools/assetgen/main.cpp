@@ -92,6 +92,7 @@ Registry buildRegistry() {
     addSheets(r);
     addOverlays(r);
     addMenus(r);
+    addMorePage(r);
     addShop(r);
     addLobby(r);
     addCanyonSymbols(r);

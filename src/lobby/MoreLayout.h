@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/Geometry.h"
+
+// The More page as data: its pictures, places and touch ids, and the way in from the options
+// screen. Places are design units of the board frame from the screen centre, as on the options
+// screen; the panel "assets/graphics/moreBackground.png" labels its rows at the heights below and
+// keeps their labels clear of the controls (the asset generator checks it).
+namespace MoreLayout {
+
+inline constexpr std::string_view kPanel = "assets/graphics/moreBackground.png";
+// "Back" sits on the panel's top right corner at mScale, as on the options screen.
+inline constexpr Point kBackLocation = {190, -130};
+inline constexpr std::string_view kBack = "assets/graphics/close.png";
+inline constexpr std::string_view kBackPressed = "assets/graphics/closeClick.png";
+// Buttons are drawn at this share of mScale (their pictures are made for half scale); the volume
+// steps, the board's bet buttons, a little smaller to sit in their row.
+inline constexpr double kButtonScale = 0.5;
+inline constexpr double kStepScale = 0.4;
+
+// The rows, top to bottom.
+inline constexpr double kQuickSpinY = -80;
+inline constexpr double kCalmY = -41;
+inline constexpr double kMusicY = -2;
+inline constexpr double kEffectsY = 37;
+inline constexpr double kReminderY = 76;
+inline constexpr double kHistoryY = 115;
+
+// An on/off switch: two buttons at one place, the one of the state in force shown.
+struct SwitchPlace {
+    std::string_view onId;
+    std::string_view offId;
+    Point location;
+};
+inline constexpr std::string_view kSwitchOn = "assets/graphics/on.png";
+inline constexpr std::string_view kSwitchOff = "assets/graphics/off.png";
+inline constexpr double kSwitchX = 120;
+inline constexpr SwitchPlace kQuickSpin = {"QuickSpinOn", "QuickSpinOff", {kSwitchX, kQuickSpinY}};
+inline constexpr SwitchPlace kCalm = {"CalmOn", "CalmOff", {kSwitchX, kCalmY}};
+
+// A volume: a step down, the percent, a step up, on one row.
+struct VolumePlace {
+    std::string_view downId;
+    std::string_view upId;
+    double y;
+};
+inline constexpr std::string_view kStepDown = "assets/graphics/betMinus.png";
+inline constexpr std::string_view kStepDownPressed = "assets/graphics/betMinusClick.png";
+inline constexpr std::string_view kStepUp = "assets/graphics/betPlus.png";
+inline constexpr std::string_view kStepUpPressed = "assets/graphics/betPlusClick.png";
+inline constexpr double kStepDownX = 60;
+inline constexpr double kPercentX = 110;
+inline constexpr double kStepUpX = 160;
+inline constexpr double kPercentFontSize = 14;  // content units
+inline constexpr VolumePlace kMusic = {"MusicDown", "MusicUp", kMusicY};
+inline constexpr VolumePlace kEffects = {"EffectsDown", "EffectsUp", kEffectsY};
+inline constexpr int kVolumeStep = 10;
+
+// The reminder's choices, left to right in the order of PlayReminderTexts::kChoices: each a dark and
+// a lit picture at one place under the id "Reminder." + the choice's id.
+struct ChoicePlace {
+    std::string_view dark;
+    std::string_view lit;
+    double x;
+};
+inline constexpr std::string_view kReminderIdPrefix = "Reminder.";
+inline constexpr std::array<ChoicePlace, 4> kReminderChoices = {{
+    {"assets/graphics/reminderOff.png", "assets/graphics/reminderOffLit.png", 12},
+    {"assets/graphics/reminder30.png", "assets/graphics/reminder30Lit.png", 60},
+    {"assets/graphics/reminder60.png", "assets/graphics/reminder60Lit.png", 108},
+    {"assets/graphics/reminder120.png", "assets/graphics/reminder120Lit.png", 156},
+}};
+
+inline constexpr std::string_view kHistoryId = "History";
+inline constexpr std::string_view kHistory = "assets/graphics/history.png";
+inline constexpr std::string_view kHistoryPressed = "assets/graphics/historyClick.png";
+inline constexpr Point kHistoryLocation = {kSwitchX, kHistoryY};
+
+// The options screen's way in: below its last row, on the panel's bottom edge, clear of every other
+// control there.
+inline constexpr std::string_view kMoreId = "More";
+inline constexpr std::string_view kMore = "assets/graphics/more.png";
+inline constexpr std::string_view kMorePressed = "assets/graphics/moreClick.png";
+inline constexpr Point kMoreLocation = {0, 112};
+
+// What the switches' pictures say, for the page's headless state.
+inline constexpr std::string_view kOnText = "ON";
+inline constexpr std::string_view kOffText = "OFF";
+
+}  // namespace MoreLayout

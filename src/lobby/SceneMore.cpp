@@ -1,0 +1,191 @@
+#include "lobby/SceneMore.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/GameContext.h"
+#include "app/PlayReminderPrompt.h"
+#include "app/SceneNames.h"
+#include "core/PlayReminder.h"
+#include "lobby/MoreLayout.h"
+#include "platform/Button.h"
+#include "platform/Group.h"
+#include "platform/SceneNavigator.h"
+#include "platform/Stage.h"
+#include "platform/Text.h"
+#include "ui/UtilityImage.h"
+
+namespace {
+
+using namespace MoreLayout;
+using UtilityImage::Property;
+
+constexpr Rgba kDim = {0, 0, 0, 0.3};
+// The spin history's scene, opened over the same scene beneath as this page.
+constexpr std::string_view kHistoryScene = "SceneHistory";
+
+ButtonHandler onRelease(std::function<void()> act) {
+    return [act = std::move(act)](const ButtonEvent& e) {
+        if (e.phase == TouchPhase::Release)
+            act();
+    };
+}
+
+// One button of the page at location, drawn at share of mScale.
+Button* button(GameContext& ctx, Group& view, std::string_view id, std::string_view normal,
+               std::string_view pressed, Point location, double share, std::function<void()> act) {
+    Property p;
+    p.file = std::vector<std::array<std::string, 2>>{{std::string(normal), std::string(pressed)}};
+    const double scale = ctx.globals.mScale * share;
+    p.scale = {scale, scale};
+    p.location = std::vector<Point>{location};
+    p.name = {std::string(id)};
+    p.event = {onRelease(std::move(act))};
+    return UtilityImage::newGeneralButtonArray(ctx, view, p).begin()->second;
+}
+
+// A volume one step of kVolumeStep further in direction (+1 or -1), kept within 0 to 100; a volume
+// between two steps goes to the next one that way.
+std::int64_t steppedVolume(std::int64_t volume, int direction) {
+    const std::int64_t below = (std::clamp<std::int64_t>(volume, 0, 100) - 1) / kVolumeStep * kVolumeStep;
+    const std::int64_t above = (std::clamp<std::int64_t>(volume, 0, 100) / kVolumeStep + 1) * kVolumeStep;
+    return std::clamp<std::int64_t>(direction < 0 ? below : above, 0, 100);
+}
+
+std::string percentText(std::int64_t volume) {
+    return std::to_string(volume) + "%";
+}
+
+}  // namespace
+
+SceneMore::~SceneMore() {
+    if (refreshTask_ != 0)
+        ctx_.runtime.removeFrameCallback(refreshTask_);
+    ctx_.stateFields->add("more", [] { return nlohmann::json(); });
+}
+
+void SceneMore::create(const SceneEvent& event) {
+    const GlobalVariable& g = ctx_.globals;
+    Group& view = event.view;
+    ctx_.stage->newTouchCover(view, kDim);
+
+    Property panel;
+    panel.file = std::string(kPanel);
+    panel.scale = {g.xScale, g.yScale};
+    UtilityImage::createImage(ctx_, view, panel);
+
+    button(ctx_, view, "Back", kBack, kBackPressed, kBackLocation, 1,
+           [this] { ctx_.scenes->showOverlay(SceneName::option, OverlayOptions{}); });
+    buildSwitches(view);
+    buildVolumes(view);
+    buildReminder(view);
+    buildLinks(view);
+    refresh();
+    refreshTask_ = ctx_.runtime.addFrameCallback([this](double) { refresh(); });
+    ctx_.stateFields->add("more", [this] { return state(); });
+}
+
+void SceneMore::hide(const SceneEvent& event) {
+    if (event.phase == ScenePhase::Did)
+        ctx_.scenes->removeScene(SceneName::more);
+}
+
+void SceneMore::buildSwitches(Group& view) {
+    auto makeSwitch = [&](const SwitchPlace& place, std::function<void(bool)> set) {
+        Switch s;
+        // The button shown is the state in force; its release turns it to the other.
+        s.on =
+            button(ctx_, view, place.onId, kSwitchOn, kSwitchOn, place.location, kButtonScale, [this, set] {
+                set(false);
+                refresh();
+            });
+        s.off = button(ctx_, view, place.offId, kSwitchOff, kSwitchOff, place.location, kButtonScale,
+                       [this, set] {
+                           set(true);
+                           refresh();
+                       });
+        return s;
+    };
+    quickSpin_ = makeSwitch(
+        kQuickSpin, [this](bool on) { ctx_.player.update([on](GameSettings& s) { s.quickSpin = on; }); });
+    calm_ = makeSwitch(kCalm,
+                       [this](bool on) { ctx_.player.update([on](GameSettings& s) { s.calmMode = on; }); });
+}
+
+void SceneMore::buildVolumes(Group& view) {
+    auto makeVolume = [&](const VolumePlace& place, std::int64_t GameSettings::*volume) {
+        auto step = [this, volume](int direction) {
+            const std::int64_t now = ctx_.gameSettings.*volume;
+            const std::int64_t next = steppedVolume(now, direction);
+            if (next != now)
+                ctx_.player.update([&](GameSettings& s) { s.*volume = next; });
+            refresh();
+        };
+        button(ctx_, view, place.downId, kStepDown, kStepDownPressed, {kStepDownX, place.y}, kStepScale,
+               [step] { step(-1); });
+        button(ctx_, view, place.upId, kStepUp, kStepUpPressed, {kStepUpX, place.y}, kStepScale,
+               [step] { step(+1); });
+        Property percent;
+        percent.string = std::string();
+        percent.font = std::string(GlobalVariable::font);
+        percent.fontSize = kPercentFontSize;
+        percent.color = GlobalVariable::RouletteWhite;
+        percent.location = Point{kPercentX, place.y};
+        return UtilityImage::createText(ctx_, view, percent);
+    };
+    music_ = makeVolume(kMusic, &GameSettings::musicVolume);
+    effects_ = makeVolume(kEffects, &GameSettings::effectsVolume);
+}
+
+void SceneMore::buildReminder(Group& view) {
+    for (std::size_t k = 0; k < kReminderChoices.size(); ++k) {
+        const PlayReminderTexts::Choice& choice = PlayReminderTexts::kChoices[k];
+        const ChoicePlace& place = kReminderChoices[k];
+        const std::string id = std::string(kReminderIdPrefix) + std::string(choice.id);
+        const Point at = {place.x, kReminderY};
+        auto choose = [this, minutes = choice.minutes] {
+            choosePlayReminder(ctx_, minutes);
+            refresh();
+        };
+        // A dark choice lights while pressed; the lit one stays lit.
+        choices_[k].dark = button(ctx_, view, id, place.dark, place.lit, at, kButtonScale, choose);
+        choices_[k].lit = button(ctx_, view, id, place.lit, place.lit, at, kButtonScale, choose);
+    }
+}
+
+void SceneMore::buildLinks(Group& view) {
+    button(ctx_, view, kHistoryId, kHistory, kHistoryPressed, kHistoryLocation, kButtonScale,
+           [this] { ctx_.scenes->showOverlay(kHistoryScene, OverlayOptions{}); });
+}
+
+void SceneMore::refresh() {
+    const GameSettings& record = ctx_.gameSettings;
+    auto show = [](Switch& s, bool on) {
+        s.on->isVisible = on;
+        s.off->isVisible = !on;
+    };
+    show(quickSpin_, record.quickSpin);
+    show(calm_, calmModeOn(ctx_));
+    music_->setText(percentText(record.musicVolume));
+    effects_->setText(percentText(record.effectsVolume));
+    for (std::size_t k = 0; k < choices_.size(); ++k) {
+        const bool chosen = PlayReminderTexts::kChoices[k].minutes == record.playReminderMinutes;
+        choices_[k].dark->isVisible = !chosen;
+        choices_[k].lit->isVisible = chosen;
+    }
+}
+
+nlohmann::json SceneMore::state() const {
+    auto onOff = [](const Switch& s) { return std::string(s.on->isVisible ? kOnText : kOffText); };
+    nlohmann::json reminder = nullptr;
+    for (std::size_t k = 0; k < choices_.size(); ++k) {
+        if (choices_[k].lit->isVisible)
+            reminder = std::string(PlayReminderTexts::kChoices[k].label);
+    }
+    return {
+        {"quickSpin", onOff(quickSpin_)},    {"calmMode", onOff(calm_)}, {"musicVolume", music_->text()},
+        {"effectsVolume", effects_->text()}, {"reminder", reminder},
+    };
+}

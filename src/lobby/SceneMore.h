@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <nlohmann/json.hpp>
+
+#include "platform/Runtime.h"
+#include "platform/Scene.h"
+
+struct GameContext;
+class Button;
+class Text;
+
+// The More page, opened from the options screen in its place: the player's comfort choices, each
+// shown as it stands and saved at once. Quick spin and calm mode are on/off switches (calm mode as
+// it stands: the device's wish until the player chooses), music and effects volumes step by 10 from
+// 0 to 100 %, the play-time reminder is off or one of its minutes (a changed choice restarts its
+// count), "History" opens the spin history and "Back" the options screen again. The page follows the
+// record on every frame, so a change made elsewhere shows at once. While it is built the driver's
+// state has a "more" field with the texts as drawn (null once it is gone). Reads no parameters;
+// removes itself once hidden.
+class SceneMore : public Scene {
+  public:
+    explicit SceneMore(GameContext& ctx) : ctx_(ctx) {}
+    ~SceneMore() override;
+
+    void create(const SceneEvent& event) override;
+    void hide(const SceneEvent& event) override;
+
+  private:
+    struct Switch {
+        Button* on = nullptr;
+        Button* off = nullptr;
+    };
+    struct Choice {
+        Button* dark = nullptr;
+        Button* lit = nullptr;
+    };
+
+    void buildSwitches(Group& view);
+    void buildVolumes(Group& view);
+    void buildReminder(Group& view);
+    void buildLinks(Group& view);
+    // Shows every control as the record stands.
+    void refresh();
+    nlohmann::json state() const;
+
+    GameContext& ctx_;
+    Switch quickSpin_;
+    Switch calm_;
+    Text* music_ = nullptr;
+    Text* effects_ = nullptr;
+    std::array<Choice, 4> choices_{};
+    FrameCallbackId refreshTask_ = 0;
+};

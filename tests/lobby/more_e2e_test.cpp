@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/SlotsRun.h"
+
+// A player on the Deer board opens the More page through the options, turns the reminder on, plays
+// and is reminded after 30 minutes, then goes back to the lobby from the dialog.
+TEST(MorePage, FromABoardTheReminderIsChosenAndComesAfterItsMinutes) {
+    TempDir work;
+    const std::string script =
+        "scene SceneBoardDeer\n"
+        "wait 500\n"
+        "tap Option\n"
+        "wait 300\n"
+        "tap More\n"
+        "wait 300\n"
+        "state\n"  // 0: the page over the board
+        "tap MusicDown\n"
+        "tap Reminder.30\n"
+        "wait 100\n"
+        "state\n"  // 1: both saved
+        "tap Back\n"
+        "wait 300\n"
+        "state\n"  // 2: the options again
+        "tap Back\n"
+        "wait 300\n"
+        "tap Spin\n"
+        "wait 1799000\n"
+        "state\n"  // 3: not yet
+        "wait 1000\n"
+        "state\n"  // 4: the reminder
+        "answer 2\n"
+        "wait 300\n"
+        "state\n";  // 5: the lobby
+    const SlotsRun r = SlotsRun::run(work, work.path() / "data", script, "--size 320x180");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.states.size(), 6u);
+
+    EXPECT_EQ(r.states[0]["scene"], "SceneBoardDeer");
+    EXPECT_EQ(r.states[0]["overlay"], "SceneMore");
+    EXPECT_EQ(r.states[0]["more"], (nlohmann::json{{"quickSpin", "OFF"},
+                                                   {"calmMode", "OFF"},
+                                                   {"musicVolume", "100%"},
+                                                   {"effectsVolume", "100%"},
+                                                   {"reminder", "OFF"}}));
+    EXPECT_EQ(r.states[0]["comfort"]["reminder"]["nextInMinutes"], nullptr);
+
+    EXPECT_EQ(r.states[1]["record"]["musicVolume"], 90);
+    EXPECT_EQ(r.states[1]["record"]["playReminderMinutes"], 30);
+    EXPECT_EQ(r.states[1]["more"]["reminder"], "30m");
+    EXPECT_EQ(r.states[1]["comfort"]["reminder"]["nextInMinutes"], 30);
+    EXPECT_EQ(r.states[2]["overlay"], "SceneOption");
+    EXPECT_EQ(r.states[2]["more"], nullptr);
+
+    EXPECT_EQ(r.states[3]["alert"], nullptr);
+    const nlohmann::json& alert = r.states[4]["alert"];
+    ASSERT_TRUE(alert.is_object()) << r.states[4].dump();
+    EXPECT_EQ(alert["title"], "Time for a Break?");
+    EXPECT_EQ(alert["buttons"], (nlohmann::json{"Keep Playing", "Back to Lobby"}));
+    const std::string message = alert["message"];
+    EXPECT_EQ(message.rfind("You have played for 30 minutes. Your balance went from 300,000 to ", 0), 0u)
+        << message;
+    EXPECT_EQ(r.states[4]["comfort"]["reminder"]["waitingForAnswer"], true);
+    EXPECT_EQ(r.states[5]["scene"], "SceneMenu");
+    EXPECT_EQ(r.states[5]["alert"], nullptr);
+}

@@ -1,0 +1,95 @@
+// The More page of the options screen and its buttons: the panel with its row labels, the "MORE"
+// button the options screen opens it with, the history button and the reminder's four choices, each
+// dark and lit. Buttons are drawn at twice their size for half scale; the panel at one pixel per
+// design unit, like the options panel.
+
+#include <string>
+
+#include "Layout.h"
+#include "Picture.h"
+#include "Widgets.h"
+#include "core/PlayReminder.h"
+
+namespace assetgen {
+
+namespace {
+
+using namespace palette;
+
+// A row of the panel: its label, the design y of its centre from the panel's centre, and the design x
+// where the game's controls on it begin (the label must end before them).
+struct MoreRow {
+    const char* label;
+    double y;
+    double controlsFromX;
+};
+// The game places its controls at these heights and from these x (lobby/MoreLayout.h).
+constexpr MoreRow kRows[] = {
+    {"Quick Spin", -80, 88}, {"Calm Mode", -41, 88},     {"Music", -2, 47},
+    {"Effects", 37, 47},     {"Play Reminder", 76, -10}, {"Spin History", 115, 88},
+};
+constexpr double kRowHalfHeight = 16;
+constexpr double kRowInset = 18;
+
+void moreBackground(Picture& p) {
+    cairo_t* cr = p.cr();
+    const double w = p.width(), h = p.height();
+    panel(cr, 4, 4, w - 8, h - 10, 18, hex("#4a1a6e"), hex("#1a0630"), 3);
+    text(cr, "MORE", w / 2, 24, goldText(26));
+    for (const MoreRow& row : kRows) {
+        const double y = h / 2 + row.y;
+        const double controls = w / 2 + row.controlsFromX;
+        LayoutBox bar(cr, std::string(row.label) + " row", kRowInset, y - kRowHalfHeight, w - 2 * kRowInset,
+                      2 * kRowHalfHeight);
+        roundedRect(cr, kRowInset, y - kRowHalfHeight, w - 2 * kRowInset, 2 * kRowHalfHeight, 12);
+        cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+        cairo_fill(cr);
+        // The label's room ends short of the controls the game draws over the row.
+        LayoutBox room(cr, std::string(row.label) + " label", kRowInset + 4, y - kRowHalfHeight,
+                       controls - 6 - (kRowInset + 4), 2 * kRowHalfHeight);
+        textLeft(cr, row.label, 32, y, whiteText(19, hex("#1a0630")));
+    }
+}
+
+// One of the reminder's choices: a small plate, lit green when it is the one chosen.
+void reminderPlate(Picture& p, std::string_view label, bool lit) {
+    cairo_t* cr = p.cr();
+    const double w = p.width(), h = p.height();
+    const Rgba base = lit ? kGreen : hex("#5a5060");
+    buttonBody(cr, 3, 3, w - 6, h - 8, (h - 8) * 0.4, base, false);
+    LayoutBox body(cr, "the plate's body", 3, 3, w - 6, h - 8);
+    TextStyle s = whiteText(22, lit ? hex("#0a3a10") : hex("#1a1020"));
+    s.maxWidth = (w - 6) * 0.86;
+    text(cr, label, w / 2, h / 2 - 2, s);
+}
+
+// The file of a reminder choice: "assets/graphics/reminder" + Off, 30, 60 or 120, then "Lit" when lit.
+std::string reminderFile(std::string_view id, bool lit) {
+    std::string name(id);
+    if (name == "off")
+        name = "Off";
+    return "assets/graphics/reminder" + name + (lit ? "Lit" : "") + ".png";
+}
+
+}  // namespace
+
+void addMorePage(Registry& r) {
+    r.add("assets/graphics/moreBackground.png", moreBackground);
+    for (bool pressed : {false, true}) {
+        const std::string click = pressed ? "Click" : "";
+        r.add("assets/graphics/more" + click + ".png", [pressed](Picture& p) {
+            labelButton(p.cr(), p.width(), p.height(), kPurple, pressed, "MORE", 24);
+        });
+        r.add("assets/graphics/history" + click + ".png", [pressed](Picture& p) {
+            labelButton(p.cr(), p.width(), p.height(), kTeal, pressed, "HISTORY", 24);
+        });
+    }
+    for (const PlayReminderTexts::Choice& choice : PlayReminderTexts::kChoices) {
+        for (bool lit : {false, true}) {
+            r.add(reminderFile(choice.id, lit),
+                  [label = choice.label, lit](Picture& p) { reminderPlate(p, label, lit); });
+        }
+    }
+}
+
+}  // namespace assetgen
