@@ -1,7 +1,9 @@
 #include "board/BoardScreen.h"
 
 #include "app/GameContext.h"
+#include "board/Board.h"
 #include "board/BoardData.h"
+#include "board/BoardHistoryButton.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
@@ -45,6 +47,7 @@ void BoardScreen::build(Group& view, Board& board) {
     if (layout_.bordersOverFrame)
         highlights_.buildBorders(view);
     feature_->buildOverFrame(view);
+    BoardHistoryButton::build(context_, view, board.controls());
     hud_.build(view, board);
     lines_.build(view);
     hud_.buildCountdown(view);

@@ -10,6 +10,7 @@
 #include "bonus/BonusScenes.h"
 #include "core/BoardRegistry.h"
 #include "core/LimitedJson.h"
+#include "lobby/SceneHistory.h"
 #include "lobby/SceneInfo.h"
 #include "lobby/SceneLoadingPage.h"
 #include "lobby/SceneMenu.h"
@@ -20,12 +21,14 @@
 
 namespace {
 
-// The lobby's own scenes: the loading page, the lobby, the options and each board's paytable.
+// The lobby's own scenes: the loading page, the lobby, the options, the spin history and each board's
+// paytable.
 std::vector<SceneEntry> lobbyScenes() {
     std::vector<SceneEntry> scenes = {
         SceneEntry{SceneName::loadingPage, &makeScene<SceneLoadingPage>},
         SceneEntry{SceneName::menu, &makeScene<SceneMenu>},
         SceneEntry{SceneName::option, &makeScene<SceneOption>},
+        SceneEntry{SceneName::history, &makeScene<SceneHistory>},
     };
     for (const BoardIdentity& board : boardIdentities()) {
         const SceneInfo::Pages* pages = &SceneInfo::pagesOf(board.number);
@@ -61,6 +64,9 @@ void defineScenes(SceneManager& scenes, GameContext& ctx) {
     addSceneScriptCommands(scenes, *ctx.scriptCommands);
     // The lobby fills this in while it is built.
     ctx.stateFields->add("lobby", [] { return nlohmann::json(); });
+    // The history screen fills this in while it is shown; the record's count is always there.
+    const GameContext* c = &ctx;
+    ctx.stateFields->add("history", [c] { return SceneHistory::closedState(*c); });
 }
 
 void addSceneScriptCommands(SceneManager& scenes, ScriptCommands& commands) {

@@ -78,6 +78,7 @@ void addBoostPanel(Registry& r);
 void addSheets(Registry& r);
 void addOverlays(Registry& r);
 void addMenus(Registry& r);
+void addHistory(Registry& r);
 void addShop(Registry& r);
 void addLobby(Registry& r);
 void addCanyonSymbols(Registry& r);

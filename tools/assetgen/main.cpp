@@ -92,6 +92,7 @@ Registry buildRegistry() {
     addSheets(r);
     addOverlays(r);
     addMenus(r);
+    addHistory(r);
     addShop(r);
     addLobby(r);
     addCanyonSymbols(r);
