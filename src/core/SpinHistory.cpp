@@ -149,6 +149,8 @@ void SpinHistory::add(HistoryEntry entry) {
 }
 
 void SpinHistory::keep(std::shared_ptr<const HistoryEntry> entry, std::size_t bytes) {
+    if (listFrame() + bytes > kMaxHistoryBytes)
+        return;  // it would push out every other entry and still not fit
     entries_.push_back({std::move(entry), bytes});
     bytes_ = (entries_.size() == 1 ? listFrame() : bytes_) + bytes;
     std::size_t drop = 0;
@@ -182,7 +184,7 @@ SpinHistory SpinHistory::fromJson(const json& value, bool& repaired) {
             continue;
         }
         const std::size_t before = history.size();
-        history.keep(std::make_shared<const HistoryEntry>(std::move(*entry)), entryCost(saved));
+        history.add(std::move(*entry));  // measured as it will be saved again
         if (history.size() <= before)
             repaired = true;  // the oldest made room
     }

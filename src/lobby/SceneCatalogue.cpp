@@ -21,14 +21,12 @@
 
 namespace {
 
-// The lobby's own scenes: the loading page, the lobby, the options, the spin history and each board's
-// paytable.
+// The lobby's own scenes: the loading page, the lobby, the options and each board's paytable.
 std::vector<SceneEntry> lobbyScenes() {
     std::vector<SceneEntry> scenes = {
         SceneEntry{SceneName::loadingPage, &makeScene<SceneLoadingPage>},
         SceneEntry{SceneName::menu, &makeScene<SceneMenu>},
         SceneEntry{SceneName::option, &makeScene<SceneOption>},
-        SceneEntry{SceneName::history, &makeScene<SceneHistory>},
     };
     for (const BoardIdentity& board : boardIdentities()) {
         const SceneInfo::Pages* pages = &SceneInfo::pagesOf(board.number);
@@ -55,8 +53,15 @@ std::span<const SceneEntry> sceneCatalogue() {
     return all;
 }
 
+std::span<const SceneEntry> comfortScenes() {
+    static const std::vector<SceneEntry> all = {SceneEntry{SceneName::history, &makeScene<SceneHistory>}};
+    return all;
+}
+
 void defineScenes(SceneManager& scenes, GameContext& ctx) {
-    for (const SceneEntry& entry : sceneCatalogue()) {
+    std::vector<SceneEntry> every(sceneCatalogue().begin(), sceneCatalogue().end());
+    every.insert(every.end(), comfortScenes().begin(), comfortScenes().end());
+    for (const SceneEntry& entry : every) {
         GameContext* c = &ctx;
         auto makeScene = entry.make;
         scenes.define(std::string(entry.name), [c, makeScene] { return makeScene(*c); });

@@ -82,6 +82,18 @@ TEST(SpinHistory, TheSavedHistoryStaysWithinItsByteBudgetDroppingTheOldest) {
     bool repaired = false;
     EXPECT_EQ(SpinHistory::fromJson(record.spinHistory.toJson(), repaired), record.spinHistory);
     EXPECT_FALSE(repaired);
+
+    // Read from a file written otherwise (reals for whole numbers, a member of a newer version), it is
+    // counted as it will be saved again.
+    json other = record.spinHistory.toJson();
+    for (json& e : other) {
+        e["time"] = e["time"].get<double>();
+        e["note"] = std::string(500, 'x');
+    }
+    GameSettings reread = GameSettings::createDefault(kNow);
+    reread.spinHistory = SpinHistory::fromJson(other, repaired);
+    EXPECT_EQ(reread.spinHistory.savedBytes(), savedHistoryBytes(reread));
+    EXPECT_EQ(reread.spinHistory, record.spinHistory);
 }
 
 TEST(SpinHistory, AFullRecordWithItsHistoryRoundTripsUnchanged) {
