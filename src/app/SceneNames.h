@@ -16,4 +16,5 @@ inline constexpr std::string_view bonusFreeSpinTotalWin = "SceneBonusFreeSpinTot
 inline constexpr std::string_view bonusLevelClear = "SceneBonusLevelClear";
 inline constexpr std::string_view bonusMegaWin = "SceneBonusMegaWin";
 inline constexpr std::string_view miniJungle = "SceneMiniJungle";
+inline constexpr std::string_view history = "SceneHistory";
 }  // namespace SceneName

@@ -3,6 +3,7 @@
 #include "app/GameContext.h"
 #include "board/Board.h"
 #include "board/BoardData.h"
+#include "board/BoardHistoryButton.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
@@ -47,6 +48,7 @@ void BoardScreen::build(Group& view, Board& board) {
         highlights_.buildBorders(view);
     feature_->buildOverFrame(view);
     slamTargets_ = SlamTargets::build(context_, view, layout_, board.driver());
+    BoardHistoryButton::build(context_, view, board.controls());
     hud_.build(view, board);
     slamTargets_.fitUnder(*hud_.button(BoardButton::Spin));
     lines_.build(view);

@@ -116,7 +116,8 @@ void SpinDriver::startSpin() {
             steps_.advancePaid(record, controls_.useBoostNumber(), context_.random);
             if (gridHook_)
                 gridHook_(request.kind, cycle_.mutableResult());
-            oweSpinChain(record, model().sceneName, cycle_, controls_.useBoostNumber(), context_.random);
+            oweAndRecordSpinChain(record, model().sceneName, cycle_, controls_.useBoostNumber(),
+                                  context_.random, context_.runtime.wallSeconds());
         });
     } else {
         steps_.advanceUnpaid(context_.random);

@@ -320,6 +320,7 @@ const char* const kKnownKeys[] = {
     "musicVolume",
     "effectsVolume",
     "playReminderMinutes",
+    "spinHistory",
 };
 
 bool isBigWinFrequencyKey(std::string_view key) {
@@ -418,6 +419,14 @@ GameSettings GameSettings::fromJson(const json& object, std::int64_t now,
 
     readComfortChoices(read, record);
 
+    // The spin history: older records lack it, which is no repair.
+    if (const auto history = object.find("spinHistory"); history != object.end()) {
+        bool repaired = false;
+        record.spinHistory = SpinHistory::fromJson(*history, repaired);
+        if (repaired && repairedKeys != nullptr)
+            repairedKeys->push_back("spinHistory");
+    }
+
     std::size_t unknownBytes = 0;
     for (const auto& [key, value] : object.items()) {
         if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) != std::end(kKnownKeys))
@@ -489,5 +498,7 @@ json GameSettings::toJson() const {
         object["effectsVolume"] = effectsVolume;
     if (playReminderMinutes != 0)
         object["playReminderMinutes"] = playReminderMinutes;
+    if (!spinHistory.empty())
+        object["spinHistory"] = spinHistory.toJson();
     return object;
 }

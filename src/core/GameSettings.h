@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/BoardRegistry.h"
+#include "core/SpinHistory.h"
 #include "core/UnsettledSpin.h"
 
 // Paid-spin counters, one per registered board plus the grand total. Saved under the boards' scene names.
@@ -101,6 +102,8 @@ struct GameSettings {
     std::int64_t musicVolume = 100;        // "musicVolume": percent, 0 to 100
     std::int64_t effectsVolume = 100;      // "effectsVolume": percent, 0 to 100
     std::int64_t playReminderMinutes = 0;  // "playReminderMinutes": 0 (off) or a kPlayReminderChoices
+    // The latest paid spins and their chains ("spinHistory", saved once not empty).
+    SpinHistory spinHistory;
 
     // Keys this version does not know, kept so that saving never drops what a newer version wrote.
     nlohmann::json unknownKeys = nlohmann::json::object();
@@ -120,7 +123,8 @@ struct GameSettings {
     // a bonus clock more than its interval ahead of now takes now). An unknown key is kept unless it
     // nests past kJsonFileLimits or the unknown keys kept before it leave no room for it within
     // kMaxUnknownKeyBytes; of the store transactions the latest kMaxStoreTransactions are kept, and
-    // one with an overlong id or product is dropped. Every repaired key's name (or dropped unknown
+    // one with an overlong id or product is dropped; of the spin history, an entry that does not fit
+    // is dropped alone (SpinHistory::fromJson). Every repaired key's name (or dropped unknown
     // key's) is appended to repairedKeys when given.
     static GameSettings fromJson(const nlohmann::json& object, std::int64_t now,
                                  std::vector<std::string>* repairedKeys = nullptr);

@@ -10,6 +10,7 @@
 #include "bonus/BonusScenes.h"
 #include "core/BoardRegistry.h"
 #include "core/LimitedJson.h"
+#include "lobby/SceneHistory.h"
 #include "lobby/SceneInfo.h"
 #include "lobby/SceneLoadingPage.h"
 #include "lobby/SceneMenu.h"
@@ -55,8 +56,15 @@ std::span<const SceneEntry> sceneCatalogue() {
     return all;
 }
 
+std::span<const SceneEntry> comfortScenes() {
+    static const std::vector<SceneEntry> all = {SceneEntry{SceneName::history, &makeScene<SceneHistory>}};
+    return all;
+}
+
 void defineScenes(SceneManager& scenes, GameContext& ctx) {
-    for (const SceneEntry& entry : sceneCatalogue()) {
+    std::vector<SceneEntry> every(sceneCatalogue().begin(), sceneCatalogue().end());
+    every.insert(every.end(), comfortScenes().begin(), comfortScenes().end());
+    for (const SceneEntry& entry : every) {
         GameContext* c = &ctx;
         auto makeScene = entry.make;
         scenes.define(std::string(entry.name), [c, makeScene] { return makeScene(*c); });
@@ -65,6 +73,9 @@ void defineScenes(SceneManager& scenes, GameContext& ctx) {
     addBoardScriptCommands(ctx);
     // The lobby fills this in while it is built.
     ctx.stateFields->add("lobby", [] { return nlohmann::json(); });
+    // The history screen fills this in while it is shown; the record's count is always there.
+    const GameContext* c = &ctx;
+    ctx.stateFields->add("history", [c] { return SceneHistory::closedState(*c); });
 }
 
 void addSceneScriptCommands(SceneManager& scenes, ScriptCommands& commands) {

@@ -8,11 +8,15 @@ struct GameContext;
 class SceneManager;
 class ScriptCommands;
 
-// Every scene of the game: the lobby's, the boards', the overlays' and the shops'.
+// Every scene of the design's scene graph: the lobby's, the boards', the overlays' and the shops'.
 std::span<const SceneEntry> sceneCatalogue();
 
-// Defines every scene of the catalogue in the scene manager, each built with ctx, and adds the
-// script commands that open them directly.
+// The scenes of the comfort choices beyond the design (the spin history), kept apart so that the
+// design's graph stays whole as it is: each is opened by name from a board or the options side.
+std::span<const SceneEntry> comfortScenes();
+
+// Defines every scene of the catalogue and of the comfort choices in the scene manager, each built
+// with ctx, and adds the script commands that open them directly.
 void defineScenes(SceneManager& scenes, GameContext& ctx);
 
 // The headless script's shortcuts past the lobby: "scene NAME" goes to a scene at once,

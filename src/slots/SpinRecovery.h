@@ -34,6 +34,12 @@ ChainForecast forecastAfter(const SpinCycle& cycle, const Settlement& settlement
 void oweSpinChain(GameSettings& record, std::string_view board, const SpinCycle& cycle, int useBoostNumber,
                   const Random& random);
 
+// As oweSpinChain, and from the same headless run the chain becomes the newest entry of the record's
+// spin history (ChainHistory), made at wall-clock time now: the board's paid spins keep their history
+// in the debit save itself. The simulator and the forecasts build none.
+void oweAndRecordSpinChain(GameSettings& record, std::string_view board, const SpinCycle& cycle,
+                           int useBoostNumber, const Random& random, std::int64_t now);
+
 // In the save of an evaluated settlement: its credit and level-up bonus move on to countingUp (their
 // count-ups are about to start), and what the chain still owes after them is worked out afresh. Does
 // nothing for a record without an unsettled spin.

@@ -116,6 +116,9 @@ inline constexpr std::array kPictures = std::to_array<PictureEntry>({
 
     // Overlay screens: options, paging buttons (at mScale), shops, celebrations.
     {"assets/graphics/optionsBackground.png", 320, 240, 1, 1},
+    {"assets/graphics/historyBackground.png", 600, 340, 1, 1},
+    {"assets/graphics/history.png", 150, 96, 1, 1},
+    {"assets/graphics/historyClick.png", 150, 96, 1, 1},
     {"assets/graphics/close.png", 32, 32, 1, 1},
     {"assets/graphics/closeClick.png", 32, 32, 1, 1},
     {"assets/graphics/next.png", 32, 48, 1, 1},

@@ -79,6 +79,7 @@ void addSheets(Registry& r);
 void addOverlays(Registry& r);
 void addMenus(Registry& r);
 void addMorePage(Registry& r);
+void addHistory(Registry& r);
 void addShop(Registry& r);
 void addLobby(Registry& r);
 void addCanyonSymbols(Registry& r);

@@ -93,6 +93,7 @@ Registry buildRegistry() {
     addOverlays(r);
     addMenus(r);
     addMorePage(r);
+    addHistory(r);
     addShop(r);
     addLobby(r);
     addCanyonSymbols(r);

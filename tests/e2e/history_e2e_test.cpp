@@ -1,0 +1,111 @@
+// The spin history screen through the headless driver: opened over a board from its History button
+// and entered as a scene, its totals and rows read through `state`.
+
+#include <gtest/gtest.h>
+
+#include "SlotsRun.h"
+
+using nlohmann::json;
+
+namespace {
+
+json historyOf(const SlotsRun& run, std::size_t line) {
+    return run.states.at(line).at("history");
+}
+
+}  // namespace
+
+// Two paid spins on Jungle (with this seed the second opens the mini game), then the board's History
+// button: the rows are newest first, the totals are those of the record's entries and match the
+// balance, the mini game's prizes are in its chain as the overlay paid them, a row opens its chain,
+// Back goes from the chain to the list and from the list back to the board, which plays on.
+TEST(HeadlessHistory, TheBoardsHistoryButtonListsItsSpinsNewestFirstWithTheirTotals) {
+    TempDir work;
+    const SlotsRun run =
+        SlotsRun::run(work, work.path() / "data",
+                      "scene SceneBoardJungle\nwait 300\nstate\n"
+                      "tap Spin\nwait 9000\ntap Spin\nwait 9000\n"
+                      "tap 1\nwait 1000\ntap 2\nwait 1000\ntap 3\nwait 1000\nstate\nwait 8000\n"
+                      "tap History\nwait 200\nstate\n"
+                      "tap entry.1\nwait 100\nstate\n"
+                      "tap Back\nwait 100\nstate\n"
+                      "tap Back\nwait 100\nstate\n"
+                      "tap Spin\nwait 9000\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 7u);
+    EXPECT_EQ(historyOf(run, 0), (json{{"count", 0}, {"shown", false}}));
+    const json prizes = run.states[1]["overlayState"]["prizes"];
+    ASSERT_EQ(prizes.size(), 3u) << "the mini game was played";
+
+    const json& shown = run.states[2];
+    EXPECT_EQ(shown["overlay"], "SceneHistory");
+    const json list = shown["history"];
+    const json saved = shown["record"]["spinHistory"];
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(list["entries"], 2);
+    EXPECT_EQ(list["count"], 2);
+    EXPECT_EQ(list["open"], 0);
+    ASSERT_EQ(list["rows"].size(), 2u);
+    std::int64_t won = 0, bet = 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const json& row = list["rows"][i];
+        const json& entry = saved[1 - i];  // saved oldest first, listed newest first
+        EXPECT_EQ(row["time"], entry["time"]);
+        EXPECT_EQ(row["board"], "SceneBoardJungle");
+        EXPECT_EQ(row["totalBet"], entry["totalBet"]);
+        EXPECT_EQ(row["boost"], 1);
+        EXPECT_EQ(row["win"], entry["win"]);
+        EXPECT_EQ(row["spins"], entry["spins"].size());
+        won += row["win"].get<std::int64_t>();
+        bet += row["totalBet"].get<std::int64_t>();
+    }
+    EXPECT_GE(list["rows"][0]["time"], list["rows"][1]["time"]);
+    EXPECT_EQ(list["rows"][0]["features"], json::array({"miniGame"}));
+    EXPECT_EQ(list["rows"][1]["features"], json::array({"expandingWild"})) << "a new player's first spin";
+    EXPECT_EQ(list["totalWon"], won);
+    EXPECT_EQ(list["totalBet"], bet);
+    EXPECT_EQ(shown["record"]["totalAmount"].get<std::int64_t>(), 300000 - bet + won)
+        << "the history accounts for every coin the spins moved";
+
+    const json chain = historyOf(run, 3);
+    EXPECT_EQ(chain["open"], 1);
+    ASSERT_EQ(chain["chain"].size(), 4u) << "the paid spin and its three prizes";
+    EXPECT_EQ(chain["chain"][0]["kind"], "paid");
+    EXPECT_EQ(chain["chain"][0]["features"], json::array({"miniGame"}));
+    EXPECT_FALSE(chain["chain"][0]["grid"].get<std::string>().empty());
+    std::int64_t prizeSum = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        EXPECT_EQ(chain["chain"][k + 1]["kind"], "prize");
+        EXPECT_EQ(chain["chain"][k + 1]["win"], prizes[k]["coins"]) << "prize " << k;
+        EXPECT_EQ(chain["chain"][k + 1]["grid"], "");
+        prizeSum += prizes[k]["coins"].get<std::int64_t>();
+    }
+    EXPECT_EQ(list["rows"][0]["win"], chain["chain"][0]["win"].get<std::int64_t>() + prizeSum);
+
+    EXPECT_EQ(historyOf(run, 4)["open"], 0) << "Back from a chain shows the list";
+    EXPECT_EQ(run.states[4]["overlay"], "SceneHistory");
+    EXPECT_TRUE(run.states[5]["overlay"].is_null()) << "Back from the list closes the screen";
+    EXPECT_EQ(run.states[5]["scene"], "SceneBoardJungle");
+    EXPECT_EQ(historyOf(run, 5), (json{{"count", 2}, {"shown", false}}));
+    EXPECT_EQ(historyOf(run, 6)["count"], 3) << "the board plays on and keeps recording";
+}
+
+// Entered as a scene from the lobby side: an empty history says so and shows no totals; Back goes to
+// the lobby.
+TEST(HeadlessHistory, EnteredAsASceneItShowsAnEmptyHistoryAndGoesBackToTheLobby) {
+    TempDir work;
+    const SlotsRun run = SlotsRun::run(work, work.path() / "data",
+                                       "scene SceneMenu\nwait 100\nscene SceneHistory\nwait 100\nstate\n"
+                                       "tap Back\nwait 100\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 2u);
+    const json empty = historyOf(run, 0);
+    EXPECT_EQ(run.states[0]["scene"], "SceneHistory");
+    EXPECT_EQ(empty["entries"], 0);
+    EXPECT_EQ(empty["rows"], json::array());
+    EXPECT_EQ(empty["totalWon"], 0);
+    EXPECT_EQ(empty["totalBet"], 0);
+    EXPECT_EQ(empty["totalsText"], "");
+    EXPECT_EQ(run.states[1]["scene"], "SceneMenu");
+    EXPECT_EQ(historyOf(run, 1)["shown"], false);
+}
