@@ -75,8 +75,8 @@ inline constexpr std::array<ChoicePlace, 4> kReminderChoices = {{
 }};
 
 inline constexpr std::string_view kHistoryId = "History";
-inline constexpr std::string_view kHistory = "assets/graphics/history.png";
-inline constexpr std::string_view kHistoryPressed = "assets/graphics/historyClick.png";
+inline constexpr std::string_view kHistory = "assets/graphics/moreHistory.png";
+inline constexpr std::string_view kHistoryPressed = "assets/graphics/moreHistoryClick.png";
 inline constexpr Point kHistoryLocation = {kSwitchX, kHistoryY};
 
 // The options screen's way in: below its last row, on the panel's bottom edge, clear of every other

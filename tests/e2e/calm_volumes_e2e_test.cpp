@@ -102,6 +102,10 @@ TEST(CalmMode, ChangesNoOutcomeAndNoTimeOfTheSpinCycle) {
                 for (const char* key : {"calmMode", "startTime", "menuBonusStartTime", "firstStartTime",
                                         "freeCoinsAdNextShowTime"})
                     (*s)["record"].erase(key);
+                if ((*s)["record"].contains("spinHistory")) {
+                    for (nlohmann::json& entry : (*s)["record"]["spinHistory"])
+                        entry.erase("time");
+                }
             }
             EXPECT_EQ(a["board"], b["board"]);
             EXPECT_EQ(a["record"], b["record"]);

@@ -80,7 +80,7 @@ void addMorePage(Registry& r) {
         r.add("assets/graphics/more" + click + ".png", [pressed](Picture& p) {
             labelButton(p.cr(), p.width(), p.height(), kPurple, pressed, "MORE", 24);
         });
-        r.add("assets/graphics/history" + click + ".png", [pressed](Picture& p) {
+        r.add("assets/graphics/moreHistory" + click + ".png", [pressed](Picture& p) {
             labelButton(p.cr(), p.width(), p.height(), kTeal, pressed, "HISTORY", 24);
         });
     }
