@@ -126,19 +126,22 @@ TEST_F(WinLinesTest, ASingleLineIsDrawnOnceAndCanyonDrawsSilentlyInItsFourColour
     EXPECT_NEAR(design(points[25]).x, 141.2 + 42, 1e-9);
 }
 
+// Canyon grids whose reels 1 to 3 win, each cell of a reel holding one symbol, and how the three
+// winning symbols animate.
+struct CanyonAnimationCase {
+    std::array<int, 5> reels;
+    std::array<SymbolAnimation, 3> animation;
+};
+const CanyonAnimationCase kCanyonAnimationCases[] = {
+    {{3, 13, 3, 11, 10}, {SymbolAnimation::Flip, SymbolAnimation::FrameList, SymbolAnimation::Flip}},
+    {{6, 6, 13, 3, 4}, {SymbolAnimation::Dim, SymbolAnimation::Dim, SymbolAnimation::FrameList}},
+};
+
 // Canyon cells animate their own symbols: the wild by its frame list, symbols 2 to 5 by the flip
 // and 6 to 11 by the dim effect; a new spin puts every cell back at once.
 TEST_F(ScreenTest, CanyonWinningCellsAnimateTheirSymbolsAndStopAtOnceAtTheNextSpin) {
     enter(BoardId::Canyon);
-    struct Case {
-        std::array<int, 5> reels;  // symbol of every cell of each reel; reels 1 to 3 win
-        std::array<SymbolAnimation, 3> animation;
-    };
-    const Case cases[] = {
-        {{3, 13, 3, 11, 10}, {SymbolAnimation::Flip, SymbolAnimation::FrameList, SymbolAnimation::Flip}},
-        {{6, 6, 13, 3, 4}, {SymbolAnimation::Dim, SymbolAnimation::Dim, SymbolAnimation::FrameList}},
-    };
-    for (const Case& c : cases) {
+    for (const CanyonAnimationCase& c : kCanyonAnimationCases) {
         force(SpinKind::Paid, GridBuilder(model(), c.reels).grid);
         tap("Spin");
         const double settled = runtime.msSinceStart() + 1.05 * board().driver().state().totalSpinTime;
@@ -223,15 +226,7 @@ TEST_F(ScreenTest, DeerAndJungleLightTheBordersOfWinningCellsUntilTheNextSpin) {
 TEST_F(ScreenTest, InCalmModeCanyonDimmingSymbolsStayStillWhileTheOthersAnimate) {
     editRecord(ctx, [](GameSettings& s) { s.calmMode = true; });
     enter(BoardId::Canyon);
-    struct Case {
-        std::array<int, 5> reels;  // reels 1 to 3 win
-        std::array<SymbolAnimation, 3> animation;
-    };
-    const Case cases[] = {
-        {{3, 13, 3, 11, 10}, {SymbolAnimation::Flip, SymbolAnimation::FrameList, SymbolAnimation::Flip}},
-        {{6, 6, 13, 3, 4}, {SymbolAnimation::Dim, SymbolAnimation::Dim, SymbolAnimation::FrameList}},
-    };
-    for (const Case& c : cases) {
+    for (const CanyonAnimationCase& c : kCanyonAnimationCases) {
         force(SpinKind::Paid, GridBuilder(model(), c.reels).grid);
         tap("Spin");
         wait(1.05 * board().driver().state().totalSpinTime + 5);
