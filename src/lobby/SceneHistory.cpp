@@ -67,6 +67,8 @@ void SceneHistory::create(const SceneEvent& event) {
         from != event.params.end() && from->is_string() &&
         boardIdentityForScene(from->get<std::string>()) != nullptr)
         returnTo_ = from->get<std::string>();
+    const auto backTo = event.params.find("backTo");
+    backToMore_ = backTo != event.params.end() && *backTo == SceneName::more;
 
     UtilityImage::Property panel;
     panel.file = std::string(L::kPanel);
@@ -111,10 +113,12 @@ void SceneHistory::hide(const SceneEvent& event) {
 void SceneHistory::back() {
     if (openEntry_ != 0)
         return showList();
-    if (ctx_.scenes->overlayName() == SceneName::history)
-        ctx_.scenes->hideOverlay();
-    else
+    if (ctx_.scenes->overlayName() != SceneName::history)
         ctx_.scenes->gotoScene(returnTo_, SceneEffect::None, 0);
+    else if (backToMore_)
+        ctx_.scenes->showOverlay(SceneName::more, OverlayOptions{});
+    else
+        ctx_.scenes->hideOverlay();
 }
 
 void SceneHistory::showList() {

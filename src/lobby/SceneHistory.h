@@ -53,6 +53,7 @@ class SceneHistory : public Scene {
     GameContext& ctx_;
     std::shared_ptr<char> alive_ = std::make_shared<char>();
     std::string returnTo_;
+    bool backToMore_ = false;  // shown from the More page, as an overlay: Back shows that page again
     ScrollView* list_ = nullptr;
     Text* totals_ = nullptr;
     int openEntry_ = 0;

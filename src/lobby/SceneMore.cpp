@@ -24,7 +24,6 @@ using UtilityImage::Property;
 
 constexpr Rgba kDim = {0, 0, 0, 0.3};
 // The spin history's scene, opened over the same scene beneath as this page.
-constexpr std::string_view kHistoryScene = "SceneHistory";
 
 ButtonHandler onRelease(std::function<void()> act) {
     return [act = std::move(act)](const ButtonEvent& e) {
@@ -156,8 +155,12 @@ void SceneMore::buildReminder(Group& view) {
 }
 
 void SceneMore::buildLinks(Group& view) {
-    button(ctx_, view, kHistoryId, kHistory, kHistoryPressed, kHistoryLocation, kButtonScale,
-           [this] { ctx_.scenes->showOverlay(kHistoryScene, OverlayOptions{}); });
+    button(ctx_, view, kHistoryId, kHistory, kHistoryPressed, kHistoryLocation, kButtonScale, [this] {
+        // The history's Back brings this page back, as this page's Back brings the options.
+        OverlayOptions options;
+        options.params = {{"backTo", SceneName::more}};
+        ctx_.scenes->showOverlay(SceneName::history, options);
+    });
 }
 
 void SceneMore::refresh() {

@@ -109,3 +109,20 @@ TEST(HeadlessHistory, EnteredAsASceneItShowsAnEmptyHistoryAndGoesBackToTheLobby)
     EXPECT_EQ(run.states[1]["scene"], "SceneMenu");
     EXPECT_EQ(historyOf(run, 1)["shown"], false);
 }
+
+// From the options screen's More page: the history opens over the lobby in the page's place, and its
+// Back brings the More page back (whose own Back brings the options screen), not the lobby.
+TEST(HeadlessHistory, FromTheMorePageBackReturnsToThePage) {
+    TempDir work;
+    const SlotsRun run = SlotsRun::run(work, work.path() / "data",
+                                       "wait 3100\ntap Option\nwait 300\ntap More\nwait 300\n"
+                                       "tap History\nwait 300\nstate\ntap Back\nwait 300\nstate\n"
+                                       "tap Back\nwait 300\nstate\n");
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    ASSERT_EQ(run.states.size(), 3u);
+    EXPECT_EQ(run.states[0]["overlay"], "SceneHistory");
+    EXPECT_EQ(historyOf(run, 0)["shown"], true);
+    EXPECT_EQ(run.states[1]["overlay"], "SceneMore");
+    EXPECT_EQ(run.states[2]["overlay"], "SceneOption");
+    EXPECT_EQ(run.states[2]["scene"], "SceneMenu");
+}
