@@ -144,14 +144,16 @@ void HistoryEntry::append(HistorySpin spin) {
 }
 
 void SpinHistory::add(HistoryEntry entry) {
-    const json saved = entryJson(entry);
-    keep(std::make_shared<const HistoryEntry>(std::move(entry)), entryCost(saved));
+    auto saved = std::make_shared<const json>(entryJson(entry));
+    const std::size_t bytes = entryCost(*saved);
+    keep({std::make_shared<const HistoryEntry>(std::move(entry)), std::move(saved), bytes});
 }
 
-void SpinHistory::keep(std::shared_ptr<const HistoryEntry> entry, std::size_t bytes) {
-    if (listFrame() + bytes > kMaxHistoryBytes)
+void SpinHistory::keep(Kept kept) {
+    if (listFrame() + kept.bytes > kMaxHistoryBytes)
         return;  // it would push out every other entry and still not fit
-    entries_.push_back({std::move(entry), bytes});
+    const std::size_t bytes = kept.bytes;
+    entries_.push_back(std::move(kept));
     bytes_ = (entries_.size() == 1 ? listFrame() : bytes_) + bytes;
     std::size_t drop = 0;
     while (drop < entries_.size() &&
@@ -167,7 +169,7 @@ void SpinHistory::keep(std::shared_ptr<const HistoryEntry> entry, std::size_t by
 json SpinHistory::toJson() const {
     json list = json::array();
     for (const Kept& kept : entries_)
-        list.push_back(entryJson(*kept.entry));
+        list.push_back(*kept.saved);
     return list;
 }
 

@@ -119,9 +119,10 @@ class SpinHistory {
   private:
     struct Kept {
         std::shared_ptr<const HistoryEntry> entry;
-        std::size_t bytes;  // what it adds to the saved history
+        std::shared_ptr<const nlohmann::json> saved;  // its saved form, made once: every save writes it
+        std::size_t bytes;                            // what it adds to the saved history
     };
-    void keep(std::shared_ptr<const HistoryEntry> entry, std::size_t bytes);
+    void keep(Kept kept);
 
     std::vector<Kept> entries_;
     std::size_t bytes_ = 0;
