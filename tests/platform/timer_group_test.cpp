@@ -4,20 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "TimerLog.h"
 #include "platform/TimerGroup.h"
 
 namespace {
 
-struct TimerGroupTest : ::testing::Test {
-    Runtime runtime{Runtime::Options::virtualClock(1000)};
-    std::vector<std::string> log;
-
-    auto note(std::string what) {
-        return [this, what] {
-            log.push_back(what + "@" + std::to_string(static_cast<int>(runtime.msSinceStart())));
-        };
-    }
-};
+using TimerGroupTest = TimerLogTest;
 
 }  // namespace
 
