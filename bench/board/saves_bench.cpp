@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/GameContext.h"
+#include "board/AutoSpinSession.h"
 #include "board/Board.h"
 #include "board/BoardFakes.h"
 #include "platform/Runtime.h"
@@ -32,28 +33,7 @@ Run playRun(BoardId id, const std::filesystem::path& folder) {
     context.scenes = &scenes;
     RecordingPresentation screen{runtime};
     Board board(context, id, screen);
-    std::int64_t paidSpins = 0;
-    board.driver().setGridHook([&](SpinKind kind, SpinResult&) {
-        if (kind == SpinKind::Paid && ++paidSpins == kPaidSpins)
-            board.driver().onAutoSpinMarker();
-    });
-    board.onCreate();
-    board.onShow();
-    board.driver().SpinEvent(TouchPhase::Press);  // held: auto spin
-    while (paidSpins < kPaidSpins || !board.controls().responds(BoardButton::Spin) ||
-           runtime.pendingTimerCount() != 0) {
-        runtime.runFrame(Runtime::kFrameMs);
-        if (scenes.shown == "SceneMiniJungle") {
-            const std::int64_t minBonus = scenes.overlays.back().options.params["miniGameMinBonus"];
-            for (int pick = 0; pick < kMiniGameClick; ++pick)
-                UtilitySpin::payWon(context, miniGamePrize(context.random, kMiniGameMaxMultiplier, minBonus));
-            runtime.advance(500);
-        }
-        if (!scenes.shown.empty()) {
-            scenes.shown.clear();
-            board.onUncovered();
-        }
-    }
+    playAutoSpinSession(context, board, scenes, kPaidSpins);
     return {context.player.file().savesWritten(), context.player.file().fsyncCalls()};
 }
 

@@ -14,6 +14,7 @@
 
 #include "app/GameContext.h"
 #include "app/Startup.h"
+#include "board/AutoSpinSession.h"
 #include "board/Board.h"
 #include "board/BoardFakes.h"
 #include "platform/Runtime.h"
@@ -58,30 +59,10 @@ void playRun(BoardId id, const std::filesystem::path& folder, std::vector<GameSe
     context.scenes = &scenes;
     RecordingPresentation screen{runtime};
     Board board(context, id, screen);
-    std::int64_t paidSpins = 0;
-    board.driver().setGridHook([&](SpinKind kind, SpinResult&) {
-        if (kind == SpinKind::Paid && ++paidSpins == kPaidSpins)
-            board.driver().onAutoSpinMarker();
-    });
-    board.onCreate();
-    board.onShow();
-    board.driver().SpinEvent(TouchPhase::Press);  // held: auto spin
-    while (paidSpins < kPaidSpins || !board.controls().responds(BoardButton::Spin) ||
-           runtime.pendingTimerCount() != 0) {
-        runtime.runFrame(Runtime::kFrameMs);
+    playAutoSpinSession(context, board, scenes, kPaidSpins, [&] {
         if (quick && board.driver().pace().turning())
             board.driver().slamStop();
-        if (scenes.shown == "SceneMiniJungle") {
-            const std::int64_t minBonus = scenes.overlays.back().options.params["miniGameMinBonus"];
-            for (int pick = 0; pick < kMiniGameClick; ++pick)
-                UtilitySpin::payWon(context, miniGamePrize(context.random, kMiniGameMaxMultiplier, minBonus));
-            runtime.advance(500);
-        }
-        if (!scenes.shown.empty()) {
-            scenes.shown.clear();
-            board.onUncovered();
-        }
-    }
+    });
 }
 
 // What a save is worth once everything it owes is paid: count-up steps are not saved, so the last
