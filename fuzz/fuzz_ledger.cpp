@@ -13,39 +13,20 @@
 #include <string>
 #include <vector>
 
+#include "FuzzChecks.h"
 #include "app/UtilityLoadsave.h"
 #include "platform/Runtime.h"
 #include "services/SandboxStore.h"
 #include "services/ShopCatalogue.h"
 
-namespace {
-
-std::filesystem::path folder() {
-    static const std::filesystem::path path = [] {
-        const std::filesystem::path base =
-            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        auto made = base / ("slots-fuzz-ledger-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made);
-        return made;
-    }();
-    return path;
-}
-
-void require(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
-
-}  // namespace
+namespace {}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // The first byte picks the store and the moves; the rest is the ledger file.
     const std::uint8_t moves = size > 0 ? data[0] : 0;
     const std::string bytes(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0),
                             size > 0 ? size - 1 : 0);
-    const std::filesystem::path dir = folder();
+    const std::filesystem::path dir = scratchFolder("ledger");
     std::ofstream(dir / SandboxStore::kFile, std::ios::binary | std::ios::trunc) << bytes;
 
     const StoreKind list = (moves & 1) != 0 ? StoreKind::android : StoreKind::apple;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzChecks.h"
 #include "app/UtilityLoadsave.h"
 #include "core/GameSettings.h"
 #include "core/GlobalVariable.h"
@@ -18,24 +19,6 @@
 namespace {
 
 constexpr std::int64_t kNow = 1'800'000'000;
-
-std::filesystem::path folder() {
-    static const std::filesystem::path path = [] {
-        const std::filesystem::path base =
-            std::filesystem::exists("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
-        auto made = base / ("slots-fuzz-record-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(made);
-        return made;
-    }();
-    return path;
-}
-
-void require(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 bool inRange(std::int64_t value, std::int64_t low, std::int64_t high) {
     return value >= low && value <= high;
@@ -72,7 +55,7 @@ void checkRanges(const GameSettings& r) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);
-    const std::filesystem::path dir = folder();
+    const std::filesystem::path dir = scratchFolder("record");
     std::ofstream(dir / "gamesettings.json", std::ios::binary | std::ios::trunc) << bytes;
 
     UtilityLoadsave file(dir);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FuzzChecks.h"
 #include "platform/AlertDialog.h"
 #include "platform/Button.h"
 #include "platform/DesktopDevice.h"
@@ -22,13 +23,6 @@
 #include "platform/headless/HeadlessDriver.h"
 
 namespace {
-
-void require(bool holds, const char* what) {
-    if (!holds) {
-        std::fprintf(stderr, "broken: %s\n", what);
-        std::abort();
-    }
-}
 
 class ButtonsScene : public Scene {
   public:
