@@ -5,7 +5,21 @@
 
 namespace {
 
-using AutoSpin = BoardTest;
+struct AutoSpin : BoardTest {
+    // Canyon on auto spin over losing spins, 100 ms past the first one's settlement: the next spin
+    // is scheduled and waits.
+    Board& autoSpinPastTheFirstSettlement() {
+        Board& b = enter(BoardId::Canyon);
+        for (int k = 0; k < 3; ++k)
+            force(SpinKind::Paid, losing(b.driver().model()).grid);
+        b.driver().SpinEvent(TouchPhase::Press);
+        runtime.advance(1100);
+        b.driver().SpinEvent(TouchPhase::Release);
+        const double started = screen.times("startReels").at(0);
+        runtime.advance(started + 3710 + 100 - runtime.msSinceStart());
+        return b;
+    }
+};
 
 TEST_F(AutoSpin, LongPressStartsAutoSpinWhileTheFingerIsDown) {
     Board& b = enter(BoardId::Deer);
@@ -31,14 +45,7 @@ TEST_F(AutoSpin, LongPressStartsAutoSpinWhileTheFingerIsDown) {
 }
 
 TEST_F(AutoSpin, StoppedWhileASpinIsScheduledThatSpinStillRuns) {
-    Board& b = enter(BoardId::Canyon);
-    for (int k = 0; k < 3; ++k)
-        force(SpinKind::Paid, losing(b.driver().model()).grid);
-    b.driver().SpinEvent(TouchPhase::Press);
-    runtime.advance(1100);
-    b.driver().SpinEvent(TouchPhase::Release);
-    const double started = screen.times("startReels").at(0);
-    runtime.advance(started + 3710 + 100 - runtime.msSinceStart());  // settled; the next spin waits 500 ms
+    Board& b = autoSpinPastTheFirstSettlement();  // the next spin waits 400 ms more
     ASSERT_NE(b.driver().waitingTimers().autospinTimerId, 0u);
     b.driver().onAutoSpinMarker();
     EXPECT_FALSE(b.driver().timing().isAutospin);
@@ -152,14 +159,7 @@ TEST_F(AutoSpin, ThePanelOpenedWhileAnAutoSpinWaitsNeverStaysOverASpin) {
 }  // namespace
 
 TEST_F(AutoSpin, AnyOverlayOverTheBoardHoldsTheNextSpinUntilItGoes) {
-    Board& b = enter(BoardId::Canyon);
-    for (int k = 0; k < 3; ++k)
-        force(SpinKind::Paid, losing(b.driver().model()).grid);
-    b.driver().SpinEvent(TouchPhase::Press);
-    runtime.advance(1100);
-    b.driver().SpinEvent(TouchPhase::Release);
-    const double started = screen.times("startReels").at(0);
-    runtime.advance(started + 3710 + 100 - runtime.msSinceStart());  // the next spin waits 400 ms more
+    Board& b = autoSpinPastTheFirstSettlement();  // the next spin waits 400 ms more
     b.onCovered();  // an overlay the board did not open itself (a shop, the options)
     runtime.advance(5000);
     EXPECT_EQ(screen.count("startReels"), 1) << "held while covered";
