@@ -119,6 +119,8 @@ export async function startBrowser({ width, height, pixelRatio = 1, mobile = tru
     capabilities: { alwaysMatch: { browserName: 'chrome', 'goog:chromeOptions': options } } });
   const s = `/session/${session.sessionId}`;
   return {
+    // chromedriver's process: the browser's processes are its descendants.
+    driverPid: driver.pid,
     go: (url) => call('POST', `${s}/url`, { url }),
     reload: () => call('POST', `${s}/refresh`, {}),
     // Runs body (a function's text returning a value) in the page.
