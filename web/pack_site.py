@@ -163,7 +163,7 @@ def main():
         data = write_package(files)
         catalogue['packages'][key] = {'file': hashed(site, key, '.pack', data), 'bytes': len(data)}
     catalogue['wasm'] = hashed(site, 'slots', '.wasm', (args.game / 'slots.wasm').read_bytes())
-    game_js = hashed(site, 'slots', '.js', (args.game / 'slots.js').read_bytes())
+    catalogue['js'] = hashed(site, 'slots', '.js', (args.game / 'slots.js').read_bytes())
     page_js = hashed(site, 'page', '.js', (args.page / 'page.js').read_bytes())
     page_css = hashed(site, 'page', '.css', (args.page / 'page.css').read_bytes())
 
@@ -175,7 +175,7 @@ def main():
 
     page = (args.page / 'index.html').read_text()
     page = (page.replace('@CATALOGUE@', json.dumps(catalogue, separators=(',', ':')))
-                .replace('page.css', page_css).replace('page.js', page_js).replace('slots.js', game_js))
+                .replace('page.css', page_css).replace('page.js', page_js))
     (site / 'index.html').write_text(page)
     worker = (args.page / 'sw.js').read_text().replace('@BUILD@', digest(page.encode()))
     (site / 'sw.js').write_text(worker)

@@ -52,11 +52,35 @@
     });
   }
 
-  // The shared package comes with the game itself, before start-up.
-  var sharedBytes = build.packages.shared.bytes;
-  var shared = download(build.packages.shared.file, function (got) {
-    fill.style.width = (100 * got / Math.max(1, sharedBytes)) + '%';
-  });
+  // The shared package comes with the game itself, before start-up. Both are asked for once the
+  // loading page has painted, so that on a slow link it shows before they take the line (and in a
+  // tab opened behind, which paints nothing, a little later).
+  var shared = null;
+  var started = false;
+  function startGame() {
+    if (started) return;
+    started = true;
+    var sharedBytes = build.packages.shared.bytes;
+    shared = download(build.packages.shared.file, function (got) {
+      fill.style.width = (100 * got / Math.max(1, sharedBytes)) + '%';
+    });
+    var game = document.createElement('script');
+    game.src = build.js;
+    game.async = true;
+    document.body.appendChild(game);
+  }
+  // Where the browser reports its paints, once the loading page's is on screen; elsewhere after two
+  // animation frames.
+  var paints = window.PerformanceObserver && PerformanceObserver.supportedEntryTypes || [];
+  if (paints.indexOf('largest-contentful-paint') >= 0) {
+    new PerformanceObserver(function (list, observer) {
+      observer.disconnect();
+      setTimeout(startGame, 0);
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+  } else {
+    requestAnimationFrame(function () { requestAnimationFrame(function () { setTimeout(startGame, 0); }); });
+  }
+  setTimeout(startGame, 1000);
 
   // Each board's package: fetched once, on demand or in the background, and unpacked into the game's
   // files. States as the game counts them: 0 absent, 1 fetching, 2 ready, 3 failed (tried again on the

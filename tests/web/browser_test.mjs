@@ -188,8 +188,7 @@ async function main() {
       caches.keys().then((keys) => Promise.all(keys.map((k) => caches.open(k).then((c) => c.keys()))))
         .then((lists) => done(lists.flat().map((r) => new URL(r.url).pathname)));`);
     const build = JSON.parse(await browser.run("return document.getElementById('build').textContent"));
-    const gameScript = await browser.run("return [...document.scripts].map((s) => s.getAttribute('src')).find((s) => /^slots\./.test(s || ''))");
-    for (const file of ['index.html', gameScript, build.wasm, build.packages.shared.file, build.packages.canyon.file]) {
+    for (const file of ['index.html', build.js, build.wasm, build.packages.shared.file, build.packages.canyon.file]) {
       check(cached.includes(`/${file}`), `the offline copy holds ${file}`);
     }
     await site.close();

@@ -117,6 +117,7 @@ async function main() {
     fs.renameSync(swap, live);
     const nextIndex = fs.readFileSync(path.join(second, 'index.html'), 'utf8');
     const named = [...nextIndex.matchAll(/(?:src|href)="([^"]+\.[0-9a-f]{16}\.[a-z]+)"/g)].map((m) => m[1]);
+    named.push(JSON.parse(/<script id="build" type="application\/json">([^<]*)<\/script>/.exec(nextIndex)[1]).js);
     for (let visit = 1; visit <= 2; ++visit) {
       await browser.reload();
       await until(browser, "return document.readyState === 'complete' && !!window.Module", 'the new build');
