@@ -6,7 +6,9 @@
 // the native headless one drawn from the same (browser's) pictures.
 // Ends with "browser test: N checks passed" or "browser test: FAILED ...".
 import { execFileSync } from 'node:child_process';
+import { once } from 'node:events';
 import fs from 'node:fs';
+import net from 'node:net';
 import path from 'node:path';
 import { readPng, serveSite, startBrowser } from './webdriver.mjs';
 
@@ -191,12 +193,28 @@ async function main() {
     for (const file of ['index.html', build.js, build.wasm, build.packages.shared.file, build.packages.canyon.file]) {
       check(cached.includes(`/${file}`), `the offline copy holds ${file}`);
     }
+    // The server gone and, in its place, a network that takes the connection and never answers (a
+    // phone on a dead mobile link): the worker gives up on it after a few seconds and starts the
+    // game from its copy.
     await site.close();
-    await browser.reload();
-    const offline = await until(browser, sceneIs('SceneMenu'), 'the lobby without a network');
-    check(offline.record.totalSpinTimes.Total === paid.record.totalSpinTimes.Total &&
-          offline.record.totalAmount === paid.record.totalAmount,
-          'offline, the record is the same');
+    const stalled = [];
+    const stall = net.createServer((socket) => stalled.push(socket));
+    stall.listen(Number(new URL(site.url).port), '127.0.0.1');
+    await once(stall, 'listening');
+    try {
+      const asked = Date.now();
+      await browser.reload();
+      const offline = await until(browser, sceneIs('SceneMenu'), 'the lobby without a network');
+      const seconds = (Date.now() - asked) / 1000;
+      // 4 s for the network, the game's loading page's 3 s, and room for a loaded machine.
+      check(seconds < 15, `the lobby without a network comes within seconds (${seconds.toFixed(1)} s)`);
+      check(offline.record.totalSpinTimes.Total === paid.record.totalSpinTimes.Total &&
+            offline.record.totalAmount === paid.record.totalAmount,
+            'offline, the record is the same');
+    } finally {
+      stalled.forEach((socket) => socket.destroy());
+      stall.close();
+    }
 
     // Calm mode follows the browser's wish for less motion until the player chooses: a celebration
     // opened while the page asks for it sets off none of its bursts, and one opened after it no
