@@ -120,7 +120,7 @@ async function main() {
     named.push(JSON.parse(/<script id="build" type="application\/json">([^<]*)<\/script>/.exec(nextIndex)[1]).js);
     for (let visit = 1; visit <= 2; ++visit) {
       await browser.reload();
-      await until(browser, "return document.readyState === 'complete' && !!window.Module", 'the new build');
+      await until(browser, 'return !!(window.Module && Module.calledRun)', 'the new build');
       const page = await browser.run(`return { mark: window.slotsBuildMark || null,
         names: [...document.querySelectorAll('script[src], link[href]')].map((e) => e.getAttribute('src') || e.getAttribute('href')) }`);
       check(page.mark === 'next', `visit ${visit} after the new build runs its page script (${page.mark})`);
