@@ -13,6 +13,7 @@ packages=(
   xvfb xdotool imagemagick
   parallel
   emscripten dpkg-dev chromium chromium-driver
+  nginx libnginx-mod-http-brotli-static pngquant vorbis-tools brotli
 )
 
 missing=()

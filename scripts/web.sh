@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
-# Builds the browser build into one folder and serves it on this machine:
-#   scripts/web.sh [--build-only] [--port N] [--native DIR] [--out DIR]
+# Builds the browser build into one folder and serves it on this machine through nginx:
+#   scripts/web.sh [--build-only | --serve-only] [--port N] [--native DIR] [--out DIR]
 # --build-only   build, print the folder and stop (no server)
-# --port N       serve on 127.0.0.1:N (default 8080)
+# --serve-only   serve DIR/site as it is, without building
+# --site DIR     with --serve-only: serve DIR instead (relative to the folder the script is run from)
+# --port N       serve on 127.0.0.1:N (default 8080); the server stops with the script (Ctrl-C)
 # --native DIR   the native build folder whose generated assets the page ships (default build/ci)
 # --out DIR      the browser build's folder (default build/web); the page is DIR/site
 # --quick        optimise less (-O1): a much faster build for tests, a somewhat slower game
 # Installs what is missing first; SDL for the browser is built once and cached (scripts/web-libs.sh).
 set -euo pipefail
+caller="$PWD"
 cd "$(dirname "$0")/.."
 
 serve=1
+build=1
+site_dir=
 port=8080
 native=build/ci
 out=build/web
@@ -18,6 +23,8 @@ optimise=-O3
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-only) serve=0 ;;
+    --serve-only) build=0 ;;
+    --site) site_dir="$2"; shift ;;
     --port) port="$2"; shift ;;
     --native) native="$2"; shift ;;
     --out) out="$2"; shift ;;
@@ -28,6 +35,28 @@ while [ $# -gt 0 ]; do
 done
 
 bash scripts/install-deps.sh
+
+# nginx in the foreground on 127.0.0.1:PORT, serving SITE, with its files in a folder of its own that
+# goes when it stops.
+serve() {
+  local site="$1" run
+  run="$(mktemp -d "${TMPDIR:-/tmp}/slots-web-serve.XXXXXX")"
+  sed -e "s|@RUN@|$run|g" -e "s|@PORT@|$port|g" -e "s|@SITE@|$site|g" web/nginx.conf >"$run/nginx.conf"
+  echo "Serving the game at http://127.0.0.1:$port/ (Ctrl-C stops)"
+  nginx -p "$run" -c "$run/nginx.conf" -g 'daemon off;' &
+  server_pid=$!
+  server_run="$run"
+  trap 'kill "$server_pid" 2>/dev/null; wait "$server_pid" 2>/dev/null; rm -rf "$server_run"' EXIT
+  trap 'exit 0' INT TERM
+  wait "$server_pid"
+}
+
+if [ "$build" -eq 0 ]; then
+  # Not resolved: a symbolic link as the site is followed at each request, so swapping it deploys.
+  [ -n "$site_dir" ] && case "$site_dir" in /*) ;; *) site_dir="$caller/$site_dir" ;; esac
+  serve "$(cd "${site_dir:-$out/site}" && pwd -L)"
+  exit 0
+fi
 
 # The pictures and sounds come from the native asset generator.
 if [ ! -f "$native/CMakeCache.txt" ]; then
@@ -53,5 +82,4 @@ if [ "$serve" -eq 0 ]; then
   echo "$site"
   exit 0
 fi
-echo "Serving the game at http://127.0.0.1:$port/ (Ctrl-C stops)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site"
+serve "$site"

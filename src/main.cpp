@@ -26,6 +26,7 @@
 #include "services/Services.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/PageHooks.h"
+#include "platform/web/WebPackages.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -95,6 +96,11 @@ int main(int argc, char** argv) {
     context.audio = &platform->audio();
     context.alerts = &platform->alerts();
     context.scenes = &platform->scenes();
+#ifdef __EMSCRIPTEN__
+    // The boards' pictures and sounds come after start-up, each when first needed.
+    web::WebPackages boardPackages;
+    context.packages = &boardPackages;
+#endif
     context.stage = &platform->stage();
     context.scriptCommands = &platform->commands();
     context.stateFields = &platform->stateFields();

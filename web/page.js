@@ -1,38 +1,165 @@
-// The page around the game: the loading bar, the arguments, the service worker.
+// The page around the game: the loading bar, the arguments, the packages of pictures and sounds, the
+// sound's start on a gesture, the service worker.
 (function () {
   var canvas = document.getElementById('canvas');
   var fill = document.getElementById('fill');
   var status = document.getElementById('status');
+  // The build's file names and packages, written into index.html when the site is made.
+  var build = JSON.parse(document.getElementById('build').textContent);
   window.slotsErrors = [];
   window.slotsLog = [];
+
+  // A package's bytes, reporting progress as they come; rejects on a failed answer.
+  function download(file, progress) {
+    return fetch(file).then(function (response) {
+      if (!response.ok) throw new Error(file + ': ' + response.status);
+      if (!response.body || !progress) return response.arrayBuffer();
+      var reader = response.body.getReader();
+      var parts = [];
+      var got = 0;
+      function more() {
+        return reader.read().then(function (step) {
+          if (step.done) {
+            var all = new Uint8Array(got);
+            var at = 0;
+            parts.forEach(function (p) { all.set(p, at); at += p.length; });
+            return all.buffer;
+          }
+          parts.push(step.value);
+          got += step.value.length;
+          progress(got);
+          return more();
+        });
+      }
+      return more();
+    });
+  }
+
+  // "SCPK", a little-endian length, a JSON list of [path, size], then the files in that order.
+  function unpack(buffer) {
+    var view = new DataView(buffer);
+    var magic = String.fromCharCode.apply(null, new Uint8Array(buffer, 0, 4));
+    if (magic !== 'SCPK') throw new Error('not a package');
+    var indexLength = view.getUint32(4, true);
+    var index = JSON.parse(new TextDecoder().decode(new Uint8Array(buffer, 8, indexLength)));
+    var at = 8 + indexLength;
+    index.forEach(function (entry) {
+      var path = entry[0];
+      var folder = path.slice(0, path.lastIndexOf('/'));
+      Module.FS.mkdirTree(folder);
+      Module.FS.writeFile(path, new Uint8Array(buffer, at, entry[1]));
+      at += entry[1];
+    });
+  }
+
+  // The shared package comes with the game itself, before start-up. Both are asked for once the
+  // loading page has painted, so that on a slow link it shows before they take the line (and in a
+  // tab opened behind, which paints nothing, a little later).
+  var shared = null;
+  var started = false;
+  function startGame() {
+    if (started) return;
+    started = true;
+    var sharedBytes = build.packages.shared.bytes;
+    shared = download(build.packages.shared.file, function (got) {
+      fill.style.width = (100 * got / Math.max(1, sharedBytes)) + '%';
+    });
+    var game = document.createElement('script');
+    game.src = build.js;
+    game.async = true;
+    document.body.appendChild(game);
+  }
+  // Where the browser reports its paints, once the loading page's is on screen; elsewhere after two
+  // animation frames.
+  var paints = window.PerformanceObserver && PerformanceObserver.supportedEntryTypes || [];
+  if (paints.indexOf('largest-contentful-paint') >= 0) {
+    new PerformanceObserver(function (list, observer) {
+      observer.disconnect();
+      setTimeout(startGame, 0);
+    }).observe({ type: 'largest-contentful-paint', buffered: true });
+  } else {
+    requestAnimationFrame(function () { requestAnimationFrame(function () { setTimeout(startGame, 0); }); });
+  }
+  setTimeout(startGame, 1000);
+
+  // Each board's package: fetched once, on demand or in the background, and unpacked into the game's
+  // files. States as the game counts them: 0 absent, 1 fetching, 2 ready, 3 failed (tried again on the
+  // next fetch).
+  var boards = {};
+  var packages = {
+    state: function (key) {
+      if (!build.packages[key]) return 2;
+      return boards[key] ? boards[key].state : 0;
+    },
+    fetch: function (key) {
+      var info = build.packages[key];
+      if (!info || key === 'shared') return;
+      var entry = boards[key] || (boards[key] = { state: 0 });
+      if (entry.state === 1 || entry.state === 2) return;
+      entry.state = 1;
+      download(info.file).then(function (buffer) {
+        unpack(buffer);
+        entry.state = 2;
+      }).catch(function (e) {
+        console.warn('slots: could not fetch the ' + key + ' package', e);
+        entry.state = 3;
+      });
+    }
+  };
 
   window.Module = {
     canvas: canvas,
     // 480x320 is the content area: the canvas takes its size from the page (times the device pixel
     // ratio), and follows the page's resizes and turns.
     arguments: ['--data-dir', '/data', '--assets', '/game', '--size', '480x320'],
+    slotsPackages: packages,
+    locateFile: function (path) { return path === 'slots.wasm' ? build.wasm : path; },
+    preRun: [function () {
+      Module.addRunDependency('slots-shared');
+      shared.then(function (buffer) {
+        unpack(buffer);
+        Module.removeRunDependency('slots-shared');
+      }).catch(function (e) {
+        status.textContent = 'Could not load the game: check the connection and reload';
+        window.slotsErrors.push(String(e));
+      });
+    }],
     print: function (text) { window.slotsLog.push(text); console.log(text); },
     printErr: function (text) { window.slotsLog.push(text); console.warn(text); },
     setStatus: function (text) {
-      var m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-      if (m) fill.style.width = (100 * Number(m[1]) / Math.max(1, Number(m[2]))) + '%';
       if (text) status.textContent = text.replace(/\s*\(.*\)$/, '');
     },
     onRuntimeInitialized: function () {
       fill.style.width = '100%';
       document.body.dataset.phase = 'running';
       canvas.focus();
+      registerWorker();
     },
     onAbort: function (what) { window.slotsErrors.push(String(what)); }
   };
   window.addEventListener('error', function (e) { window.slotsErrors.push(String(e.message)); });
+
+  // Browsers start sound only inside a gesture they count as one: a touch's end (not its start), a
+  // pointer's release, a click or a key. Tried on every one until the sound runs, as a phone may
+  // suspend it again (a call, another app).
+  function resumeSound() {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state !== 'running' && context.resume) {
+      context.resume().catch(function () { /* not a gesture the browser counts; the next one */ });
+    }
+  }
+  ['touchend', 'pointerup', 'click', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, resumeSound, { capture: true, passive: true });
+  });
 
   // The last save is written on by the game itself; this catches a tab hidden before it landed.
   document.addEventListener('visibilitychange', function () {
     if (document.visibilityState === 'hidden' && Module.slotsPersist) Module.slotsPersist();
   });
 
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  // Once the game runs, so that the worker's copy comes from what the page has just fetched.
+  function registerWorker() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     navigator.serviceWorker.register('sw.js').catch(function (e) { console.warn('slots: no offline copy', e); });
   }
 })();

@@ -1,29 +1,67 @@
 // Figures of the browser build (run through bench/web/web-bench.sh):
 //   node web_bench.mjs SITE_DIR NATIVE_SLOTS WORK_DIR
-// download sizes (raw, gzip, brotli as a server sends them), the time to the first lobby frame in
-// headless Chromium on a cold and a warm cache, and frames per second and frame time on the Canyon
-// board while the reels spin at 844 x 390 and 1920 x 1080, beside the native headless build.
+// - the size of every file as nginx sends it (raw, and on the wire: the brotli copy where there is
+//   one), what a first visit fetches before the lobby, each board's package, and the README's table;
+// - every converted picture and sound before and after (from the packing step's sizes.json);
+// - a cold first visit at 844 x 390, DPR 3, over a link shaped by Chromium's own network emulation
+//   (DevTools Network.emulateNetworkConditions: 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trips):
+//   the time to the first lobby frame and the bytes fetched before it;
+// - an idle board's cost in the browser's renderer and GPU processes (their CPU time over 10 s);
+// - frames per second and frame time on the Canyon board on auto spin at 844 x 390 (DPR 3) and
+//   1920 x 1080, beside the native headless build.
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
-import zlib from 'node:zlib';
-import { serveFolder, startBrowser } from '../../tests/web/webdriver.mjs';
+import { serveSite, startBrowser } from '../../tests/web/webdriver.mjs';
 
-const [siteDir, nativeSlots, workDir] = process.argv.slice(2);
+const [siteDir, nativeSlots, workDir] = process.argv.slice(2).map((p) => path.resolve(p));
 fs.mkdirSync(workDir, { recursive: true });
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const kib = (n) => `${(n / 1024).toFixed(0)} KiB`;
+const mib = (n) => `${(n / 1048576).toFixed(2)} MiB`;
+const profile = () => fs.mkdtempSync(path.join(workDir, 'profile-'));
 
-console.log('download size (raw / gzip -9 / brotli -q 11):');
-let totals = [0, 0, 0];
-for (const file of fs.readdirSync(siteDir).sort()) {
-  const body = fs.readFileSync(path.join(siteDir, file));
-  const sizes = [body.length, zlib.gzipSync(body, { level: 9 }).length,
-                 zlib.brotliCompressSync(body, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length];
-  totals = totals.map((t, i) => t + sizes[i]);
-  console.log(`  ${file.padEnd(22)} ${sizes.map(kib).join(' / ')}`);
+// Sizes as served: the raw file and what goes on the wire to a browser that takes brotli.
+const build = JSON.parse(/<script id="build" type="application\/json">([^<]*)<\/script>/
+  .exec(fs.readFileSync(path.join(siteDir, 'index.html'), 'utf8'))[1]);
+const served = (file) => {
+  const raw = fs.statSync(path.join(siteDir, file)).size;
+  const br = path.join(siteDir, `${file}.br`);
+  return [raw, fs.existsSync(br) ? fs.statSync(br).size : raw];
+};
+const files = fs.readdirSync(siteDir).filter((f) => !/\.(br|gz)$/.test(f)).sort();
+const boardFiles = Object.entries(build.packages).filter(([k]) => k !== 'shared').map(([k, v]) => [k, v.file]);
+const lobbyFiles = files.filter((f) => !boardFiles.some(([, b]) => b === f) && !/^icon-512|^manifest|^sw\.js/.test(f));
+console.log('size as served (raw / on the wire, brotli where it pays):');
+for (const file of files) console.log(`  ${file.padEnd(34)} ${served(file).map(kib).join(' / ')}`);
+const sum = (list) => list.map(served).reduce((a, b) => [a[0] + b[0], a[1] + b[1]], [0, 0]);
+console.log(`  before the lobby (${lobbyFiles.length} files)`.padEnd(36) + sum(lobbyFiles).map(kib).join(' / '));
+for (const [key, file] of boardFiles) console.log(`  board ${key}`.padEnd(36) + served(file).map(kib).join(' / '));
+console.log('  all'.padEnd(36) + sum(files).map(kib).join(' / '));
+
+// The README's table.
+const row = (what, sizes) => `| ${what} | ${sizes.map(kib).join(' | ')} |`;
+const wasm = build.wasm, gameJs = files.find((f) => /^slots\..*\.js$/.test(f));
+const page = lobbyFiles.filter((f) => f !== wasm && f !== gameJs && f !== build.packages.shared.file);
+console.log('\nREADME table:\n| file | raw | on the wire |\n|---|---|---|');
+console.log(row('`slots.HASH.wasm`', served(wasm)));
+console.log(row('`slots.HASH.js`', served(gameJs)));
+console.log(row('`shared.HASH.pack` (lobby and shared pictures, every sound, font)', served(build.packages.shared.file)));
+console.log(row('the page, its script and style, icon', sum(page)));
+console.log(row('**before the lobby**', sum(lobbyFiles)));
+for (const [key, file] of boardFiles) console.log(row(`\`${key}.HASH.pack\` (fetched after the lobby shows)`, served(file)));
+console.log(row('all', sum(files)));
+
+// Every converted file, before and after.
+const sizes = JSON.parse(fs.readFileSync(path.join(siteDir, '..', 'pack', 'sizes.json'), 'utf8'));
+for (const [title, test] of [['sounds (WAV -> Ogg Vorbis -q 3)', (f) => f.endsWith('.wav')],
+                             ['pictures (PNG -> palette PNG, pngquant 65-95)', (f) => f.endsWith('.png')]]) {
+  const list = sizes.files.filter(([f]) => test(f));
+  console.log(`\n${title}:`);
+  for (const [file, before, after] of list) console.log(`  ${file.padEnd(52)} ${kib(before)} -> ${kib(after)}`);
+  const [a, b] = list.reduce((t, [, x, y]) => [t[0] + x, t[1] + y], [0, 0]);
+  console.log(`  ${'all'.padEnd(52)} ${mib(a)} -> ${mib(b)}`);
 }
-console.log(`  ${'total'.padEnd(22)} ${totals.map(kib).join(' / ')}`);
 
 // In the page: ms from navigation start to the first frame drawn in the lobby.
 const kLobbyTime = `const done = arguments[arguments.length - 1];
@@ -38,32 +76,102 @@ const kLobbyTime = `const done = arguments[arguments.length - 1];
     setTimeout(look, 10);
   };
   look();`;
+const kBoardFiles = JSON.stringify(boardFiles.map(([, f]) => f));
+const kWireBeforeLobby = `return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
+  .filter((e) => !${kBoardFiles}.includes(new URL(e.name).pathname.slice(1)))
+  .reduce((s, e) => s + e.transferSize, 0);`;
 
-const site = await serveFolder(siteDir);
+const site = await serveSite(siteDir);
 {
-  const profile = fs.mkdtempSync(path.join(workDir, 'profile-'));
-  const browser = await startBrowser({ width: 844, height: 390, userDataDir: profile });
+  const browser = await startBrowser({ width: 844, height: 390, pixelRatio: 3, userDataDir: profile() });
   try {
+    await browser.devtools('Network.enable');
+    await browser.devtools('Network.emulateNetworkConditions', {
+      offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
     await browser.go(site.url);
     const cold = await browser.runAsync(kLobbyTime);
-    await pause(2000);  // the service worker's copy
+    const wire = await browser.run(kWireBeforeLobby);
+    console.log(`\ncold first visit, 844 x 390 DPR 3, 1.6 Mbit/s down, 150 ms round trips: lobby after ` +
+                `${(cold / 1000).toFixed(1)} s, ${mib(wire)} on the wire before it (the game's own loading page ` +
+                'shows for 3 s of that)');
+    await browser.devtools('Network.emulateNetworkConditions', {
+      offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    await pause(5000);  // the boards' packages and the service worker's copy
     await browser.reload();
     const warm = await browser.runAsync(kLobbyTime);
-    console.log(`first lobby frame, 844 x 390: cold cache ${cold.toFixed(0)} ms, warm cache ${warm.toFixed(0)} ms` +
-                ' (the game\'s own loading page shows for 3000 ms of these)');
+    console.log(`later visit (the service worker's copy): lobby after ${(warm / 1000).toFixed(1)} s`);
   } finally {
     await browser.close();
   }
 }
 
-for (const [width, height] of [[844, 390], [1920, 1080]]) {
-  const browser = await startBrowser({ width, height, mobile: width < 1000,
-                                       userDataDir: fs.mkdtempSync(path.join(workDir, 'profile-')) });
+// CPU seconds so far of the browser's renderer and GPU processes under chromedriver pid.
+function browserCpu(driverPid) {
+  const tick = 100;  // USER_HZ on Linux
+  const all = fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d));
+  const parent = new Map();
+  for (const pid of all) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      parent.set(Number(pid), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
+    } catch (e) { /* gone */ }
+  }
+  const under = (pid) => {
+    for (let p = pid; p > 1; p = parent.get(p)) if (p === driverPid) return true;
+    return false;
+  };
+  const cpu = { renderer: 0, gpu: 0 };
+  for (const [pid] of parent) {
+    if (!under(pid)) continue;
+    try {
+      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
+      const kind = cmd.includes('--type=renderer') ? 'renderer' : cmd.includes('--type=gpu-process') ? 'gpu' : null;
+      if (!kind) continue;
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
+      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+      cpu[kind] += (Number(fields[11]) + Number(fields[12])) / tick;
+    } catch (e) { /* gone */ }
+  }
+  return cpu;
+}
+
+async function enterCanyon(browser) {
+  await browser.go(site.url);
+  await browser.runAsync(kLobbyTime);
+  await browser.run("Module.slotsScript('tap SceneBoardCanyon')");
+  for (let i = 0; i < 100; ++i) {
+    const s = JSON.parse((await browser.run("return Module.slotsScript('state')")).out);
+    if (s.board && s.board.buttonsEnabled && s.board.buttonsEnabled.Spin) return;
+    await pause(100);
+  }
+  throw new Error('the Canyon board did not open');
+}
+
+{
+  const browser = await startBrowser({ width: 844, height: 390, pixelRatio: 3, userDataDir: profile() });
   try {
-    await browser.go(site.url);
-    await browser.runAsync(kLobbyTime);
-    await browser.run("Module.slotsScript('tap SceneBoardCanyon')");
-    await pause(2500);
+    await enterCanyon(browser);
+    await pause(3000);
+    const seconds = 10;
+    const before = browserCpu(browser.driverPid);
+    const drawn = await browser.run('return Module.slotsFrames.drawn');
+    await pause(seconds * 1000);
+    const after = browserCpu(browser.driverPid);
+    const drawnAfter = await browser.run('return Module.slotsFrames.drawn');
+    const share = (k) => (100 * (after[k] - before[k])) / seconds;
+    console.log(`idle Canyon board, 844 x 390 DPR 3: renderer ${share('renderer').toFixed(1)} % + GPU ` +
+                `${share('gpu').toFixed(1)} % of a core = ${(share('renderer') + share('gpu')).toFixed(1)} % ` +
+                `(${drawnAfter - drawn} frames drawn in ${seconds} s)`);
+  } finally {
+    await browser.close();
+  }
+}
+
+for (const [width, height, pixelRatio] of [[844, 390, 3], [1920, 1080, 1]]) {
+  const browser = await startBrowser({ width, height, pixelRatio, mobile: width < 1000, userDataDir: profile() });
+  try {
+    await enterCanyon(browser);
+    await pause(1500);  // the board takes touches once its entry is over
     // Auto spin: a long press on Spin.
     await browser.run("Module.slotsScript('press Spin')");
     await pause(1200);
@@ -80,14 +188,14 @@ for (const [width, height] of [[844, 390], [1920, 1080]]) {
     const after = await browser.run('return [performance.now(), Module.slotsFrames.count, Module.slotsFrames.busyMs]');
     const frames = after[1] - before[1];
     const fps = frames / ((after[0] - before[0]) / 1000);
-    console.log(`web, Canyon on auto spin, ${width} x ${height}: ${fps.toFixed(1)} fps (the game's 30 a second), ` +
-                `${((after[2] - before[2]) / frames).toFixed(2)} ms a frame in the game's code (update and draw calls) ` +
+    console.log(`web, Canyon on auto spin, ${width} x ${height} DPR ${pixelRatio}: ${fps.toFixed(1)} fps (the game's 30 ` +
+                `a second), ${((after[2] - before[2]) / frames).toFixed(2)} ms a frame in the game's code ` +
                 `(reels spinning in ${spinningSamples} of ${samples} samples)`);
   } finally {
     await browser.close();
   }
 }
-site.close();
+await site.close();
 
 // The native game headless, the same board and auto spin: the game's update per frame (the headless
 // driver draws only for a shot; bench/board's board_bench times the native software render).

@@ -10,6 +10,7 @@
 #include "core/GlobalVariable.h"
 #include "core/PlayReminder.h"
 #include "core/Random.h"
+#include "platform/AssetPackages.h"
 #include "platform/NullPlatform.h"
 #include "platform/ScriptRegistry.h"
 
@@ -44,6 +45,7 @@ struct NullServices {
     NullAudio audio;
     NullAlerts alerts;
     NullSceneNavigator scenes;
+    LocalPackages packages;
     AppSettings settings = AppSettings::builtIn();
     Analytics analytics;
     VideoAds ads;
@@ -87,6 +89,8 @@ struct GameContext {
     ServiceSlot<Audio> audio{nulls_.audio};
     ServiceSlot<Alerts> alerts{nulls_.alerts};
     ServiceSlot<SceneNavigator> scenes{nulls_.scenes};
+    // The boards' packages of pictures and sounds; the stand-in has every board on hand.
+    ServiceSlot<AssetPackages> packages{nulls_.packages};
 
     // Outside services and their settings.
     ServiceSlot<const AppSettings> settings{nulls_.settings};

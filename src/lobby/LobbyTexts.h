@@ -18,6 +18,12 @@ inline constexpr std::string_view kUnlockNow = "UNLOCK NOW";
 inline constexpr std::string_view kUnlockLater = "UNLOCK LATER";
 inline constexpr std::string_view kGetMoreNow = "GET MORE NOW";
 
+// A world whose pictures could not be fetched (no network, and never opened online before).
+inline constexpr std::string_view kOfflineTitle = "No Connection";
+inline constexpr std::string_view kOfflineMessage =
+    "This world is fetched the first time it is played. Connect to the internet and try again!";
+inline constexpr std::string_view kOfflineOk = "OK";
+
 // The lobby bonus: "Congratulations! You just received " + comma(A) + kAwardedEnd.
 inline constexpr std::string_view kAwardedTitle = "Free Coins Awarded!";
 inline constexpr std::string_view kAwardedStart = "Congratulations! You just received ";

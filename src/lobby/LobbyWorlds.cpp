@@ -1,6 +1,7 @@
 #include "lobby/LobbyWorlds.h"
 
 #include "app/GameContext.h"
+#include "lobby/BoardPackageWait.h"
 #include "lobby/LobbyTexts.h"
 #include "platform/Alerts.h"
 #include "platform/SceneNavigator.h"
@@ -61,13 +62,13 @@ std::string unlockMessage(const GlobalVariable::WorldUnlock& world, bool canPay)
            std::to_string(world.gemNumberToUnlock) + str(canPay ? kUnlockEnd : kUnlockEndShort);
 }
 
-bool enterWorld(GameContext& ctx, std::string_view board, int level) {
+bool enterWorld(GameContext& ctx, std::string_view board, int level, std::function<void()> onGiveUp) {
     const GlobalVariable::WorldUnlock* world = GlobalVariable::world(board);
     if (world == nullptr)
         return false;
     ctx.analytics->logOpenStage(board);
     if (isOpen(ctx.gameSettings, level, board)) {
-        ctx.scenes->gotoScene(board, SceneEffect::Fade, kEnterFadeMs);
+        BoardPackageWait::goWhenOnHand(ctx, board, kEnterFadeMs, std::move(onGiveUp));
         return true;
     }
     offerUnlock(ctx, *world);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,9 +23,11 @@ bool isOpen(const GameSettings& settings, int level, std::string_view board);
 std::string unlockMessage(const GlobalVariable::WorldUnlock& world, bool canPay);
 
 // Reports the stage opening of board, then goes to an open world's board with a fade of 100 ms and
-// returns true. A locked world offers the unlock instead ("UNLOCK NOW" for the gems, or "GET MORE NOW"
-// for the gem shop) and returns false; "UNLOCK NOW" takes the gems, opens the world in the record and
-// reports board + "UseGem", leaving the player in the lobby. A name that is no world does nothing.
-bool enterWorld(GameContext& ctx, std::string_view board, int level);
+// returns true; a board whose package is still to come is entered when it arrives, and one that
+// cannot come says so and calls onGiveUp (see BoardPackageWait). A locked world offers the unlock instead
+// ("UNLOCK NOW" for the gems, or "GET MORE NOW" for the gem shop) and returns false; "UNLOCK NOW" takes the
+// gems, opens the world in the record and reports board + "UseGem", leaving the player in the lobby. A name
+// that is no world does nothing.
+bool enterWorld(GameContext& ctx, std::string_view board, int level, std::function<void()> onGiveUp = {});
 
 }  // namespace LobbyWorlds

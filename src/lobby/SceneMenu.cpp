@@ -5,6 +5,7 @@
 
 #include "app/GameContext.h"
 #include "app/PlayReminderPrompt.h"
+#include "core/BoardRegistry.h"
 #include "core/UtilityBasic.h"
 #include "lobby/LobbyBonus.h"
 #include "lobby/LobbyCarousel.h"
@@ -222,6 +223,9 @@ void SceneMenu::show(const SceneEvent& event) {
     if (event.phase != ScenePhase::Did || shown_)
         return;
     shown_ = true;
+    // The boards' packages come in the background once the lobby is up, so a tile rarely waits.
+    for (const BoardIdentity& board : boardIdentities())
+        ctx_.packages->fetch(board.key);
     frameTask_ = ctx_.runtime.addFrameCallback([this](double) { everyFrame(); });
     const std::int64_t sinceFirstStart = ctx_.runtime.wallSeconds() - ctx_.gameSettings.firstStartTime;
     if (sinceFirstStart > GlobalVariable::showAdTime) {
@@ -297,7 +301,13 @@ void SceneMenu::onTile(std::string_view name) {
         }
         return;
     }
-    if (LobbyWorlds::enterWorld(ctx_, name, level_)) {
+    // A board that cannot be fetched leaves the lobby as it was, its tiles taking taps again.
+    auto giveUp = [this] {
+        entering_ = false;
+        spinner_->stop();
+        spinner_->isVisible = false;
+    };
+    if (LobbyWorlds::enterWorld(ctx_, name, level_, giveUp)) {
         entering_ = true;
         spinner_->isVisible = true;
         spinner_->start();

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "lobby/BoardPackageWait.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyWorlds.h"
+#include "platform/AssetPackages.h"
 #include "platform/Spinner.h"
 #include "platform/Text.h"
 
@@ -171,4 +175,97 @@ TEST_F(LobbyWorldsTest, EnteringAWorldStartsTheSpinnerAndIgnoresFurtherReleases)
     runtime.advance(200);
     EXPECT_EQ(manager.currentSceneName(), "SceneBoardDeer");
     EXPECT_FALSE(manager.isBuilt("SceneMenu")) << "the lobby is removed once hidden";
+}
+
+namespace {
+
+// Packages that arrive or fail when the test says so; every fetch is counted.
+class HeldPackages final : public AssetPackages {
+  public:
+    std::map<std::string, PackageState, std::less<>> states;
+    std::vector<std::string> fetches;
+
+    PackageState state(std::string_view key) const override {
+        const auto it = states.find(key);
+        return it == states.end() ? PackageState::absent : it->second;
+    }
+    void fetch(std::string_view key) override {
+        fetches.emplace_back(key);
+        if (state(key) != PackageState::ready)
+            states[std::string(key)] = PackageState::fetching;
+    }
+};
+
+struct BoardPackageTest : LobbyWorldsTest {
+    HeldPackages packages;
+    BoardPackageTest() { ctx.packages = &packages; }
+    const Spinner& lobbySpinner() {
+        Group* view = manager.viewOf("SceneMenu");
+        return *dynamic_cast<const Spinner*>(view->childAt(view->numChildren() - 1));
+    }
+};
+
+}  // namespace
+
+TEST_F(BoardPackageTest, TheLobbyFetchesEveryBoardInTheBackgroundOnceShown) {
+    openLobby();
+    frame();
+    EXPECT_EQ(packages.fetches, (std::vector<std::string>{"canyon", "deer", "jungle"}));
+}
+
+TEST_F(BoardPackageTest, ABoardTappedBeforeItsPackageWaitsWithTheSpinnerThenOpens) {
+    defineStandInBoards();
+    openLobby();
+    frame();
+    tap("SceneBoardDeer");
+    EXPECT_TRUE(gotos().empty()) << "no board before its pictures";
+    EXPECT_TRUE(lobbySpinner().isVisible && lobbySpinner().isRunning()) << "the wait shows";
+    tap("SceneBoardCanyon");
+    runtime.advance(1000);
+    EXPECT_TRUE(gotos().empty()) << "a second tile is ignored while one waits";
+    packages.states["deer"] = PackageState::ready;
+    runtime.advance(BoardPackageWait::kCheckMs);
+    ASSERT_EQ(gotos().size(), 1u);
+    EXPECT_EQ(gotos()[0].name, "SceneBoardDeer");
+    EXPECT_EQ(gotos()[0].time, 100);
+    runtime.advance(1000);
+    EXPECT_EQ(manager.currentSceneName(), "SceneBoardDeer");
+    EXPECT_EQ(gotos().size(), 1u) << "the board is asked for once";
+}
+
+TEST_F(BoardPackageTest, APackageThatCannotComeSaysSoAndTheLobbyTakesTapsAgain) {
+    defineStandInBoards();
+    openLobby();
+    frame();
+    tap("SceneBoardCanyon");
+    packages.states["canyon"] = PackageState::failed;
+    runtime.advance(BoardPackageWait::kCheckMs);
+    ASSERT_EQ(alerts.open.size(), 1u);
+    EXPECT_EQ(alerts.open[0].title, "No Connection");
+    EXPECT_TRUE(gotos().empty());
+    EXPECT_FALSE(lobbyState()["entering"]);
+    EXPECT_FALSE(lobbySpinner().isVisible);
+    alerts.answer(1);
+
+    // Online again: the next tap fetches it anew and enters once it is in.
+    const std::size_t before = packages.fetches.size();
+    tap("SceneBoardCanyon");
+    EXPECT_EQ(packages.fetches.size(), before + 1);
+    packages.states["canyon"] = PackageState::ready;
+    runtime.advance(BoardPackageWait::kCheckMs);
+    ASSERT_EQ(gotos().size(), 1u);
+    EXPECT_EQ(gotos()[0].name, "SceneBoardCanyon");
+}
+
+TEST_F(BoardPackageTest, AWaitEndsWithoutAMoveWhenTheLobbyIsLeft) {
+    defineStandInBoards();
+    openLobby();
+    frame();
+    tap("SceneBoardDeer");
+    manager.gotoScene("SceneOption", SceneEffect::None, 0);
+    runtime.advance(500);
+    packages.states["deer"] = PackageState::ready;
+    runtime.advance(500);
+    EXPECT_TRUE(gotos().empty());
+    EXPECT_NE(manager.currentSceneName(), "SceneBoardDeer");
 }

@@ -1,14 +1,20 @@
 // The browser build in Debian's Chromium, headless, at a phone's landscape screen with touch:
 //   node browser_test.mjs SITE_DIR NATIVE_SLOTS WORK_DIR
-// loading page, lobby, a carousel drag, Canyon, one spin that changes the balance, a reload that
-// keeps the record, no page errors, and the lobby's picture against the native headless one.
+// served through nginx as scripts/web.sh serves it, under Chromium's own autoplay policy: loading
+// page, sound from the first tap, lobby, a carousel drag, Canyon, one spin that changes the balance,
+// a reload that keeps the record, the offline copy, no page errors, and the lobby's picture against
+// the native headless one drawn from the same (browser's) pictures.
 // Ends with "browser test: N checks passed" or "browser test: FAILED ...".
 import { execFileSync } from 'node:child_process';
+import { once } from 'node:events';
 import fs from 'node:fs';
+import net from 'node:net';
 import path from 'node:path';
-import { readPng, serveFolder, startBrowser } from './webdriver.mjs';
+import { readPng, serveSite, startBrowser } from './webdriver.mjs';
 
 const [siteDir, nativeSlots, workDir] = process.argv.slice(2);
+// The asset root with the pictures as the browser gets them, made beside the site.
+const browserAssets = path.join(siteDir, '..', 'pack', 'root');
 const kWidth = 844, kHeight = 390;
 let checks = 0;
 function check(ok, what) {
@@ -64,7 +70,7 @@ function compare(a, b, x0, x1) {
 async function main() {
   fs.mkdirSync(workDir, { recursive: true });
   const profile = fs.mkdtempSync(path.join(workDir, 'profile-'));
-  const site = await serveFolder(siteDir);
+  const site = await serveSite(siteDir);
   const browser = await startBrowser({ width: kWidth, height: kHeight, userDataDir: profile });
   try {
     await browser.go(site.url);
@@ -77,6 +83,15 @@ async function main() {
     check(page.manifest && page.icon, 'the page names its manifest and icon');
     check(page.touch > 0, 'the browser takes touches');
     check(page.phase === 'loading' && page.loading !== 'none', `the loading page shows (${page.phase})`);
+
+    // Sound: held back by the browser until a gesture, running after one tap (on the game's loading
+    // page, where a tap does nothing else).
+    const kSound = 'return window.Module && Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : null';
+    check(await until(browser, kSound, 'the game to open its sound') === 'suspended',
+          'before any gesture the browser holds the sound back');
+    await browser.touch([[kWidth / 2, kHeight - 40], [kWidth / 2, kHeight - 40, 30]]);
+    check(await until(browser, `const s = (function () { ${kSound} })(); return s === 'running' ? s : null;`,
+                      'the sound to start after one tap', 5000) === 'running', 'one tap starts the sound');
 
     const lobby = await until(browser, sceneIs('SceneMenu'), 'the lobby');
     check(await browser.run("return getComputedStyle(document.getElementById('loading')).display === 'none'"),
@@ -92,7 +107,7 @@ async function main() {
     const shotScript = path.join(workDir, 'shot.txt');
     const nativeShot = path.join(workDir, 'native-lobby.png');
     fs.writeFileSync(shotScript, `wait 3300\nshot ${nativeShot}\n`);
-    execFileSync(nativeSlots, ['--headless', '--seed', '1', '--size', `${kWidth}x${kHeight}`, '--data-dir',
+    execFileSync(nativeSlots, ['--headless', '--seed', '1', '--size', `${kWidth}x${kHeight}`, '--assets', browserAssets, '--data-dir',
                                fs.mkdtempSync(path.join(workDir, 'native-')), '--script', shotScript]);
     const webShot = await browser.screenshot();
     fs.writeFileSync(path.join(workDir, 'web-lobby.png'), webShot);
@@ -174,15 +189,32 @@ async function main() {
     const cached = await browser.runAsync(`const done = arguments[arguments.length - 1];
       caches.keys().then((keys) => Promise.all(keys.map((k) => caches.open(k).then((c) => c.keys()))))
         .then((lists) => done(lists.flat().map((r) => new URL(r.url).pathname)));`);
-    for (const file of ['/slots.wasm', '/slots.data', '/slots.js', '/index.html']) {
-      check(cached.includes(file), `the offline copy holds ${file}`);
+    const build = JSON.parse(await browser.run("return document.getElementById('build').textContent"));
+    for (const file of ['index.html', build.js, build.wasm, build.packages.shared.file, build.packages.canyon.file]) {
+      check(cached.includes(`/${file}`), `the offline copy holds ${file}`);
     }
-    site.close();
-    await browser.reload();
-    const offline = await until(browser, sceneIs('SceneMenu'), 'the lobby without a network');
-    check(offline.record.totalSpinTimes.Total === paid.record.totalSpinTimes.Total &&
-          offline.record.totalAmount === paid.record.totalAmount,
-          'offline, the record is the same');
+    // The server gone and, in its place, a network that takes the connection and never answers (a
+    // phone on a dead mobile link): the worker gives up on it after a few seconds and starts the
+    // game from its copy.
+    await site.close();
+    const stalled = [];
+    const stall = net.createServer((socket) => stalled.push(socket));
+    stall.listen(Number(new URL(site.url).port), '127.0.0.1');
+    await once(stall, 'listening');
+    try {
+      const asked = Date.now();
+      await browser.reload();
+      const offline = await until(browser, sceneIs('SceneMenu'), 'the lobby without a network');
+      const seconds = (Date.now() - asked) / 1000;
+      // 4 s for the network, the game's loading page's 3 s, and room for a loaded machine.
+      check(seconds < 15, `the lobby without a network comes within seconds (${seconds.toFixed(1)} s)`);
+      check(offline.record.totalSpinTimes.Total === paid.record.totalSpinTimes.Total &&
+            offline.record.totalAmount === paid.record.totalAmount,
+            'offline, the record is the same');
+    } finally {
+      stalled.forEach((socket) => socket.destroy());
+      stall.close();
+    }
 
     // Calm mode follows the browser's wish for less motion until the player chooses: a celebration
     // opened while the page asks for it sets off none of its bursts, and one opened after it no
@@ -215,14 +247,14 @@ async function main() {
     throw error;
   } finally {
     await browser.close();
-    site.close();
+    await site.close();
   }
 }
 
 // Held upright, a phone with a dense screen: the turn-your-phone picture covers the game, whose
 // canvas still has the screen's real pixels.
 async function portrait() {
-  const site = await serveFolder(siteDir);
+  const site = await serveSite(siteDir);
   const browser = await startBrowser({ width: kHeight, height: kWidth, pixelRatio: 3,
                                        userDataDir: fs.mkdtempSync(path.join(workDir, 'profile-')) });
   try {
@@ -236,7 +268,7 @@ async function portrait() {
     check(look.canvas.join() === [kHeight * 3, kWidth * 3].join(), `the canvas has the screen's pixels (${look.canvas})`);
   } finally {
     await browser.close();
-    site.close();
+    await site.close();
   }
 }
 

@@ -1,11 +1,13 @@
-// A small WebDriver client for chromium-driver, a static file server on 127.0.0.1, and a PNG reader:
-// what the browser test and the browser benchmark need, with nothing from npm.
+// A small WebDriver client for chromium-driver, the site served on 127.0.0.1 (through nginx, as
+// scripts/web.sh serves it, or a plain file server), and a PNG reader: what the browser tests and the
+// browser benchmark need, with nothing from npm.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import fs from 'node:fs';
 import http from 'node:http';
 import net from 'node:net';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 
 const kTypes = {
@@ -45,6 +47,33 @@ export async function serveFolder(folder) {
   return { url: `http://127.0.0.1:${server.address().port}/`, close };
 }
 
+// Serves the site folder through nginx as scripts/web.sh --serve-only does, on a free port of
+// 127.0.0.1; close() stops the server. A symbolic link as the folder is followed at each request.
+export async function serveSite(folder) {
+  const port = await freePort();
+  const script = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'scripts', 'web.sh');
+  const server = spawn('bash', [script, '--serve-only', '--site', folder, '--port', String(port)],
+                       { stdio: ['ignore', 'ignore', 'inherit'] });
+  const url = `http://127.0.0.1:${port}/`;
+  for (let i = 0; ; ++i) {
+    try {
+      if ((await fetch(url)).ok) break;
+    } catch (e) {
+      if (i > 200 || server.exitCode !== null) throw new Error(`nginx did not start on ${url}`);
+    }
+    await new Promise((r) => setTimeout(r, 50));
+  }
+  let closed = null;
+  const close = () => {
+    if (!closed) {
+      closed = server.exitCode !== null ? Promise.resolve() : once(server, 'exit');
+      server.kill('SIGTERM');
+    }
+    return closed;
+  };
+  return { url, close };
+}
+
 async function freePort() {
   const probe = net.createServer();
   probe.listen(0, '127.0.0.1');
@@ -70,7 +99,7 @@ export async function startBrowser({ width, height, pixelRatio = 1, mobile = tru
     await new Promise((r) => setTimeout(r, 100));
   }
   const args = ['--headless=new', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
-                '--autoplay-policy=no-user-gesture-required', '--disable-gpu-sandbox', '--mute-audio',
+                '--disable-gpu-sandbox', '--mute-audio',
                 `--window-size=${width},${height}`];
   // The browser's sandbox needs user namespaces a root process is refused; elsewhere it stays on.
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
@@ -90,6 +119,8 @@ export async function startBrowser({ width, height, pixelRatio = 1, mobile = tru
     capabilities: { alwaysMatch: { browserName: 'chrome', 'goog:chromeOptions': options } } });
   const s = `/session/${session.sessionId}`;
   return {
+    // chromedriver's process: the browser's processes are its descendants.
+    driverPid: driver.pid,
     go: (url) => call('POST', `${s}/url`, { url }),
     reload: () => call('POST', `${s}/refresh`, {}),
     // Runs body (a function's text returning a value) in the page.

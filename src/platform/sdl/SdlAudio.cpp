@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <system_error>
 
 namespace sdl {
 
@@ -61,7 +62,14 @@ Mix_Chunk* SdlAudio::chunk(std::string_view file) {
     const auto it = chunks_.find(file);
     if (it != chunks_.end())
         return it->second;
-    const std::filesystem::path path = std::filesystem::path(assetRoot_) / std::string(file);
+    std::filesystem::path path = std::filesystem::path(assetRoot_) / std::string(file);
+    // The browser's packages carry each sound as Ogg Vorbis beside the name the game gives it.
+    if (std::error_code error; !std::filesystem::exists(path, error)) {
+        std::filesystem::path ogg = path;
+        ogg.replace_extension(".ogg");
+        if (std::filesystem::exists(ogg, error))
+            path = std::move(ogg);
+    }
     Mix_Chunk* c = Mix_LoadWAV(path.string().c_str());
     if (c == nullptr)
         std::cerr << "slots: cannot decode sound '" << file << "' (" << Mix_GetError() << ")\n";

@@ -158,6 +158,7 @@ bool Window::step(Runtime& runtime, Stage& stage, bool everyPass, double& waitMs
         nextFrame_ = lastFrame_ + frameTicks;
         started_ = true;
     }
+    drew_ = false;
     SDL_Event e;
     while (SDL_PollEvent(&e))
         takeEvent(e, stage);
@@ -176,7 +177,7 @@ bool Window::step(Runtime& runtime, Stage& stage, bool everyPass, double& waitMs
         nextFrame_ = now + frameTicks;
     // A long stall (the window dragged, the machine asleep) moves the clock by at most 1 s.
     runtime.runFrame(std::min(elapsed, 1000.0));
-    stage.render();  // draws and presents only a picture that changed
+    drew_ = stage.render();  // draws and presents only a picture that changed
     return open_;
 }
 
@@ -187,27 +188,55 @@ struct BrowserLoop {
     Runtime* runtime;
     Stage* stage;
     bool timed = false;
+    bool resting = false;
+    int unchangedFrames = 0;
 };
+
+// A screen that has not changed for a second rests: the loop wakes ten times a second instead of at
+// every other display refresh, and the canvas keeps its picture. The first changed picture, or a
+// touch, click or key, brings the full rate back at once.
+constexpr int kFramesBeforeRest = 30;
+constexpr int kRestingWakeMs = 100;
+
+void setPace(BrowserLoop& loop, bool resting) {
+    if (loop.resting == resting && loop.timed)
+        return;
+    loop.resting = resting;
+    loop.timed = true;
+    if (resting) {
+        emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, kRestingWakeMs);
+    } else {
+        // Every second display refresh: the game's 30 frames a second on a 60 Hz screen.
+        emscripten_set_main_loop_timing(EM_TIMING_RAF, 2);
+    }
+}
+
+EM_BOOL wakeOnInput(int, const void*, void* arg) {
+    auto* loop = static_cast<BrowserLoop*>(arg);
+    loop->unchangedFrames = 0;
+    setPace(*loop, false);
+    return EM_FALSE;  // the game's own handlers still take the event
+}
 
 void browserFrame(void* arg) {
     auto* loop = static_cast<BrowserLoop*>(arg);
-    if (!loop->timed) {
-        // Every second display refresh: the game's 30 frames a second on a 60 Hz screen.
-        emscripten_set_main_loop_timing(EM_TIMING_RAF, 2);
-        loop->timed = true;
-    }
+    if (!loop->timed)
+        setPace(*loop, false);
     const double start = emscripten_get_now();
     double waitMs = 0;
     if (!loop->window->step(*loop->runtime, *loop->stage, true, waitMs))
         emscripten_cancel_main_loop();
-    // Frames and the time they took, for the page's benchmark.
+    loop->unchangedFrames = loop->window->drewLastStep() ? 0 : loop->unchangedFrames + 1;
+    setPace(*loop, loop->unchangedFrames >= kFramesBeforeRest);
+    // Frames, those drawn and the time they took, for the page's benchmark.
     EM_ASM(
         {
-            var f = Module.slotsFrames || (Module.slotsFrames = {count : 0, busyMs : 0});
+            var f = Module.slotsFrames || (Module.slotsFrames = {count : 0, drawn : 0, busyMs : 0});
             f.count++;
+            f.drawn += $1;
             f.busyMs += $0;
         },
-        emscripten_get_now() - start);
+        emscripten_get_now() - start, loop->window->drewLastStep() ? 1 : 0);
 }
 
 // SDL reports a cancelled touch as lifted, which would tap what lies under it; the browser has
@@ -227,6 +256,18 @@ void Window::run(Runtime& runtime, Stage& stage) {
     static BrowserLoop loop;
     loop = BrowserLoop{this, &runtime, &stage};
     emscripten_set_touchcancel_callback("#canvas", &loop, EM_TRUE, touchCancelled);
+    auto wakeTouch = [](int type, const EmscriptenTouchEvent* event, void* arg) {
+        return wakeOnInput(type, event, arg);
+    };
+    auto wakeMouse = [](int type, const EmscriptenMouseEvent* event, void* arg) {
+        return wakeOnInput(type, event, arg);
+    };
+    auto wakeKey = [](int type, const EmscriptenKeyboardEvent* event, void* arg) {
+        return wakeOnInput(type, event, arg);
+    };
+    emscripten_set_touchstart_callback("#canvas", &loop, EM_TRUE, wakeTouch);
+    emscripten_set_mousedown_callback("#canvas", &loop, EM_TRUE, wakeMouse);
+    emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &loop, EM_TRUE, wakeKey);
     emscripten_set_main_loop_arg(browserFrame, &loop, 0, 1);
 }
 #else

@@ -61,6 +61,8 @@ class Window {
     // Returns false once the window has been closed. waitMs gets the time until the next frame is due
     // (0 when one has just run).
     bool step(Runtime& runtime, Stage& stage, bool everyPass, double& waitMs);
+    // Whether the last pass drew a picture (an unchanged screen is left as it is).
+    bool drewLastStep() const { return drew_; }
 
   private:
     void takeEvent(const SDL_Event& e, Stage& stage);
@@ -71,6 +73,7 @@ class Window {
     bool started_ = false;
     bool open_ = true;
     bool mouseDown_ = false;
+    bool drew_ = false;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
 };
