@@ -74,6 +74,11 @@ int main(int argc, char** argv) {
                   << "; quit it first or start with another --data-dir\n";
         return 1;
     }
+    if (folderLock.unlockable()) {
+        std::cerr << "slots: cannot lock " << dataFolder.string() << " (" << folderLock.problem()
+                  << "), so another game could write the same record; start with another --data-dir\n";
+        return 1;
+    }
     UtilityLoadsave loadsave(dataFolder);
 #ifdef __EMSCRIPTEN__
     // The browser keeps the folder in memory: each save goes on to the page's lasting storage.
