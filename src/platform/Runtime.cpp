@@ -203,8 +203,9 @@ void Runtime::advance(double ms) {
 }
 
 double Runtime::frameBoundary(std::uint64_t frame) {
-    // Three frames are exactly 100 ms: the whole part never rounds, and the rest is under 100 ms.
-    return static_cast<double>(frame / 3) * 100.0 + static_cast<double>(frame % 3) * (100.0 / 3.0);
+    // One rounding of a whole number times the frame: strictly increasing with frame far past any
+    // play time (the step between two boundaries stays 1/30 s while the rounding error is far less).
+    return static_cast<double>(frame) * kFrameMs;
 }
 
 double Runtime::nextFrameBoundary(double ms) {
@@ -216,7 +217,7 @@ double Runtime::nextFrameBoundary(double ms) {
     std::uint64_t frame = static_cast<std::uint64_t>(std::min(ms / kFrameMs, kLastFrame));
     // A time a hair short of a boundary (real time, summed steps) counts as on it, as the frame
     // would otherwise last a few femtoseconds; at large times the hair is below the rounding step.
-    const double reached = ms + 1e-9;
+    const double reached = ms + 1e-9 * kFrameMs;
     while (frame > 0 && frameBoundary(frame) > reached)
         --frame;
     while (frameBoundary(frame) <= reached)
