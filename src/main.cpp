@@ -137,6 +137,15 @@ int main(int argc, char** argv) {
     // The comfort choices the record holds, followed from now on as the record changes.
     followSoundLevels(context);
     followCalmMode(context, platform->scenes(), platform->alerts());
+#ifdef __EMSCRIPTEN__
+    // Saves last once the page has written them back: purchases wait for it, and the player hears
+    // when it cannot.
+    context.lastingSaves.setReport([] {
+        const web::StorageState page = web::storageState();
+        return StorageReport{page.kept, page.failing, page.requested, page.stored};
+    });
+    runtime.addFrameCallback([&context](double) { context.lastingSaves.poll(*context.alerts); });
+#endif
 
     int exitCode = 0;
     if (!options->headless) {

@@ -33,9 +33,27 @@ EM_JS(int, slots_prefers_reduced_motion, (), {
         return 0;
     return window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
 });
+EM_JS(int, slots_storage_flags, (), {
+    var s = Module.slotsStorage;
+    if (!s)
+        return 1;
+    return (s.kept ? 1 : 0) + (s.failing ? 2 : 0);
+});
+EM_JS(double, slots_storage_requested, (), { return Module.slotsStorage ? Module.slotsStorage.requested : 0; });
+EM_JS(double, slots_storage_stored, (), { return Module.slotsStorage ? Module.slotsStorage.stored : 0; });
 // clang-format on
 
 namespace web {
+
+StorageState storageState() {
+    const int flags = slots_storage_flags();
+    StorageState state;
+    state.kept = (flags & 1) != 0;
+    state.failing = (flags & 2) != 0;
+    state.requested = static_cast<std::uint64_t>(slots_storage_requested());
+    state.stored = static_cast<std::uint64_t>(slots_storage_stored());
+    return state;
+}
 
 bool prefersReducedMotion() {
     return slots_prefers_reduced_motion() != 0;
