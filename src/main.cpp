@@ -145,6 +145,8 @@ int main(int argc, char** argv) {
         return StorageReport{page.kept, page.failing, page.requested, page.stored};
     });
     runtime.addFrameCallback([&context](double) { context.lastingSaves.poll(*context.alerts); });
+    // Another tab takes the game over: the record as it stands (count-ups included) goes with it.
+    web::onHandOver([&context] { context.saveSettings(); });
 #endif
 
     int exitCode = 0;

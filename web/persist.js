@@ -25,11 +25,15 @@
       }
       removeRunDependency('slots-documents');
     };
-    try {
-      FS.syncfs(true, read);
-    } catch (e) {
-      read(e);
-    }
+    // Read only once this tab plays (one-tab.js), so that it starts from the other tab's last save.
+    var whenPlaying = Module.slotsWhenPlaying || function (fn) { fn(); };
+    whenPlaying(function () {
+      try {
+        FS.syncfs(true, read);
+      } catch (e) {
+        read(e);
+      }
+    });
   });
 
   // One copy at a time, and one more after it when saves came in meanwhile. IDBFS writes all
@@ -39,7 +43,7 @@
   var failures = 0;
   var retry = null;
   var copy = function () {
-    if (!storage.kept || running) return;
+    if (!storage.kept || stopped || running) return;
     if (retry !== null) {
       clearTimeout(retry);
       retry = null;
@@ -73,10 +77,15 @@
   };
   // True while a copy is under way or waiting (the page's tests wait for it before a reload).
   Module.slotsPersistBusy = function () {
-    return storage.kept && (running || storage.stored < storage.requested);
+    return storage.kept && (running || (!stopped && storage.stored < storage.requested));
+  };
+  // The game has been handed over to another tab: what this one holds is written back no more.
+  var stopped = false;
+  Module.slotsStopWriting = function () {
+    stopped = true;
   };
   Module.slotsPersist = function () {
-    if (!storage.kept) return;
+    if (!storage.kept || stopped) return;
     ++storage.requested;
     copy();
   };

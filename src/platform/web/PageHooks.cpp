@@ -11,7 +11,15 @@
 namespace {
 HeadlessDriver* pageDriver = nullptr;
 std::string lastAnswer;
+std::function<void()> saveForHandOver;
 }  // namespace
+
+// Called by the page when another tab takes the game over (see web/one-tab.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void slots_hand_over() {
+    if (saveForHandOver)
+        saveForHandOver();
+    emscripten_pause_main_loop();
+}
 
 // Called by the page (see web/page.js); the answer stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* slots_script(const char* text) {
@@ -57,6 +65,10 @@ StorageState storageState() {
 
 bool prefersReducedMotion() {
     return slots_prefers_reduced_motion() != 0;
+}
+
+void onHandOver(std::function<void()> save) {
+    saveForHandOver = std::move(save);
 }
 
 void exposeDriver(HeadlessDriver& driver) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class HeadlessDriver;
 
@@ -15,6 +16,10 @@ void exposeDriver(HeadlessDriver& driver);
 // Starts copying the documents folder to the browser's lasting storage; the page runs one copy at a
 // time and one more after it when saves came in meanwhile, so the last save always lands.
 void persistDocuments();
+
+// Lets the page hand the game over to another tab (web/one-tab.js): save runs (the record as it
+// stands), then the frame loop stops for good.
+void onHandOver(std::function<void()> save);
 
 // What the page's lasting storage says of the write-backs (see web/persist.js).
 struct StorageState {
