@@ -327,6 +327,13 @@ TEST(SimOptions, BadArgumentsNameTheOption) {
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--plot="}, "--plot:"},
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--colour", "red"},
          "unknown option '--colour'"},
+        // Given twice, in either spelling: refused by name, not as a missing value.
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--spins", "20"},
+         "--spins: given more than once"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--seed=1", "--seed", "2"},
+         "--seed: given more than once"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--quiet", "--quiet"},
+         "--quiet: given more than once"},
     };
     for (const Case& c : cases) {
         const auto parsed = parseSimOptions(c.arguments);

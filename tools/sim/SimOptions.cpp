@@ -144,6 +144,17 @@ std::variant<SimOptions, std::string> parseSimOptions(std::span<const std::strin
     app.set_help_flag();
     app.allow_extras();
     declareOptions(app, typed);
+    // An option given twice is refused by its name: which of the two was meant is anyone's guess.
+    for (const CLI::Option* option : app.get_options()) {
+        for (const std::string& name : option->get_lnames()) {
+            const std::string spelled = "--" + name;
+            const auto count = std::count_if(arguments.begin(), arguments.end(), [&](std::string_view a) {
+                return a == spelled || a.starts_with(spelled + "=");
+            });
+            if (count > 1)
+                return spelled + ": given more than once";
+        }
+    }
     try {
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
         app.parse(reversed);
