@@ -49,7 +49,8 @@ async function spinOnce(browser, tab) {
   await until(browser, stateIn(tab, "s.scene === 'SceneBoardCanyon' && s.board && s.board.buttonsEnabled.Spin"),
               `tab ${tab}: the board`);
   for (let tries = 0; ; ++tries) {
-    await scriptIn(browser, tab, 'tap Spin');
+    // A tap that lands while the reels turn finds a Stop button instead: the state tells.
+    await browser.run(inTab(tab, "return w.Module.slotsScript('tap Spin');"));
     await pause(500);
     if ((await browser.run(stateIn(tab))).record.totalSpinTimes.Total > before) break;
     check(tries < 20, `tab ${tab}: a tap on Spin starts a spin`);

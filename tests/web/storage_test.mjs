@@ -73,7 +73,8 @@ async function spinOnce(browser) {
   await until(browser, when("s.scene === 'SceneBoardCanyon' && s.board && s.board.buttonsEnabled.Spin"), 'the board');
   // The board takes touches once its entry is over; a tap before that is ignored, as on a phone.
   for (let tries = 0; ; ++tries) {
-    await script(browser, 'tap Spin');
+    // A tap that lands while the reels turn finds a Stop button instead: the state tells.
+    await browser.run("return Module.slotsScript('tap Spin');");
     await pause(500);
     const s = await browser.run(kState);
     if (s.record.totalSpinTimes.Total > before) break;
