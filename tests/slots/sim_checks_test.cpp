@@ -282,8 +282,13 @@ TEST(ReportFiles, WritesOnlyARegularFileAndKeepsItUntilTheWrite) {
 
     auto fresh = OutputFile::open((dir.path() / "new.json").string());
     ASSERT_TRUE(std::holds_alternative<OutputFile>(fresh));
+    EXPECT_FALSE(dir.exists("new.json"))
+        << "nothing is made before the write: a run cut short leaves no empty file";
     EXPECT_TRUE(std::get<OutputFile>(fresh).write("{}\n"));
     EXPECT_EQ(dir.read("new.json"), "{}\n");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos)
+            << "no temporary file left";
 }
 
 // slots-sim's exit status and its stderr; stdout is dropped.
