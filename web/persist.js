@@ -8,6 +8,9 @@
 //   requested  write-backs asked for so far; stored: the latest of them that reached the storage
 (function () {
   var storage = { kept: true, failing: false, requested: 0, stored: 0, problem: '' };
+  // Nothing is written back before the documents were read in: the folder would still be empty, and
+  // its write-back would delete the stored record (a tab waiting for its turn, hidden, would).
+  var readIn = false;
   Module.slotsStorage = storage;
   // Waits before the next attempt of a write-back that failed; the last one repeats.
   var kRetryMs = [200, 1000, 4000];
@@ -22,6 +25,8 @@
         storage.kept = false;
         storage.problem = String(error && error.message || error);
         console.warn('slots: could not read the saved documents; nothing will be written back', error);
+      } else {
+        readIn = true;
       }
       removeRunDependency('slots-documents');
     };
@@ -43,7 +48,7 @@
   var failures = 0;
   var retry = null;
   var copy = function () {
-    if (!storage.kept || stopped || running) return;
+    if (!storage.kept || !readIn || stopped || running) return;
     if (retry !== null) {
       clearTimeout(retry);
       retry = null;
@@ -77,7 +82,7 @@
   };
   // True while a copy is under way or waiting (the page's tests wait for it before a reload).
   Module.slotsPersistBusy = function () {
-    return storage.kept && (running || (!stopped && storage.stored < storage.requested));
+    return storage.kept && readIn && (running || (!stopped && storage.stored < storage.requested));
   };
   // The game has been handed over to another tab: what this one holds is written back no more.
   var stopped = false;
@@ -85,7 +90,7 @@
     stopped = true;
   };
   Module.slotsPersist = function () {
-    if (!storage.kept || stopped) return;
+    if (!storage.kept || !readIn || stopped) return;
     ++storage.requested;
     copy();
   };

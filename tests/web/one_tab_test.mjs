@@ -87,6 +87,19 @@ async function main() {
           `tab B: the screen says the game is open elsewhere (${elsewhere.text})`);
     await pause(2000);
     check(!(await browser.run(inTab('B', 'return !!(w.Module && w.Module.calledRun);'))), 'tab B: its game waits');
+    // A waiting tab asked to write back (as page.js does when it is hidden) writes nothing: its folder
+    // was never read in, and its copy would delete the stored record.
+    await browser.run(inTab('B', 'w.Module.slotsPersist(); return true;'));
+    await pause(1000);
+    const stored = await browser.runAsync(`const done = arguments[arguments.length - 1];
+      const open = indexedDB.open('/data');
+      open.onsuccess = () => {
+        const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get('/data/gamesettings.json');
+        get.onsuccess = () => { done(!!get.result); open.result.close(); };
+        get.onerror = () => done(false);
+      };
+      open.onerror = () => done(false);`);
+    check(stored === true, 'a waiting tab leaves the stored record where it is');
 
     // "Play here" in B: A saves, stops and says so; B starts from A's record and plays a spin.
     await pressPlayHere(browser, 'B');
