@@ -15,6 +15,7 @@
 #include "core/GameSettings.h"
 #include "core/GlobalVariable.h"
 #include "core/LimitedJson.h"
+#include "core/SpinHistory.h"
 
 namespace {
 
@@ -49,6 +50,24 @@ void checkRanges(const GameSettings& r) {
     }
     const auto& grid = GlobalVariable::LineMultiplierGrid;
     require(std::find(grid.begin(), grid.end(), r.lineMultiplier) != grid.end(), "bet on the grid");
+    require(inRange(r.freeCoinsAdNextShowTime, 0, kNow + GlobalVariable::bonusInterval),
+            "free-coins clock in range");
+    require(r.owedCoins >= 0, "owed coins never negative");
+    require(inRange(r.musicVolume, 0, 100) && inRange(r.effectsVolume, 0, 100), "volumes in range");
+    require(r.playReminderMinutes == 0 ||
+                std::find(std::begin(kPlayReminderChoices), std::end(kPlayReminderChoices),
+                          r.playReminderMinutes) != std::end(kPlayReminderChoices),
+            "play reminder off or one of its choices");
+    require(r.storeTransactions.size() <= kMaxStoreTransactions, "store transactions within their count");
+    for (const StoreTransaction& t : r.storeTransactions) {
+        require(t.id.size() <= kMaxStoreTextBytes && t.product.size() <= kMaxStoreTextBytes,
+                "store transactions within their sizes");
+    }
+    require(r.spinHistory.size() <= kMaxHistoryEntries && r.spinHistory.savedBytes() <= kMaxHistoryBytes,
+            "spin history within its bounds");
+    for (std::size_t i = 0; i < r.spinHistory.size(); ++i)
+        require(r.spinHistory.at(i).spins.size() <= kMaxHistoryChainSpins,
+                "a history chain within its bound");
 }
 
 }  // namespace

@@ -75,6 +75,11 @@ int main(int argc, char** argv) {
                   << "; quit it first or start with another --data-dir\n";
         return 1;
     }
+    if (folderLock.unlockable()) {
+        std::cerr << "slots: cannot lock " << dataFolder.string() << " (" << folderLock.problem()
+                  << "), so another game could write the same record; start with another --data-dir\n";
+        return 1;
+    }
     UtilityLoadsave loadsave(dataFolder);
 #ifdef __EMSCRIPTEN__
     // The browser keeps the folder in memory: each save goes on to the page's lasting storage.
@@ -138,6 +143,17 @@ int main(int argc, char** argv) {
     // The comfort choices the record holds, followed from now on as the record changes.
     followSoundLevels(context);
     followCalmMode(context, platform->scenes(), platform->alerts());
+#ifdef __EMSCRIPTEN__
+    // Saves last once the page has written them back: purchases wait for it, and the player hears
+    // when it cannot.
+    context.lastingSaves.setReport([] {
+        const web::StorageState page = web::storageState();
+        return StorageReport{page.kept, page.failing, page.requested, page.stored};
+    });
+    runtime.addFrameCallback([&context](double) { context.lastingSaves.poll(*context.alerts); });
+    // Another tab takes the game over: the record as it stands (count-ups included) goes with it.
+    web::onHandOver([&context] { context.saveSettings(); });
+#endif
 
     int exitCode = 0;
     if (!options->headless) {

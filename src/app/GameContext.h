@@ -4,6 +4,7 @@
 
 #include "app/AppSettings.h"
 #include "app/GameServices.h"
+#include "app/LastingSaves.h"
 #include "app/PlayerRecord.h"
 #include "app/Store.h"
 #include "core/GameSettings.h"
@@ -76,6 +77,8 @@ struct GameContext {
     Runtime& runtime;
     // The player record's one owner: balances move and the record changes only through it.
     PlayerRecord player;
+    // Whether its saves last (the browser's storage may refuse them), and the waits for them.
+    LastingSaves lastingSaves;
     // The record as the game holds it now, for reading.
     const GameSettings& gameSettings = player.settings();
     // This run's play-time reminder: its sitting, the balance it began with and the count to the next.

@@ -17,7 +17,10 @@ class PlayerRecord {
   public:
     static constexpr const char* kRecordFile = "gamesettings.json";
 
-    explicit PlayerRecord(UtilityLoadsave file) : file_(std::move(file)) {}
+    // Each save keeps the record it replaces beside it (UtilityLoadsave::keepPreviousCopy).
+    explicit PlayerRecord(UtilityLoadsave file) : file_(std::move(file)) {
+        file_.keepPreviousCopy(kRecordFile);
+    }
     PlayerRecord(const PlayerRecord&) = delete;
     PlayerRecord& operator=(const PlayerRecord&) = delete;
 

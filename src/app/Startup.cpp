@@ -4,8 +4,10 @@
 
 #include "app/GameContext.h"
 #include "app/PlayReminderPrompt.h"
+#include "app/SaveNotices.h"
 #include "app/SceneNames.h"
 #include "core/UtilityBasic.h"
+#include "platform/Alerts.h"
 #include "platform/Device.h"
 #include "platform/Runtime.h"
 #include "platform/SceneNavigator.h"
@@ -30,6 +32,39 @@ void settleInterruptedCredits(GameContext& context) {
     }
 }
 
+void tellThePlayer(GameContext& context, std::string_view message) {
+    context.alerts->showAlert(std::string(SaveNotices::title), std::string(message),
+                              {std::string(SaveNotices::ok)}, [](int) {});
+}
+
+// A record that could not be decoded, now set aside: the copy kept before its last save takes its
+// place, with what it owed paid; only without a good copy does a fresh record start. Either way the
+// player is told, once.
+void restoreOrStartAfresh(GameContext& context, const LoadResult& damaged, const std::string& path,
+                          std::int64_t now, std::vector<std::string>& repaired) {
+    UtilityLoadsave& file = context.player.file();
+    const std::string previousName = UtilityLoadsave::previousCopyName(GameContext::kRecordFile);
+    const LoadResult previous = file.load(previousName);
+    if (previous.outcome == LoadResult::Outcome::loaded) {
+        std::cerr << "slots: " << path << " could not be read as a record (" << damaged.problem
+                  << "); kept it as " << damaged.keptAs.string() << " and restored the copy " << previousName
+                  << "\n";
+        context.player.reset(GameSettings::fromJson(*previous.table, now, &repaired));
+        settleInterruptedCredits(context);
+        tellThePlayer(context, SaveNotices::restored);
+    } else {
+        std::cerr << "slots: " << path << " could not be read as a record (" << damaged.problem
+                  << "); kept it as " << damaged.keptAs.string()
+                  << (previous.outcome == LoadResult::Outcome::missing
+                          ? ", found no previous copy"
+                          : ", could not restore " + previousName)
+                  << " and started a fresh record\n";
+        context.player.reset(GameSettings::createDefault(now));
+        tellThePlayer(context, SaveNotices::startedAfresh);
+    }
+    context.saveSettings();
+}
+
 }  // namespace
 
 std::vector<std::string> loadPlayerRecord(GameContext& context) {
@@ -47,9 +82,8 @@ std::vector<std::string> loadPlayerRecord(GameContext& context) {
             settleInterruptedCredits(context);
             break;
         case LoadResult::Outcome::setAside:
-            std::cerr << "slots: " << path << " could not be read as a record (" << loaded.problem
-                      << "); kept it as " << loaded.keptAs.string() << " and started a fresh record\n";
-            [[fallthrough]];
+            restoreOrStartAfresh(context, loaded, path, now, repaired);
+            break;
         case LoadResult::Outcome::missing:
             context.player.reset(GameSettings::createDefault(now));
             context.saveSettings();

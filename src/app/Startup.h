@@ -6,8 +6,10 @@
 
 struct GameContext;
 
-// Steps 7 to 10 of start-up: load "gamesettings.json", create it with the defaults when it is missing
-// or could not be decoded (the damaged file is kept aside; saving at once), bring an older record up
+// Steps 7 to 10 of start-up: load "gamesettings.json", create it with the defaults when it is missing,
+// restore the copy kept before its last save when it could not be decoded (the damaged file is kept
+// aside; the player is told in one alert, and told too when no good copy was left and a fresh record
+// starts; saving at once), bring an older record up
 // to date, and save it again. A record that exists but cannot be read, or could not be set aside, is
 // never overwritten: the run plays on a fresh record in memory, with one line on stderr. Keys out of
 // their type or range are repaired one by one (GameSettings::fromJson); their names are returned. A

@@ -11,6 +11,7 @@
 #include <iostream>
 
 #include "core/LimitedJson.h"
+#include "core/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -90,6 +91,7 @@ LoadResult UtilityLoadsave::load(std::string_view fileName) {
     result.problem = file.problem;
     switch (file.outcome) {
         case JsonObjectFile::Outcome::object:
+            good_.emplace(fileName);
             result.outcome = Outcome::loaded;
             result.table = std::move(file.object);
             return result;
@@ -117,7 +119,14 @@ bool UtilityLoadsave::saveTable(const nlohmann::json& table, std::string_view fi
     if (untouchable_.count(fileName) != 0)
         return false;
     std::string error;
+    if (!keepPrevious(fileName, error)) {
+        std::cerr << "slots: could not keep the previous copy of " << (folder_ / fs::path(fileName)).string()
+                  << ": " << error << "\n";
+        error.clear();
+    }
     const bool ok = writeAtomically(folder_ / fs::path(fileName), table.dump(2), error);
+    if (ok)
+        good_.emplace(fileName);
     if (!ok && !lastSaveFailed_) {
         std::cerr << "slots: could not save " << (folder_ / fs::path(fileName)).string() << ": " << error
                   << "; the game goes on with the record in memory\n";
@@ -129,12 +138,12 @@ bool UtilityLoadsave::saveTable(const nlohmann::json& table, std::string_view fi
     return ok;
 }
 
-bool UtilityLoadsave::writeAtomically(const fs::path& target, const std::string& text, std::string& error) {
-    std::error_code ec;
-    fs::create_directories(target.parent_path(), ec);
+std::string UtilityLoadsave::previousCopyName(std::string_view fileName) {
+    return std::string(fileName) + ".previous";
+}
 
+int UtilityLoadsave::openTemporary(const fs::path& target, fs::path& temporary) {
     // A name of this process alone: another game sharing the folder never truncates or renames it.
-    fs::path temporary;
     int fd = -1;
     for (int attempt = 0; attempt < kMaxTemporaryNames && fd < 0; ++attempt) {
         temporary = target;
@@ -143,6 +152,57 @@ bool UtilityLoadsave::writeAtomically(const fs::path& target, const std::string&
         if (fd < 0 && errno != EEXIST)
             break;
     }
+    return fd;
+}
+
+bool UtilityLoadsave::keepPrevious(std::string_view fileName, std::string& error) {
+    const std::string previousName = previousCopyName(fileName);
+    if (keptPrevious_.count(fileName) == 0 || good_.count(fileName) == 0 ||
+        untouchable_.count(previousName) != 0)
+        return true;
+    const fs::path target = folder_ / fs::path(fileName);
+    const fs::path previous = folder_ / previousName;
+    std::error_code ec;
+#ifdef __EMSCRIPTEN__
+    // The browser's in-memory folder has no hard links: the file is copied, the same atomic way.
+    FileText old = readRegularFile(target, kJsonFileLimits.maxBytes);
+    if (old.state != FileState::read) {
+        error = old.error;
+        return old.state == FileState::missing;
+    }
+    return writeAtomically(previous, old.text, error);
+#else
+    // A second name for the file as it stands, then moved over the old copy: the copy is always a
+    // whole good record, and it costs no write. The folder is synced with the save that follows.
+    fs::path temporary;
+    const int fd = openTemporary(previous, temporary);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    fs::remove(temporary, ec);
+    if (::link(target.c_str(), temporary.c_str()) != 0) {
+        const int linkError = errno;
+        error = std::strerror(linkError);
+        return linkError == ENOENT;  // nothing to keep yet
+    }
+    fs::rename(temporary, previous, ec);
+    if (ec) {
+        error = ec.message();
+        fs::remove(temporary, ec);
+        return false;
+    }
+    return true;
+#endif
+}
+
+bool UtilityLoadsave::writeAtomically(const fs::path& target, const std::string& text, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+
+    fs::path temporary;
+    int fd = openTemporary(target, temporary);
     if (fd < 0) {
         error = std::strerror(errno);
         return false;

@@ -50,6 +50,14 @@ class UtilityLoadsave {
 
     const std::filesystem::path& documentsFolder() const { return folder_; }
 
+    // From now on each save of fileName first keeps the good file it replaces as
+    // previousCopyName(fileName), moved into place the same atomic way: a record damaged later (a
+    // disk, a sync tool, a hand edit) can be restored from it. Only a file this object loaded or
+    // saved counts as good; a copy that load left untouchable is never replaced.
+    void keepPreviousCopy(std::string_view fileName) { keptPrevious_.emplace(fileName); }
+    // The name of fileName's previous good copy: "<fileName>.previous".
+    static std::string previousCopyName(std::string_view fileName);
+
     // Removes the temporary files ("<name>.tmp.PID.N") that saves of processes no longer running
     // left behind when they were killed between write and rename. Those of running processes stay.
     // The number removed.
@@ -70,10 +78,17 @@ class UtilityLoadsave {
 
   private:
     bool writeAtomically(const std::filesystem::path& target, const std::string& text, std::string& error);
+    // Opens a temporary file of this process's own beside target; -1 with errno set when it cannot.
+    int openTemporary(const std::filesystem::path& target, std::filesystem::path& temporary);
+    // Moves the good file fileName holds now to its previous copy's name, when it is kept. False
+    // only when that failed (the save then goes on: the record itself matters more).
+    bool keepPrevious(std::string_view fileName, std::string& error);
 
     std::filesystem::path folder_;
-    std::set<std::string, std::less<>> untouchable_;  // names load found and must not be overwritten
-    bool lastSaveFailed_ = false;                     // one stderr line per run of failures, not one per save
+    std::set<std::string, std::less<>> untouchable_;   // names load found and must not be overwritten
+    std::set<std::string, std::less<>> keptPrevious_;  // names whose replaced file is kept as a copy
+    std::set<std::string, std::less<>> good_;          // names this object loaded whole or saved
+    bool lastSaveFailed_ = false;  // one stderr line per run of failures, not one per save
     unsigned long temporaryNames_ = 0;
     std::uint64_t savesWritten_ = 0;
     std::uint64_t fsyncCalls_ = 0;

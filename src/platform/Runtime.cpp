@@ -198,8 +198,29 @@ void Runtime::runCallbacks(std::deque<FrameCallback>& callbacks) {
 void Runtime::advance(double ms) {
     // Frames end on whole multiples of 1/30 s since start, so virtual runs agree frame for frame.
     const double end = now_ + std::max(0.0, ms);
-    while (now_ < end - 1e-9) {
-        const double nextBoundary = (std::floor(now_ / kFrameMs + 1e-9) + 1) * kFrameMs;
-        runFrameUntil(std::min(nextBoundary, end));
-    }
+    while (now_ < end - 1e-9)
+        runFrameUntil(std::min(nextFrameBoundary(now_), end));
+}
+
+double Runtime::frameBoundary(std::uint64_t frame) {
+    // One rounding of a whole number times the frame: strictly increasing with frame far past any
+    // play time (the step between two boundaries stays 1/30 s while the rounding error is far less).
+    return static_cast<double>(frame) * kFrameMs;
+}
+
+double Runtime::nextFrameBoundary(double ms) {
+    if (!(ms >= 0))
+        return kFrameMs;
+    // An estimate from the division, then corrected by whole frames: rounded arithmetic alone can
+    // land on the boundary at ms itself once ms is large, and the clock would stop there.
+    constexpr double kLastFrame = 1.8e19;  // below 2^64
+    std::uint64_t frame = static_cast<std::uint64_t>(std::min(ms / kFrameMs, kLastFrame));
+    // A time a hair short of a boundary (real time, summed steps) counts as on it, as the frame
+    // would otherwise last a few femtoseconds; at large times the hair is below the rounding step.
+    const double reached = ms + 1e-9 * kFrameMs;
+    while (frame > 0 && frameBoundary(frame) > reached)
+        --frame;
+    while (frameBoundary(frame) <= reached)
+        ++frame;
+    return frameBoundary(frame);
 }

@@ -22,6 +22,13 @@ class Runtime {
   public:
     static constexpr double kFrameMs = 1000.0 / 30.0;
 
+    // The time of whole frame number frame since start (frame x 1/30 s), worked out from the integer
+    // so that no error builds up however long the game runs.
+    static double frameBoundary(std::uint64_t frame);
+    // The first whole frame boundary strictly after ms: the end of the frame under way at ms. Always
+    // later than ms, so a loop of frames to it never stands still.
+    static double nextFrameBoundary(double ms);
+
     // wallBaseSeconds: the wall clock at ms 0. With virtualWall the wall clock moves with the virtual
     // clock (base + whole seconds elapsed); otherwise wallSource is read (the real clock by default).
     struct Options {

@@ -30,8 +30,9 @@ std::string dumpLine(const nlohmann::ordered_json& line) {
 
 }  // namespace
 
-AnalyticsLog::AnalyticsLog(const Runtime& runtime, std::filesystem::path folder, std::ostream& errors)
-    : runtime_(runtime), path_(std::move(folder) / kFileName), errors_(errors) {}
+AnalyticsLog::AnalyticsLog(const Runtime& runtime, std::filesystem::path folder, std::ostream& errors,
+                           std::uintmax_t maxBytes)
+    : runtime_(runtime), path_(std::move(folder) / kFileName), maxBytes_(maxBytes), errors_(errors) {}
 
 void AnalyticsLog::writeAttribution(std::string_view service, std::string_view type,
                                     const EventParameters& parameters) {
@@ -47,15 +48,30 @@ void AnalyticsLog::writeAnalytics(std::string_view service, std::string_view nam
     writeLine(dumpLine(line));
 }
 
-void AnalyticsLog::writeLine(const std::string& line) {
+void AnalyticsLog::openFor(std::size_t textBytes) {
+    std::error_code ec;
     if (!out_.is_open()) {
-        std::error_code ec;
         std::filesystem::create_directories(path_.parent_path(), ec);
-        out_.open(path_, std::ios::binary | std::ios::app);
+        const std::uintmax_t size = std::filesystem::file_size(path_, ec);
+        bytes_ = ec ? 0 : size;
     }
+    if (bytes_ > 0 && bytes_ + textBytes > maxBytes_) {
+        out_.close();
+        std::filesystem::path older = path_.parent_path() / kOlderFileName;
+        std::filesystem::rename(path_, older, ec);
+        if (!ec)
+            bytes_ = 0;
+    }
+    if (!out_.is_open())
+        out_.open(path_, std::ios::binary | std::ios::app);
+}
+
+void AnalyticsLog::writeLine(const std::string& line) {
+    openFor(line.size() + 1);
     if (out_.is_open()) {
         out_ << line << '\n';
         out_.flush();
+        bytes_ += line.size() + 1;
     }
     const bool ok = out_.is_open() && out_.good();
     if (!ok) {

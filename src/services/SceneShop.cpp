@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/GameContext.h"
+#include "app/SaveNotices.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
@@ -178,6 +179,11 @@ void SceneShop::buy() {
         return notice(ShopTexts::notSupported);
     if (!store.canMakePurchases())
         return notice(ShopTexts::cannotPurchase);
+    // A purchase is taken only where the save holding it will last.
+    if (ctx_.lastingSaves.neverKept())
+        return notice(SaveNotices::neverKept);
+    if (!ctx_.lastingSaves.lasting())
+        return notice(SaveNotices::cannotSave);
     // Without an identifier no store was chosen: there is nothing to buy from.
     if (product->identifier.empty())
         return;

@@ -30,6 +30,7 @@ void note(GameSettings& settings, const Transaction& transaction) {
 struct Outcome {
     std::optional<std::string> message;
     bool finish = true;
+    bool onceLasting = false;  // the message and the finish wait until the save lasts
 };
 
 // Credits a purchase once. The store is told it is finished only once the record holding the credit
@@ -61,7 +62,17 @@ Outcome credit(GameContext& ctx, const Transaction& transaction) {
         note(s, transaction);
     });
     ctx.analytics->logPurchase(amount, shopLabel(found->kind));
-    return {std::string(ShopTexts::purchased), saved};
+    return {std::string(ShopTexts::purchased), saved, saved};
+}
+
+void tellAndFinish(GameContext& ctx, const Transaction& transaction,
+                   const std::optional<std::string>& message, bool finish) {
+    if (message) {
+        ctx.alerts->showAlert(std::string(ShopTexts::notice), *message, {std::string(ShopTexts::ok)},
+                              [](int) {});
+    }
+    if (finish)
+        ctx.store->finishTransaction(transaction);
 }
 
 }  // namespace
@@ -85,12 +96,17 @@ void handle(GameContext& ctx, const Transaction& transaction) {
             outcome.message = std::string(ShopTexts::unknownEvent);
             break;
     }
-    if (outcome.message) {
-        ctx.alerts->showAlert(std::string(ShopTexts::notice), std::move(*outcome.message),
-                              {std::string(ShopTexts::ok)}, [](int) {});
+    if (outcome.onceLasting) {
+        // Where saves are written back to lasting storage later (the browser), the purchase is done
+        // only once its save is there: a save that never gets there leaves it to the next start-up.
+        GameContext* c = &ctx;
+        ctx.lastingSaves.whenLasting([c, transaction, message = std::move(outcome.message)](bool lasting) {
+            if (lasting)
+                tellAndFinish(*c, transaction, message, true);
+        });
+        return;
     }
-    if (outcome.finish)
-        ctx.store->finishTransaction(transaction);
+    tellAndFinish(ctx, transaction, outcome.message, outcome.finish);
 }
 
 TransactionHandler handler(GameContext& ctx) {

@@ -10,7 +10,9 @@ struct GameContext;
 // The shops' one handler of the store's transaction reports. It does not belong to a shop: a report
 // that comes while no shop is open, or at start-up for a purchase an earlier run did not finish, is
 // handled the same way. Every report is finished with the store once handled, a purchase only once
-// the record holding it has been saved (a failed save leaves it to come again at the next start-up).
+// the record holding it has been saved (a failed save leaves it to come again at the next start-up)
+// and, where saves are written back to lasting storage later (the browser), only once that save is
+// there: its notice and the finish wait until then (LastingSaves::whenLasting).
 //
 //   purchased  the package of the transaction's own product (either store's identifier) is credited
 //              to totalAmount or totalGem, showReview and showBuyAd become false, and the transaction

@@ -10,6 +10,8 @@
 #include <limits>
 
 #include "app/GameContext.h"
+#include "app/SaveNotices.h"
+#include "platform/Alerts.h"
 #include "platform/Runtime.h"
 #include "support/RecordEdit.h"
 #include "support/TempDir.h"
@@ -301,4 +303,118 @@ TEST_F(StartupFixture, TemporaryFilesOfDeadProcessesAreRemovedAndOthersKept) {
     EXPECT_TRUE(dir.exists(mine));
     EXPECT_TRUE(dir.exists(parent)) << "a running process may still rename it";
     EXPECT_TRUE(dir.exists("notes.tmp.x.1"));
+}
+
+namespace {
+
+// The game's alerts, as texts in the order shown.
+struct AlertLog final : Alerts {
+    std::vector<std::string> shown;
+    void showAlert(std::string title, std::string message, std::vector<std::string> buttons,
+                   std::function<void(int)>) override {
+        shown.push_back(title + ": " + message + " [" + (buttons.empty() ? "" : buttons.front()) + "]");
+    }
+};
+
+// What a disk, a sync tool or a hand edit can make of a record.
+struct Damage {
+    const char* name;
+    std::string (*apply)(std::string text);
+};
+const Damage kDamages[] = {
+    {"cut short", [](std::string text) { return text.substr(0, text.size() / 2); }},
+    {"cut to nothing", [](std::string) { return std::string(); }},
+    {"bad UTF-8", [](std::string text) { return text.insert(text.find("totalAmount"), "\xff\xfe"); }},
+    {"a NUL", [](std::string text) { return text.replace(text.size() / 3, 1, std::string(1, '\0')); }},
+};
+
+struct RecoveryFixture : StartupFixture {
+    AlertLog alerts;
+
+    RecoveryFixture() { context.alerts = &alerts; }
+    // A second start on the folder, as after the damage: its context and what it told the player.
+    struct Restart {
+        Runtime runtime{Runtime::Options::virtualClock(kNow)};
+        GameContext context;
+        AlertLog alerts;
+        std::string errors;
+        explicit Restart(const std::filesystem::path& folder) : context(runtime, UtilityLoadsave(folder), 1) {
+            context.alerts = &alerts;
+            testing::internal::CaptureStderr();
+            loadPlayerRecord(context);
+            errors = testing::internal::GetCapturedStderr();
+        }
+    };
+};
+
+// Cuts name in folder short, as a disk that lost its end would.
+void damageIn(const TempDir& folder, const std::string& name) {
+    folder.write(name, kDamages[0].apply(folder.read(name)));
+}
+
+}  // namespace
+
+TEST_F(RecoveryFixture, EverySaveKeepsTheRecordItReplacesBesideIt) {
+    loadPlayerRecord(context);
+    context.player.credit(1000);
+    EXPECT_EQ(json::parse(dir.read("gamesettings.json.previous"))["totalAmount"], 300000);
+    context.player.credit(2000);
+    EXPECT_EQ(json::parse(dir.read("gamesettings.json.previous"))["totalAmount"], 301000);
+    EXPECT_EQ(savedRecord()["totalAmount"], 303000);
+    EXPECT_TRUE(alerts.shown.empty()) << "a sound start says nothing";
+}
+
+TEST_F(RecoveryFixture, ADamagedRecordIsRestoredFromThePreviousCopyWhichIsPaidWhatItOwed) {
+    for (const Damage& how : kDamages) {
+        SCOPED_TRACE(how.name);
+        TempDir folder;
+        {
+            Restart first(folder.path());
+            first.context.player.credit(1000);
+            first.context.player.owe(5000, 0, [](GameSettings&) {});  // a bonus's count-up under way
+            first.context.player.credit(2000);                        // the save the damage hits
+        }
+        const std::string good = folder.read("gamesettings.json");
+        folder.write("gamesettings.json", how.apply(good));
+        const std::string damaged = folder.read("gamesettings.json");
+
+        const Restart next(folder.path());
+        EXPECT_EQ(next.context.gameSettings.totalAmount, 301000 + 5000) << "the copy, with what it owed paid";
+        EXPECT_EQ(next.context.gameSettings.owedCoins, 0);
+        EXPECT_EQ(json::parse(folder.read("gamesettings.json"))["totalAmount"], 306000);
+        EXPECT_EQ(folder.read("gamesettings.json.corrupt"), damaged) << "set aside byte for byte";
+        EXPECT_EQ(next.alerts.shown,
+                  (std::vector<std::string>{"Notice: " + std::string(SaveNotices::restored) + " [OK]"}));
+        EXPECT_NE(next.errors.find("restored the copy gamesettings.json.previous"), std::string::npos)
+            << next.errors;
+
+        // The copy stays until the restored record is saved again, then follows it.
+        const Restart after(folder.path());
+        EXPECT_EQ(after.context.gameSettings.totalAmount, 306000);
+        EXPECT_TRUE(after.alerts.shown.empty());
+    }
+}
+
+TEST_F(RecoveryFixture, OnlyWhenBothAreDamagedOrTheCopyIsMissingDoesAFreshRecordStartAndSaySo) {
+    for (const bool copyMissing : {false, true}) {
+        SCOPED_TRACE(copyMissing);
+        TempDir folder;
+        {
+            Restart first(folder.path());
+            first.context.player.credit(1000);
+        }
+        damageIn(folder, "gamesettings.json");
+        if (copyMissing)
+            std::filesystem::remove(folder.path() / "gamesettings.json.previous");
+        else
+            damageIn(folder, "gamesettings.json.previous");
+
+        const Restart next(folder.path());
+        EXPECT_EQ(next.context.gameSettings.totalAmount, 300000);
+        EXPECT_EQ(next.alerts.shown,
+                  (std::vector<std::string>{"Notice: " + std::string(SaveNotices::startedAfresh) + " [OK]"}));
+        EXPECT_TRUE(folder.exists("gamesettings.json.corrupt"));
+        EXPECT_EQ(folder.exists("gamesettings.json.previous.corrupt"), !copyMissing) << "both kept aside";
+        EXPECT_NE(next.errors.find("started a fresh record"), std::string::npos) << next.errors;
+    }
 }

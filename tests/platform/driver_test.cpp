@@ -196,3 +196,13 @@ TEST_F(DriverTest, TapsGoToTheTopmostLayerThatTakesTouches) {
     EXPECT_EQ(run("tap alert.1\n"), 0);
     EXPECT_EQ(log, (std::vector<std::string>{"ok"}));
 }
+
+TEST_F(DriverTest, AWaitEndsOnTimeLongAfterTheClockPassedTwoToTheForty) {
+    for (const double start : {1'036'800'000.0, 1099511627776.0}) {
+        runtime.runFrame(start - runtime.msSinceStart());
+        const std::uint64_t frames = runtime.frameCount();
+        ASSERT_EQ(run("wait 1000\n"), 0) << err.str();
+        EXPECT_NEAR(runtime.msSinceStart(), start + 1000, 1e-3);
+        EXPECT_NEAR(static_cast<double>(runtime.frameCount() - frames), 30, 1);
+    }
+}

@@ -165,3 +165,48 @@ TEST_F(RuntimeTest, AResumeCountedFromAnEarlierMomentKeepsTheWaitExact) {
     EXPECT_DOUBLE_EQ(runtime.remaining(later), 100);
     EXPECT_FALSE(runtime.resume(later, 0)) << "not paused";
 }
+
+// A game left open for weeks, and far longer: every frame still moves the clock by about 1/30 s and a
+// timer still fires. Each start is reached in one long frame, then played frame by frame.
+TEST_F(RuntimeTest, TheClockNeverStallsHoweverLongTheGameRuns) {
+    const double starts[] = {
+        1'036'800'000.0,            // where the clock once stopped (about 12 days)
+        2147483648.0 - 50,          // 2^31 ms, crossed during the run
+        1099511627776.0 - 50,       // 2^40 ms, crossed during the run
+        9007199254740992.0 / 1024,  // far past any play time
+        9007199254740992.0,         // 2^53 ms, the last whole millisecond a double counts
+    };
+    for (const double start : starts) {
+        SCOPED_TRACE(start);
+        Runtime clock{Runtime::Options::virtualClock(0)};
+        clock.runFrame(start);
+        std::vector<double> frames;
+        clock.addFrameCallback([&](double now) { frames.push_back(now); });
+        bool fired = false;
+        clock.performWithDelay(1000, [&] { fired = true; });
+        clock.advance(2000);
+        ASSERT_GE(frames.size(), 59u);
+        EXPECT_LE(frames.size(), 61u);
+        // The first and last frames end on the run's own start and end, the others on whole frames.
+        for (std::size_t i = 1; i < frames.size(); ++i) {
+            ASSERT_GT(frames[i], frames[i - 1]);
+            EXPECT_LE(frames[i] - frames[i - 1], Runtime::kFrameMs + 2.0);
+            if (i + 1 < frames.size())
+                EXPECT_NEAR(frames[i] - frames[i - 1], Runtime::kFrameMs, 2.0) << i;
+        }
+        EXPECT_TRUE(fired);
+        EXPECT_NEAR(clock.msSinceStart(), start + 2000, 2.0);
+    }
+}
+
+TEST(FrameBoundary, IsExactAndAlwaysLater) {
+    EXPECT_EQ(Runtime::frameBoundary(0), 0.0);
+    EXPECT_DOUBLE_EQ(Runtime::frameBoundary(3), 100.0);
+    EXPECT_DOUBLE_EQ(Runtime::frameBoundary(30'000'000'000ull), 1'000'000'000'000.0);
+    EXPECT_EQ(Runtime::nextFrameBoundary(0), Runtime::frameBoundary(1));
+    EXPECT_EQ(Runtime::nextFrameBoundary(Runtime::frameBoundary(3)), Runtime::frameBoundary(4));
+    // A hair short of a boundary counts as on it.
+    EXPECT_EQ(Runtime::nextFrameBoundary(Runtime::frameBoundary(3) - 1e-12), Runtime::frameBoundary(4));
+    for (const double ms : {1'036'800'000.0, 2147483648.0, 1099511627776.0, 9007199254740992.0})
+        EXPECT_GT(Runtime::nextFrameBoundary(ms), ms) << ms;
+}

@@ -85,3 +85,29 @@ TEST_F(LocalServices, AnalyticsReportsItsProviderOnInitAndWritesNoKey) {
     EXPECT_EQ(text.find("SANDBOXANALYTICS0000"), std::string::npos);
     EXPECT_EQ(text.find("slots-canyon-sandbox"), std::string::npos);
 }
+
+TEST_F(LocalServices, TheLogIsRotatedAtItsCapAndKeepsWholeLinesAcrossRuns) {
+    constexpr std::uintmax_t kCap = 400;
+    const auto folder = dir.path() / "documents";
+    int written = 0;
+    auto writeSome = [&](int count) {
+        AnalyticsLog capped(runtime, folder, errors, kCap);  // a run of its own each time
+        LocalAnalytics events(capped);
+        for (int i = 0; i < count; ++i)
+            events.logEvent("event_" + std::to_string(written++));
+    };
+    writeSome(7);
+    writeSome(30);
+    EXPECT_LE(std::filesystem::file_size(folder / AnalyticsLog::kFileName), kCap);
+    EXPECT_LE(std::filesystem::file_size(folder / AnalyticsLog::kOlderFileName), kCap);
+    // The newest lines are in the log and the ones before them in the older file, each line whole.
+    const auto newer = lines(dir.read("documents/analytics.jsonl"));
+    const auto older = lines(dir.read("documents/analytics.jsonl.1"));
+    ASSERT_FALSE(newer.empty());
+    ASSERT_FALSE(older.empty());
+    EXPECT_EQ(newer.back()["name"], "event_" + std::to_string(written - 1));
+    const std::string firstNewer = newer.front()["name"], lastOlder = older.back()["name"];
+    EXPECT_EQ(std::stoi(firstNewer.substr(6)), std::stoi(lastOlder.substr(6)) + 1)
+        << "no line lost between them";
+    EXPECT_TRUE(errors.str().empty());
+}

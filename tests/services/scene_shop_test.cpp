@@ -301,3 +301,32 @@ TEST_F(ShopTest, APurchaseCreditsThePackagePaidForWhateverIsSelectedWhenItIsRepo
     EXPECT_EQ(ctx.gameSettings.totalAmount, 300000 + 12500000 + 4000000000LL);
     EXPECT_EQ(store.finished, (Names{"t1", "t2", "t2"}));
 }
+
+TEST_F(ShopTest, APurchaseIsRefusedWhileSavesCannotLast) {
+    struct Case {
+        StorageReport storage;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {{true, true, 2, 1}, "Your progress can't be saved on this device right now"},
+        {{false, false, 0, 0},
+         "This device can't keep your progress, so it will be lost when the game is closed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.notice);
+        store = FakeStore{};
+        ctx.lastingSaves.setReport([storage = c.storage] { return storage; });
+        open("SceneBuyGems");
+        runtime.advance(SceneShop::kProductListDelayMs);
+        notices();
+        events();
+        tap("Buy");
+        EXPECT_EQ(notices(), Names{std::string("Notice: ") + c.notice});
+        EXPECT_EQ(events(), Names{}) << "no checkout";
+        for (const std::string& call : store.calls)
+            EXPECT_EQ(call.rfind("purchase", 0), std::string::npos) << call;
+        scenes.hideOverlay();
+        runtime.advance(Runtime::kFrameMs);
+    }
+    ctx.lastingSaves.setReport({});
+}

@@ -212,3 +212,72 @@ TEST(ShopCatalogue, ProductIdsFindTheirShopAndRow) {
     EXPECT_FALSE(findPackage("com.Kestrelplay.slots.coins19.9"));
     EXPECT_EQ(productId(shopPackages(ShopKind::coins)[4], StoreKind::none), "");
 }
+
+namespace {
+
+// A browser's storage, written back after each save as the page would, with a switch that makes
+// the write-backs fail.
+struct PageStorage {
+    StorageReport report;
+    void saved() { ++report.requested; }
+    void writeBack(bool ok) {
+        report.failing = !ok;
+        if (ok)
+            report.stored = report.requested;
+    }
+};
+
+struct LastingTransactions : Transactions {
+    PageStorage page;
+    void SetUp() override {
+        Transactions::SetUp();
+        ctx.player.file().afterSave = [this](std::string_view) { page.saved(); };
+        ctx.lastingSaves.setReport([this] { return page.report; });
+    }
+};
+
+}  // namespace
+
+TEST_F(LastingTransactions, APurchaseIsDoneOnlyOnceItsSaveIsInLastingStorage) {
+    report(TransactionState::purchased, "com.Kestrelplay.slots.gems9.99", "t1");
+    EXPECT_EQ(record().totalGem, 10 + 60);
+    ctx.lastingSaves.poll(alerts);
+    EXPECT_TRUE(messages().empty()) << "not yet written back";
+    EXPECT_TRUE(store.finished.empty());
+
+    // The write-backs fail: the player is told once, the purchase still waits, new ones are refused.
+    page.writeBack(false);
+    ctx.lastingSaves.poll(alerts);
+    ctx.lastingSaves.poll(alerts);
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"Notice: Your progress can't be saved on this device right now"}));
+    EXPECT_FALSE(ctx.lastingSaves.lasting());
+    EXPECT_TRUE(store.finished.empty());
+
+    // A retry gets through: the purchase is done.
+    page.writeBack(true);
+    ctx.lastingSaves.poll(alerts);
+    EXPECT_TRUE(ctx.lastingSaves.lasting());
+    EXPECT_EQ(messages().back(), "Notice: Transaction successful!");
+    EXPECT_EQ(store.finished, (std::vector<std::string>{"t1"}));
+    EXPECT_EQ(ctx.lastingSaves.waiting(), 0u);
+
+    // A second run of failures is told again.
+    page.saved();
+    page.writeBack(false);
+    ctx.lastingSaves.poll(alerts);
+    EXPECT_EQ(messages().size(), 3u);
+}
+
+TEST_F(LastingTransactions, WithoutStorageAPurchaseIsLeftToTheStoreAndThePlayerIsToldOnce) {
+    page.report.kept = false;
+    report(TransactionState::purchased, "com.Kestrelplay.slots.gems9.99", "t1");
+    ctx.lastingSaves.poll(alerts);
+    ctx.lastingSaves.poll(alerts);
+    EXPECT_TRUE(ctx.lastingSaves.neverKept());
+    EXPECT_EQ(
+        messages(),
+        (std::vector<std::string>{
+            "Notice: This device can't keep your progress, so it will be lost when the game is closed."}));
+    EXPECT_TRUE(store.finished.empty()) << "delivered again where a save can last";
+}

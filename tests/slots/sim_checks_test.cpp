@@ -7,9 +7,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "ChunkPlan.h"
@@ -278,17 +282,24 @@ TEST(ReportFiles, WritesOnlyARegularFileAndKeepsItUntilTheWrite) {
 
     auto fresh = OutputFile::open((dir.path() / "new.json").string());
     ASSERT_TRUE(std::holds_alternative<OutputFile>(fresh));
+    EXPECT_FALSE(dir.exists("new.json"))
+        << "nothing is made before the write: a run cut short leaves no empty file";
     EXPECT_TRUE(std::get<OutputFile>(fresh).write("{}\n"));
     EXPECT_EQ(dir.read("new.json"), "{}\n");
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos)
+            << "no temporary file left";
 }
 
 // slots-sim's exit status and its stderr; stdout is dropped.
 struct SimRun {
     int status = -1;
     std::string err;
+    int signal = SIGTERM;  // sent when runSim is given a delay
 };
 
-SimRun runSim(std::vector<std::string> arguments, const TempDir& dir) {
+SimRun runSim(std::vector<std::string> arguments, const TempDir& dir, int signalAfterMs = 0,
+              int signal = SIGTERM) {
     const std::string err = (dir.path() / "stderr").string();
     arguments.insert(arguments.begin(), SLOTS_SIM_PATH);
     std::vector<char*> argv;
@@ -302,7 +313,13 @@ SimRun runSim(std::vector<std::string> arguments, const TempDir& dir) {
                                      0600);
     pid_t pid = 0;
     SimRun run;
+    run.signal = signal;
     if (posix_spawn(&pid, SLOTS_SIM_PATH, &actions, nullptr, argv.data(), environ) == 0) {
+        if (signalAfterMs > 0) {
+            // A real process stopped the way a shell stops it: the wait lets its run get going.
+            std::this_thread::sleep_for(std::chrono::milliseconds(signalAfterMs));
+            ::kill(pid, run.signal);
+        }
         int status = 0;
         waitpid(pid, &status, 0);
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -348,6 +365,47 @@ TEST(SlotsSim, RefusesFilesThatAreNotRegularWithOneLine) {
         runSim({"merge", "--quiet", "--output", (dir.path() / "merged.json").string(), report}, dir);
     EXPECT_EQ(merged.status, 0) << merged.err;
     EXPECT_EQ(nlohmann::json::parse(dir.read("merged.json"))["spins"], 10);
+}
+
+// SIGINT or SIGTERM in the middle of a long run: the chunks under way finish and the report of the
+// spins played is written, marked partial, with the shell's exit status for the signal. A merge
+// refuses it: it is not a shard of the run.
+TEST(SlotsSim, ASignalEndsTheRunWithAPartialReportOfTheSpinsPlayed) {
+    for (const auto& [signal, status] : {std::pair{SIGTERM, 143}, std::pair{SIGINT, 130}}) {
+        SCOPED_TRACE(signal);
+        TempDir dir;
+        const std::string report = (dir.path() / "report.json").string();
+        const SimRun run = runSim({"--board", "deer", "--mode", "random", "--spins", "1000000000000",
+                                   "--chunk", "20000", "--threads", "2", "--quiet", "--output", report},
+                                  dir, 700, signal);
+        EXPECT_EQ(run.status, status) << run.err;
+        const nlohmann::json written = nlohmann::json::parse(dir.read("report.json"));
+        EXPECT_EQ(written["partial"], true);
+        const std::int64_t spins = written["spins"];
+        EXPECT_LT(spins, 1'000'000'000'000);
+        EXPECT_EQ(spins % 20000, 0) << "whole chunks only";
+        const SimRun merged = runSim({"merge", "--quiet", report}, dir);
+        EXPECT_EQ(merged.status, 2);
+        EXPECT_NE(merged.err.find("cut short"), std::string::npos) << merged.err;
+    }
+}
+
+// What slots-sim cannot hold in memory is refused with one line before any file is made.
+TEST(SlotsSim, AHugeDumpOrPictureIsRefusedBeforeAnyFileIsMade) {
+    TempDir dir;
+    for (const char* option : {"--dump", "--plot"}) {
+        SCOPED_TRACE(option);
+        const std::string output = (dir.path() / "report.json").string();
+        const std::string file =
+            (dir.path() / (std::string(option) == "--dump" ? "d.jsonl" : "p.png")).string();
+        const SimRun run = runSim({"--board", "deer", "--mode", "random", "--spins", "1000000000000000",
+                                   "--quiet", "--output", output, option, file},
+                                  dir);
+        EXPECT_EQ(run.status, 2) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(output));
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
 }
 
 }  // namespace

@@ -327,6 +327,21 @@ TEST(SimOptions, BadArgumentsNameTheOption) {
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--plot="}, "--plot:"},
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--colour", "red"},
          "unknown option '--colour'"},
+        // What the memory cannot hold is refused before the run (and before any file is made).
+        {{"--board", "deer", "--mode", "random", "--spins", "1000000000000000", "--dump", "d.jsonl"},
+         "--dump: at most"},
+        {{"--board", "deer", "--mode", "random", "--spins", "1000000000000000", "--plot", "p.png"},
+         "--plot: at most"},
+        {{"--board", "deer", "--mode", "random", "--spins", "9223372036854775807", "--chunk",
+          "9223372036854775807", "--dump", "d.jsonl"},
+         "--dump: at most"},
+        // Given twice, in either spelling: refused by name, not as a missing value.
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--spins", "20"},
+         "--spins: given more than once"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--seed=1", "--seed", "2"},
+         "--seed: given more than once"},
+        {{"--board", "deer", "--mode", "random", "--spins", "10", "--quiet", "--quiet"},
+         "--quiet: given more than once"},
     };
     for (const Case& c : cases) {
         const auto parsed = parseSimOptions(c.arguments);
@@ -335,6 +350,14 @@ TEST(SimOptions, BadArgumentsNameTheOption) {
         EXPECT_EQ(error.rfind(c.startsWith, 0), 0u) << error;
         EXPECT_EQ(error.find('\n'), std::string::npos);
     }
+}
+
+TEST(SimOptions, AShardWithinTheDumpAndPlotBoundsIsTaken) {
+    const std::vector<std::string_view> arguments = {"--board", "deer",    "--mode", "random",  "--spins",
+                                                     "1000000", "--chunk", "1000",   "--shard", "0/10",
+                                                     "--dump",  "d.jsonl", "--plot", "p.svg"};
+    const auto parsed = parseSimOptions(arguments);
+    EXPECT_TRUE(std::holds_alternative<SimOptions>(parsed)) << std::get<std::string>(parsed);
 }
 
 TEST(SimOptions, GoodArgumentsInBothSpellings) {

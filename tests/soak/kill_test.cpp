@@ -135,8 +135,21 @@ void killAtRandomInstants(BoardId id, bool quick) {
         ASSERT_LT(k, saves.size()) << "the file is not a record the game saved: " << left.dump();
         midRun += k + 1 < saves.size();
         owing += saves[k].unsettledSpin.has_value();
-        for (const auto& entry : std::filesystem::directory_iterator(data.path()))
-            halfWritten += entry.path().filename() != "gamesettings.json";  // a save the kill cut short
+        // The copy kept beside it is a whole record the game saved too: the one before, or the same
+        // one when the kill came between keeping the copy and the save.
+        if (data.exists("gamesettings.json.previous")) {
+            const nlohmann::json previous = nlohmann::json::parse(data.read("gamesettings.json.previous"));
+            std::size_t p = 0;
+            while (p < saves.size() && saves[p].toJson() != previous)
+                ++p;
+            ASSERT_LT(p, saves.size()) << "the previous copy is not a record the game saved";
+            EXPECT_LE(p, k);
+        }
+        for (const auto& entry : std::filesystem::directory_iterator(data.path())) {
+            const auto name = entry.path().filename();
+            halfWritten +=
+                name != "gamesettings.json" && name != "gamesettings.json.previous";  // a save cut short
+        }
 
         const GameSettings owed = settled(saves[chainEnd[k]]);
         const GameSettings restarted = restart(data.path());

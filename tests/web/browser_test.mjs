@@ -134,7 +134,7 @@ async function main() {
       'const s = JSON.parse(r.out); return s.board && s.board.buttonsEnabled.Spin;')}`, 'the Spin button');
     // The board takes touches once its entry is over; a tap before that is ignored, as on a phone.
     for (let tries = 0; ; ++tries) {
-      await script(browser, 'tap Spin');
+      await browser.run("return Module.slotsScript('tap Spin');");  // on turning reels it finds Stop
       await pause(500);
       const s = await state(browser);
       if (s.record.totalSpinTimes.Total > 0) break;
@@ -167,7 +167,7 @@ async function main() {
       'const s = JSON.parse(r.out); return s.board && s.board.buttonsEnabled.Spin;')}`, 'Canyon again');
     let owing = null;
     for (let tries = 0; !owing; ++tries) {
-      await script(browser, 'tap Spin');
+      await browser.run("return Module.slotsScript('tap Spin');");  // on turning reels it finds Stop
       owing = await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
         `const s = JSON.parse(r.out); const u = s.record.unsettledSpin;
         return u && u.coins + (u.countingUp || 0) > 0 && !Module.slotsPersistBusy() ? s : null;`)}`,

@@ -6,6 +6,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <utility>
 
 #include "core/LimitedJson.h"
 #include "core/RegularFile.h"
@@ -41,43 +43,49 @@ std::variant<nlohmann::json, std::string> readReport(const std::string& path) {
 }
 
 std::variant<OutputFile, std::string> OutputFile::open(const std::string& path) {
-    // O_NONBLOCK: opening a FIFO for writing would otherwise wait for a reader for ever. No O_TRUNC:
-    // what is there stays until the new contents are ready, and a device is never truncated.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0666);
-    if (fd < 0) {
-        const int error = errno;
-        struct stat info {};
-        if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
-            return std::string(S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file");
-        return std::string("cannot be written: ") + std::strerror(error);
-    }
-    OutputFile file(fd);
+    std::error_code ec;
     struct stat info {};
-    if (::fstat(fd, &info) != 0)
+    if (::stat(path.c_str(), &info) == 0) {
+        if (!S_ISREG(info.st_mode))
+            return std::string(S_ISDIR(info.st_mode) ? "is a folder" : "is not a regular file");
+        if (::access(path.c_str(), W_OK) != 0)
+            return std::string("cannot be written: ") + std::strerror(errno);
+        // The rename replaces the file a link names, never the link.
+        const std::filesystem::path real = std::filesystem::canonical(path, ec);
+        return OutputFile(ec ? path : real.string());
+    }
+    if (errno != ENOENT)
         return std::string("cannot be written: ") + std::strerror(errno);
-    if (!S_ISREG(info.st_mode))
-        return std::string("is not a regular file");
-    return file;
-}
-
-OutputFile::~OutputFile() {
-    if (fd_ >= 0)
-        ::close(fd_);
+    const std::filesystem::path parent = std::filesystem::path(path).parent_path();
+    const std::string folder = parent.empty() ? "." : parent.string();
+    if (::access(folder.c_str(), W_OK) != 0)
+        return std::string("cannot be written: ") + std::strerror(errno);
+    return OutputFile(path);
 }
 
 bool OutputFile::write(std::string_view text) {
-    if (fd_ < 0)
+    if (path_.empty())
         return false;
-    bool ok = ::ftruncate(fd_, 0) == 0 && ::lseek(fd_, 0, SEEK_SET) == 0;
+    const std::string target = std::exchange(path_, std::string());
+    const std::string temporary = target + ".tmp." + std::to_string(::getpid());
+    struct stat old {};
+    const bool existed = ::stat(target.c_str(), &old) == 0;
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0)
+        return false;
+    // A file replaced keeps its permissions.
+    bool ok = !existed || ::fchmod(fd, old.st_mode & 07777) == 0;
     for (std::size_t done = 0; ok && done < text.size();) {
-        const ssize_t wrote = ::write(fd_, text.data() + done, text.size() - done);
+        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
         if (wrote < 0 && errno == EINTR)
             continue;
         ok = wrote > 0;
         if (ok)
             done += static_cast<std::size_t>(wrote);
     }
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok)
+        ::unlink(temporary.c_str());
+    return ok;
 }

@@ -17,24 +17,27 @@ std::variant<nlohmann::json, std::string> parseReport(std::string_view text);
 // on what is wrong with it. Never blocks on a FIFO and never reads past the cap.
 std::variant<nlohmann::json, std::string> readReport(const std::string& path);
 
-// A file slots-sim writes (its report or its dump), opened before a run so that a path it cannot
+// A file slots-sim writes (its report or its dump), checked before a run so that a path it cannot
 // write is refused at once rather than after the run. Only a regular file (or a new one) is taken:
-// a FIFO would block for ever and a device or folder is no place for a report.
+// a FIFO would block for ever and a device or folder is no place for a report. Nothing is made
+// until write: the text goes to a temporary file beside it, renamed over it once whole, so a run
+// that ends early (a crash, a kill) leaves neither an empty file nor a torn one.
 class OutputFile {
   public:
-    // The file at path, created when missing and left as it is until write; or a few words on why
-    // it cannot be one. Opening never blocks.
+    // The file at path (a link is followed to the file it names), which this process may write or
+    // create; or a few words on why it cannot be one. Makes nothing and never blocks.
     static std::variant<OutputFile, std::string> open(const std::string& path);
 
-    OutputFile(OutputFile&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    OutputFile(OutputFile&& other) noexcept = default;
     OutputFile& operator=(OutputFile&&) = delete;
     OutputFile(const OutputFile&) = delete;
-    ~OutputFile();
+    ~OutputFile() = default;
 
-    // Replaces the file's contents with text and closes it; false when any write or the close fails.
+    // Replaces the file's contents with text, through a temporary file and a rename; false when any
+    // write, the close or the rename fails (the file is then as it was). Once only.
     bool write(std::string_view text);
 
   private:
-    explicit OutputFile(int fd) : fd_(fd) {}
-    int fd_;
+    explicit OutputFile(std::string path) : path_(std::move(path)) {}
+    std::string path_;
 };

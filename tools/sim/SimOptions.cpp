@@ -144,6 +144,17 @@ std::variant<SimOptions, std::string> parseSimOptions(std::span<const std::strin
     app.set_help_flag();
     app.allow_extras();
     declareOptions(app, typed);
+    // An option given twice is refused by its name: which of the two was meant is anyone's guess.
+    for (const CLI::Option* option : app.get_options()) {
+        for (const std::string& name : option->get_lnames()) {
+            const std::string spelled = "--" + name;
+            const auto count = std::count_if(arguments.begin(), arguments.end(), [&](std::string_view a) {
+                return a == spelled || a.starts_with(spelled + "=");
+            });
+            if (count > 1)
+                return spelled + ": given more than once";
+        }
+    }
     try {
         std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
         app.parse(reversed);
@@ -219,6 +230,22 @@ std::variant<SimOptions, std::string> parseSimOptions(std::span<const std::strin
             options.shardIndex >= options.shardCount)
             return "--shard: expected I/N with 0 <= I < N <= 1000000, got " + inQuotes(typed.shard);
     }
+    // The dump and the picture's trace are held in memory until the run ends: refused, before any
+    // file is made, where they would not fit.
+    const std::int64_t chunks =
+        options.spins / options.chunkSpins + (options.spins % options.chunkSpins != 0);
+    const std::int64_t shardChunks =
+        (chunks - options.shardIndex + options.shardCount - 1) / options.shardCount;
+    const std::int64_t shardSpinsAtMost =
+        shardChunks > options.spins / options.chunkSpins ? options.spins : shardChunks * options.chunkSpins;
+    if (!options.dumpPath.empty() && shardSpinsAtMost > kMaxDumpSpins)
+        return "--dump: at most " + std::to_string(kMaxDumpSpins) +
+               " paid spins a run (or a shard) are dumped, got " + std::to_string(shardSpinsAtMost) +
+               "; play the rest in shards";
+    if (!options.plotPath.empty() && shardChunks > kMaxPlotChunks)
+        return "--plot: at most " + std::to_string(kMaxPlotChunks) +
+               " chunks a run (or a shard) are drawn, got " + std::to_string(shardChunks) +
+               "; use a larger --chunk or shards";
     if (given("--record")) {
         if (options.mode != SimMode::player)
             return "--record: only for --mode player";

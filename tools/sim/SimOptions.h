@@ -33,6 +33,12 @@ inline const BoardModel& boardModel(SimBoard board) {
 }
 
 // The command line of slots-sim, checked.
+// The most paid spins one run (or shard) dumps with --dump, held in memory until the run ends (about
+// 66 MB at most).
+inline constexpr std::int64_t kMaxDumpSpins = 100'000;
+// The most chunks one run (or shard) draws with --plot, whose traces are held until the run ends.
+inline constexpr std::int64_t kMaxPlotChunks = 100'000;
+
 struct SimOptions {
     SimBoard board = BoardId::Canyon;
     SimMode mode = SimMode::random;

@@ -290,6 +290,8 @@ std::variant<nlohmann::ordered_json, std::string> mergeReports(std::span<const n
         if (const auto* error = std::get_if<std::string>(&parsed))
             return name + ": " + *error;
         const ReportHead& head = std::get<ReportHead>(parsed);
+        if (report.contains("partial") && report["partial"] == true)
+            return name + ": a run cut short by a signal, which no merge can make whole";
         const auto part = tallyFromJson(report["tally"]);
         if (!part)
             return name + ": its tally is not whole numbers";

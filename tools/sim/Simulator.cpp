@@ -37,7 +37,7 @@ std::int64_t shardSpins(const SimOptions& options) {
 }
 
 SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* progress, std::string* dump,
-                        std::uint64_t* digest, RunTrace* trace) {
+                        std::uint64_t* digest, RunTrace* trace, const std::atomic<bool>* stop) {
     const auto start = std::chrono::steady_clock::now();
     // The shard's chunks, numbered 0 to chunks - 1 here; chunk i of the shard is the run's chunk
     // shardIndex + i x shardCount.
@@ -53,7 +53,12 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
     std::vector<ThreadTally> tallies(static_cast<std::size_t>(threads));
     std::atomic<std::int64_t> next{0};
     const auto work = [&](int thread) {
-        for (std::int64_t local = next.fetch_add(1); local < chunks; local = next.fetch_add(1)) {
+        for (;;) {
+            if (stop != nullptr && stop->load())
+                return;
+            const std::int64_t local = next.fetch_add(1);
+            if (local >= chunks)
+                return;
             const std::int64_t chunk = runChunk(local);
             ChunkOutputs outputs;
             outputs.progress = progress;
@@ -75,6 +80,8 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
         worker.join();
 
     SimResult result;
+    // Chunks no thread took: the stop came first.
+    result.stopped = next.load() < chunks;
     for (const ThreadTally& tally : tallies)
         result.tally.merge(tally.tally);
     if (dump != nullptr) {

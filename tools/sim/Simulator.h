@@ -19,6 +19,7 @@
 struct SimResult {
     SimTally tally;
     double seconds = 0;
+    bool stopped = false;  // the run was stopped: the tally holds only the chunks played whole
 };
 
 // Plays the chunks of options' shard on options.threads threads and adds up their tallies.
@@ -27,9 +28,11 @@ struct SimResult {
 // chunk: its player's session; more: the chunks' values folded in order); the random mode leaves it
 // at the empty digest. Asking for a dump or a digest builds the winning lists, which the figures
 // never need. trace, when given, receives the run's trace (RunTrace.h), the shard's chunks in order.
+// stop, when given and set, makes the threads take no more chunks: those under way finish, and the
+// result (stopped) holds the chunks played.
 SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* progress = nullptr,
                         std::string* dump = nullptr, std::uint64_t* digest = nullptr,
-                        RunTrace* trace = nullptr);
+                        RunTrace* trace = nullptr, const std::atomic<bool>* stop = nullptr);
 
 // The seed of chunk number chunk's random source in a run of the given seed.
 std::uint64_t chunkSeed(std::uint64_t seed, std::int64_t chunk);

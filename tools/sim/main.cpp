@@ -1,5 +1,6 @@
 // slots-sim: plays many spins of a board headless, with the game's own rules, and prints one JSON
 // report; `slots-sim merge` combines the reports of a run's shards. See README.md.
+#include <signal.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -19,6 +20,15 @@
 #include "Simulator.h"
 
 namespace {
+
+// SIGINT or SIGTERM, once one came: the run takes no more chunks and reports what it played.
+std::atomic<bool> stopRequested{false};
+std::atomic<int> stopSignal{0};
+
+void requestStop(int signal) {
+    stopSignal = signal;
+    stopRequested = true;
+}
 
 // Draws the progress line on stderr once the run has taken a second, while the run goes on
 // elsewhere, and wipes it when the run is done.
@@ -153,8 +163,14 @@ int main(int argc, char** argv) {
     std::string* dumpTarget = dumpFile ? &dump : nullptr;
     RunTrace trace;
     RunTrace* traceTarget = options.plotPath.empty() ? nullptr : &trace;
-    auto run = std::async(std::launch::async,
-                          [&] { return runSimulation(options, &done, dumpTarget, nullptr, traceTarget); });
+    struct sigaction onStop {};
+    onStop.sa_handler = requestStop;
+    sigemptyset(&onStop.sa_mask);
+    ::sigaction(SIGINT, &onStop, nullptr);
+    ::sigaction(SIGTERM, &onStop, nullptr);
+    auto run = std::async(std::launch::async, [&] {
+        return runSimulation(options, &done, dumpTarget, nullptr, traceTarget, &stopRequested);
+    });
     if (!options.quiet && isatty(STDERR_FILENO))
         showProgress(run, done, std::max<std::int64_t>(1, shardSpins(options)));
     const SimResult result = run.get();
@@ -165,7 +181,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const nlohmann::ordered_json report = simReport(options, result);
+    nlohmann::ordered_json report = simReport(options, result);
+    // Cut short by a signal: the chunks played whole are reported, and marked as a part of the run.
+    if (result.stopped)
+        report["partial"] = true;
     if (!writeReport(report, outputFile)) {
         std::cerr << "slots-sim: --output: writing '" << options.outputPath << "' failed\n";
         return 1;
@@ -182,5 +201,5 @@ int main(int argc, char** argv) {
     }
     if (!options.quiet)
         std::cerr << reportSummary(report);
-    return 0;
+    return result.stopped ? 128 + stopSignal.load() : 0;
 }

@@ -199,8 +199,7 @@ void HeadlessDriver::addBuiltins() {
         const double end = s_.runtime.msSinceStart() + ms;
         while (!stopRequested && s_.runtime.msSinceStart() < end - 1e-9) {
             const double now = s_.runtime.msSinceStart();
-            const double boundary = (std::floor(now / Runtime::kFrameMs + 1e-9) + 1) * Runtime::kFrameMs;
-            s_.runtime.advance(std::min(boundary, end) - now);
+            s_.runtime.advance(std::min(Runtime::nextFrameBoundary(now), end) - now);
         }
         return "";
     });

@@ -11,7 +11,15 @@
 namespace {
 HeadlessDriver* pageDriver = nullptr;
 std::string lastAnswer;
+std::function<void()> saveForHandOver;
 }  // namespace
+
+// Called by the page when another tab takes the game over (see web/one-tab.js).
+extern "C" EMSCRIPTEN_KEEPALIVE void slots_hand_over() {
+    if (saveForHandOver)
+        saveForHandOver();
+    emscripten_pause_main_loop();
+}
 
 // Called by the page (see web/page.js); the answer stays valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* slots_script(const char* text) {
@@ -33,12 +41,34 @@ EM_JS(int, slots_prefers_reduced_motion, (), {
         return 0;
     return window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
 });
+EM_JS(int, slots_storage_flags, (), {
+    var s = Module.slotsStorage;
+    if (!s)
+        return 1;
+    return (s.kept ? 1 : 0) + (s.failing ? 2 : 0);
+});
+EM_JS(double, slots_storage_requested, (), { return Module.slotsStorage ? Module.slotsStorage.requested : 0; });
+EM_JS(double, slots_storage_stored, (), { return Module.slotsStorage ? Module.slotsStorage.stored : 0; });
 // clang-format on
 
 namespace web {
 
+StorageState storageState() {
+    const int flags = slots_storage_flags();
+    StorageState state;
+    state.kept = (flags & 1) != 0;
+    state.failing = (flags & 2) != 0;
+    state.requested = static_cast<std::uint64_t>(slots_storage_requested());
+    state.stored = static_cast<std::uint64_t>(slots_storage_stored());
+    return state;
+}
+
 bool prefersReducedMotion() {
     return slots_prefers_reduced_motion() != 0;
+}
+
+void onHandOver(std::function<void()> save) {
+    saveForHandOver = std::move(save);
 }
 
 void exposeDriver(HeadlessDriver& driver) {
