@@ -59,11 +59,13 @@ async function fromCacheFirst(request) {
   return response;
 }
 
-async function fromNetworkFirst(request, key) {
-  const network = fetch(request, { cache: 'no-cache' }).then(async (response) => {
+// The copy for the cache is stored beside the answer, not before it: a slow disk must not push the
+// network's answer past the wait and hand back the cached page.
+async function fromNetworkFirst(event, request, key) {
+  const network = fetch(request, { cache: 'no-cache' }).then((response) => {
     if (response.ok) {
-      const cache = await caches.open(CACHE);
-      await cache.put(key, response.clone());
+      const copy = response.clone();
+      event.waitUntil(caches.open(CACHE).then((cache) => cache.put(key, copy)));
     }
     return response;
   });
@@ -83,8 +85,8 @@ self.addEventListener('fetch', (event) => {
   if (HASHED.test(url.pathname)) {
     event.respondWith(fromCacheFirst(request));
   } else if (request.mode === 'navigate' || url.pathname.endsWith('/index.html')) {
-    event.respondWith(fromNetworkFirst(request, 'index.html'));
+    event.respondWith(fromNetworkFirst(event, request, 'index.html'));
   } else {
-    event.respondWith(fromNetworkFirst(request, request));
+    event.respondWith(fromNetworkFirst(event, request, request));
   }
 });
