@@ -95,8 +95,8 @@ TEST_F(SceneMenuTest, BalancesShowAnyCreditWithinOneFrame) {
     EXPECT_EQ(texts()[1]->text(), "15");
 }
 
-// At the largest balances the record holds each balance shrinks to stay before its BUY button;
-// a small one keeps the design size.
+// At the largest balances the record holds each balance is abbreviated and stays before its BUY
+// button; a small one keeps the design size.
 TEST_F(SceneMenuTest, BalancesStayBeforeTheirBuyButtonsAtAnySize) {
     editRecord(ctx, [](GameSettings& s) {
         s.totalAmount = s.totalGem = std::numeric_limits<std::int64_t>::max();
@@ -113,7 +113,7 @@ TEST_F(SceneMenuTest, BalancesStayBeforeTheirBuyButtonsAtAnySize) {
     };
     for (const auto& [text, buy] : {std::pair{texts()[0], "Buy"}, std::pair{texts()[1], "Buy2"}}) {
         ASSERT_NE(button(buy), nullptr);
-        EXPECT_EQ(text->text(), "9,223,372,036,854,775,807");
+        EXPECT_EQ(text->text(), "9.22Qi") << "too long to stay readable whole";
         EXPECT_LE(TextFit::rightEdge(*text), TextFit::leftEdge(*button(buy))) << buy;
     }
     EXPECT_LE(texts()[2]->width(), 104 * ctx.globals.xScale) << "the level on its bar";
