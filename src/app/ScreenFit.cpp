@@ -5,6 +5,13 @@
 #include "platform/Stage.h"
 #include "platform/Text.h"
 
+namespace {
+
+// A fingertip: no button takes less of the screen than this many pixels (CSS pixels in the browser).
+constexpr double kMinimumTouchPixels = 44;
+
+}  // namespace
+
 ScreenFit chosenScreenFit(const GameContext& context) {
     return context.gameSettings.stretchScreen ? ScreenFit::stretch : ScreenFit::keepShapes;
 }
@@ -15,6 +22,7 @@ void measureScreen(GameContext& context) {
     const ViewableContent& view = context.stage->view();
     context.globals = GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY, view.width,
                                               view.height, chosenScreenFit(context));
+    context.stage->setMinimumTouchSize(kMinimumTouchPixels / view.pixelsPerUnit);
 }
 
 void chooseScreenFit(GameContext& context, ScreenFit fit) {
