@@ -153,12 +153,12 @@ void SceneMenu::create(const SceneEvent& event) {
     }
 
     carousel_ = std::make_unique<LobbyCarousel>(ctx_, view, *backgroundImage);
-    buildTopBar(view);
-    buildBottomRow(view);
-
+    // The snow falls over the tiles and behind the bars' balances and buttons.
     Group* snow = view.newGroup();
     snowflakes_ = UtilitySpecialEffect::createRisingObject(
         ctx_, *snow, std::string(kSnow), kSnowFlakes, kSnowShortestMs, kSnowLongestMs, kSnowPixelsPerUnit);
+    buildTopBar(view);
+    buildBottomRow(view);
     spinner_ = view.newSpinner(kSpinnerSize);
     spinner_->x = g.xCenter;
     spinner_->y = g.yCenter;

@@ -33,10 +33,14 @@ TEST_F(SceneMenuTest, TheScreenIsDrawnBackToFront) {
     EXPECT_EQ(dynamic_cast<const Image*>(v.childAt(0))->file(), "assets/menupage/background.png");
     EXPECT_EQ(dynamic_cast<const Image*>(v.childAt(1))->file(), "assets/menupage/lobbyFrame.png");
     EXPECT_NE(dynamic_cast<const ScrollView*>(v.childAt(2)), nullptr) << "then the carousel";
+    // The snow (45 flakes) over the tiles, behind the bars.
+    const auto* snow = dynamic_cast<const Group*>(v.childAt(3));
+    ASSERT_NE(snow, nullptr);
+    EXPECT_EQ(snow->numChildren(), 45u);
 
     // Then the top bar and the bottom row, left to right, and the countdown over the bonus button.
     std::vector<std::string> buttons;
-    for (std::size_t i = 3; i < v.numChildren(); ++i) {
+    for (std::size_t i = 4; i < v.numChildren(); ++i) {
         if (const auto* b = dynamic_cast<const Button*>(v.childAt(i)))
             buttons.push_back(b->id);
     }
@@ -52,10 +56,7 @@ TEST_F(SceneMenuTest, TheScreenIsDrawnBackToFront) {
     EXPECT_LT(all[3]->y, collect.y) << "the countdown sits just above its button";
     EXPECT_NEAR(all[3]->x, collect.x, 1e-9);
 
-    // The snow (45 flakes), then the spinner, hidden.
-    const auto* snow = dynamic_cast<const Group*>(v.childAt(v.numChildren() - 2));
-    ASSERT_NE(snow, nullptr);
-    EXPECT_EQ(snow->numChildren(), 45u);
+    // Last the spinner, hidden.
     const auto* spinner = dynamic_cast<const Spinner*>(v.childAt(v.numChildren() - 1));
     ASSERT_NE(spinner, nullptr);
     EXPECT_FALSE(spinner->isVisible);
