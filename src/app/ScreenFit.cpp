@@ -55,6 +55,18 @@ nlohmann::json overflowState(const GameContext& context) {
     return list;
 }
 
+void followScreenSize(GameContext& context) {
+    if (context.stage == nullptr)
+        return;
+    GameContext* c = &context;
+    context.runtime.addFrameCallback([c](double) {
+        const ViewableContent& view = c->stage->view();
+        const GlobalVariable& g = c->globals;
+        if (view.width != g.viewWidth || view.height != g.viewHeight)
+            measureScreen(*c);
+    });
+}
+
 void addScreenFitScript(GameContext& context) {
     GameContext* c = &context;
     context.stateFields->add("screen", [c] { return screenState(*c); });

@@ -10,6 +10,9 @@ struct GameContext;
 ScreenFit chosenScreenFit(const GameContext& context);
 // Measures the board frame from the stage's viewable content and the chosen fit; no stage, no change.
 void measureScreen(GameContext& context);
+// Measures the frame again whenever the stage's size changes (a browser's canvas takes the page's
+// size after start-up; a window resized; a phone turned): every screen built from then on follows.
+void followScreenSize(GameContext& context);
 // Saves the fit chosen and measures the frame again: every screen built from now on follows it.
 void chooseScreenFit(GameContext& context, ScreenFit fit);
 // The headless state's "screen": {width, height} in pixels, the frame's xScale and yScale, and

@@ -76,6 +76,7 @@ std::vector<std::string> runStartup(GameContext& context,
     auto repaired = loadPlayerRecord(context);
     // The fit the player chose, once the record says which.
     measureScreen(context);
+    followScreenSize(context);
     addScreenFitScript(context);
     // The record as the game holds it; every change is saved at once, so this is also what the file holds.
     GameContext* c = &context;
