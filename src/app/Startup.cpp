@@ -6,6 +6,7 @@
 #include "app/PlayReminderPrompt.h"
 #include "app/SaveNotices.h"
 #include "app/SceneNames.h"
+#include "app/ScreenFit.h"
 #include "core/UtilityBasic.h"
 #include "platform/Alerts.h"
 #include "platform/Device.h"
@@ -103,14 +104,14 @@ std::vector<std::string> loadPlayerRecord(GameContext& context) {
 std::vector<std::string> runStartup(GameContext& context,
                                     const std::function<void()>& initialiseOutsideServices) {
     context.device->hideStatusBar();
-    if (context.stage != nullptr) {
-        const ViewableContent& view = context.stage->view();
-        context.globals = GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY,
-                                                  view.width, view.height);
-    }
+    measureScreen(context);
     if (initialiseOutsideServices)
         initialiseOutsideServices();
     auto repaired = loadPlayerRecord(context);
+    // The fit the player chose, once the record says which.
+    measureScreen(context);
+    followScreenSize(context);
+    addScreenFitScript(context);
     // The record as the game holds it; every change is saved at once, so this is also what the file holds.
     GameContext* c = &context;
     context.stateFields->add("record", [c] { return c->gameSettings.toJson(); });

@@ -15,6 +15,7 @@ Button* BoardHistoryButton::build(GameContext& context, Group& view, BoardContro
     record.file = std::vector<std::array<std::string, 2>>{{std::string(kNormal), std::string(kPressed)}};
     record.location = std::vector<Point>{kAt};
     record.scale = {context.globals.xScale / 2, context.globals.yScale / 2};
+    record.pinToEdges = true;
     record.name = {std::string(kName)};
     BoardControls* board = &controls;
     record.event = {[board](const ButtonEvent& e) {

@@ -4,6 +4,7 @@
 
 #include "app/GameContext.h"
 #include "board/Board.h"
+#include "core/UtilityBasic.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
@@ -48,6 +49,8 @@ Image* BoardHud::picture(Group& group, const L::Picture& p) {
     record.scale = scaleOf(context_.globals, p.scale);
     record.align = std::string(p.align);
     record.location = p.at;
+    // The HUD lies on the bars and the frame's sides: it reaches out to the screen's edges.
+    record.pinToEdges = &group != panel_;
     return UtilityImage::createImage(context_, group, record);
 }
 
@@ -59,6 +62,7 @@ Text* BoardHud::text(Group& group, const L::TextPlace& place, const std::string&
     record.color = place.colour;
     record.align = std::string(place.align);
     record.location = place.at;
+    record.pinToEdges = true;
     return UtilityImage::createText(context_, group, record);
 }
 
@@ -72,16 +76,19 @@ void BoardHud::build(Group& view, Board& board) {
     indicator.scale = scaleOf(g, L::Scale::Half);
     indicator.location = L::kIndicatorAt;
     indicator.isVisible = false;
+    indicator.pinToEdges = true;
     const auto byName = UtilityImage::createImageMultiByName(context_, view, indicator);
     for (std::size_t i = 0; i < indicators_.size(); ++i)
         indicators_[i] = byName.at(indicator.name[i]);
 
-    picture(view, L::kCoinsFrame);
+    coinsFrame_ = picture(view, L::kCoinsFrame);
     picture(view, L::kCoinIcon);
     coins_ = text(view, L::kCoinsText, "0");
-    picture(view, L::kGemsFrame);
+    gemsFrame_ = picture(view, L::kGemsFrame);
     picture(view, L::kGemIcon);
     gems_ = text(view, L::kGemsText, "0");
+    picture(view, L::kTotalBetPlate);
+    picture(view, L::kLastWinPlate);
     totalBet_ = text(view, L::kTotalBetText, "0");
     picture(view, L::kTotalBetLabel);
     lastWin_ = text(view, L::kLastWinText, "0");
@@ -93,6 +100,7 @@ void BoardHud::build(Group& view, Board& board) {
         bar.scale = {g.xScale * L::kLevelBarWidth / L::kLevelBarSourceWidth, g.yScale};
         bar.align = "left";
         bar.location = L::kLevelBarAt;
+        bar.pinToEdges = true;
         Image* image = UtilityImage::createImage(context_, view, bar);
         if (i == 1)
             levelFill_ = image;
@@ -105,6 +113,7 @@ void BoardHud::build(Group& view, Board& board) {
     stars.scale = scaleOf(g, L::Scale::Full);
     stars.location = std::vector<Point>(L::kFlyingStars, L::kMainButtons[1].at);
     stars.alpha = 0;
+    stars.pinToEdges = true;
     for (Image* star : UtilityImage::createImageArray(context_, view, stars))
         stars_.push_back(star);
 
@@ -158,7 +167,7 @@ void BoardHud::buildPanel(Group& view, BoardActions& actions) {
             target[i] = made.at(std::string(L::kSwitchNames[i]));
     }
     // Closed at first: the whole panel lies one visible height below its place.
-    panelDrop_ = g.yScale * GlobalVariable::boardBackgroundHeight;
+    panelDrop_ = g.viewHeight;
     panel_->y += panelDrop_;
     refreshBoostSwitches(1);
 }
@@ -212,6 +221,7 @@ void BoardHud::buildButtons(Group& view, Board& board) {
     record.file = files;
     record.location = places;
     record.scale = scaleOf(context_.globals, L::Scale::Half);
+    record.pinToEdges = true;
     const auto made = UtilityImage::newGeneralButtonArray(context_, view, record);
     for (const L::MainButton& b : L::kMainButtons)
         buttons_[static_cast<std::size_t>(b.button)] = made.at(std::string(b.name));
@@ -224,12 +234,17 @@ void BoardHud::buildCountdown(Group& view) {
 double BoardHud::roomOf(const Text& text, const L::TextPlace& place) const {
     if (place.room > 0)
         return place.room * context_.globals.xScale;
-    // A balance runs up to the BUY button beside it.
-    const BoardButton next = &place == &L::kCoinsText ? BoardButton::Buy : BoardButton::Buy2;
-    const Button* buy = buttons_[static_cast<std::size_t>(next)];
-    if (buy == nullptr)
+    // A balance runs up to the BUY button beside it, and never past the end of its own frame.
+    const bool coins = &place == &L::kCoinsText;
+    const Button* buy = buttons_[static_cast<std::size_t>(coins ? BoardButton::Buy : BoardButton::Buy2)];
+    const Image* frame = coins ? coinsFrame_ : gemsFrame_;
+    if (buy == nullptr || frame == nullptr)
         return place.fontSize * 100;
-    return TextFit::leftEdge(*buy) - L::kBalanceGap * context_.globals.xScale - TextFit::leftEdge(text);
+    const double gap = L::kBalanceGap * context_.globals.xScale;
+    // (A frame with no picture, on a stage that draws nothing, bounds nothing.)
+    const double buyEdge = TextFit::leftEdge(*buy);
+    const double end = (frame->width() > 0 ? std::min(buyEdge, TextFit::rightEdge(*frame)) : buyEdge) - gap;
+    return end - TextFit::leftEdge(text);
 }
 
 void BoardHud::fit(Text& text, const L::TextPlace& place, const std::string& content) {
@@ -249,7 +264,7 @@ void BoardHud::setTexts(const HudTexts& texts) {
 void BoardHud::setLevel(int level, double fillRatio) {
     if (level_ == nullptr)
         return;
-    fit(*level_, L::kLevelText, std::to_string(level));
+    fit(*level_, L::kLevelText, UtilityBasic::comma(static_cast<std::int64_t>(level)));
     levelFill_->xScale = context_.globals.xScale * L::kLevelBarWidth / L::kLevelBarSourceWidth *
                          std::clamp(fillRatio, 0.0, 1.0);
 }

@@ -86,6 +86,8 @@ class BoardHud {
     Text* freeSpinCount_ = nullptr;
     Text* countdown_ = nullptr;
     Image* levelFill_ = nullptr;
+    Image* coinsFrame_ = nullptr;  // the balances' frames, which their texts stay within
+    Image* gemsFrame_ = nullptr;
     Image* levelStar_ = nullptr;
     Image* autoMarker_ = nullptr;
     Image* freeMarker_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include "platform/Geometry.h"
 #include "slots/BoardModel.h"
+#include "ui/EdgeBars.h"
 
 // The reel window of one board, the pictures and the ways of showing a win that tell the screens
 // apart. Every position is in design units of the 640 x 360 board frame, from its centre, x to the
@@ -43,6 +44,11 @@ inline constexpr double kReelTop = -153;
 // The shared pictures of the board frame and the border sprites on the cells.
 namespace BoardPicture {
 inline constexpr std::string_view frame = "assets/graphics/backgroundFrame.png";
+inline constexpr EdgeBars bars = {"assets/graphics/frameTopBar.png",
+                                  "assets/graphics/frameBottomBar.png",
+                                  {0x3a / 255.0, 0x15 / 255.0, 0x50 / 255.0, 1},
+                                  {0x3e / 255.0, 0x18 / 255.0, 0x58 / 255.0, 1},
+                                  true};
 inline constexpr std::string_view border = "assets/graphics/border.png";
 inline constexpr int borderFrameSize = 96;
 inline constexpr int borderFrames = 30;

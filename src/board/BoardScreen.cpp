@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
+#include "ui/EdgeBars.h"
 #include "ui/UtilityImage.h"
 
 BoardScreen::BoardScreen(GameContext& context, const BoardModel& board)
@@ -34,14 +35,18 @@ void BoardScreen::build(Group& view, Board& board) {
     UtilityImage::Property full;
     full.scale = {g.xScale, g.yScale};
 
-    full.file = std::string(layout_.background);
-    background_ = UtilityImage::createImage(context_, view, full);
+    UtilityImage::Property cover;
+    const AxisPair coverScale = g.coverScale();
+    cover.scale = {coverScale.x, coverScale.y};
+    cover.file = std::string(layout_.background);
+    background_ = UtilityImage::createImage(context_, view, cover);
     parts_.background = background_;
     feature_->buildUnderReels(view);
     reels_.build(view);
     feature_->buildOverCells(view);
     if (!layout_.bordersOverFrame)
         highlights_.buildBorders(view);
+    buildEdgeBars(context_, view, BoardPicture::bars);
     full.file = std::string(BoardPicture::frame);
     UtilityImage::createImage(context_, view, full);
     if (layout_.bordersOverFrame)

@@ -18,7 +18,7 @@ const std::array<CelebrationLook, 4>& looks() {
         {SceneName::bonusFreeSpin,
          "assets/graphics/freeSpins.png",
          {0, 0},
-         {{80, G::RouletteGold, {-168, -6.75}, {2, 2}}},
+         {{80, G::RouletteGold, {-168, -6.75}, {2, 2}, 110}},
          0,
          0,
          0,
@@ -28,7 +28,7 @@ const std::array<CelebrationLook, 4>& looks() {
         {SceneName::bonusFreeSpinTotalWin,
          "assets/graphics/freeSpinsWon.png",
          {0, 0},
-         {{46, G::RouletteGold, {0, 22.5}, {2, 2}}},
+         {{46, G::RouletteGold, {0, 22.5}, {2, 2}, 350}},
          3,
          kPopOut * 0.85,
          0,
@@ -39,7 +39,7 @@ const std::array<CelebrationLook, 4>& looks() {
         {SceneName::bonusLevelClear,
          "assets/graphics/unlock.png",
          {0, -13.5},
-         {{45, G::RouletteRed, {0, -13.5}, {1, 2}}, {16, G::RouletteRed, {0, 63}, {1, 2}}},
+         {{45, G::RouletteRed, {0, -13.5}, {1, 2}, 80}, {16, G::RouletteRed, {0, 63}, {1, 2}, 200}},
          4,
          kLevelPopOut * 0.65 - BurstSheet::passMs,
          1,
@@ -74,7 +74,8 @@ std::vector<std::string> celebrationStrings(Celebration which, const OverlayPara
         case Celebration::freeSpinTotalWin:
             return {UtilityBasic::comma(params.freeSpinTotalWin)};
         case Celebration::levelClear:
-            return {std::to_string(UtilityBasic::calculateLevel(record.totalScore)),
+            return {UtilityBasic::comma(
+                        static_cast<std::int64_t>(UtilityBasic::calculateLevel(record.totalScore))),
                     "Bonus: " + UtilityBasic::comma(params.levelUpBonus)};
         case Celebration::megaWin:
             return {};

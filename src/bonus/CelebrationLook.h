@@ -21,6 +21,7 @@ struct CelebrationText {
     Colour colour;
     Point location;  // design units from the screen centre
     Point shadow;    // offset of the shadow, design units
+    double room;     // design units across the plate it is drawn on: a longer text shrinks to it
 };
 
 // Everything that tells one celebration from another, as data: the picture, the texts, the bursts

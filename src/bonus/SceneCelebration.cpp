@@ -11,6 +11,7 @@
 #include "platform/Shapes.h"
 #include "platform/Sprite.h"
 #include "platform/Text.h"
+#include "ui/TextFit.h"
 #include "ui/UtilityImage.h"
 
 namespace {
@@ -64,10 +65,13 @@ void SceneCelebration::buildTexts(Group& view, const std::vector<std::string>& s
         text.fontSize = entry.fontSize;
         text.color = GlobalVariable::RouletteBlack;
         text.location = Point{entry.location.x + entry.shadow.x, entry.location.y + entry.shadow.y};
-        UtilityImage::createText(ctx_, view, text);
+        const double room = entry.room * ctx_.globals.xScale;
+        TextFit::show(*UtilityImage::createText(ctx_, view, text), strings[i], entry.fontSize, room);
         text.color = entry.colour;
         text.location = entry.location;
-        texts_.push_back(UtilityImage::createText(ctx_, view, text));
+        Text* shown = UtilityImage::createText(ctx_, view, text);
+        TextFit::show(*shown, strings[i], entry.fontSize, room);
+        texts_.push_back(shown);
     }
 }
 

@@ -57,8 +57,8 @@ void SceneMiniJungle::create(const SceneEvent& event) {
 
     // As large as the visible area but lowered, so the board's balance row along the top stays bright.
     UtilityImage::Property dim;
-    dim.width = g.xScale * GlobalVariable::boardBackgroundWidth;
-    dim.height = g.yScale * GlobalVariable::boardBackgroundHeight;
+    dim.width = g.viewWidth;
+    dim.height = g.viewHeight;
     dim.color = GlobalVariable::RouletteBlack;
     dim.location = Point{0, L::kUndimmedStrip};
     UtilityImage::createRect(ctx_, view, dim)->alpha = L::kDimAlpha;

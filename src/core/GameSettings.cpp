@@ -320,6 +320,7 @@ const char* const kKnownKeys[] = {
     "musicVolume",
     "effectsVolume",
     "playReminderMinutes",
+    "stretchScreen",
     "spinHistory",
 };
 
@@ -335,6 +336,8 @@ bool isBigWinFrequencyKey(std::string_view key) {
 void readComfortChoices(KeyReader& read, GameSettings& record) {
     if (read.has("quickSpin"))
         read.boolean("quickSpin", record.quickSpin);
+    if (read.has("stretchScreen"))
+        read.boolean("stretchScreen", record.stretchScreen);
     if (read.has("calmMode")) {
         bool calm = false;
         if (read.boolean("calmMode", calm))
@@ -490,6 +493,8 @@ json GameSettings::toJson() const {
         object["owedCoins"] = owedCoins;
     if (quickSpin)
         object["quickSpin"] = true;
+    if (stretchScreen)
+        object["stretchScreen"] = true;
     if (calmMode)
         object["calmMode"] = *calmMode;
     if (musicVolume != 100)

@@ -102,6 +102,7 @@ struct GameSettings {
     std::int64_t musicVolume = 100;        // "musicVolume": percent, 0 to 100
     std::int64_t effectsVolume = 100;      // "effectsVolume": percent, 0 to 100
     std::int64_t playReminderMinutes = 0;  // "playReminderMinutes": 0 (off) or a kPlayReminderChoices
+    bool stretchScreen = false;            // "stretchScreen": the frame stretched to the screen's shape
     // The latest paid spins and their chains ("spinHistory", saved once not empty).
     SpinHistory spinHistory;
 

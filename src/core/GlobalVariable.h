@@ -11,6 +11,16 @@ struct Colour {
     double r, g, b, a;
 };
 
+// How the 640 x 360 board frame meets a screen of another shape: keepShapes scales it by the same
+// factor on both axes, centred, and lets backgrounds cover the rest and bars reach the edges;
+// stretch scales each axis to the screen on its own, as the design first drew it.
+enum class ScreenFit { keepShapes, stretch };
+
+// A value on each axis (scales, shifts) in the units the caller names.
+struct AxisPair {
+    double x, y;
+};
+
 // The game-wide tuning table. Every constant is static; only the board frame's centre and scale
 // factors depend on the device, measured once from the viewable content size when the table is built.
 struct GlobalVariable {
@@ -84,9 +94,25 @@ struct GlobalVariable {
     double xScale = 0.75;
     double yScale = 0.75;
     double mScale = 0.75;
+    ScreenFit fit = ScreenFit::stretch;
+    double viewWidth = 480;  // the viewable content, in content units
+    double viewHeight = 270;
+    // Content units between each side of the scaled frame and the screen's edge (0 when stretched).
+    double xMargin = 0;
+    double yMargin = 0;
 
     // The table for a device whose content area is centred at (centerX, centerY) and whose viewable
-    // part is viewableWidth x viewableHeight units.
-    static GlobalVariable measure(double centerX, double centerY, double viewableWidth,
-                                  double viewableHeight);
+    // part is viewableWidth x viewableHeight units, fitted as fit says.
+    static GlobalVariable measure(double centerX, double centerY, double viewableWidth, double viewableHeight,
+                                  ScreenFit fit = ScreenFit::stretch);
+
+    // The scale of a full-frame picture (one pixel a design unit) drawn to cover the whole screen:
+    // the same on both axes, cropped on one, when shapes are kept; (xScale, yScale) when stretched.
+    AxisPair coverScale() const;
+    // The content-unit shift of a design location that belongs to the screen's edges (bars, edge
+    // buttons): across, the share of the side margin its distance from the centre is of the frame's
+    // half width (a bar's row spreads evenly to the edges); down, the whole top or bottom margin for
+    // a place on the bars (135 design units or more from the centre), none elsewhere; none when
+    // stretched.
+    AxisPair edgeShift(double x, double y) const;
 };

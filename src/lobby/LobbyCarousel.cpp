@@ -62,8 +62,9 @@ std::span<const LobbyCarousel::TilePlace> LobbyCarousel::places() {
 LobbyCarousel::LobbyCarousel(GameContext& ctx, Group& parent, DisplayObject& background)
     : ctx_(ctx), background_(background) {
     const GlobalVariable& g = ctx_.globals;
-    const double viewWidth = g.xScale * GlobalVariable::boardBackgroundWidth;
-    const double viewHeight = g.yScale * GlobalVariable::boardBackgroundHeight;
+    // The row scrolls across the whole screen, whatever the frame's shape.
+    const double viewWidth = g.viewWidth;
+    const double viewHeight = g.viewHeight;
     ScrollOptions options;
     options.width = viewWidth;
     options.height = viewHeight;
@@ -88,8 +89,8 @@ LobbyCarousel::LobbyCarousel(GameContext& ctx, Group& parent, DisplayObject& bac
 void LobbyCarousel::build(Group& content) {
     const GlobalVariable& g = ctx_.globals;
     // Content x of a slot: where the tile would stand with the content at the view's left edge.
-    const double viewWidth = g.xScale * GlobalVariable::boardBackgroundWidth;
-    const double viewHeight = g.yScale * GlobalVariable::boardBackgroundHeight;
+    const double viewWidth = g.viewWidth;
+    const double viewHeight = g.viewHeight;
     const double top = viewHeight / 2 + kTileTop * g.yScale;
     double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
     for (const TilePlace& entry : places()) {
@@ -192,9 +193,8 @@ double LobbyCarousel::offset() const {
 void LobbyCarousel::update() {
     const GlobalVariable& g = ctx_.globals;
     const double now = offset();
-    const double viewWidth = g.xScale * GlobalVariable::boardBackgroundWidth;
-    const double lowest =
-        -(LobbyLayout::kBackgroundWidth / GlobalVariable::boardBackgroundWidth - 1) * viewWidth;
+    // The background's parallax stops where its right edge meets the screen's.
+    const double lowest = std::min(0.0, g.viewWidth - background_.width() * background_.xScale);
     background_.x = backgroundLeft_ + std::clamp(LobbyLayout::kBackgroundScrollRatio * now, lowest, 0.0);
     const double travel = now - startOffset_;
     for (Tile& tile : tiles_) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/Geometry.h"
+#include "ui/EdgeBars.h"
 
 // The lobby's screen as data: pictures, places and scales. Places are design units of the board
 // frame (640 x 360, from the screen centre); the top bar sits where the boards' bar does, so the
@@ -85,6 +86,11 @@ inline constexpr std::string_view kBackground = "assets/menupage/background.png"
 inline constexpr double kBackgroundWidth = 900;  // design units; the parallax moves it over the screen
 inline constexpr double kBackgroundScrollRatio = 0.5;
 inline constexpr std::string_view kFrame = "assets/menupage/lobbyFrame.png";
+inline constexpr EdgeBars kBars = {"assets/menupage/lobbyTopBar.png",
+                                   "assets/menupage/lobbyBottomBar.png",
+                                   {0x3a / 255.0, 0x15 / 255.0, 0x50 / 255.0, 1},
+                                   {0x3e / 255.0, 0x18 / 255.0, 0x58 / 255.0, 1},
+                                   false};
 
 // The lobby bonus countdown, just above "CollectFreeCoins".
 inline constexpr Point kCountdownLocation = {0, 126};

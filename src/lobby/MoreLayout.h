@@ -22,12 +22,13 @@ inline constexpr double kButtonScale = 0.5;
 inline constexpr double kStepScale = 0.4;
 
 // The rows, top to bottom.
-inline constexpr double kQuickSpinY = -80;
-inline constexpr double kCalmY = -41;
-inline constexpr double kMusicY = -2;
-inline constexpr double kEffectsY = 37;
-inline constexpr double kReminderY = 76;
-inline constexpr double kHistoryY = 115;
+inline constexpr double kQuickSpinY = -86;
+inline constexpr double kCalmY = -52;
+inline constexpr double kMusicY = -18;
+inline constexpr double kEffectsY = 16;
+inline constexpr double kReminderY = 50;
+inline constexpr double kScreenFitY = 84;
+inline constexpr double kHistoryY = 118;
 
 // An on/off switch: two buttons at one place, the one of the state in force shown.
 struct SwitchPlace {
@@ -72,6 +73,19 @@ inline constexpr std::array<ChoicePlace, 4> kReminderChoices = {{
     {"assets/graphics/reminder30.png", "assets/graphics/reminder30Lit.png", 60},
     {"assets/graphics/reminder60.png", "assets/graphics/reminder60Lit.png", 108},
     {"assets/graphics/reminder120.png", "assets/graphics/reminder120Lit.png", 156},
+}};
+
+// The screen fit's two choices, each a dark and a lit picture at one place: keep shapes, stretch.
+struct FitPlace {
+    std::string_view id;
+    std::string_view dark;
+    std::string_view lit;
+    double x;
+    bool stretch;
+};
+inline constexpr std::array<FitPlace, 2> kFitChoices = {{
+    {"Fit.keep", "assets/graphics/fitKeep.png", "assets/graphics/fitKeepLit.png", 36, false},
+    {"Fit.stretch", "assets/graphics/fitStretch.png", "assets/graphics/fitStretchLit.png", 132, true},
 }};
 
 inline constexpr std::string_view kHistoryId = "History";

@@ -19,8 +19,9 @@ SceneLoadingPage::~SceneLoadingPage() {
 
 void SceneLoadingPage::create(const SceneEvent& event) {
     const GlobalVariable& g = ctx_.globals;
-    const double viewWidth = g.xScale * GlobalVariable::boardBackgroundWidth;
-    const double viewHeight = g.yScale * GlobalVariable::boardBackgroundHeight;
+    // The whole viewable area, whatever the frame's fit: the launch picture is stretched over it.
+    const double viewWidth = g.viewWidth;
+    const double viewHeight = g.viewHeight;
     const double designHeight = GlobalVariable::boardBackgroundHeight;
     const double designWidth = GlobalVariable::boardBackgroundWidth;
 

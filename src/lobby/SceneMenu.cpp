@@ -20,6 +20,7 @@
 #include "platform/SceneNavigator.h"
 #include "platform/Spinner.h"
 #include "platform/Text.h"
+#include "ui/EdgeBars.h"
 #include "ui/TextFit.h"
 #include "ui/UtilityEffects.h"
 #include "ui/UtilityImage.h"
@@ -83,6 +84,8 @@ Property buttonRecord(GameContext& ctx, std::span<const ButtonPlace> entries,
     }
     record.file = std::move(files);
     record.location = std::move(places);
+    // The lobby's buttons lie on its bars: they reach out to the screen's edges.
+    record.pinToEdges = true;
     return record;
 }
 
@@ -94,22 +97,27 @@ Text* balanceText(GameContext& ctx, Group& view, double x, std::int64_t value) {
     text.color = GlobalVariable::RouletteGold;
     text.align = "left";
     text.location = Point{x, kTopBarY};
+    text.pinToEdges = true;
     return UtilityImage::createText(ctx, view, text);
 }
 
-void panel(GameContext& ctx, Group& view, const PanelPlace& entry) {
+// The border (returned) and icon of a balance panel.
+Image* panel(GameContext& ctx, Group& view, const PanelPlace& entry) {
     const double m = ctx.globals.mScale;
     Property border;
     border.file = std::string(entry.border);
     border.scale = {m, m};
     border.align = "left";
     border.location = Point{entry.borderX, kTopBarY};
-    UtilityImage::createImage(ctx, view, border);
+    border.pinToEdges = true;
+    Image* made = UtilityImage::createImage(ctx, view, border);
     Property icon;
     icon.file = std::string(entry.icon);
     icon.scale = {m / 2, m / 2};
     icon.location = Point{entry.iconX, kTopBarY};
+    icon.pinToEdges = true;
     UtilityImage::createImage(ctx, view, icon);
+    return made;
 }
 
 }  // namespace
@@ -129,23 +137,29 @@ void SceneMenu::create(const SceneEvent& event) {
 
     Property background;
     background.file = std::string(kBackground);
-    background.scale = {g.xScale, g.yScale};
+    const AxisPair cover = g.coverScale();
+    background.scale = {cover.x, cover.y};
     background.align = "topleft";
     background.location =
         Point{-GlobalVariable::boardBackgroundWidth / 2.0, -GlobalVariable::boardBackgroundHeight / 2.0};
+    // From the screen's top left corner, covering it.
+    background.pinToEdges = true;
     Image* backgroundImage = UtilityImage::createImage(ctx_, view, background);
-    Property frame;
-    frame.file = std::string(kFrame);
-    frame.scale = {g.xScale, g.yScale};
-    UtilityImage::createImage(ctx_, view, frame);
+    buildEdgeBars(ctx_, view, kBars);
+    if (drawsFramePicture(ctx_, kBars)) {
+        Property frame;
+        frame.file = std::string(kFrame);
+        frame.scale = {g.xScale, g.yScale};
+        UtilityImage::createImage(ctx_, view, frame);
+    }
 
     carousel_ = std::make_unique<LobbyCarousel>(ctx_, view, *backgroundImage);
-    buildTopBar(view);
-    buildBottomRow(view);
-
+    // The snow falls over the tiles and behind the bars' balances and buttons.
     Group* snow = view.newGroup();
     snowflakes_ = UtilitySpecialEffect::createRisingObject(
         ctx_, *snow, std::string(kSnow), kSnowFlakes, kSnowShortestMs, kSnowLongestMs, kSnowPixelsPerUnit);
+    buildTopBar(view);
+    buildBottomRow(view);
     spinner_ = view.newSpinner(kSpinnerSize);
     spinner_->x = g.xCenter;
     spinner_->y = g.yCenter;
@@ -166,24 +180,30 @@ void SceneMenu::buildTopBar(Group& view) {
     const auto& [star, buy, buy2, option] = kTopButtons;
     // Drawn left to right: Star, the coin panel, Buy, the gem panel, Buy2, the level panel, Option.
     UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&star, 1), onRelease));
-    panel(ctx_, view, kCoinPanel);
+    const Image* coinBorder = panel(ctx_, view, kCoinPanel);
     coins_ = balanceText(ctx_, view, kCoinPanel.textX, ctx_.gameSettings.totalAmount);
     const auto buyButton =
         UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&buy, 1), onRelease));
-    panel(ctx_, view, kGemPanel);
+    const Image* gemBorder = panel(ctx_, view, kGemPanel);
     gems_ = balanceText(ctx_, view, kGemPanel.textX, ctx_.gameSettings.totalGem);
     const auto buy2Button =
         UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&buy2, 1), onRelease));
-    // Each balance runs up to its BUY button, shrinking rather than passing under it.
+    // Each balance runs up to its BUY button and within its border, shrinking rather than passing them.
     const double gap = kBalanceGap * g.xScale;
-    coinsRoom_ = TextFit::leftEdge(*buyButton.at(std::string(buy.name))) - gap - TextFit::leftEdge(*coins_);
-    gemsRoom_ = TextFit::leftEdge(*buy2Button.at(std::string(buy2.name))) - gap - TextFit::leftEdge(*gems_);
+    auto roomOf = [gap](const Text& text, const DisplayObject& buy, const DisplayObject& border) {
+        const double end = border.width() > 0 ? std::min(TextFit::leftEdge(buy), TextFit::rightEdge(border))
+                                              : TextFit::leftEdge(buy);
+        return end - gap - TextFit::leftEdge(text);
+    };
+    coinsRoom_ = roomOf(*coins_, *buyButton.at(std::string(buy.name)), *coinBorder);
+    gemsRoom_ = roomOf(*gems_, *buy2Button.at(std::string(buy2.name)), *gemBorder);
     showBalances();
 
     Property levelStar;
     levelStar.file = std::string(kLevelStar);
     levelStar.scale = {g.mScale / 2, g.mScale / 2};
     levelStar.location = Point{kLevelBarX, kTopBarY};
+    levelStar.pinToEdges = true;
     UtilityImage::createImage(ctx_, view, levelStar);
     const double stretch = kLevelBarWidth / kLevelBarPictureWidth * g.xScale;
     const double fill = UtilityBasic::setFillRatio(ctx_.gameSettings.totalScore, level_);
@@ -192,6 +212,7 @@ void SceneMenu::buildTopBar(Group& view) {
         bar.file = std::string(picture);
         bar.align = "left";
         bar.location = Point{kLevelBarX, kTopBarY};
+        bar.pinToEdges = true;
         bar.scale = {picture == kLevelBar[1] ? stretch * fill : stretch, g.mScale};
         UtilityImage::createImage(ctx_, view, bar);
     }
@@ -201,8 +222,10 @@ void SceneMenu::buildTopBar(Group& view) {
     level.fontSize = kLevelFontSize;
     level.color = GlobalVariable::RouletteWhite;
     level.location = Point{kLevelBarX + kLevelBarWidth / 2, kTopBarY};
+    level.pinToEdges = true;
     Text* number = UtilityImage::createText(ctx_, view, level);
-    TextFit::show(*number, std::to_string(level_), kLevelFontSize, kLevelRoom * g.xScale);
+    TextFit::show(*number, UtilityBasic::comma(static_cast<std::int64_t>(level_)), kLevelFontSize,
+                  kLevelRoom * g.xScale);
 
     UtilityImage::newGeneralButtonArray(ctx_, view, buttonRecord(ctx_, std::span(&option, 1), onRelease));
 }
@@ -217,6 +240,10 @@ void SceneMenu::buildBottomRow(Group& view) {
     countdown.color = GlobalVariable::RouletteGold;
     countdown.location = kCountdownLocation;
     countdown_ = UtilityImage::createText(ctx_, view, countdown);
+    // It labels the bonus button in the middle of the bottom row, and moves with that row.
+    const AxisPair rowShift = ctx_.globals.edgeShift(0, kBottomRowY);
+    countdown_->x += rowShift.x;
+    countdown_->y += rowShift.y;
 }
 
 void SceneMenu::show(const SceneEvent& event) {

@@ -8,6 +8,7 @@
 #include "app/GameContext.h"
 #include "app/PlayReminderPrompt.h"
 #include "app/SceneNames.h"
+#include "app/ScreenFit.h"
 #include "core/PlayReminder.h"
 #include "lobby/MoreLayout.h"
 #include "platform/Button.h"
@@ -80,6 +81,7 @@ void SceneMore::create(const SceneEvent& event) {
     buildSwitches(view);
     buildVolumes(view);
     buildReminder(view);
+    buildScreenFit(view);
     buildLinks(view);
     refresh();
     refreshTask_ = ctx_.runtime.addFrameCallback([this](double) { refresh(); });
@@ -154,6 +156,19 @@ void SceneMore::buildReminder(Group& view) {
     }
 }
 
+void SceneMore::buildScreenFit(Group& view) {
+    for (std::size_t k = 0; k < kFitChoices.size(); ++k) {
+        const FitPlace& place = kFitChoices[k];
+        const Point at = {place.x, kScreenFitY};
+        auto choose = [this, stretch = place.stretch] {
+            chooseScreenFit(ctx_, stretch ? ScreenFit::stretch : ScreenFit::keepShapes);
+            refresh();
+        };
+        fits_[k].dark = button(ctx_, view, place.id, place.dark, place.lit, at, kButtonScale, choose);
+        fits_[k].lit = button(ctx_, view, place.id, place.lit, place.lit, at, kButtonScale, choose);
+    }
+}
+
 void SceneMore::buildLinks(Group& view) {
     button(ctx_, view, kHistoryId, kHistory, kHistoryPressed, kHistoryLocation, kButtonScale, [this] {
         // The history's Back brings this page back, as this page's Back brings the options.
@@ -178,6 +193,11 @@ void SceneMore::refresh() {
         choices_[k].dark->isVisible = !chosen;
         choices_[k].lit->isVisible = chosen;
     }
+    for (std::size_t k = 0; k < fits_.size(); ++k) {
+        const bool chosen = kFitChoices[k].stretch == record.stretchScreen;
+        fits_[k].dark->isVisible = !chosen;
+        fits_[k].lit->isVisible = chosen;
+    }
 }
 
 nlohmann::json SceneMore::state() const {
@@ -187,8 +207,9 @@ nlohmann::json SceneMore::state() const {
         if (choices_[k].lit->isVisible)
             reminder = std::string(PlayReminderTexts::kChoices[k].label);
     }
+    const std::string_view fit = fits_[1].lit->isVisible ? "Stretch" : "Keep Shapes";
     return {
         {"quickSpin", onOff(quickSpin_)},    {"calmMode", onOff(calm_)}, {"musicVolume", music_->text()},
-        {"effectsVolume", effects_->text()}, {"reminder", reminder},
+        {"effectsVolume", effects_->text()}, {"reminder", reminder},     {"screenFit", fit},
     };
 }

@@ -14,10 +14,10 @@ class Text;
 // shown as it stands and saved at once. Quick spin and calm mode are on/off switches (calm mode as
 // it stands: the device's wish until the player chooses), music and effects volumes step by 10 from
 // 0 to 100 %, the play-time reminder is off or one of its minutes (a changed choice restarts its
-// count), "History" opens the spin history and "Back" the options screen again. The page follows the
-// record on every frame, so a change made elsewhere shows at once. While it is built the driver's
-// state has a "more" field with the texts as drawn (null once it is gone). Reads no parameters;
-// removes itself once hidden.
+// count), the screen fit keeps shapes or stretches (the screens opened next follow it), "History" opens the
+// spin history and "Back" the options screen again. The page follows the record on every frame, so a change
+// made elsewhere shows at once. While it is built the driver's state has a "more" field with the texts as
+// drawn (null once it is gone). Reads no parameters; removes itself once hidden.
 class SceneMore : public Scene {
   public:
     explicit SceneMore(GameContext& ctx) : ctx_(ctx) {}
@@ -39,6 +39,7 @@ class SceneMore : public Scene {
     void buildSwitches(Group& view);
     void buildVolumes(Group& view);
     void buildReminder(Group& view);
+    void buildScreenFit(Group& view);
     void buildLinks(Group& view);
     // Shows every control as the record stands.
     void refresh();
@@ -50,5 +51,6 @@ class SceneMore : public Scene {
     Text* music_ = nullptr;
     Text* effects_ = nullptr;
     std::array<Choice, 4> choices_{};
+    std::array<Choice, 2> fits_{};
     FrameCallbackId refreshTask_ = 0;
 };

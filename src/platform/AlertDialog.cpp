@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "platform/Group.h"
 #include "platform/RoundedRect.h"
@@ -39,6 +40,13 @@ struct ButtonColours {
     Rgba face, pressed, edge;
 };
 constexpr ButtonColours kFirstButton{{0.17, 0.62, 0.31, 1}, {0.11, 0.45, 0.22, 1}, {0.07, 0.3, 0.14, 1}};
+// Answers that turn an offer down: never the lit one, which is the offer's own button.
+constexpr std::string_view kDeclines[] = {"Next Time", "No Thanks", "Remind Me Later", "Cancel"};
+
+bool declines(const std::string& label) {
+    return std::find(std::begin(kDeclines), std::end(kDeclines), label) != std::end(kDeclines);
+}
+
 constexpr ButtonColours kOtherButton{{0.33, 0.31, 0.48, 1}, {0.23, 0.21, 0.35, 1}, {0.15, 0.13, 0.24, 1}};
 
 // Opening: the card grows from a little larger and the dim fades in, both over kOpenMs.
@@ -134,9 +142,17 @@ void AlertDialog::openFront() {
     y += kMargin / 2;
 
     const int n = static_cast<int>(d.buttons.size());
+    // The first answer that takes the offer is lit green (the first of all when none does).
+    int primary = 0;
+    for (int k = 0; k < n; ++k) {
+        if (!declines(d.buttons[static_cast<std::size_t>(k)])) {
+            primary = k;
+            break;
+        }
+    }
     const double buttonWidth = (kPanelWidth - 2 * kMargin - kButtonGap * (n - 1)) / n;
     for (int k = 0; k < n; ++k)
-        addButton(*card, k, d.buttons[static_cast<std::size_t>(k)],
+        addButton(*card, k, k == primary, d.buttons[static_cast<std::size_t>(k)],
                   -kPanelWidth / 2 + kMargin + k * (buttonWidth + kButtonGap) + buttonWidth / 2,
                   y + kButtonHeight / 2, buttonWidth);
 
@@ -155,8 +171,9 @@ void AlertDialog::openFront() {
     tweens.to(*card, shown, opening);
 }
 
-void AlertDialog::addButton(Group& card, int k, const std::string& text, double x, double y, double width) {
-    const ButtonColours& colours = k == 0 ? kFirstButton : kOtherButton;
+void AlertDialog::addButton(Group& card, int k, bool primary, const std::string& text, double x, double y,
+                            double width) {
+    const ButtonColours& colours = primary ? kFirstButton : kOtherButton;
     RoundedRect* edge = roundedRect(card, width, kButtonHeight, kButtonRadius, colours.edge);
     edge->x = x;
     edge->y = y + kButtonDepth;

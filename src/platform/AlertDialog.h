@@ -45,8 +45,10 @@ class AlertDialog : public Alerts {
         std::function<void(int)> onAnswer;
     };
     void openFront();
-    // Button k (0-based) of the open dialog, centred at (x, y) of the card, width units wide.
-    void addButton(Group& card, int k, const std::string& text, double x, double y, double width);
+    // Button k (0-based) of the open dialog, centred at (x, y) of the card, width units wide; the
+    // primary one (the offer) green, the others muted.
+    void addButton(Group& card, int k, bool primary, const std::string& text, double x, double y,
+                   double width);
     // Splits text into lines no wider than maxWidth content units at size.
     std::vector<std::string> wrap(const std::string& text, double size, double maxWidth) const;
 

@@ -1,5 +1,8 @@
 #include "platform/Button.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/Image.h"
 #include "platform/Stage.h"
 
@@ -39,7 +42,7 @@ bool Button::touch(const TouchEvent& event) {
         case TouchPhase::Move:
             if (!holding_ || !enabled_)
                 return true;
-            pressed_ = containsContentPoint(event.position);
+            pressed_ = touchAreaContains(event.position);
             report(TouchPhase::Move, event);
             return true;
         case TouchPhase::Release: {
@@ -49,7 +52,7 @@ bool Button::touch(const TouchEvent& event) {
             pressed_ = false;
             if (!enabled_)
                 return true;
-            const bool over = containsContentPoint(event.position);
+            const bool over = touchAreaContains(event.position);
             report(over ? TouchPhase::Release : TouchPhase::Cancel, event);
             return true;
         }
@@ -63,6 +66,20 @@ bool Button::touch(const TouchEvent& event) {
             return true;
     }
     return true;
+}
+
+bool Button::touchAreaContains(Point p) const {
+    const Affine toContent = contentTransform();
+    const Point local = toContent.inverse().apply(p);
+    // Content units per own unit along each axis.
+    const double unitsAcross = std::hypot(toContent.a, toContent.b);
+    const double unitsDown = std::hypot(toContent.c, toContent.d);
+    const double least = stage().minimumTouchSize();
+    const double w = width(), h = height();
+    const double reachX = std::max(w / 2, unitsAcross > 0 ? least / unitsAcross / 2 : 0);
+    const double reachY = std::max(h / 2, unitsDown > 0 ? least / unitsDown / 2 : 0);
+    const double centreX = (0.5 - anchorX) * w, centreY = (0.5 - anchorY) * h;
+    return std::abs(local.x - centreX) <= reachX && std::abs(local.y - centreY) <= reachY;
 }
 
 void Button::draw(DrawPass& pass, const Affine& toPixels, double alpha) const {

@@ -36,6 +36,8 @@ class Button : public DisplayObject {
     double height() const override { return normal_.height; }
     bool touch(const TouchEvent& event) override;
     bool takesTouches() const override { return true; }
+    // The picture's rectangle, grown about its centre to at least Stage::minimumTouchSize a side.
+    bool touchAreaContains(Point p) const override;
     void draw(DrawPass& pass, const Affine& toPixels, double alpha) const override;
 
   private:

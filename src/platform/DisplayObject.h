@@ -86,6 +86,9 @@ class DisplayObject {
     Quad localQuad(bool withOffsets = true) const;
     // True when the content-area point lies on the object's natural rectangle.
     bool containsContentPoint(Point p) const;
+    // True when the point lies on the area a touch may take it by: its rectangle, or more (a small
+    // button's area grows). A touch goes to an object under it before one whose area only reaches it.
+    virtual bool touchAreaContains(Point p) const { return containsContentPoint(p); }
 
     std::weak_ptr<void> lifeToken() const { return life_; }
 

@@ -62,6 +62,9 @@ class Stage {
     int pixelHeight() const { return pixelHeight_; }
     // The part of the content area the target shows and its scale.
     const ViewableContent& view() const { return view_; }
+    // The smallest side of a button's touch area, content units (0 at first: the picture's own).
+    void setMinimumTouchSize(double units) { minimumTouchSize_ = units; }
+    double minimumTouchSize() const { return minimumTouchSize_; }
     // Maps a target pixel to content-area units.
     Point pixelToContent(double px, double py) const;
     // A rectangle of fill over the whole view, added to group, that takes every touch: nothing
@@ -103,6 +106,7 @@ class Stage {
     Group* closingAlertLayer_;
     Group* alertLayer_;
     bool overlayModal_ = true;
+    double minimumTouchSize_ = 0;
     int pixelWidth_;
     int pixelHeight_;
     ViewableContent view_{};

@@ -73,3 +73,28 @@ void Text::draw(DrawPass& pass, const Affine& toPixels, double alpha) const {
     pass.renderer.drawTexture(texture_.id, {0, 0, texture_.width, texture_.height},
                               mapQuad(toPixels, localQuad()), {1, 1, 1, colour.a * alpha});
 }
+
+namespace {
+
+// Drawing and measuring round to pixels: a text within this share of its box fits it.
+constexpr double kOverflowTolerance = 1.02;
+
+void collectOverflowing(const DisplayObject& object, std::vector<const Text*>& out) {
+    if (!object.isVisible || object.alpha <= 0)
+        return;
+    if (const auto* text = dynamic_cast<const Text*>(&object)) {
+        if (text->room > 0 && !text->text().empty() &&
+            text->width() * std::abs(text->xScale) > text->room * kOverflowTolerance)
+            out.push_back(text);
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        collectOverflowing(*object.childAt(i), out);
+}
+
+}  // namespace
+
+std::vector<const Text*> overflowingTexts(const DisplayObject& root) {
+    std::vector<const Text*> out;
+    collectOverflowing(root, out);
+    return out;
+}

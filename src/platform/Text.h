@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/DisplayObject.h"
 #include "platform/Renderer.h"
@@ -21,6 +22,9 @@ class Text : public DisplayObject {
     double fontSize() const { return fontSize_; }
 
     Rgba colour{1, 1, 1, 1};
+    // The width of the box the text is drawn in, in its parent's units (0: no box): a wider text
+    // overflows it.
+    double room = 0;
 
     double width() const override;
     double height() const override;
@@ -40,3 +44,6 @@ class Text : public DisplayObject {
     mutable int measuredPx_ = 0;
     mutable bool measuredValid_ = false;
 };
+
+// The shown texts under root (every group above them visible) that are wider than their box.
+std::vector<const Text*> overflowingTexts(const DisplayObject& root);

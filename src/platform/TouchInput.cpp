@@ -7,9 +7,16 @@
 
 namespace {
 
-// Collects, top first, the touch-taking objects of o's subtree under p. Returns whether anything
-// of the subtree lies under p.
-bool collect(DisplayObject* o, Point p, std::vector<DisplayObject*>& out) {
+// The touch-taking objects under a point, each list top first: those that lie under it, and those
+// whose grown touch area alone reaches it.
+struct Hits {
+    std::vector<DisplayObject*> under;
+    std::vector<DisplayObject*> reached;
+};
+
+// Collects the touch-taking objects of o's subtree at p. Returns whether anything of the subtree
+// lies under p.
+bool collect(DisplayObject* o, Point p, Hits& out) {
     if (!o->isVisible || o->alpha <= 0)
         return false;
     bool under = false;
@@ -26,19 +33,24 @@ bool collect(DisplayObject* o, Point p, std::vector<DisplayObject*>& out) {
         }
     }
     const bool self = o->hasOwnArea() ? o->containsContentPoint(p) : under;
-    if (self && o->takesTouches())
-        out.push_back(o);
+    if (o->takesTouches()) {
+        if (self)
+            out.under.push_back(o);
+        else if (o->hasOwnArea() && o->touchAreaContains(p))
+            out.reached.push_back(o);
+    }
     return self || under;
 }
 
 }  // namespace
 
 std::vector<DisplayObject*> TouchInput::hitTest(Point position) const {
-    std::vector<DisplayObject*> hits;
+    Hits hits;
     for (Group* layer : stage_.touchLayers()) {
         collect(layer, position, hits);
     }
-    return hits;
+    hits.under.insert(hits.under.end(), hits.reached.begin(), hits.reached.end());
+    return hits.under;
 }
 
 TouchInput::Finger* TouchInput::find(int finger) {

@@ -53,8 +53,10 @@ Rect* area(GameContext& ctx, Group& view, double width, double height, Point loc
     return UtilityImage::createRect(ctx, view, p);
 }
 
+// A fill over the whole screen, whatever the frame's fit.
 Rect* fullScreen(GameContext& ctx, Group& view, double alpha) {
-    Rect* rect = area(ctx, view, kW, kH, {0, 0}, "center", " ");
+    const GlobalVariable& g = ctx.globals;
+    Rect* rect = area(ctx, view, g.viewWidth / g.xScale, g.viewHeight / g.yScale, {0, 0}, "center", " ");
     rect->fill = {0, 0, 0, alpha};
     return rect;
 }

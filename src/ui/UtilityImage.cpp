@@ -88,7 +88,8 @@ void place(GameContext& ctx, DisplayObject& o, const Property& record, Point loc
         o.yScale = record.scale.y;
     }
     alignObject(o, record.align);
-    const Point p = screenPosition(ctx, location, relative);
+    const Point p = record.pinToEdges && !relative ? pinnedPosition(ctx, location)
+                                                   : screenPosition(ctx, location, relative);
     o.x = p.x;
     o.y = p.y;
     if (record.angle)
@@ -148,6 +149,12 @@ Point screenPosition(const GameContext& ctx, Point location, bool relative) {
     if (relative)
         return {location.x * g.xScale, location.y * g.yScale};
     return {g.xCenter + location.x * g.xScale, g.yCenter + location.y * g.yScale};
+}
+
+Point pinnedPosition(const GameContext& ctx, Point location) {
+    const Point p = screenPosition(ctx, location);
+    const AxisPair shift = ctx.globals.edgeShift(location.x, location.y);
+    return {p.x + shift.x, p.y + shift.y};
 }
 
 std::string textOf(const TextValue& value) {
@@ -270,7 +277,8 @@ Text* updateText(GameContext& ctx, Text& text, const Property& record) {
     text.setFont(record.font, record.fontSize);
     text.colour = rgba(record.color);
     alignObject(text, record.align);
-    const Point p = screenPosition(ctx, pointOf(record.location));
+    const Point at = pointOf(record.location);
+    const Point p = record.pinToEdges ? pinnedPosition(ctx, at) : screenPosition(ctx, at);
     text.x = p.x;
     text.y = p.y;
     if (record.angle)
@@ -296,7 +304,7 @@ std::map<std::string, Button*> newGeneralButtonArray(GameContext& ctx, Group& pa
         button->xScale = record.scale.x;
         button->yScale = record.scale.y;
         // Always centred: the record's align is not consulted.
-        const Point p = screenPosition(ctx, points[k]);
+        const Point p = record.pinToEdges ? pinnedPosition(ctx, points[k]) : screenPosition(ctx, points[k]);
         button->x = p.x;
         button->y = p.y;
         button->isVisible = record.isVisible;

@@ -42,8 +42,9 @@ struct Property {
     Point scale{1, 1};  // factors on the natural size
     Location location = Point{0, 0};
     bool useRelativeLocation = false;  // relative to the parent group's origin instead of the screen centre
-    std::string align;                 // an alignment name; empty or unknown: the centre
-    std::optional<double> angle;       // degrees, clockwise
+    bool pinToEdges = false;      // a bar's or an edge button's place: moves out with the frame's margins
+    std::string align;            // an alignment name; empty or unknown: the centre
+    std::optional<double> angle;  // degrees, clockwise
     bool isVisible = true;
     double alpha = 1;
     std::vector<std::string> name;
@@ -68,6 +69,9 @@ Point anchorFor(std::string_view alignName);
 void alignObject(DisplayObject& object, std::string_view alignName);
 // The content-area position of a design-unit location (relative: from the parent's origin).
 Point screenPosition(const GameContext& ctx, Point location, bool relative = false);
+// The content-area position of a design-unit location that belongs to the screen's edges: moved
+// out by GlobalVariable::edgeShift.
+Point pinnedPosition(const GameContext& ctx, Point location);
 // The text a TextValue shows ("12", "0.5", "text").
 std::string textOf(const TextValue& value);
 

@@ -352,7 +352,8 @@ TEST_F(ScreenTest, EveryHudNumberStaysInsideItsBoxAtTheRecordsCaps) {
         const auto centred = [&](const Text* text, double room) {
             return Span{text->x - room * unit / 2, text->x + room * unit / 2};
         };
-        EXPECT_EQ(hud.coinsText()->text(), UtilityBasic::comma(kMax));
+        // Too long to stay readable whole: abbreviated.
+        EXPECT_EQ(hud.coinsText()->text(), TextFit::abbreviated(UtilityBasic::comma(kMax)));
         expectInside(hud.coinsText(), {hud.coinsText()->x, spanOf(hud.button(BoardButton::Buy)).left},
                      "coins");
         expectInside(hud.gemsText(), {hud.gemsText()->x, spanOf(hud.button(BoardButton::Buy2)).left}, "gems");
@@ -363,7 +364,7 @@ TEST_F(ScreenTest, EveryHudNumberStaysInsideItsBoxAtTheRecordsCaps) {
         expectInside(hud.totalBetText(), centred(hud.totalBetText(), 88), "total bet box");
         expectInside(hud.levelText(), centred(hud.levelText(), 104), "level");
         expectInside(hud.countdownText(), centred(hud.countdownText(), 52), "countdown");
-        EXPECT_LT(hud.coinsText()->fontSize(), 14) << "shrunk to fit";
+        EXPECT_GE(hud.coinsText()->fontSize(), 14 * TextFit::kReadableShare) << "abbreviated, still readable";
         EXPECT_EQ(hud.lastWinText()->fontSize(), 14) << "\"0\" keeps its design size";
 
         // A mega win at the top bet: the last win fits its box.

@@ -244,7 +244,8 @@ TEST(Boards, TheLargestBalancesArePicturedOnEveryScreen) {
     const auto r = SlotsRun::run(work, data, script);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
     ASSERT_EQ(r.states.size(), 1u);
-    EXPECT_EQ(r.states[0]["board"]["hud"]["coins"], "9,223,372,036,854,775,807");
+    EXPECT_EQ(r.states[0]["board"]["hud"]["coins"], "9.22Qi") << "too long to stay readable whole";
+    EXPECT_EQ(r.states[0]["overflowingTexts"], nlohmann::json::array());
     EXPECT_EQ(r.states[0]["board"]["hud"]["totalBet"], "500,000,000");
     for (const char* name : {"caps-lobby.png", "caps-canyon.png", "caps-mini.png"}) {
         const Look look = lookAt(shot(name));

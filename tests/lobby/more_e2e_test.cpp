@@ -43,7 +43,8 @@ TEST(MorePage, FromABoardTheReminderIsChosenAndComesAfterItsMinutes) {
                                                    {"calmMode", "OFF"},
                                                    {"musicVolume", "100%"},
                                                    {"effectsVolume", "100%"},
-                                                   {"reminder", "OFF"}}));
+                                                   {"reminder", "OFF"},
+                                                   {"screenFit", "Keep Shapes"}}));
     EXPECT_EQ(r.states[0]["comfort"]["reminder"]["nextInMinutes"], nullptr);
 
     EXPECT_EQ(r.states[1]["record"]["musicVolume"], 90);

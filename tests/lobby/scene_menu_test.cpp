@@ -33,10 +33,14 @@ TEST_F(SceneMenuTest, TheScreenIsDrawnBackToFront) {
     EXPECT_EQ(dynamic_cast<const Image*>(v.childAt(0))->file(), "assets/menupage/background.png");
     EXPECT_EQ(dynamic_cast<const Image*>(v.childAt(1))->file(), "assets/menupage/lobbyFrame.png");
     EXPECT_NE(dynamic_cast<const ScrollView*>(v.childAt(2)), nullptr) << "then the carousel";
+    // The snow (45 flakes) over the tiles, behind the bars.
+    const auto* snow = dynamic_cast<const Group*>(v.childAt(3));
+    ASSERT_NE(snow, nullptr);
+    EXPECT_EQ(snow->numChildren(), 45u);
 
     // Then the top bar and the bottom row, left to right, and the countdown over the bonus button.
     std::vector<std::string> buttons;
-    for (std::size_t i = 3; i < v.numChildren(); ++i) {
+    for (std::size_t i = 4; i < v.numChildren(); ++i) {
         if (const auto* b = dynamic_cast<const Button*>(v.childAt(i)))
             buttons.push_back(b->id);
     }
@@ -52,10 +56,7 @@ TEST_F(SceneMenuTest, TheScreenIsDrawnBackToFront) {
     EXPECT_LT(all[3]->y, collect.y) << "the countdown sits just above its button";
     EXPECT_NEAR(all[3]->x, collect.x, 1e-9);
 
-    // The snow (45 flakes), then the spinner, hidden.
-    const auto* snow = dynamic_cast<const Group*>(v.childAt(v.numChildren() - 2));
-    ASSERT_NE(snow, nullptr);
-    EXPECT_EQ(snow->numChildren(), 45u);
+    // Last the spinner, hidden.
     const auto* spinner = dynamic_cast<const Spinner*>(v.childAt(v.numChildren() - 1));
     ASSERT_NE(spinner, nullptr);
     EXPECT_FALSE(spinner->isVisible);
@@ -95,8 +96,8 @@ TEST_F(SceneMenuTest, BalancesShowAnyCreditWithinOneFrame) {
     EXPECT_EQ(texts()[1]->text(), "15");
 }
 
-// At the largest balances the record holds each balance shrinks to stay before its BUY button;
-// a small one keeps the design size.
+// At the largest balances the record holds each balance is abbreviated and stays before its BUY
+// button; a small one keeps the design size.
 TEST_F(SceneMenuTest, BalancesStayBeforeTheirBuyButtonsAtAnySize) {
     editRecord(ctx, [](GameSettings& s) {
         s.totalAmount = s.totalGem = std::numeric_limits<std::int64_t>::max();
@@ -113,7 +114,7 @@ TEST_F(SceneMenuTest, BalancesStayBeforeTheirBuyButtonsAtAnySize) {
     };
     for (const auto& [text, buy] : {std::pair{texts()[0], "Buy"}, std::pair{texts()[1], "Buy2"}}) {
         ASSERT_NE(button(buy), nullptr);
-        EXPECT_EQ(text->text(), "9,223,372,036,854,775,807");
+        EXPECT_EQ(text->text(), "9.22Qi") << "too long to stay readable whole";
         EXPECT_LE(TextFit::rightEdge(*text), TextFit::leftEdge(*button(buy))) << buy;
     }
     EXPECT_LE(texts()[2]->width(), 104 * ctx.globals.xScale) << "the level on its bar";

@@ -96,13 +96,16 @@ TEST_F(SceneMoreTest, EachSwitchSavesItsKeyAndShowsItsNewState) {
         {"EffectsUp", "effectsVolume", nullptr, "EffectsUp", nullptr, "effectsVolume", "100%"},
         {"Reminder.60", "playReminderMinutes", 60, "Reminder.60", nullptr, "reminder", "1h"},
         {"Reminder.off", "playReminderMinutes", nullptr, "Reminder.off", nullptr, "reminder", "OFF"},
+        {"Fit.stretch", "stretchScreen", true, "Fit.stretch", nullptr, "screenFit", "Stretch"},
+        {"Fit.keep", "stretchScreen", nullptr, "Fit.keep", nullptr, "screenFit", "Keep Shapes"},
     };
     openMore();
     EXPECT_EQ(state()["more"], (nlohmann::json{{"quickSpin", "OFF"},
                                                {"calmMode", "OFF"},
                                                {"musicVolume", "100%"},
                                                {"effectsVolume", "100%"},
-                                               {"reminder", "OFF"}}));
+                                               {"reminder", "OFF"},
+                                               {"screenFit", "Keep Shapes"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tap);
         tap(c.tap);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "platform/AlertDialog.h"
+#include "platform/RoundedRect.h"
 #include "platform/Shapes.h"
 #include "platform/StageFixture.h"
 #include "platform/headless/HeadlessAudio.h"
@@ -214,4 +218,33 @@ TEST(SdlAudio, EachChannelsMixerVolumeIsTheLevelOfWhatItPlays) {
     audio->setVolumes(75, 20);
     EXPECT_EQ(audio->mixerVolume(1), sdl::SdlAudio::mixerLevel(75)) << "what plays follows at once";
     EXPECT_EQ(audio->mixerVolume(2), sdl::SdlAudio::mixerLevel(20));
+}
+
+// The offer's answer is the lit one wherever it stands; a dialog with no offer lights its first.
+TEST_F(AlertTest, TheOffersAnswerIsLitGreenWhereverItStands) {
+    struct Case {
+        std::vector<std::string> buttons;
+        int lit;  // 1-based
+    };
+    const Case cases[] = {
+        {{"Next Time", "Get More Now"}, 2},
+        {{"Next Time", "Use Gems"}, 2},
+        {{"Get Gems", "Next Time"}, 1},
+        {{"Keep Playing", "Back to Lobby"}, 1},
+        {{"OK"}, 1},
+    };
+    for (const Case& c : cases) {
+        alerts.showAlert("Title", "Message", c.buttons, record());
+        stage.update(runtime.msSinceStart());
+        std::vector<double> green;
+        for (std::size_t k = 1; k <= c.buttons.size(); ++k) {
+            const auto* face =
+                dynamic_cast<const RoundedRect*>(stage.findTouchable("alert." + std::to_string(k)));
+            ASSERT_NE(face, nullptr) << c.buttons[k - 1];
+            green.push_back(face->fill.g - face->fill.r);
+        }
+        const auto lit = std::max_element(green.begin(), green.end()) - green.begin() + 1;
+        EXPECT_EQ(lit, c.lit) << c.buttons.front();
+        EXPECT_TRUE(alerts.answer(1));
+    }
 }

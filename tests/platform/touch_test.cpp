@@ -148,3 +148,36 @@ TEST_F(TouchTest, AChildHandsItsTouchToTheScrollView) {
     EXPECT_LE(carousel->contentOffset().x, 0);
     EXPECT_GE(carousel->contentOffset().x, carousel->minOffsetX());
 }
+
+// A button smaller than the stage's smallest touch size takes touches over a grown area about its
+// centre, but a press on another object that takes touches goes to that object first.
+TEST_F(TouchTest, ASmallButtonsAreaGrowsToTheSmallestTouchSizeWithoutTakingItsNeighbours) {
+    stage.setMinimumTouchSize(60);
+    button("Small", 100, 100);  // 40 x 40: grown to 60 x 60
+    button("Beside", 145, 100);
+    struct Press {
+        Point at;
+        const char* logged;  // nullptr: nothing takes it
+    };
+    const Press presses[] = {
+        {{100, 100}, "Small:press"},   // its own picture
+        {{100, 128}, "Small:press"},   // its grown area, below the picture
+        {{72, 100}, "Small:press"},    // and left of it
+        {{100, 132}, nullptr},         // past the grown area
+        {{126, 100}, "Beside:press"},  // on the neighbour's picture, inside Small's grown area
+    };
+    int finger = 1;
+    for (const Press& p : presses) {
+        log.clear();
+        input.press(finger, p.at);
+        input.cancel(finger++);
+        if (p.logged == nullptr)
+            EXPECT_TRUE(log.empty()) << p.at.x << ", " << p.at.y;
+        else
+            EXPECT_EQ(log.front(), p.logged) << p.at.x << ", " << p.at.y;
+    }
+    stage.setMinimumTouchSize(0);
+    log.clear();
+    input.press(finger, {100, 128});
+    EXPECT_TRUE(log.empty()) << "no growth without a smallest size";
+}

@@ -19,7 +19,11 @@ struct UiFixture : ::testing::Test {
     Group& view = stage.sceneLayer();
 
     UiFixture() {
+        // The balances' frames bound their texts: at their real sizes.
+        renderer.setImageSize("assets/graphics/coinsBorder.png", 164, 22);
+        renderer.setImageSize("assets/graphics/gemsBorder.png", 108, 22);
         ctx.stage = &stage;
-        ctx.globals = GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY, stage.view().width, stage.view().height);
+        ctx.globals = GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY,
+                                              stage.view().width, stage.view().height);
     }
 };

@@ -13,8 +13,8 @@ namespace {
 constexpr double kLeft = 94, kRight = 548, kTop = 26, kBottom = 315;
 constexpr double kRim = 5;
 
-void bar(cairo_t* cr, double y0, double y1, bool top) {
-    cairo_rectangle(cr, 0, y0, 640, y1 - y0);
+void bar(cairo_t* cr, double y0, double y1, bool top, double width = 640) {
+    cairo_rectangle(cr, 0, y0, width, y1 - y0);
     setSource(cr, linear(0, y0, 0, y1,
                          top ? std::initializer_list<Stop>{{0, hex("#3a1550")},
                                                            {0.6, hex("#1e0a2c")},
@@ -24,7 +24,7 @@ void bar(cairo_t* cr, double y0, double y1, bool top) {
     cairo_fill(cr);
     // A band of fine diagonal pattern for texture.
     cairo_save(cr);
-    cairo_rectangle(cr, 0, y0, 640, y1 - y0);
+    cairo_rectangle(cr, 0, y0, width, y1 - y0);
     cairo_clip(cr);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.03);
     cairo_set_line_width(cr, 1);
@@ -36,7 +36,7 @@ void bar(cairo_t* cr, double y0, double y1, bool top) {
     cairo_restore(cr);
     // Gold edge towards the reels.
     const double edge = top ? y1 - 2.5 : y0;
-    cairo_rectangle(cr, 0, edge, 640, 2.5);
+    cairo_rectangle(cr, 0, edge, width, 2.5);
     setSource(cr, goldGradient(edge, edge + 2.5));
     cairo_fill(cr);
 }
@@ -80,9 +80,6 @@ void drawFrame(Picture& p) {
         for (double y : {kTop - kRim / 2, kBottom + kRim / 2})
             rivet(cr, x, y);
     }
-    // Plates behind the total bet (design x -48) and the last win (design x 136).
-    plate(cr, 272, 340, 96, 36);
-    plate(cr, 456, 340, 124, 36);
     // A gold crest in the middle of the bottom bar's lower edge and the top bar.
     for (double y : {kTop - kRim - 1.0, kBottom + kRim + 1.0}) {
         polygon(cr, {{320 - 14, y}, {320, y - 6}, {320 + 14, y}, {320, y + 6}});
@@ -95,6 +92,15 @@ void drawFrame(Picture& p) {
 
 void addBoardFrame(Registry& r) {
     r.add("assets/graphics/backgroundFrame.png", drawFrame);
+    // The bars alone, a few pixels wide, which the game stretches across a screen wider than the frame.
+    r.add("assets/graphics/frameTopBar.png", [](Picture& p) { bar(p.cr(), 0, p.height(), true, p.width()); });
+    r.add("assets/graphics/frameBottomBar.png",
+          [](Picture& p) { bar(p.cr(), 0, p.height(), false, p.width()); });
+    // The plates behind the total bet and the last win, drawn with them on the bottom bar.
+    r.add("assets/graphics/totalBetPlate.png",
+          [](Picture& p) { plate(p.cr(), p.width() / 2, p.height() / 2, 96, 36); });
+    r.add("assets/graphics/lastWinPlate.png",
+          [](Picture& p) { plate(p.cr(), p.width() / 2, p.height() / 2, 124, 36); });
 }
 
 }  // namespace assetgen

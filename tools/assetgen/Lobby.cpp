@@ -16,20 +16,31 @@ namespace {
 
 using namespace palette;
 
-void lobbyFrame(Picture& p) {
-    cairo_t* cr = p.cr();
-    const double w = p.width(), h = p.height();
+// The lobby's top bar (30 high, its gold edge at the bottom) at the top of a picture w wide.
+void lobbyTopBar(cairo_t* cr, double w) {
     cairo_rectangle(cr, 0, 0, w, 30);
     setSource(cr, linear(0, 0, 0, 30, {{0, hex("#3a1550")}, {1, hex("#16061f")}}));
     cairo_fill(cr);
-    cairo_rectangle(cr, 0, h - 46, w, 46);
-    setSource(cr, linear(0, h - 46, 0, h, {{0, hex("#16061f")}, {1, hex("#3e1858")}}));
+    cairo_rectangle(cr, 0, 28, w, 2.5);
+    setSource(cr, goldGradient(28, 30.5));
     cairo_fill(cr);
-    for (double y : {28.0, h - 46}) {
-        cairo_rectangle(cr, 0, y, w, 2.5);
-        setSource(cr, goldGradient(y, y + 2.5));
-        cairo_fill(cr);
-    }
+}
+
+// The lobby's bottom bar (46 high, its gold edge at the top) from y0 down.
+void lobbyBottomBar(cairo_t* cr, double w, double y0) {
+    cairo_rectangle(cr, 0, y0, w, 46);
+    setSource(cr, linear(0, y0, 0, y0 + 46, {{0, hex("#16061f")}, {1, hex("#3e1858")}}));
+    cairo_fill(cr);
+    cairo_rectangle(cr, 0, y0, w, 2.5);
+    setSource(cr, goldGradient(y0, y0 + 2.5));
+    cairo_fill(cr);
+}
+
+void lobbyFrame(Picture& p) {
+    cairo_t* cr = p.cr();
+    const double w = p.width(), h = p.height();
+    lobbyTopBar(cr, w);
+    lobbyBottomBar(cr, w, h - 46);
     // Gold filigree corners.
     for (int corner = 0; corner < 4; ++corner) {
         const double x = corner % 2 ? w - 6 : 6, y = corner < 2 ? 36 : h - 52;
@@ -283,6 +294,9 @@ void lobbyButton(Picture& p, bool pressed, Rgba base, std::string_view label,
 void addLobby(Registry& r) {
     r.add("assets/menupage/background.png", [](Picture& p) { casinoScene(p.cr(), p.width(), p.height()); });
     r.add("assets/menupage/lobbyFrame.png", lobbyFrame);
+    // The bars alone, which the game stretches across a screen wider than the frame.
+    r.add("assets/menupage/lobbyTopBar.png", [](Picture& p) { lobbyTopBar(p.cr(), p.width()); });
+    r.add("assets/menupage/lobbyBottomBar.png", [](Picture& p) { lobbyBottomBar(p.cr(), p.width(), 0); });
     r.add("assets/menupage/canyon.png", [](Picture& p) {
         worldTile(p, canyonScene, "CANYON", hex("#c0400c"), drawCanyonSymbol, 1, 84.0 / 69.75);
     });

@@ -63,6 +63,10 @@ inline constexpr std::array kPictures = std::to_array<PictureEntry>({
 
     // Shared board pictures: frame, HUD, buttons (half scale), markers and the boost panel.
     {"assets/graphics/backgroundFrame.png", 640, 360, 1, 1},
+    {"assets/graphics/frameTopBar.png", 4, 26, 1, 1},
+    {"assets/graphics/frameBottomBar.png", 4, 45, 1, 1},
+    {"assets/graphics/totalBetPlate.png", 100, 40, 1, 1},
+    {"assets/graphics/lastWinPlate.png", 128, 40, 1, 1},
     {"assets/graphics/border.png", 96, 96, 30, 6},
     {"assets/graphics/bigWinSprite.png", 192, 192, 20, 5},
     {"assets/graphics/coinsBorder.png", 164, 22, 1, 1},
@@ -137,6 +141,10 @@ inline constexpr std::array kPictures = std::to_array<PictureEntry>({
     {"assets/graphics/moreClick.png", 128, 48, 1, 1},
     {"assets/graphics/moreHistory.png", 128, 56, 1, 1},
     {"assets/graphics/moreHistoryClick.png", 128, 56, 1, 1},
+    {"assets/graphics/fitKeep.png", 176, 48, 1, 1},
+    {"assets/graphics/fitKeepLit.png", 176, 48, 1, 1},
+    {"assets/graphics/fitStretch.png", 176, 48, 1, 1},
+    {"assets/graphics/fitStretchLit.png", 176, 48, 1, 1},
     {"assets/graphics/reminderOff.png", 88, 48, 1, 1},
     {"assets/graphics/reminderOffLit.png", 88, 48, 1, 1},
     {"assets/graphics/reminder30.png", 88, 48, 1, 1},
@@ -159,6 +167,8 @@ inline constexpr std::array kPictures = std::to_array<PictureEntry>({
     // Lobby.
     {"assets/menupage/background.png", 900, 360, 1, 1},
     {"assets/menupage/lobbyFrame.png", 640, 360, 1, 1},
+    {"assets/menupage/lobbyTopBar.png", 4, 30, 1, 1},
+    {"assets/menupage/lobbyBottomBar.png", 4, 46, 1, 1},
     {"assets/menupage/canyon.png", 300, 460, 1, 1},
     {"assets/menupage/deer.png", 300, 460, 1, 1},
     {"assets/menupage/jungle.png", 300, 460, 1, 1},

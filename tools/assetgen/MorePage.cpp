@@ -25,8 +25,8 @@ struct MoreRow {
 };
 // The game places its controls at these heights and from these x (lobby/MoreLayout.h).
 constexpr MoreRow kRows[] = {
-    {"Quick Spin", -80, 88}, {"Calm Mode", -41, 88},     {"Music", -2, 47},
-    {"Effects", 37, 47},     {"Play Reminder", 76, -10}, {"Spin History", 115, 88},
+    {"Quick Spin", -86, 88},    {"Calm Mode", -52, 88},  {"Music", -18, 47},        {"Effects", 16, 47},
+    {"Play Reminder", 50, -10}, {"Screen Fit", 84, -10}, {"Spin History", 118, 88},
 };
 constexpr double kRowHalfHeight = 16;
 constexpr double kRowInset = 18;
@@ -83,6 +83,13 @@ void addMorePage(Registry& r) {
         r.add("assets/graphics/moreHistory" + click + ".png", [pressed](Picture& p) {
             labelButton(p.cr(), p.width(), p.height(), kTeal, pressed, "HISTORY", 24);
         });
+    }
+    for (bool lit : {false, true}) {
+        const std::string suffix = lit ? "Lit.png" : ".png";
+        // The screen fit's two choices: wider plates of the reminder's kind.
+        r.add("assets/graphics/fitKeep" + suffix,
+              [lit](Picture& p) { reminderPlate(p, "Keep Shapes", lit); });
+        r.add("assets/graphics/fitStretch" + suffix, [lit](Picture& p) { reminderPlate(p, "Stretch", lit); });
     }
     for (const PlayReminderTexts::Choice& choice : PlayReminderTexts::kChoices) {
         for (bool lit : {false, true}) {

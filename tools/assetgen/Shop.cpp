@@ -69,9 +69,11 @@ void shop(Picture& p, bool gems) {
     TextStyle title = goldText(30);
     title.outlineWidth = 2.5;
     text(cr, gems ? "GEM SHOP" : "COIN SHOP", w / 2, 28, title);
-    // The active tab on the left for coins and on the right for gems; the other one is the link.
-    tab(cr, 0, 300, !gems, "COINS", false);
-    tab(cr, 300, 300, gems, "GEMS", true);
+    // The active tab on the left for coins and on the right for gems; the other one is the link. Both
+    // stay inside the panel's rim.
+    constexpr double kTabInset = 12;
+    tab(cr, kTabInset, w / 2 - kTabInset, !gems, "COINS", false);
+    tab(cr, w / 2, w / 2 - kTabInset, gems, "GEMS", true);
     for (int row = 1; row <= 7; ++row) {
         const double cy = rowCentre(row), top = cy - 11.9;
         const size_t i = static_cast<size_t>(row - 1);
