@@ -9,7 +9,7 @@ const NETWORK_WAIT_MS = 4000;
 const HASHED = /\.[0-9a-f]{16}\.[a-z]+$/;
 const PAGE_FILES = ['manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
-// What index.html names: the page's script and style, and in its catalogue the game and the shared
+// What index.html names: the page's script and style, and in its catalogue the game and the lobby's
 // package.
 function namedBy(page) {
   const names = [];
@@ -17,7 +17,7 @@ function namedBy(page) {
   const catalogue = /<script id="build" type="application\/json">([^<]*)<\/script>/.exec(page);
   if (catalogue) {
     const build = JSON.parse(catalogue[1]);
-    names.push(build.js, build.wasm, build.packages.shared.file);
+    names.push(build.js, build.wasm, build.packages.lobby.file);
   }
   return names;
 }

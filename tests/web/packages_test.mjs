@@ -36,7 +36,8 @@ const sceneIs = (name) => `const scene = (function () { ${kScene} })(); return s
 // The page's fetches so far: [file name, bytes on the wire, start ms].
 const kFetched = `return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
   .map((e) => [new URL(e.name).pathname.slice(1) || 'index.html', e.transferSize, e.startTime]);`;
-const boardKeys = (build) => Object.keys(build.packages).filter((k) => k !== 'shared');
+// The boards' own packages (the lobby's comes before the game, the boards' shared one with them).
+const boardKeys = (build) => Object.keys(build.packages).filter((k) => k !== 'lobby' && k !== 'boards');
 
 // The same game as a new build: another page script, so new names for it and a new index.html.
 function nextBuild(into) {
@@ -50,6 +51,7 @@ function nextBuild(into) {
     fs.symlinkSync(path.resolve(siteDir, '..', 'pack', 'cache'), path.join(work, 'cache'));
   }
   execFileSync('python3', [path.join(page, 'pack_site.py'), '--game', path.resolve(siteDir, '..', 'game'),
+                           '--node-game', path.resolve(siteDir, '..', 'bin', 'slots-node.js'),
                            '--assets', nativeRoot, '--page', page, '--out', into, '--work', work]);
 }
 
@@ -70,7 +72,9 @@ async function main() {
     const build = JSON.parse(await browser.run("return document.getElementById('build').textContent"));
     const boards = boardKeys(build);
     check(boards.length >= 3, `a package per board (${boards})`);
-    const boardFiles = boards.map((k) => build.packages[k].file);
+    check(!!build.packages.lobby && !!build.packages.boards, 'a package for the lobby and one the boards share');
+    // Fetched after the lobby shows: each board's package and the one they share.
+    const boardFiles = [...boards, 'boards'].map((k) => build.packages[k].file);
 
     // Up to the lobby: the game's loading page runs, and no board's package is asked for while it
     // shows, to its last frame.
