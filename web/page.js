@@ -59,18 +59,25 @@
     });
   }
 
-  // The lobby's package comes with the game itself, before start-up. Both are asked for once the
-  // loading page has painted, so that on a slow link it shows before they take the line (and in a
-  // tab opened behind, which paints nothing, a little later).
-  var lobby = null;
+  // The start package (what the game's loading page draws) comes with the game itself, before
+  // start-up; the lobby's package comes meanwhile and the loading page waits for it. All three are
+  // asked for once this page has painted, so that on a slow link it shows before they take the line
+  // (and in a tab opened behind, which paints nothing, a little later).
+  var first = null;
   var started = false;
   function startGame() {
     if (started) return;
     started = true;
-    var lobbyBytes = build.packages.lobby.bytes;
-    lobby = download(build.packages.lobby.file, function (got) {
-      fill.style.width = (100 * got / Math.max(1, lobbyBytes)) + '%';
-    });
+    var wanted = build.packages.start.bytes + build.packages.lobby.bytes;
+    var got = { start: 0, lobby: 0 };
+    var progress = function (key) {
+      return function (bytes) {
+        got[key] = bytes;
+        fill.style.width = (100 * (got.start + got.lobby) / Math.max(1, wanted)) + '%';
+      };
+    };
+    first = download(build.packages.start.file, progress('start'));
+    fetchOne('lobby', progress('lobby'));
     var game = document.createElement('script');
     game.src = build.js;
     game.async = true;
@@ -89,28 +96,33 @@
   }
   setTimeout(startGame, 1000);
 
-  // The boards' shared package and each board's own: fetched once, on demand or in the background,
-  // and unpacked into the game's files. A board is on hand once both of its packages are. States as
-  // the game counts them: 0 absent, 1 fetching, 2 ready, 3 failed (tried again on the next fetch).
+  // The lobby's package, the boards' shared one and each board's own: fetched once, on demand or in
+  // the background, and unpacked into the game's files. A board is on hand once both of its packages
+  // are. States as the game counts them: 0 absent, 1 fetching, 2 ready, 3 failed (tried again on the
+  // next fetch, a second after the failure at the soonest).
+  var RETRY_MS = 1000;
   var fetched = {};
   function stateOf(key) {
     if (!build.packages[key]) return 2;
     return fetched[key] ? fetched[key].state : 0;
   }
-  function fetchOne(key) {
+  function fetchOne(key, progress) {
     var entry = fetched[key] || (fetched[key] = { state: 0 });
     if (entry.state === 1 || entry.state === 2) return;
+    if (entry.state === 3 && Date.now() - entry.failedAt < RETRY_MS) return;
     entry.state = 1;
-    download(build.packages[key].file).then(function (buffer) {
+    download(build.packages[key].file, progress).then(function (buffer) {
       unpack(buffer);
       entry.state = 2;
     }).catch(function (e) {
       console.warn('slots: could not fetch the ' + key + ' package', e);
       entry.state = 3;
+      entry.failedAt = Date.now();
     });
   }
   var packages = {
     state: function (key) {
+      if (key === 'lobby') return stateOf(key);
       var own = stateOf(key);
       var shared = stateOf('boards');
       if (own === 3 || shared === 3) return 3;
@@ -118,7 +130,8 @@
       return own === 1 || shared === 1 ? 1 : 0;
     },
     fetch: function (key) {
-      if (!build.packages[key] || key === 'lobby' || key === 'boards') return;
+      if (key === 'lobby') fetchOne(key);
+      if (!build.packages[key] || key === 'start' || key === 'lobby' || key === 'boards') return;
       fetchOne('boards');
       fetchOne(key);
     }
@@ -150,10 +163,10 @@
     locateFile: function (path) { return path === 'slots.wasm' ? build.wasm : path; },
     preRun: [function () {
       watchReads();
-      Module.addRunDependency('slots-lobby');
-      lobby.then(function (buffer) {
+      Module.addRunDependency('slots-start');
+      first.then(function (buffer) {
         unpack(buffer);
-        Module.removeRunDependency('slots-lobby');
+        Module.removeRunDependency('slots-start');
       }).catch(function (e) {
         status.textContent = 'Could not load the game: check the connection and reload';
         window.slotsErrors.push(String(e));

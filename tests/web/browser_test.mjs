@@ -3,8 +3,9 @@
 // served through nginx as scripts/web.sh serves it, under Chromium's own autoplay policy: loading
 // page, sound from the first tap, lobby, a carousel drag, Canyon, one spin that changes the balance,
 // a reload that keeps the record, the offline copy, no page errors, and the lobby's picture against
-// the native headless one drawn from the same (browser's) pictures. The boards' shared package is
-// held back until the lobby has been played, so a file of it read before would show as a page error;
+// the native headless one drawn from the same (browser's) pictures. The lobby's package is held back
+// while the loading page shows and the boards' shared one until the lobby has been played, so a file
+// read before its package came would show as a page error;
 // Deer's is never served, and offline its tile says there is no connection.
 // Ends with "browser test: N checks passed" or "browser test: FAILED ...".
 import { execFileSync } from 'node:child_process';
@@ -86,6 +87,7 @@ async function main() {
   fs.cpSync(siteDir, served, { recursive: true });
   const packages = JSON.parse(/<script id="build" type="application\/json">([^<]*)<\/script>/
     .exec(fs.readFileSync(path.join(served, 'index.html'), 'utf8'))[1]).packages;
+  withhold(served, packages.lobby.file, true);
   withhold(served, packages.boards.file, true);
   withhold(served, packages.deer.file, true);
   const site = await serveSite(served);
@@ -110,6 +112,15 @@ async function main() {
     await browser.touch([[kWidth / 2, kHeight - 40], [kWidth / 2, kHeight - 40, 30]]);
     check(await until(browser, `const s = (function () { ${kSound} })(); return s === 'running' ? s : null;`,
                       'the sound to start after one tap', 5000) === 'running', 'one tap starts the sound');
+
+    // The lobby's package held back: the game's loading page waits for it past its 3 s, having read
+    // only its own package, and goes on once it comes.
+    await until(browser, sceneIs('SceneLoadingPage'), 'the game\'s loading page');
+    await pause(3500);
+    check(await browser.run(sceneIs('SceneLoadingPage')), 'the loading page waits for the lobby\'s package');
+    const waiting = await browser.run('return window.slotsErrors');
+    check(waiting.length === 0, `the loading page read only its own package: ${waiting.join('; ')}`);
+    withhold(served, packages.lobby.file, false);
 
     const lobby = await until(browser, sceneIs('SceneMenu'), 'the lobby');
     check(await browser.run("return getComputedStyle(document.getElementById('loading')).display === 'none'"),
@@ -213,7 +224,8 @@ async function main() {
       caches.keys().then((keys) => Promise.all(keys.map((k) => caches.open(k).then((c) => c.keys()))))
         .then((lists) => done(lists.flat().map((r) => new URL(r.url).pathname)));`);
     const build = JSON.parse(await browser.run("return document.getElementById('build').textContent"));
-    for (const file of ['index.html', build.js, build.wasm, build.packages.lobby.file, build.packages.boards.file,
+    for (const file of ['index.html', build.js, build.wasm, build.packages.start.file, build.packages.lobby.file,
+                        build.packages.boards.file,
                         build.packages.canyon.file]) {
       check(cached.includes(`/${file}`), `the offline copy holds ${file}`);
     }

@@ -36,8 +36,9 @@ const sceneIs = (name) => `const scene = (function () { ${kScene} })(); return s
 // The page's fetches so far: [file name, bytes on the wire, start ms].
 const kFetched = `return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
   .map((e) => [new URL(e.name).pathname.slice(1) || 'index.html', e.transferSize, e.startTime]);`;
-// The boards' own packages (the lobby's comes before the game, the boards' shared one with them).
-const boardKeys = (build) => Object.keys(build.packages).filter((k) => k !== 'lobby' && k !== 'boards');
+// The boards' own packages (the loading page's and the lobby's come first, the boards' shared one with
+// the boards').
+const boardKeys = (build) => Object.keys(build.packages).filter((k) => !['start', 'lobby', 'boards'].includes(k));
 
 // The same game as a new build: another page script, so new names for it and a new index.html.
 function nextBuild(into) {
@@ -72,7 +73,8 @@ async function main() {
     const build = JSON.parse(await browser.run("return document.getElementById('build').textContent"));
     const boards = boardKeys(build);
     check(boards.length >= 3, `a package per board (${boards})`);
-    check(!!build.packages.lobby && !!build.packages.boards, 'a package for the lobby and one the boards share');
+    check(!!build.packages.start && !!build.packages.lobby && !!build.packages.boards,
+          'a package for the loading page, one for the lobby and one the boards share');
     // Fetched after the lobby shows: each board's package and the one they share.
     const boardFiles = [...boards, 'boards'].map((k) => build.packages[k].file);
 
