@@ -60,24 +60,19 @@
   }
 
   // The start package (what the game's loading page draws) comes with the game itself, before
-  // start-up; the lobby's package comes meanwhile and the loading page waits for it. All three are
-  // asked for once this page has painted, so that on a slow link it shows before they take the line
-  // (and in a tab opened behind, which paints nothing, a little later).
+  // start-up; the lobby's package comes after them, while the game's loading page shows (which waits
+  // for it), so that on a slow link it does not slow the game's own download. Both are asked for once
+  // this page has painted, so that it shows before they take the line (and in a tab opened behind,
+  // which paints nothing, a little later).
   var first = null;
   var started = false;
   function startGame() {
     if (started) return;
     started = true;
-    var wanted = build.packages.start.bytes + build.packages.lobby.bytes;
-    var got = { start: 0, lobby: 0 };
-    var progress = function (key) {
-      return function (bytes) {
-        got[key] = bytes;
-        fill.style.width = (100 * (got.start + got.lobby) / Math.max(1, wanted)) + '%';
-      };
-    };
-    first = download(build.packages.start.file, progress('start'));
-    fetchOne('lobby', progress('lobby'));
+    var startBytes = build.packages.start.bytes;
+    first = download(build.packages.start.file, function (got) {
+      fill.style.width = (100 * got / Math.max(1, startBytes)) + '%';
+    });
     var game = document.createElement('script');
     game.src = build.js;
     game.async = true;
@@ -163,6 +158,8 @@
     locateFile: function (path) { return path === 'slots.wasm' ? build.wasm : path; },
     preRun: [function () {
       watchReads();
+      // The game's code is in by now: the lobby's package takes the line next.
+      fetchOne('lobby');
       Module.addRunDependency('slots-start');
       first.then(function (buffer) {
         unpack(buffer);
