@@ -19,7 +19,8 @@ site_dir=
 port=8080
 native=build/ci
 out=build/web
-optimise=-O3
+# Optimised for size: the game is a download on a phone, and its code is a small part of a frame.
+optimise=-Os
 while [ $# -gt 0 ]; do
   case "$1" in
     --build-only) serve=0 ;;

@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Makes the served folder from the linked game and the generated asset root:
-    pack_site.py --game DIR --assets ROOT --page DIR --out SITE --work DIR
+    pack_site.py --game DIR --node-game FILE --assets ROOT --page DIR --out SITE --work DIR
 
 - Pictures are palette-quantised (pngquant), kept as they were where that fails or does not shrink
   them; sounds become Ogg Vorbis (oggenc). Each conversion is kept in WORK/cache under the hash of
   its input, so a rebuild converts only what changed. WORK/root is the asset root as the browser sees
   its pictures (the sounds stay WAV there), for comparing the browser's screens with native ones.
-- The files go into packages: "shared" (everything the lobby and every board use) and one per board,
-  each folder of assets/ that is not shared. A package is "SCPK", a little-endian uint32 length, a
-  JSON list of [path, size], then the files one after another.
+- The files go into packages: "start", what the game's loading page reads, fetched before the game
+  starts; "lobby", what the lobby and its menus read besides, fetched while the loading page shows
+  (both found by playing them in the Node build and noting every file it opens); "boards", the rest of what every board shares, fetched once the lobby shows; and one per board, each
+  folder of assets/ that is not shared. A package is "SCPK", a little-endian uint32 length, a JSON
+  list of [path, size], then the files one after another.
 - Every file the page names is content-hashed (name.HASH.ext) so it can be cached for good;
   index.html, the manifest, the icons and sw.js keep their names and are served short-lived.
   index.html carries the build's catalogue; sw.js is named after index.html's hash.
@@ -27,6 +29,10 @@ import sys
 from pathlib import Path
 
 SHARED_FOLDERS = {'graphics', 'menupage', 'sound'}
+# The game's loading page to its last frame, and the lobby with each of its menus as a player meets
+# them before a board.
+START_WALK = 'wait 2900\n'
+LOBBY_WALK = 'lobby_walk.txt'
 PNG_QUALITY = '65-95'
 OGG_QUALITY = '3'
 ICON_SIZES = (192, 512)
@@ -66,12 +72,48 @@ def convert(source, cache, kind):
     return target
 
 
-def package_of(relative):
-    """'shared' or the board folder a file of the asset root belongs to."""
+def files_opened(node_game, root, page, work, name, walk):
+    """The files of the asset root (relative paths) the game opens playing walk (script text), then
+    drawing its screen: the Node build plays it with every file it opens noted."""
+    opened = work / f'{name}-opened.txt'
+    data = work / f'{name}-walk-data'
+    if data.exists():
+        shutil.rmtree(data)
+    data.mkdir(parents=True)
+    opened.write_text('')
+    script = work / f'{name}-walk.txt'
+    # The shot draws the screen, so what is read only to be drawn (the font) is noted too.
+    script.write_text(walk + f'shot {data / "screen.png"}\n')
+    result = subprocess.run(
+        ['node', '--no-experimental-fetch', '--require', str(page / 'record_opens.cjs'), str(node_game),
+         '--headless', '--seed', '1', '--assets', str(root), '--data-dir', str(data), '--script', str(script)],
+        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=False,
+        env={**os.environ, 'SLOTS_OPENED': str(opened)})
+    if result.returncode != 0:
+        sys.exit(f'pack_site: the {name} walk failed: {result.stderr.decode()}')
+    shutil.rmtree(data)
+    files = set()
+    for line in opened.read_text().splitlines():
+        path = Path(os.path.normpath(line))
+        if path.is_relative_to(root.resolve()):
+            files.add(path.relative_to(root.resolve()))
+        elif path.is_relative_to(root):
+            files.add(path.relative_to(root))
+    if not files:
+        sys.exit(f'pack_site: the {name} walk opened no file of the asset root')
+    return files
+
+
+def package_of(relative, start, lobby):
+    """'start', 'lobby', 'boards' or the board folder a file of the asset root belongs to."""
+    if relative in start:
+        return 'start'
+    if relative in lobby:
+        return 'lobby'
     parts = relative.parts
     if len(parts) >= 3 and parts[0] == 'assets' and parts[1] not in SHARED_FOLDERS:
         return parts[1]
-    return 'shared'
+    return 'boards'
 
 
 def write_package(files):
@@ -121,7 +163,7 @@ def precompress(site):
 
 def main():
     parser = argparse.ArgumentParser()
-    for option in ('--game', '--assets', '--page', '--out', '--work'):
+    for option in ('--game', '--node-game', '--assets', '--page', '--out', '--work'):
         parser.add_argument(option, required=True, type=Path)
     args = parser.parse_args()
     root, site, work = args.assets, args.out, args.work
@@ -131,6 +173,8 @@ def main():
 
     sources = sorted(p for p in [*(root / 'assets').rglob('*'), root / 'Default@2x.png', root / 'Caribbean.ttf',
                                  root / 'settings.json'] if p.is_file())
+    start = files_opened(args.node_game, root, args.page, work, 'start', START_WALK)
+    lobby = files_opened(args.node_game, root, args.page, work, 'lobby', (args.page / LOBBY_WALK).read_text())
     jobs = {}
     with concurrent.futures.ThreadPoolExecutor(max_workers=int(os.environ.get('SLOTS_WEB_JOBS', '4'))) as pool:
         for source in sources:
@@ -153,7 +197,7 @@ def main():
         copy = browser_root / (relative if source.suffix == '.wav' else name)
         copy.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(source if source.suffix == '.wav' else shipped, copy)
-        packages.setdefault(package_of(relative), []).append((f'/game/{name.as_posix()}', shipped.read_bytes()))
+        packages.setdefault(package_of(relative, start, lobby), []).append((f'/game/{name.as_posix()}', shipped.read_bytes()))
 
     if site.exists():
         shutil.rmtree(site)

@@ -9,9 +9,16 @@
   window.slotsErrors = [];
   window.slotsLog = [];
 
-  // A package's bytes, reporting progress as they come; rejects on a failed answer.
+  // How long a package's fetch waits for the server's first answer: a network that connects but never
+  // answers (a phone on a dead mobile link) fails the fetch rather than leaving a board's wait open.
+  var ANSWER_WAIT_MS = 6000;
+
+  // A package's bytes, reporting progress as they come; rejects on a failed or missing answer.
   function download(file, progress) {
-    return fetch(file).then(function (response) {
+    var abort = window.AbortController ? new AbortController() : null;
+    var late = abort && setTimeout(function () { abort.abort(); }, ANSWER_WAIT_MS);
+    return fetch(file, abort ? { signal: abort.signal } : {}).then(function (response) {
+      clearTimeout(late);
       if (!response.ok) throw new Error(file + ': ' + response.status);
       if (!response.body || !progress) return response.arrayBuffer();
       var reader = response.body.getReader();
@@ -52,17 +59,19 @@
     });
   }
 
-  // The shared package comes with the game itself, before start-up. Both are asked for once the
-  // loading page has painted, so that on a slow link it shows before they take the line (and in a
-  // tab opened behind, which paints nothing, a little later).
-  var shared = null;
+  // The start package (what the game's loading page draws) comes with the game itself, before
+  // start-up; the lobby's package comes after them, while the game's loading page shows (which waits
+  // for it), so that on a slow link it does not slow the game's own download. Both are asked for once
+  // this page has painted, so that it shows before they take the line (and in a tab opened behind,
+  // which paints nothing, a little later).
+  var first = null;
   var started = false;
   function startGame() {
     if (started) return;
     started = true;
-    var sharedBytes = build.packages.shared.bytes;
-    shared = download(build.packages.shared.file, function (got) {
-      fill.style.width = (100 * got / Math.max(1, sharedBytes)) + '%';
+    var startBytes = build.packages.start.bytes;
+    first = download(build.packages.start.file, function (got) {
+      fill.style.width = (100 * got / Math.max(1, startBytes)) + '%';
     });
     var game = document.createElement('script');
     game.src = build.js;
@@ -82,30 +91,63 @@
   }
   setTimeout(startGame, 1000);
 
-  // Each board's package: fetched once, on demand or in the background, and unpacked into the game's
-  // files. States as the game counts them: 0 absent, 1 fetching, 2 ready, 3 failed (tried again on the
-  // next fetch).
-  var boards = {};
+  // The lobby's package, the boards' shared one and each board's own: fetched once, on demand or in
+  // the background, and unpacked into the game's files. A board is on hand once both of its packages
+  // are. States as the game counts them: 0 absent, 1 fetching, 2 ready, 3 failed (tried again on the
+  // next fetch, a second after the failure at the soonest).
+  var RETRY_MS = 1000;
+  var fetched = {};
+  function stateOf(key) {
+    if (!build.packages[key]) return 2;
+    return fetched[key] ? fetched[key].state : 0;
+  }
+  function fetchOne(key, progress) {
+    var entry = fetched[key] || (fetched[key] = { state: 0 });
+    if (entry.state === 1 || entry.state === 2) return;
+    if (entry.state === 3 && Date.now() - entry.failedAt < RETRY_MS) return;
+    entry.state = 1;
+    download(build.packages[key].file, progress).then(function (buffer) {
+      unpack(buffer);
+      entry.state = 2;
+    }).catch(function (e) {
+      console.warn('slots: could not fetch the ' + key + ' package', e);
+      entry.state = 3;
+      entry.failedAt = Date.now();
+    });
+  }
   var packages = {
     state: function (key) {
-      if (!build.packages[key]) return 2;
-      return boards[key] ? boards[key].state : 0;
+      if (key === 'lobby') return stateOf(key);
+      var own = stateOf(key);
+      var shared = stateOf('boards');
+      if (own === 3 || shared === 3) return 3;
+      if (own === 2 && shared === 2) return 2;
+      return own === 1 || shared === 1 ? 1 : 0;
     },
     fetch: function (key) {
-      var info = build.packages[key];
-      if (!info || key === 'shared') return;
-      var entry = boards[key] || (boards[key] = { state: 0 });
-      if (entry.state === 1 || entry.state === 2) return;
-      entry.state = 1;
-      download(info.file).then(function (buffer) {
-        unpack(buffer);
-        entry.state = 2;
-      }).catch(function (e) {
-        console.warn('slots: could not fetch the ' + key + ' package', e);
-        entry.state = 3;
-      });
+      if (key === 'lobby') fetchOne(key);
+      if (!build.packages[key] || key === 'start' || key === 'lobby' || key === 'boards') return;
+      fetchOne('boards');
+      fetchOne(key);
     }
   };
+
+  // A game file opened before its package has come in is a fault of the packing (the game would go
+  // on without a picture or a sound): it is reported as a page error, not left to a quiet gap.
+  function watchReads() {
+    var FS = Module.FS;
+    var open = FS.open;
+    FS.open = function (path) {
+      try {
+        return open.apply(this, arguments);
+      } catch (e) {
+        if (typeof path === 'string' && path.indexOf('/game/') === 0) {
+          window.slotsErrors.push('the game read ' + path + ' before its package came in');
+        }
+        throw e;
+      }
+    };
+  }
 
   window.Module = {
     canvas: canvas,
@@ -115,10 +157,13 @@
     slotsPackages: packages,
     locateFile: function (path) { return path === 'slots.wasm' ? build.wasm : path; },
     preRun: [function () {
-      Module.addRunDependency('slots-shared');
-      shared.then(function (buffer) {
+      watchReads();
+      // The game's code is in by now: the lobby's package takes the line next.
+      fetchOne('lobby');
+      Module.addRunDependency('slots-start');
+      first.then(function (buffer) {
         unpack(buffer);
-        Module.removeRunDependency('slots-shared');
+        Module.removeRunDependency('slots-start');
       }).catch(function (e) {
         status.textContent = 'Could not load the game: check the connection and reload';
         window.slotsErrors.push(String(e));

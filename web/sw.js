@@ -9,15 +9,15 @@ const NETWORK_WAIT_MS = 4000;
 const HASHED = /\.[0-9a-f]{16}\.[a-z]+$/;
 const PAGE_FILES = ['manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
-// What index.html names: the page's script and style, and in its catalogue the game and the shared
-// package.
+// What index.html names: the page's script and style, and in its catalogue the game and the packages
+// of its loading page and lobby.
 function namedBy(page) {
   const names = [];
   for (const m of page.matchAll(/(?:src|href)="([^"]+\.[0-9a-f]{16}\.[a-z]+)"/g)) names.push(m[1]);
   const catalogue = /<script id="build" type="application\/json">([^<]*)<\/script>/.exec(page);
   if (catalogue) {
     const build = JSON.parse(catalogue[1]);
-    names.push(build.js, build.wasm, build.packages.shared.file);
+    names.push(build.js, build.wasm, build.packages.start.file, build.packages.lobby.file);
   }
   return names;
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The browser build's figures: builds the web build as shipped (-O3) and the native release build,
+# The browser build's figures: builds the web build as shipped (-Os) and the native release build,
 # then prints the sizes as served, what a first visit fetches, the time to the lobby over a shaped
 # slow link, an idle board's cost, the frame rates, and Lighthouse's scores (npm lighthouse, pinned in
 # bench/web/package-lock.json, run in Debian's Chromium).

@@ -30,7 +30,8 @@ const served = (file) => {
   return [raw, fs.existsSync(br) ? fs.statSync(br).size : raw];
 };
 const files = fs.readdirSync(siteDir).filter((f) => !/\.(br|gz)$/.test(f)).sort();
-const boardFiles = Object.entries(build.packages).filter(([k]) => k !== 'shared').map(([k, v]) => [k, v.file]);
+// Fetched after the lobby shows: the boards' shared package and each board's own.
+const boardFiles = Object.entries(build.packages).filter(([k]) => k !== 'start' && k !== 'lobby').map(([k, v]) => [k, v.file]);
 const lobbyFiles = files.filter((f) => !boardFiles.some(([, b]) => b === f) && !/^icon-512|^manifest|^sw\.js/.test(f));
 console.log('size as served (raw / on the wire, brotli where it pays):');
 for (const file of files) console.log(`  ${file.padEnd(34)} ${served(file).map(kib).join(' / ')}`);
@@ -42,11 +43,13 @@ console.log('  all'.padEnd(36) + sum(files).map(kib).join(' / '));
 // The README's table.
 const row = (what, sizes) => `| ${what} | ${sizes.map(kib).join(' | ')} |`;
 const wasm = build.wasm, gameJs = files.find((f) => /^slots\..*\.js$/.test(f));
-const page = lobbyFiles.filter((f) => f !== wasm && f !== gameJs && f !== build.packages.shared.file);
+const page = lobbyFiles.filter((f) => f !== wasm && f !== gameJs && f !== build.packages.start.file &&
+                                     f !== build.packages.lobby.file);
 console.log('\nREADME table:\n| file | raw | on the wire |\n|---|---|---|');
 console.log(row('`slots.HASH.wasm`', served(wasm)));
 console.log(row('`slots.HASH.js`', served(gameJs)));
-console.log(row('`shared.HASH.pack` (lobby and shared pictures, every sound, font)', served(build.packages.shared.file)));
+console.log(row('`start.HASH.pack` (what the loading page draws, font)', served(build.packages.start.file)));
+console.log(row('`lobby.HASH.pack` (what the lobby and its menus draw and play)', served(build.packages.lobby.file)));
 console.log(row('the page, its script and style, icon', sum(page)));
 console.log(row('**before the lobby**', sum(lobbyFiles)));
 for (const [key, file] of boardFiles) console.log(row(`\`${key}.HASH.pack\` (fetched after the lobby shows)`, served(file)));

@@ -3,6 +3,7 @@
 #include "app/GameContext.h"
 #include "app/GameServices.h"
 #include "app/SceneNames.h"
+#include "platform/AssetPackages.h"
 #include "platform/Device.h"
 #include "platform/Group.h"
 #include "platform/SceneNavigator.h"
@@ -65,6 +66,15 @@ void SceneLoadingPage::hide(const SceneEvent& event) {
 }
 
 void SceneLoadingPage::leave() {
+    const PackageState lobby = ctx_.packages->state(kLobbyPackage);
+    if (lobby != PackageState::ready) {
+        if (lobby != PackageState::fetching)
+            ctx_.packages->fetch(kLobbyPackage);
+        if (packageTimer_ == 0)
+            packageTimer_ = ctx_.runtime.performWithDelay(
+                kPackageCheckMs, [this] { leave(); }, 0);
+        return;
+    }
     ctx_.scenes->gotoScene(SceneName::menu, SceneEffect::None, 0);
     cancelTimers();
 }
@@ -72,7 +82,8 @@ void SceneLoadingPage::leave() {
 void SceneLoadingPage::cancelTimers() {
     ctx_.runtime.cancel(leaveTimer_);
     ctx_.runtime.cancel(simulatorTimer_);
-    leaveTimer_ = simulatorTimer_ = 0;
+    ctx_.runtime.cancel(packageTimer_);
+    leaveTimer_ = simulatorTimer_ = packageTimer_ = 0;
 }
 
 void SceneLoadingPage::loadFirstVideos() {

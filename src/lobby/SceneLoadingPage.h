@@ -7,13 +7,17 @@ struct GameContext;
 class Spinner;
 
 // The loading page: the launch picture turned to landscape, "LOADING . . ." and the activity
-// spinner. Once shown it leaves for the lobby after 3000 ms (250 ms in the development simulator).
-// Leaving it any other way first (a script's scene jump) cancels both timers, so a hidden page never
-// sends the game anywhere. It stays built and hidden afterwards: it does not remove itself.
+// spinner. Once shown it leaves for the lobby after 3000 ms (250 ms in the development simulator),
+// or later, when the lobby's package has come in (the browser build fetches it meanwhile; the page
+// spins on and a failed fetch is asked for again). Leaving it any other way first (a script's scene
+// jump) cancels its timers, so a hidden page never sends the game anywhere. It stays built and hidden
+// afterwards: it does not remove itself.
 class SceneLoadingPage : public Scene {
   public:
     static constexpr double kLeaveMs = 3000;
     static constexpr double kSimulatorLeaveMs = 250;
+    // How often a page whose time is up looks whether the lobby's package has come in.
+    static constexpr double kPackageCheckMs = 100;
 
     explicit SceneLoadingPage(GameContext& ctx) : ctx_(ctx) {}
     ~SceneLoadingPage() override;
@@ -25,7 +29,8 @@ class SceneLoadingPage : public Scene {
     Spinner* spinner() const { return spinner_; }
 
   private:
-    // Goes to the lobby with no effect and cancels both timers.
+    // Goes to the lobby with no effect and cancels the timers, once the lobby's package is on hand;
+    // until then looks again every kPackageCheckMs.
     void leave();
     void cancelTimers();
     // Asks the video-ad network for its first rewarded and interstitial videos.
@@ -35,5 +40,6 @@ class SceneLoadingPage : public Scene {
     Spinner* spinner_ = nullptr;
     TimerId leaveTimer_ = 0;
     TimerId simulatorTimer_ = 0;
+    TimerId packageTimer_ = 0;
     bool started_ = false;
 };

@@ -2,22 +2,64 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "platform/Image.h"
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
 
+namespace {
+
+// The part that holds frame n and n's place (0-based) in it; the last part for frames beyond them.
+std::pair<const TextureInfo*, int> locate(const SpriteSheet& sheet, int n) {
+    int i = n - 1;
+    for (std::size_t k = 0; k + 1 < sheet.parts.size(); ++k) {
+        const int held = sheet.framesIn(sheet.parts[k]);
+        if (i < held)
+            return {&sheet.parts[k], i};
+        i -= held;
+    }
+    return {sheet.parts.empty() ? nullptr : &sheet.parts.back(), i};
+}
+
+}  // namespace
+
+int SpriteSheet::framesIn(const TextureInfo& part) const {
+    if (part.placeholder)
+        return numFrames;
+    if (frameWidth <= 0 || frameHeight <= 0)
+        return 0;
+    return (part.width / frameWidth) * (part.height / frameHeight);
+}
+
+TextureId SpriteSheet::texture(int n) const {
+    const TextureInfo* part = locate(*this, n).first;
+    return part == nullptr ? 0 : part->id;
+}
+
 SourceRect SpriteSheet::frame(int n) const {
     if (frameWidth <= 0 || frameHeight <= 0 || n < 1)
         return {};
+    const auto [part, i] = locate(*this, n);
+    if (part == nullptr)
+        return {};
+    const TextureInfo& texture = *part;
     const int columns = std::max(1, texture.width / frameWidth);
-    const int i = n - 1;
     const SourceRect r{(i % columns) * frameWidth, (i / columns) * frameHeight, frameWidth, frameHeight};
     if (texture.placeholder)
         return {0, 0, texture.width, texture.height};
     if (r.y + r.h > texture.height)
         return {};
     return r;
+}
+
+std::string sheetPartFile(const std::string& file, int k) {
+    const std::size_t dot = file.rfind('.');
+    const std::size_t slash = file.rfind('/');
+    const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    const std::string stem = hasExtension ? file.substr(0, dot) : file;
+    return stem + "-" + std::to_string(k) + (hasExtension ? file.substr(dot) : std::string());
 }
 
 Sprite::Sprite(Stage& stage, std::shared_ptr<const SpriteSheet> sheet, std::vector<SpriteSequence> sequences)
@@ -106,6 +148,7 @@ void Sprite::animate(double now) {
 }
 
 void Sprite::draw(DrawPass& pass, const Affine& toPixels, double alpha) const {
-    pass.renderer.drawTexture(sheet_->texture.id, sheet_->frame(sheetFrame()), mapQuad(toPixels, localQuad()),
+    const int n = sheetFrame();
+    pass.renderer.drawTexture(sheet_->texture(n), sheet_->frame(n), mapQuad(toPixels, localQuad()),
                               {1, 1, 1, alpha});
 }

@@ -7,17 +7,30 @@
 #include "platform/DisplayObject.h"
 #include "platform/Renderer.h"
 
+// The largest side of a texture many phones take: a sheet larger than this is shipped in parts.
+inline constexpr int kMaxSheetSide = 2048;
+
 // A sprite sheet cut into numFrames equal frames of frameWidth x frameHeight pixels, laid out left
-// to right and top to bottom, numbered from 1. Shared by every sprite cut from it.
+// to right and top to bottom, numbered from 1. Shared by every sprite cut from it. A sheet too large
+// for one texture comes in parts ("name.png", "name-2.png", ...), each holding the next frames in the
+// same layout; the frames are numbered across them.
 struct SpriteSheet {
-    TextureInfo texture;
+    std::vector<TextureInfo> parts;
     int frameWidth = 0;
     int frameHeight = 0;
     int numFrames = 0;
 
-    // The source rectangle of frame n (1-based); frames beyond the picture give an empty rectangle.
+    // The texture that holds frame n (1-based); the last part's for frames beyond the sheet.
+    TextureId texture(int n) const;
+    // The source rectangle of frame n (1-based) in its texture; frames beyond the picture give an
+    // empty rectangle.
     SourceRect frame(int n) const;
+    // The frames part holds: as many as its picture has room for (a stand-in holds them all).
+    int framesIn(const TextureInfo& part) const;
 };
+
+// The file of part k (from 2) of the sheet file: "a/name.png" -> "a/name-2.png".
+std::string sheetPartFile(const std::string& file, int k);
 
 // A named run of frames: first frame and count, or an explicit list of frames. One pass lasts
 // time ms (0: one frame per 1/30 s); loopCount passes are played (0: for ever).

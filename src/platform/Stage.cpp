@@ -116,10 +116,18 @@ std::size_t Stage::animatingCount() const {
 std::shared_ptr<const SpriteSheet> Stage::spriteSheet(const std::string& file, int frameWidth,
                                                       int frameHeight, int numFrames) {
     auto sheet = std::make_shared<SpriteSheet>();
-    sheet->texture = renderer_.loadImage(file);
     sheet->frameWidth = frameWidth;
     sheet->frameHeight = frameHeight;
     sheet->numFrames = numFrames;
+    sheet->parts.push_back(renderer_.loadImage(file));
+    // A part filled to the texture limit and short of the frames is followed by the next part.
+    int held = sheet->framesIn(sheet->parts.back());
+    while (held < numFrames && held > 0 && !sheet->parts.back().placeholder &&
+           sheet->parts.back().height + frameHeight > kMaxSheetSide) {
+        sheet->parts.push_back(
+            renderer_.loadImage(sheetPartFile(file, static_cast<int>(sheet->parts.size()) + 1)));
+        held += sheet->framesIn(sheet->parts.back());
+    }
     return sheet;
 }
 

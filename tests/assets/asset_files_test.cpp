@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Manifest.h"
+#include "SheetParts.h"
 
 namespace fs = std::filesystem;
 using assetgen::kPictures;
@@ -161,11 +162,36 @@ TEST(GeneratedAssets, EveryPictureExistsWithItsSheetSize) {
     const fs::path root = assetRoot();
     for (const PictureEntry& p : kPictures) {
         SCOPED_TRACE(std::string(p.path));
-        const PngSize size = pngSize(root / p.path);
-        ASSERT_TRUE(size.valid) << "missing or not a PNG";
-        // Frames left to right, then top to bottom, `columns` per row.
-        EXPECT_EQ(size.width, static_cast<std::uint32_t>(p.frameWidth * p.columns));
-        EXPECT_EQ(size.height, static_cast<std::uint32_t>(p.frameHeight * (p.frames / p.columns)));
+        // Frames left to right, then top to bottom, `columns` per row; a sheet too large for one
+        // texture in parts that hold every frame once, in order.
+        int next = 1;
+        for (const assetgen::SheetPart& part : assetgen::sheetParts(p)) {
+            SCOPED_TRACE(part.path);
+            const PngSize size = pngSize(root / part.path);
+            ASSERT_TRUE(size.valid) << "missing or not a PNG";
+            EXPECT_EQ(part.firstFrame, next);
+            EXPECT_EQ(size.width, static_cast<std::uint32_t>(p.frameWidth * part.columns));
+            EXPECT_EQ(size.height, static_cast<std::uint32_t>(p.frameHeight * part.rows()));
+            next += part.frames;
+        }
+        EXPECT_EQ(next, p.frames + 1);
+    }
+}
+
+// Many phones take no texture larger than 2048 px on a side: no picture the game ships is.
+TEST(GeneratedAssets, NoPictureIsOver2048PxOnASide) {
+    const fs::path root = assetRoot();
+    std::vector<fs::path> pictures{root / "Default@2x.png"};
+    for (const auto& item : fs::recursive_directory_iterator(root / "assets")) {
+        if (item.path().extension() == ".png")
+            pictures.push_back(item.path());
+    }
+    ASSERT_GT(pictures.size(), kPictures.size() / 2);
+    for (const fs::path& picture : pictures) {
+        const PngSize size = pngSize(picture);
+        ASSERT_TRUE(size.valid) << picture;
+        EXPECT_LE(size.width, static_cast<std::uint32_t>(assetgen::kMaxTextureSide)) << picture;
+        EXPECT_LE(size.height, static_cast<std::uint32_t>(assetgen::kMaxTextureSide)) << picture;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "Manifest.h"
+#include "SheetParts.h"
 #include "platform/sdl/SdlSystem.h"
 
 namespace fs = std::filesystem;
@@ -48,22 +49,29 @@ TEST(FeatureArt, DeerFireCoverLeavesTheSymbolsWordPlateClear) {
 // before its edges, so no flame or glow ends in a straight line.
 TEST(FeatureArt, DeerSuperSpinFramesFadeOutAtEveryEdge) {
     sdl::System system(true);
-    const auto sheet = sdl::readImage(assetRoot() / "assets/deer/superSpinSprite.png");
-    ASSERT_TRUE(sheet);
     const assetgen::PictureEntry* entry = nullptr;
     for (const auto& p : assetgen::kPictures)
         entry = p.path == "assets/deer/superSpinSprite.png" ? &p : entry;
     ASSERT_NE(entry, nullptr);
     const int fw = entry->frameWidth, fh = entry->frameHeight, ring = 1;
     int busiest = 0;
-    for (int f = 0; f < entry->frames; ++f) {
-        SCOPED_TRACE(f + 1);
-        const int x = (f % entry->columns) * fw, y = (f / entry->columns) * fh;
-        EXPECT_LT(maxAlpha(*sheet, x, y, x + fw, y + ring), 16) << "top";
-        EXPECT_LT(maxAlpha(*sheet, x, y + fh - ring, x + fw, y + fh), 16) << "bottom";
-        EXPECT_LT(maxAlpha(*sheet, x, y, x + ring, y + fh), 16) << "left";
-        EXPECT_LT(maxAlpha(*sheet, x + fw - ring, y, x + fw, y + fh), 16) << "right";
-        busiest = std::max(busiest, maxAlpha(*sheet, x + fw / 4, y + fh / 4, x + 3 * fw / 4, y + 3 * fh / 4));
+    int seen = 0;
+    // The sheet is written in parts that fit a phone's textures: every frame of each.
+    for (const assetgen::SheetPart& part : assetgen::sheetParts(*entry)) {
+        const auto image = sdl::readImage(assetRoot() / part.path);
+        ASSERT_TRUE(image) << part.path;
+        const sdl::RgbaImage& sheet = *image;
+        for (int f = 0; f < part.frames; ++f, ++seen) {
+            SCOPED_TRACE(part.firstFrame + f);
+            const int x = (f % part.columns) * fw, y = (f / part.columns) * fh;
+            EXPECT_LT(maxAlpha(sheet, x, y, x + fw, y + ring), 16) << "top";
+            EXPECT_LT(maxAlpha(sheet, x, y + fh - ring, x + fw, y + fh), 16) << "bottom";
+            EXPECT_LT(maxAlpha(sheet, x, y, x + ring, y + fh), 16) << "left";
+            EXPECT_LT(maxAlpha(sheet, x + fw - ring, y, x + fw, y + fh), 16) << "right";
+            busiest =
+                std::max(busiest, maxAlpha(sheet, x + fw / 4, y + fh / 4, x + 3 * fw / 4, y + 3 * fh / 4));
+        }
     }
+    EXPECT_EQ(seen, entry->frames);
     EXPECT_GT(busiest, 200) << "the burst itself shows";
 }

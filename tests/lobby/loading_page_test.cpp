@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "HeldPackages.h"
 #include "app/Startup.h"
 #include "lobby/SceneCatalogue.h"
 #include "lobby/SceneLoadingPage.h"
@@ -60,6 +61,31 @@ TEST_F(LoadingPageTest, LeftEarlyItNeverSendsTheGameToTheLobby) {
     ASSERT_EQ(scenes.currentSceneName(), "SceneOption");
     runtime.advance(5000);
     EXPECT_EQ(scenes.currentSceneName(), "SceneOption");
+}
+
+// The browser build fetches the lobby's package while the page shows: the page waits for it past its
+// 3000 ms, spinning, asks again for one that failed, and leaves once it is in.
+TEST_F(LoadingPageTest, ThePageWaitsForTheLobbysPackageAndAsksAgainForOneThatFailed) {
+    HeldPackages packages;
+    packages.states[std::string(kLobbyPackage)] = PackageState::fetching;
+    ctx.packages = &packages;
+    start(false);
+    runtime.advance(3500);
+    EXPECT_EQ(scenes.currentSceneName(), "SceneLoadingPage");
+    EXPECT_TRUE(packages.fetches.empty()) << "a package on its way is not asked for again";
+    const auto* spinner = dynamic_cast<const Spinner*>(scenes.viewOf("SceneLoadingPage")->childAt(2));
+    ASSERT_NE(spinner, nullptr);
+    EXPECT_TRUE(spinner->isRunning());
+
+    packages.states[std::string(kLobbyPackage)] = PackageState::failed;
+    runtime.advance(SceneLoadingPage::kPackageCheckMs + 1);
+    EXPECT_EQ(packages.fetches, std::vector<std::string>{std::string(kLobbyPackage)});
+    EXPECT_EQ(scenes.currentSceneName(), "SceneLoadingPage");
+
+    packages.states[std::string(kLobbyPackage)] = PackageState::ready;
+    runtime.advance(SceneLoadingPage::kPackageCheckMs + 34);
+    EXPECT_EQ(scenes.currentSceneName(), "SceneMenu");
+    EXPECT_EQ(runtime.pendingTimerCount(), 1u) << "only the lobby's new-game rotation: the page's looks end";
 }
 
 TEST_F(LoadingPageTest, ThePageShowsTheTurnedPictureTheTextAndTheSpinner) {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "HeldPackages.h"
 #include "lobby/BoardPackageWait.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyWorlds.h"
@@ -178,23 +179,6 @@ TEST_F(LobbyWorldsTest, EnteringAWorldStartsTheSpinnerAndIgnoresFurtherReleases)
 }
 
 namespace {
-
-// Packages that arrive or fail when the test says so; every fetch is counted.
-class HeldPackages final : public AssetPackages {
-  public:
-    std::map<std::string, PackageState, std::less<>> states;
-    std::vector<std::string> fetches;
-
-    PackageState state(std::string_view key) const override {
-        const auto it = states.find(key);
-        return it == states.end() ? PackageState::absent : it->second;
-    }
-    void fetch(std::string_view key) override {
-        fetches.emplace_back(key);
-        if (state(key) != PackageState::ready)
-            states[std::string(key)] = PackageState::fetching;
-    }
-};
 
 struct BoardPackageTest : LobbyWorldsTest {
     HeldPackages packages;

@@ -60,7 +60,7 @@ TEST_F(ChangeTracking, AFrameIsDrawnExactlyWhenSomethingInItChanged) {
     seq.count = 4;
     seq.time = 400;
     auto sheet = std::make_shared<SpriteSheet>();
-    sheet->texture = renderer.loadImage("sheet.png");  // 64 x 64: four frames of 32 x 32
+    sheet->parts = {renderer.loadImage("sheet.png")};  // 64 x 64: four frames of 32 x 32
     sheet->frameWidth = sheet->frameHeight = 32;
     sheet->numFrames = 4;
     Sprite* sprite = scene.newSprite(sheet, {seq});
@@ -134,7 +134,7 @@ TEST_F(ChangeTracking, RunningAnimationsDrawEveryFrameTheyMoveAndStopDrawingWhen
     once.time = 4 * Runtime::kFrameMs;
     once.loopCount = 1;
     auto sheet = std::make_shared<SpriteSheet>();
-    sheet->texture = renderer.loadImage("sheet.png");
+    sheet->parts = {renderer.loadImage("sheet.png")};
     sheet->frameWidth = sheet->frameHeight = 32;
     sheet->numFrames = 4;
     Sprite* sprite = scene.newSprite(sheet, {once});

@@ -98,3 +98,31 @@ TEST_F(SpriteTest, SheetFramesAreCutLeftToRightThenDown) {
     EXPECT_EQ(r.y, 32);
     EXPECT_EQ(sheet->frame(7).w, 0) << "beyond the picture";
 }
+
+// A sheet too large for a phone's textures comes in parts: the frames run on from one part into the
+// next, each part laid out as the first; a sheet that fits is never looked for in parts.
+TEST_F(SpriteTest, ASheetInPartsNumbersItsFramesAcrossThem) {
+    renderer.setImageSize("burst.png", 3 * 636, 6 * 315);    // frames 1 to 18, filled to the limit
+    renderer.setImageSize("burst-2.png", 3 * 636, 4 * 315);  // frames 19 to 30
+    auto sheet = stage.spriteSheet("burst.png", 636, 315, 30);
+    ASSERT_EQ(sheet->parts.size(), 2u);
+    struct Case {
+        int frame;
+        const TextureInfo& part;
+        int x, y;
+    };
+    for (const Case& c : {Case{1, sheet->parts[0], 0, 0}, Case{18, sheet->parts[0], 1272, 1575},
+                          Case{19, sheet->parts[1], 0, 0}, Case{30, sheet->parts[1], 1272, 945}}) {
+        SCOPED_TRACE(c.frame);
+        EXPECT_EQ(sheet->texture(c.frame), c.part.id);
+        const SourceRect r = sheet->frame(c.frame);
+        EXPECT_EQ(r.x, c.x);
+        EXPECT_EQ(r.y, c.y);
+        EXPECT_EQ(r.w, 636);
+    }
+    EXPECT_EQ(sheet->frame(31).w, 0) << "beyond the last part";
+
+    renderer.setImageSize("grid.png", 96, 64);
+    EXPECT_EQ(stage.spriteSheet("grid.png", 32, 32, 9)->parts.size(), 1u);
+    EXPECT_EQ(renderer.loadCount("grid-2.png"), 0) << "a sheet short of the limit has no parts";
+}

@@ -3,7 +3,10 @@
 // served through nginx as scripts/web.sh serves it, under Chromium's own autoplay policy: loading
 // page, sound from the first tap, lobby, a carousel drag, Canyon, one spin that changes the balance,
 // a reload that keeps the record, the offline copy, no page errors, and the lobby's picture against
-// the native headless one drawn from the same (browser's) pictures.
+// the native headless one drawn from the same (browser's) pictures. The lobby's package is held back
+// while the loading page shows and the boards' shared one until the lobby has been played, so a file
+// read before its package came would show as a page error;
+// Deer's is never served, and offline its tile says there is no connection.
 // Ends with "browser test: N checks passed" or "browser test: FAILED ...".
 import { execFileSync } from 'node:child_process';
 import { once } from 'node:events';
@@ -67,10 +70,27 @@ function compare(a, b, x0, x1) {
   return { far: far / pixels, mean: total / (3 * pixels) };
 }
 
+// Takes a package (with its compressed copies) off the served folder, or puts it back.
+function withhold(served, file, away) {
+  for (const name of [file, `${file}.br`, `${file}.gz`]) {
+    const there = path.join(served, name), hidden = path.join(served, `${name}.away`);
+    if (away && fs.existsSync(there)) fs.renameSync(there, hidden);
+    if (!away && fs.existsSync(hidden)) fs.renameSync(hidden, there);
+  }
+}
+
 async function main() {
   fs.mkdirSync(workDir, { recursive: true });
   const profile = fs.mkdtempSync(path.join(workDir, 'profile-'));
-  const site = await serveSite(siteDir);
+  const served = path.join(workDir, 'site');
+  fs.rmSync(served, { recursive: true, force: true });
+  fs.cpSync(siteDir, served, { recursive: true });
+  const packages = JSON.parse(/<script id="build" type="application\/json">([^<]*)<\/script>/
+    .exec(fs.readFileSync(path.join(served, 'index.html'), 'utf8'))[1]).packages;
+  withhold(served, packages.lobby.file, true);
+  withhold(served, packages.boards.file, true);
+  withhold(served, packages.deer.file, true);
+  const site = await serveSite(served);
   const browser = await startBrowser({ width: kWidth, height: kHeight, userDataDir: profile });
   try {
     await browser.go(site.url);
@@ -92,6 +112,15 @@ async function main() {
     await browser.touch([[kWidth / 2, kHeight - 40], [kWidth / 2, kHeight - 40, 30]]);
     check(await until(browser, `const s = (function () { ${kSound} })(); return s === 'running' ? s : null;`,
                       'the sound to start after one tap', 5000) === 'running', 'one tap starts the sound');
+
+    // The lobby's package held back: the game's loading page waits for it past its 3 s, having read
+    // only its own package, and goes on once it comes.
+    await until(browser, sceneIs('SceneLoadingPage'), 'the game\'s loading page');
+    await pause(3500);
+    check(await browser.run(sceneIs('SceneLoadingPage')), 'the loading page waits for the lobby\'s package');
+    const waiting = await browser.run('return window.slotsErrors');
+    check(waiting.length === 0, `the loading page read only its own package: ${waiting.join('; ')}`);
+    withhold(served, packages.lobby.file, false);
 
     const lobby = await until(browser, sceneIs('SceneMenu'), 'the lobby');
     check(await browser.run("return getComputedStyle(document.getElementById('loading')).display === 'none'"),
@@ -125,6 +154,11 @@ async function main() {
     const dragged = await state(browser);
     check(dragged.lobby.carouselOffset > dragged.lobby.startOffset + 50,
           `the carousel follows the finger (${dragged.lobby.carouselOffset} from ${dragged.lobby.startOffset})`);
+
+    // The lobby has been played without the boards' shared package: what it read was all in its own.
+    const early = await browser.run('return window.slotsErrors');
+    check(early.length === 0, `the loading page and the lobby read only the lobby's package: ${early.join('; ')}`);
+    withhold(served, packages.boards.file, false);
 
     await script(browser, 'tap SceneBoardCanyon');
     const board = await until(browser, sceneIs('SceneBoardCanyon'), 'the Canyon board');
@@ -190,7 +224,9 @@ async function main() {
       caches.keys().then((keys) => Promise.all(keys.map((k) => caches.open(k).then((c) => c.keys()))))
         .then((lists) => done(lists.flat().map((r) => new URL(r.url).pathname)));`);
     const build = JSON.parse(await browser.run("return document.getElementById('build').textContent"));
-    for (const file of ['index.html', build.js, build.wasm, build.packages.shared.file, build.packages.canyon.file]) {
+    for (const file of ['index.html', build.js, build.wasm, build.packages.start.file, build.packages.lobby.file,
+                        build.packages.boards.file,
+                        build.packages.canyon.file]) {
       check(cached.includes(`/${file}`), `the offline copy holds ${file}`);
     }
     // The server gone and, in its place, a network that takes the connection and never answers (a
@@ -211,6 +247,19 @@ async function main() {
       check(offline.record.totalSpinTimes.Total === paid.record.totalSpinTimes.Total &&
             offline.record.totalAmount === paid.record.totalAmount,
             'offline, the record is the same');
+
+      // Deer was never fetched online: its tile says there is no connection, and the lobby answers
+      // again (Canyon, kept from the online visit, opens).
+      await script(browser, 'tap SceneBoardDeer');
+      const refused = await until(browser, kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+        'const s = JSON.parse(r.out); return s.alert ? s : null;'), 'the Deer tile to give up offline', 20000);
+      check(refused.alert.title === 'No Connection' && refused.scene === 'SceneMenu',
+            `offline, a board never fetched says so (${JSON.stringify(refused.alert)} in ${refused.scene})`);
+      await script(browser, 'answer 1');
+      await until(browser, kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+        'return JSON.parse(r.out).alert ? null : true;'), 'the alert to close', 5000);
+      await script(browser, 'tap SceneBoardCanyon');
+      await until(browser, sceneIs('SceneBoardCanyon'), 'Canyon offline after the alert', 20000);
     } finally {
       stalled.forEach((socket) => socket.destroy());
       stall.close();

@@ -36,7 +36,9 @@ const sceneIs = (name) => `const scene = (function () { ${kScene} })(); return s
 // The page's fetches so far: [file name, bytes on the wire, start ms].
 const kFetched = `return performance.getEntriesByType('resource').concat(performance.getEntriesByType('navigation'))
   .map((e) => [new URL(e.name).pathname.slice(1) || 'index.html', e.transferSize, e.startTime]);`;
-const boardKeys = (build) => Object.keys(build.packages).filter((k) => k !== 'shared');
+// The boards' own packages (the loading page's and the lobby's come first, the boards' shared one with
+// the boards').
+const boardKeys = (build) => Object.keys(build.packages).filter((k) => !['start', 'lobby', 'boards'].includes(k));
 
 // The same game as a new build: another page script, so new names for it and a new index.html.
 function nextBuild(into) {
@@ -50,6 +52,7 @@ function nextBuild(into) {
     fs.symlinkSync(path.resolve(siteDir, '..', 'pack', 'cache'), path.join(work, 'cache'));
   }
   execFileSync('python3', [path.join(page, 'pack_site.py'), '--game', path.resolve(siteDir, '..', 'game'),
+                           '--node-game', path.resolve(siteDir, '..', 'bin', 'slots-node.js'),
                            '--assets', nativeRoot, '--page', page, '--out', into, '--work', work]);
 }
 
@@ -70,7 +73,10 @@ async function main() {
     const build = JSON.parse(await browser.run("return document.getElementById('build').textContent"));
     const boards = boardKeys(build);
     check(boards.length >= 3, `a package per board (${boards})`);
-    const boardFiles = boards.map((k) => build.packages[k].file);
+    check(!!build.packages.start && !!build.packages.lobby && !!build.packages.boards,
+          'a package for the loading page, one for the lobby and one the boards share');
+    // Fetched after the lobby shows: each board's package and the one they share.
+    const boardFiles = [...boards, 'boards'].map((k) => build.packages[k].file);
 
     // Up to the lobby: the game's loading page runs, and no board's package is asked for while it
     // shows, to its last frame.

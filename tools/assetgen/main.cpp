@@ -28,8 +28,8 @@
 #include "Draw.h"
 #include "Manifest.h"
 #include "Picture.h"
-#include "PngFile.h"
 #include "Preview.h"
+#include "SheetParts.h"
 #include "Sounds.h"
 
 namespace fs = std::filesystem;
@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
                             const fs::path file = root / entry.path;
                             std::error_code dirError;
                             fs::create_directories(file.parent_path(), dirError);
-                            if (!writePng(picture.surface(), file.string())) {
+                            if (!writeSheet(picture.surface(), entry, root)) {
                                 std::fprintf(stderr, "assetgen: cannot write %s\n", file.c_str());
                                 return false;
                             }
