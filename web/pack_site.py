@@ -33,6 +33,9 @@ SHARED_FOLDERS = {'graphics', 'menupage', 'sound'}
 # them before a board.
 START_WALK = 'wait 2900\n'
 LOBBY_WALK = 'lobby_walk.txt'
+# What a screen reads can depend on its shape (the bars reaching a wide or tall screen's edges), so
+# each walk is played at a 16:9 screen, a phone's and a tablet's, and the files of all three are kept.
+WALK_SIZES = ('1280x720', '844x390', '1024x768')
 PNG_QUALITY = '65-95'
 OGG_QUALITY = '3'
 ICON_SIZES = (192, 512)
@@ -74,19 +77,28 @@ def convert(source, cache, kind):
 
 def files_opened(node_game, root, page, work, name, walk):
     """The files of the asset root (relative paths) the game opens playing walk (script text), then
-    drawing its screen: the Node build plays it with every file it opens noted."""
-    opened = work / f'{name}-opened.txt'
-    data = work / f'{name}-walk-data'
+    drawing its screen, at any of WALK_SIZES."""
+    files = set()
+    for size in WALK_SIZES:
+        files |= files_opened_at(node_game, root, page, work, name, walk, size)
+    return files
+
+
+def files_opened_at(node_game, root, page, work, name, walk, size):
+    """The files of the asset root the game opens playing walk at a screen of size (WxH): the Node
+    build plays it with every file it opens noted."""
+    opened = work / f'{name}-{size}-opened.txt'
+    data = work / f'{name}-{size}-walk-data'
     if data.exists():
         shutil.rmtree(data)
     data.mkdir(parents=True)
     opened.write_text('')
-    script = work / f'{name}-walk.txt'
+    script = work / f'{name}-{size}-walk.txt'
     # The shot draws the screen, so what is read only to be drawn (the font) is noted too.
     script.write_text(walk + f'shot {data / "screen.png"}\n')
     result = subprocess.run(
         ['node', '--no-experimental-fetch', '--require', str(page / 'record_opens.cjs'), str(node_game),
-         '--headless', '--seed', '1', '--assets', str(root), '--data-dir', str(data), '--script', str(script)],
+         '--headless', '--seed', '1', '--size', size, '--assets', str(root), '--data-dir', str(data), '--script', str(script)],
         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=False,
         env={**os.environ, 'SLOTS_OPENED': str(opened)})
     if result.returncode != 0:
