@@ -12,6 +12,7 @@ packages=(
   fonts-lobster fonts-dejavu-core
   xvfb xdotool imagemagick
   parallel
+  time
   emscripten dpkg-dev chromium chromium-driver python3
   nginx libnginx-mod-http-brotli-static pngquant vorbis-tools brotli
 )

@@ -3,12 +3,16 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -28,6 +32,11 @@ extern char** environ;
 namespace {
 
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+void expectNoTemporaryFiles(const TempDir& dir) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos) << entry.path();
+}
 
 TEST(ChunkPlan, ShardSpinsAddUpToTheRunForEveryShape) {
     // Every small shape against the chunks counted one by one.
@@ -286,6 +295,19 @@ TEST(ReportFiles, WritesOnlyARegularFileAndKeepsItUntilTheWrite) {
         << "nothing is made before the write: a run cut short leaves no empty file";
     EXPECT_TRUE(std::get<OutputFile>(fresh).write("{}\n"));
     EXPECT_EQ(dir.read("new.json"), "{}\n");
+    {
+        // Streamed and never finished (the run failed): the file stays as it was.
+        auto streamed = OutputFile::open((dir.path() / "new.json").string());
+        ASSERT_TRUE(std::holds_alternative<OutputFile>(streamed));
+        EXPECT_TRUE(std::get<OutputFile>(streamed).begin());
+        EXPECT_TRUE(std::get<OutputFile>(streamed).append("half a dump"));
+    }
+    EXPECT_EQ(dir.read("new.json"), "{}\n");
+    auto streamed = OutputFile::open((dir.path() / "new.json").string());
+    ASSERT_TRUE(std::holds_alternative<OutputFile>(streamed));
+    OutputFile& out = std::get<OutputFile>(streamed);
+    EXPECT_TRUE(out.begin() && out.append("one ") && out.append("two\n") && out.finish());
+    EXPECT_EQ(dir.read("new.json"), "one two\n");
     for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
         EXPECT_EQ(entry.path().filename().string().find(".tmp."), std::string::npos)
             << "no temporary file left";
@@ -296,6 +318,7 @@ struct SimRun {
     int status = -1;
     std::string err;
     int signal = SIGTERM;  // sent when runSim is given a delay
+    long peakKb = 0;       // the largest resident memory the process had
 };
 
 SimRun runSim(std::vector<std::string> arguments, const TempDir& dir, int signalAfterMs = 0,
@@ -321,7 +344,9 @@ SimRun runSim(std::vector<std::string> arguments, const TempDir& dir, int signal
             ::kill(pid, run.signal);
         }
         int status = 0;
-        waitpid(pid, &status, 0);
+        struct rusage usage {};
+        wait4(pid, &status, 0, &usage);
+        run.peakKb = usage.ru_maxrss;
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     posix_spawn_file_actions_destroy(&actions);
@@ -390,21 +415,69 @@ TEST(SlotsSim, ASignalEndsTheRunWithAPartialReportOfTheSpinsPlayed) {
     }
 }
 
-// What slots-sim cannot hold in memory is refused with one line before any file is made.
-TEST(SlotsSim, AHugeDumpOrPictureIsRefusedBeforeAnyFileIsMade) {
+// A dump bigger than the disk can hold is refused with one line before any file is made.
+TEST(SlotsSim, ADumpThatCannotFitIsRefusedBeforeAnyFileIsMade) {
     TempDir dir;
-    for (const char* option : {"--dump", "--plot"}) {
-        SCOPED_TRACE(option);
-        const std::string output = (dir.path() / "report.json").string();
-        const std::string file =
-            (dir.path() / (std::string(option) == "--dump" ? "d.jsonl" : "p.png")).string();
-        const SimRun run = runSim({"--board", "deer", "--mode", "random", "--spins", "1000000000000000",
-                                   "--quiet", "--output", output, option, file},
-                                  dir);
-        EXPECT_EQ(run.status, 2) << run.err;
-        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-        EXPECT_FALSE(std::filesystem::exists(output));
-        EXPECT_FALSE(std::filesystem::exists(file));
+    const std::string output = (dir.path() / "report.json").string();
+    const std::string dump = (dir.path() / "d.jsonl").string();
+    const SimRun run =
+        runSim({"--board", "deer", "--mode", "random", "--spins", "9223372036854775807", "--chunk",
+                "9223372036854775807", "--quiet", "--output", output, "--dump", dump},
+               dir);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.err.rfind("slots-sim: --dump: ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(output));
+    EXPECT_FALSE(std::filesystem::exists(dump));
+    expectNoTemporaryFiles(dir);
+}
+
+// A run of any length with a picture or a dump starts, holds its memory bounded, and stopped by
+// SIGTERM writes the partial report, the picture of the spins played and the dump of exactly them.
+TEST(SlotsSim, AHugeRunWithAPictureOrADumpIsStoppedWithBoundedMemory) {
+    struct Case {
+        const char* option;
+        const char* file;
+        const char* spins;
+    };
+    const Case cases[] = {{"--plot", "p.png", "1000000000000000"}, {"--dump", "d.jsonl", "20000000"}};
+    // The drawing library's font cache lives as long as the process: not a leak of the picture.
+    ::setenv("LSAN_OPTIONS",
+             "suppressions=" SLOTS_SOURCE_DIR "/tests/slots/plot_lsan.supp:print_suppressions=0", 1);
+    // The address sanitizer holds up to 256 MB of freed memory back by default, which would hide
+    // what the run itself holds.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    ::setenv("ASAN_OPTIONS",
+             ((sanitizer != nullptr ? std::string(sanitizer) + ":" : std::string()) + "quarantine_size_mb=8")
+                 .c_str(),
+             1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option);
+        TempDir dir;
+        const std::string report = (dir.path() / "report.json").string();
+        const std::string file = (dir.path() / c.file).string();
+        const SimRun run = runSim({"--board", "deer", "--mode", "random", "--spins", c.spins, "--chunk",
+                                   "3000", "--threads", "3", "--quiet", "--output", report, c.option, file},
+                                  dir, 1500);
+        EXPECT_EQ(run.status, 143) << run.err;
+        // Far below what the whole run would take: the sanitizers' own share and a few blocks.
+        EXPECT_LT(run.peakKb, 200 * 1024) << "KB at the peak";
+        std::printf("%s: %ld KB at the peak\n", c.option, run.peakKb);
+        const nlohmann::json written = nlohmann::json::parse(dir.read("report.json"));
+        EXPECT_EQ(written["partial"], true);
+        const std::int64_t spins = written["spins"];
+        EXPECT_GT(spins, 0);
+        EXPECT_EQ(spins % 3000, 0) << "whole chunks only";
+        ASSERT_TRUE(std::filesystem::exists(file));
+        if (std::string(c.option) == "--dump") {
+            const std::string lines = dir.read(c.file);
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), spins) << "one line a spin played";
+            const std::size_t last = lines.rfind('\n', lines.size() - 2);
+            EXPECT_EQ(nlohmann::json::parse(lines.substr(last + 1))["spin"], spins);
+        } else {
+            EXPECT_GT(std::filesystem::file_size(file), 1000u);
+        }
+        expectNoTemporaryFiles(dir);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "RunPlot.h"
 #include "RunTrace.h"
@@ -77,6 +78,39 @@ TEST(RunTrace, TheDumpedRandomModeLeavesTheSameTrace) {
     for (std::size_t at = 0; at < fast.points.size(); ++at)
         EXPECT_EQ(sums(dumped.points[at]), sums(fast.points[at])) << "point " << at;
     EXPECT_TRUE(dumped.bySource == fast.bySource);
+}
+
+// A trace keeps every point up to kMaxTracePoints (a small run's picture is as it always was), and
+// past that a bounded, evenly spaced share of them that always ends on the latest.
+TEST(RunTrace, ThinsALongTraceToABoundedOneEndingOnTheLatestPoint) {
+    constexpr auto kMost = static_cast<std::int64_t>(kMaxTracePoints);
+    const std::int64_t sizes[] = {1, kMost, kMost + 1, 3 * kMost + 7, 40 * kMost + 1};
+    for (const std::int64_t offered : sizes) {
+        SCOPED_TRACE(offered);
+        RunTrace trace;
+        for (std::int64_t n = 1; n <= offered; ++n)
+            trace.add({n, n * 3, n * 9});
+        ASSERT_FALSE(trace.points.empty());
+        EXPECT_LE(trace.points.size(), kMaxTracePoints + 1);
+        EXPECT_EQ(trace.points.back().spins, offered) << "the latest point is always kept";
+        if (offered <= kMost) {
+            EXPECT_EQ(static_cast<std::int64_t>(trace.points.size()), offered) << "every point kept";
+            continue;
+        }
+        EXPECT_GE(trace.points.size(), kMaxTracePoints / 2);
+        // Evenly spaced: one stride between all the points but the latest.
+        const std::int64_t stride = trace.points.front().spins;
+        for (std::size_t at = 0; at + 1 < trace.points.size(); ++at)
+            ASSERT_EQ(trace.points[at].spins, stride * static_cast<std::int64_t>(at + 1)) << "point " << at;
+    }
+
+    // Chunks joined are thinned the same way, whatever the length of each.
+    std::vector<RunTrace> chunks(3 * kMaxTracePoints);
+    for (RunTrace& chunk : chunks)
+        chunk.add({2, 1, 1});
+    const RunTrace run = joinTraces(chunks);
+    EXPECT_LE(run.points.size(), kMaxTracePoints + 1);
+    EXPECT_EQ(run.points.back().spins, 6 * kMost);
 }
 
 // The bonus game and the features of the player mode show in the shares, which add up to the whole

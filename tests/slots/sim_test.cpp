@@ -244,6 +244,43 @@ TEST(Simulator, PlayerModeShowsTheScriptOfAFreshRecord) {
     EXPECT_EQ(canyonPaid[20]["step"], "forceScatterOnLine");
 }
 
+// The dump handed on as the run goes is the dump held whole, byte for byte, whatever the threads:
+// chunks long enough to hand on several blocks, played ahead of one another, wait their turn.
+TEST(Simulator, AStreamedDumpIsTheDumpHeldWhole) {
+    struct Case {
+        SimMode mode;
+        std::int64_t spins, chunkSpins;
+    };
+    for (const Case& c : {Case{SimMode::random, 24000, 7000}, Case{SimMode::player, 900, 250}}) {
+        SCOPED_TRACE(c.mode == SimMode::random ? "random" : "player");
+        SimOptions o = options(BoardId::Deer, c.mode, c.spins, 5, 1);
+        o.chunkSpins = c.chunkSpins;
+        std::string whole;
+        const SimResult held = runSimulation(o, nullptr, &whole);
+        for (int threads : {1, 3}) {
+            o.threads = threads;
+            std::string streamed;
+            std::size_t handOns = 0;
+            const DumpSink sink = [&](std::string_view text) {
+                streamed.append(text);
+                ++handOns;
+                return true;
+            };
+            const SimResult result = runSimulation(o, nullptr, nullptr, nullptr, nullptr, nullptr, &sink);
+            EXPECT_EQ(result.tally, held.tally);
+            EXPECT_FALSE(result.dumpFailed);
+            EXPECT_EQ(streamed, whole) << threads << " threads";
+            if (c.mode == SimMode::random)
+                EXPECT_GT(handOns, 4u) << "blocks handed on within a chunk";
+        }
+        // A sink that refuses ends the run after the chunks under way, and says so.
+        o.threads = 2;
+        const DumpSink full = [](std::string_view) { return false; };
+        const SimResult refused = runSimulation(o, nullptr, nullptr, nullptr, nullptr, nullptr, &full);
+        EXPECT_TRUE(refused.dumpFailed);
+    }
+}
+
 // Each chunk of the player mode is a new player: a run of two chunks shows the script twice.
 TEST(Simulator, EveryChunkOfThePlayerModeIsAFreshPlayer) {
     std::string dump;
@@ -327,14 +364,6 @@ TEST(SimOptions, BadArgumentsNameTheOption) {
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--plot="}, "--plot:"},
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--colour", "red"},
          "unknown option '--colour'"},
-        // What the memory cannot hold is refused before the run (and before any file is made).
-        {{"--board", "deer", "--mode", "random", "--spins", "1000000000000000", "--dump", "d.jsonl"},
-         "--dump: at most"},
-        {{"--board", "deer", "--mode", "random", "--spins", "1000000000000000", "--plot", "p.png"},
-         "--plot: at most"},
-        {{"--board", "deer", "--mode", "random", "--spins", "9223372036854775807", "--chunk",
-          "9223372036854775807", "--dump", "d.jsonl"},
-         "--dump: at most"},
         // Given twice, in either spelling: refused by name, not as a missing value.
         {{"--board", "deer", "--mode", "random", "--spins", "10", "--spins", "20"},
          "--spins: given more than once"},

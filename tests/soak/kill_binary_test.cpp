@@ -2,7 +2,9 @@
 // super spins, sweeps and their celebrations among it), then started again. An uninterrupted run of
 // the same seed and script dumps the record every frame; from it, the balance once each paid spin's
 // chain is over. After every kill the next start must give exactly that balance for the spin the kill
-// interrupted, and a second start must change nothing.
+// interrupted, and a second start must change nothing. The record's previous copy
+// (gamesettings.json.previous) is held to the same: after every kill it is a whole saved record no
+// newer than the record, and a start that finds the record spoilt restores it and pays what it owed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -95,9 +97,19 @@ int waitFor(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-json recordIn(const std::filesystem::path& data) {
-    std::ifstream file(data / "gamesettings.json");
+json recordIn(const std::filesystem::path& data, const char* name = "gamesettings.json") {
+    std::ifstream file(data / name);
     return json::parse(file);
+}
+
+// A record the game saved: an object the game reads back as it is, with nothing to repair.
+void expectWholeRecord(const json& record, const std::string& what) {
+    ASSERT_TRUE(record.is_object()) << what;
+    std::vector<std::string> repaired;
+    const GameSettings read = GameSettings::fromJson(record, std::time(nullptr), &repaired);
+    EXPECT_TRUE(repaired.empty()) << what << ": repaired " << repaired.front();
+    EXPECT_EQ(read.totalAmount, record["totalAmount"].get<std::int64_t>()) << what;
+    EXPECT_EQ(read.totalSpinTimes.Total, record["totalSpinTimes"]["Total"].get<std::int64_t>()) << what;
 }
 
 class KillTheGame : public testing::TestWithParam<const char*> {};
@@ -145,7 +157,7 @@ void killAndStartAgain(const std::string& board, bool quick) {
     // Kills in the last fifth could land in the chain the reference leaves unfinished. The run's speed
     // varies with the machine's load, so a kill that lands there anyway is tried again earlier.
     std::int64_t window = std::chrono::duration_cast<std::chrono::microseconds>(runTime).count() * 4 / 5;
-    int owing = 0, pastTheReference = 0;
+    int owing = 0, pastTheReference = 0, copies = 0;
     for (int kill = 0; kill < SLOTS_BINARY_KILLS_PER_BOARD; ++kill) {
         std::filesystem::path data;
         json left;
@@ -170,6 +182,34 @@ void killAndStartAgain(const std::string& board, bool quick) {
             window /= 2;
         }
         owing += left.contains("unsettledSpin");
+        expectWholeRecord(left, "the record");
+        // The copy kept before the last save: whole, and never ahead of the record.
+        std::int64_t copySpins = -1;
+        if (std::filesystem::exists(data / "gamesettings.json.previous")) {
+            const json copy = recordIn(data, "gamesettings.json.previous");  // a torn copy would not parse
+            expectWholeRecord(copy, "the previous copy");
+            copySpins = copy["totalSpinTimes"]["Total"];
+            EXPECT_LE(copySpins, spins) << "the copy is newer than the record";
+            ++copies;
+            // The same folder with the record spoilt, as a disk or a sync tool can leave it: the next
+            // start restores the copy and pays what the copy owed.
+            const std::filesystem::path spoilt = data.string() + ".spoilt";
+            std::filesystem::create_directories(spoilt);
+            for (const char* name : {"gamesettings.json", "gamesettings.json.previous"})
+                std::filesystem::copy_file(data / name, spoilt / name);
+            std::filesystem::resize_file(spoilt / "gamesettings.json",
+                                         std::filesystem::file_size(spoilt / "gamesettings.json") / 2);
+            ASSERT_EQ(waitFor(start(spoilt, {}, "/dev/null", work.path() / "err.txt")), 0)
+                << work.read("err.txt");
+            const json restored = recordIn(spoilt);
+            EXPECT_TRUE(std::filesystem::exists(spoilt / "gamesettings.json.corrupt"));
+            EXPECT_EQ(restored["totalSpinTimes"]["Total"], copySpins);
+            EXPECT_FALSE(restored.contains("unsettledSpin"));
+            if (copySpins <= paidSpins) {
+                EXPECT_EQ(restored["totalAmount"], settled.at(copySpins))
+                    << "restored from a copy of " << copySpins << " paid spins, which left " << copy.dump();
+            }
+        }
         ASSERT_EQ(waitFor(start(data, {}, "/dev/null", work.path() / "err.txt")), 0) << work.read("err.txt");
         const std::string said = work.read("err.txt");
         const json restarted = recordIn(data);
@@ -186,8 +226,8 @@ void killAndStartAgain(const std::string& board, bool quick) {
         EXPECT_EQ(recordIn(data)["totalAmount"], restarted["totalAmount"]) << "paid twice";
     }
     std::cout << board << ": kills " << SLOTS_BINARY_KILLS_PER_BOARD << ", with a spin owing " << owing
-              << ", of " << paidSpins << " paid spins, tried again after landing past them "
-              << pastTheReference << "\n";
+              << ", with a previous copy " << copies << ", of " << paidSpins
+              << " paid spins, tried again after landing past them " << pastTheReference << "\n";
 }
 
 }  // namespace

@@ -63,8 +63,7 @@ class TraceSteps {
     void spinDone(bool last) {
         const std::int64_t spins = tally_.paidSpins - spinsBefore_;
         if (trace_ != nullptr && (spins % kProgressStep == 0 || last))
-            trace_->points.push_back(
-                {spins, tally_.coinsWon - coinsBefore_, tally_.coinsWonSquared - squaresBefore_});
+            trace_->add({spins, tally_.coinsWon - coinsBefore_, tally_.coinsWonSquared - squaresBefore_});
     }
 
   private:
@@ -89,8 +88,8 @@ nlohmann::json gridJson(const BoardModel& board, const Grid& grid) {
     return reels;
 }
 
-void dumpLine(std::string& dump, const BoardModel& board, std::int64_t spin, const char* kind,
-              const char* step, const Grid& generated, const SpinResult& result) {
+void dumpLine(ChunkDump& dump, const BoardModel& board, std::int64_t spin, const char* kind, const char* step,
+              const Grid& generated, const SpinResult& result) {
     nlohmann::ordered_json line;
     line["spin"] = spin;
     line["kind"] = kind;
@@ -104,8 +103,9 @@ void dumpLine(std::string& dump, const BoardModel& board, std::int64_t spin, con
     line["freeSpinsAwarded"] = result.freeSpinsAwarded;
     line["bonusGameTriggered"] = result.bonusGameTriggered;
     line["wildOnReelThree"] = result.wildOnReelThree;
-    dump += line.dump();
-    dump += '\n';
+    dump.text += line.dump();
+    dump.text += '\n';
+    dump.lineDone();
 }
 
 // Random mode with a dump: fillRandom and checkPayout with its lists, each grid written out.
@@ -166,8 +166,8 @@ void playRandom(const SimOptions& options, std::int64_t spins, Random& random, S
         if (outputs.progress != nullptr)
             outputs.progress->fetch_add(step, std::memory_order_relaxed);
         if (outputs.trace != nullptr) {
-            outputs.trace->points.push_back({done, static_cast<ExactSum>(counts.units) * coinsPerUnit,
-                                             squares * coinsPerUnit * coinsPerUnit});
+            outputs.trace->add({done, static_cast<ExactSum>(counts.units) * coinsPerUnit,
+                                squares * coinsPerUnit * coinsPerUnit});
         }
     }
     if (outputs.trace != nullptr) {
@@ -285,7 +285,7 @@ class PlayerSession final : public SpinChainObserver {
     const BoardModel& board_;
     Random& random_;
     SimTally& tally_;
-    std::string* dump_;
+    ChunkDump* dump_;
     SpinDigest* digest_;
     RunTrace* trace_;
     WinBuckets buckets_;

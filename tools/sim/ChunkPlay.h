@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "RunTrace.h"
@@ -10,9 +12,25 @@
 
 class SpinDigest;
 
+// A chunk's dump lines hold at most about this many bytes before they are handed on.
+inline constexpr std::size_t kDumpBlockBytes = 1 << 20;
+
+// A chunk's dump as it is played: its lines gather in text and are handed on a block at a time, so
+// that a chunk of any length holds one block.
+struct ChunkDump {
+    std::string text;
+    std::function<void(std::string&)> handOn;  // takes the text and leaves it empty; none: all kept
+
+    // After each line: the text handed on once it holds a block.
+    void lineDone() {
+        if (handOn && text.size() >= kDumpBlockBytes)
+            handOn(text);
+    }
+};
+
 // Where a chunk's play goes besides its tally; each is optional.
 struct ChunkOutputs {
-    std::string* dump = nullptr;                    // one JSON line per evaluated grid
+    ChunkDump* dump = nullptr;                      // one JSON line per evaluated grid
     SpinDigest* digest = nullptr;                   // player mode: the player's SpinDigest
     std::atomic<std::int64_t>* progress = nullptr;  // paid spins done, published every few thousand
     RunTrace* trace = nullptr;                      // the chunk's sums every few thousand spins, and sources

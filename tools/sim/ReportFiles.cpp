@@ -63,29 +63,58 @@ std::variant<OutputFile, std::string> OutputFile::open(const std::string& path) 
     return OutputFile(path);
 }
 
-bool OutputFile::write(std::string_view text) {
-    if (path_.empty())
+OutputFile::OutputFile(OutputFile&& other) noexcept
+    : path_(std::move(other.path_)),
+      temporary_(std::exchange(other.temporary_, std::string())),
+      fd_(std::exchange(other.fd_, -1)) {}
+
+OutputFile::~OutputFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+    if (!temporary_.empty())
+        ::unlink(temporary_.c_str());
+}
+
+bool OutputFile::begin() {
+    if (path_.empty() || fd_ >= 0)
         return false;
-    const std::string target = std::exchange(path_, std::string());
-    const std::string temporary = target + ".tmp." + std::to_string(::getpid());
+    temporary_ = path_ + ".tmp." + std::to_string(::getpid());
     struct stat old {};
-    const bool existed = ::stat(target.c_str(), &old) == 0;
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
-    if (fd < 0)
+    const bool existed = ::stat(path_.c_str(), &old) == 0;
+    fd_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd_ < 0) {
+        temporary_.clear();
         return false;
+    }
     // A file replaced keeps its permissions.
-    bool ok = !existed || ::fchmod(fd, old.st_mode & 07777) == 0;
-    for (std::size_t done = 0; ok && done < text.size();) {
-        const ssize_t wrote = ::write(fd, text.data() + done, text.size() - done);
+    return !existed || ::fchmod(fd_, old.st_mode & 07777) == 0;
+}
+
+bool OutputFile::append(std::string_view text) {
+    if (fd_ < 0)
+        return false;
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t wrote = ::write(fd_, text.data() + done, text.size() - done);
         if (wrote < 0 && errno == EINTR)
             continue;
-        ok = wrote > 0;
-        if (ok)
-            done += static_cast<std::size_t>(wrote);
+        if (wrote <= 0)
+            return false;
+        done += static_cast<std::size_t>(wrote);
     }
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok)
-        ::unlink(temporary.c_str());
-    return ok;
+    return true;
+}
+
+bool OutputFile::finish() {
+    if (fd_ < 0)
+        return false;
+    const bool closed = ::close(std::exchange(fd_, -1)) == 0;
+    const std::string target = std::exchange(path_, std::string());
+    if (!closed || ::rename(temporary_.c_str(), target.c_str()) != 0)
+        return false;  // the destructor removes the temporary file
+    temporary_.clear();
+    return true;
+}
+
+bool OutputFile::write(std::string_view text) {
+    return begin() && append(text) && finish();
 }

@@ -28,16 +28,25 @@ class OutputFile {
     // create; or a few words on why it cannot be one. Makes nothing and never blocks.
     static std::variant<OutputFile, std::string> open(const std::string& path);
 
-    OutputFile(OutputFile&& other) noexcept = default;
+    OutputFile(OutputFile&& other) noexcept;
     OutputFile& operator=(OutputFile&&) = delete;
     OutputFile(const OutputFile&) = delete;
-    ~OutputFile() = default;
+    ~OutputFile();
 
     // Replaces the file's contents with text, through a temporary file and a rename; false when any
     // write, the close or the rename fails (the file is then as it was). Once only.
     bool write(std::string_view text);
 
+    // The file written as a run goes: begin makes the temporary file, append adds to it, finish
+    // renames it over the file. Each false when it fails; a file begun and never finished is removed
+    // when this goes, so the file stays as it was.
+    bool begin();
+    bool append(std::string_view text);
+    bool finish();
+
   private:
     explicit OutputFile(std::string path) : path_(std::move(path)) {}
     std::string path_;
+    std::string temporary_;  // begun and not finished: the temporary file
+    int fd_ = -1;
 };

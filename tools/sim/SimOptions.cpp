@@ -230,22 +230,6 @@ std::variant<SimOptions, std::string> parseSimOptions(std::span<const std::strin
             options.shardIndex >= options.shardCount)
             return "--shard: expected I/N with 0 <= I < N <= 1000000, got " + inQuotes(typed.shard);
     }
-    // The dump and the picture's trace are held in memory until the run ends: refused, before any
-    // file is made, where they would not fit.
-    const std::int64_t chunks =
-        options.spins / options.chunkSpins + (options.spins % options.chunkSpins != 0);
-    const std::int64_t shardChunks =
-        (chunks - options.shardIndex + options.shardCount - 1) / options.shardCount;
-    const std::int64_t shardSpinsAtMost =
-        shardChunks > options.spins / options.chunkSpins ? options.spins : shardChunks * options.chunkSpins;
-    if (!options.dumpPath.empty() && shardSpinsAtMost > kMaxDumpSpins)
-        return "--dump: at most " + std::to_string(kMaxDumpSpins) +
-               " paid spins a run (or a shard) are dumped, got " + std::to_string(shardSpinsAtMost) +
-               "; play the rest in shards";
-    if (!options.plotPath.empty() && shardChunks > kMaxPlotChunks)
-        return "--plot: at most " + std::to_string(kMaxPlotChunks) +
-               " chunks a run (or a shard) are drawn, got " + std::to_string(shardChunks) +
-               "; use a larger --chunk or shards";
     if (given("--record")) {
         if (options.mode != SimMode::player)
             return "--record: only for --mode player";

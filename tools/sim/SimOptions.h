@@ -33,11 +33,9 @@ inline const BoardModel& boardModel(SimBoard board) {
 }
 
 // The command line of slots-sim, checked.
-// The most paid spins one run (or shard) dumps with --dump, held in memory until the run ends (about
-// 66 MB at most).
-inline constexpr std::int64_t kMaxDumpSpins = 100'000;
-// The most chunks one run (or shard) draws with --plot, whose traces are held until the run ends.
-inline constexpr std::int64_t kMaxPlotChunks = 100'000;
+// Fewer bytes than any --dump line takes (its keys alone and two grids of a few cells): a run whose
+// dump needs more than the disk has free is refused before it starts.
+inline constexpr std::int64_t kMinDumpLineBytes = 200;
 
 struct SimOptions {
     SimBoard board = BoardId::Canyon;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -21,6 +24,48 @@ struct alignas(64) ThreadTally {
     SimTally tally;
 };
 
+// What the chunks of a run hand on in run order while the threads play them as they come: the dump's
+// text, written only by the chunk after all those written, and the trace, joined chunk by chunk.
+class InOrder {
+  public:
+    explicit InOrder(RunTrace* trace) : trace_(trace) {}
+
+    // Hands chunk's text to sink once every chunk before it is done, waiting until then; leaves text
+    // empty. False when the sink refused it.
+    bool handOn(std::int64_t chunk, std::string& text, const DumpSink& sink) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        turn_.wait(lock, [&] { return dumped_ == chunk; });
+        const bool kept = text.empty() || sink(text);
+        text.clear();
+        return kept;
+    }
+
+    // Chunk is played whole (its text all handed on): the next chunk's turn, and its trace joined
+    // once those before it are.
+    void chunkDone(std::int64_t chunk, RunTrace chunkTrace) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (trace_ != nullptr) {
+                waiting_.emplace(chunk, std::move(chunkTrace));
+                for (auto first = waiting_.begin(); first != waiting_.end() && first->first == joined_;
+                     first = waiting_.erase(first), ++joined_)
+                    joinTrace(*trace_, first->second);
+            }
+            if (dumped_ == chunk)
+                ++dumped_;
+        }
+        turn_.notify_all();
+    }
+
+  private:
+    RunTrace* trace_;
+    std::mutex mutex_;
+    std::condition_variable turn_;
+    std::int64_t dumped_ = 0;                   // the chunk whose text is handed on now
+    std::int64_t joined_ = 0;                   // the next chunk to join the trace
+    std::map<std::int64_t, RunTrace> waiting_;  // chunks played ahead of joined_
+};
+
 }  // namespace
 
 std::uint64_t chunkSeed(std::uint64_t seed, std::int64_t chunk) {
@@ -37,7 +82,8 @@ std::int64_t shardSpins(const SimOptions& options) {
 }
 
 SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* progress, std::string* dump,
-                        std::uint64_t* digest, RunTrace* trace, const std::atomic<bool>* stop) {
+                        std::uint64_t* digest, RunTrace* trace, const std::atomic<bool>* stop,
+                        const DumpSink* dumpSink) {
     const auto start = std::chrono::steady_clock::now();
     // The shard's chunks, numbered 0 to chunks - 1 here; chunk i of the shard is the run's chunk
     // shardIndex + i x shardCount.
@@ -46,15 +92,20 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
         total > options.shardIndex ? (total - options.shardIndex - 1) / options.shardCount + 1 : 0;
     const auto runChunk = [&](std::int64_t local) { return options.shardIndex + local * options.shardCount; };
 
-    std::vector<std::string> dumps(dump != nullptr ? static_cast<std::size_t>(chunks) : 0);
+    const DumpSink intoMemory = [dump](std::string_view text) {
+        dump->append(text);
+        return true;
+    };
+    const DumpSink* sink = dumpSink != nullptr ? dumpSink : dump != nullptr ? &intoMemory : nullptr;
     std::vector<SpinDigest> digests(digest != nullptr ? static_cast<std::size_t>(chunks) : 0);
-    std::vector<RunTrace> traces(trace != nullptr ? static_cast<std::size_t>(chunks) : 0);
     const int threads = static_cast<int>(std::clamp<std::int64_t>(chunks, 1, options.threads));
     std::vector<ThreadTally> tallies(static_cast<std::size_t>(threads));
     std::atomic<std::int64_t> next{0};
+    std::atomic<bool> dumpFailed{false};
+    InOrder order(trace);
     const auto work = [&](int thread) {
         for (;;) {
-            if (stop != nullptr && stop->load())
+            if ((stop != nullptr && stop->load()) || dumpFailed.load())
                 return;
             const std::int64_t local = next.fetch_add(1);
             if (local >= chunks)
@@ -62,14 +113,24 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
             const std::int64_t chunk = runChunk(local);
             ChunkOutputs outputs;
             outputs.progress = progress;
-            if (dump != nullptr)
-                outputs.dump = &dumps[static_cast<std::size_t>(local)];
+            ChunkDump chunkDump;
+            if (sink != nullptr) {
+                chunkDump.handOn = [&, local](std::string& text) {
+                    if (!order.handOn(local, text, *sink))
+                        dumpFailed = true;
+                };
+                outputs.dump = &chunkDump;
+            }
             if (digest != nullptr)
                 outputs.digest = &digests[static_cast<std::size_t>(local)];
+            RunTrace chunkTrace;
             if (trace != nullptr)
-                outputs.trace = &traces[static_cast<std::size_t>(local)];
+                outputs.trace = &chunkTrace;
             playChunk(options, chunkSeed(options.seed, chunk), chunk * options.chunkSpins,
                       spinsOfChunk(options, chunk), tallies[static_cast<std::size_t>(thread)].tally, outputs);
+            if (sink != nullptr && !order.handOn(local, chunkDump.text, *sink))
+                dumpFailed = true;
+            order.chunkDone(local, std::move(chunkTrace));
         }
     };
     std::vector<std::thread> workers;
@@ -82,12 +143,9 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
     SimResult result;
     // Chunks no thread took: the stop came first.
     result.stopped = next.load() < chunks;
+    result.dumpFailed = dumpFailed.load();
     for (const ThreadTally& tally : tallies)
         result.tally.merge(tally.tally);
-    if (dump != nullptr) {
-        for (const std::string& chunkDump : dumps)
-            *dump += chunkDump;
-    }
     if (digest != nullptr) {
         // One chunk is one player's session: its digest alone. More chunks fold theirs in order.
         SpinDigest run;
@@ -95,8 +153,6 @@ SimResult runSimulation(const SimOptions& options, std::atomic<std::int64_t>* pr
             run.addDigest(chunkDigest.value());
         *digest = digests.size() == 1 ? digests.front().value() : run.value();
     }
-    if (trace != nullptr)
-        *trace = joinTraces(traces);
     result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }

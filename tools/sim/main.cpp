@@ -1,11 +1,13 @@
 // slots-sim: plays many spins of a board headless, with the game's own rules, and prints one JSON
 // report; `slots-sim merge` combines the reports of a run's shards. See README.md.
 #include <signal.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <future>
 #include <iostream>
 #include <optional>
@@ -49,6 +51,24 @@ void showProgress(std::future<SimResult>& run, const std::atomic<std::int64_t>& 
     }
     if (shown > 0)
         std::fprintf(stderr, "\r%*s\r", static_cast<int>(shown), "");
+}
+
+// Why the dump of options' run cannot fit in the free space of its folder (every dump line is at
+// least kMinDumpLineBytes long), or nothing when it may.
+std::optional<std::string> dumpRoomRefusal(const SimOptions& options) {
+    const std::filesystem::path parent = std::filesystem::path(options.dumpPath).parent_path();
+    struct statvfs disk {};
+    if (::statvfs(parent.empty() ? "." : parent.c_str(), &disk) != 0)
+        return std::nullopt;  // unknown: the writes will tell
+    const auto room = static_cast<double>(disk.f_bavail) * static_cast<double>(disk.f_frsize);
+    const auto needed = static_cast<double>(shardSpins(options)) * kMinDumpLineBytes;
+    if (needed <= room)
+        return std::nullopt;
+    char words[160];
+    std::snprintf(words, sizeof words,
+                  "%lld paid spins dump at least %.1f GB, and the folder has %.1f GB free",
+                  static_cast<long long>(shardSpins(options)), needed / 1e9, room / 1e9);
+    return std::string(words);
 }
 
 // Writes the report to the file, or to stdout without one; false when the write fails.
@@ -158,9 +178,22 @@ int main(int argc, char** argv) {
     std::optional<OutputFile>& outputFile = std::get<std::optional<OutputFile>>(outputOpened);
     std::optional<OutputFile>& plotFile = std::get<std::optional<OutputFile>>(plotOpened);
 
+    // The dump is streamed to its temporary file as the run goes, and renamed over the file at the
+    // end; what it cannot hold is refused first.
+    if (dumpFile) {
+        if (const auto refused = dumpRoomRefusal(options)) {
+            std::cerr << "slots-sim: --dump: " << *refused << '\n';
+            return 2;
+        }
+        if (!dumpFile->begin()) {
+            std::cerr << "slots-sim: --dump: writing '" << options.dumpPath << "' failed\n";
+            return 1;
+        }
+    }
+    const DumpSink toDumpFile = [&dumpFile](std::string_view text) { return dumpFile->append(text); };
+    const DumpSink* dumpSink = dumpFile ? &toDumpFile : nullptr;
+
     std::atomic<std::int64_t> done{0};
-    std::string dump;
-    std::string* dumpTarget = dumpFile ? &dump : nullptr;
     RunTrace trace;
     RunTrace* traceTarget = options.plotPath.empty() ? nullptr : &trace;
     struct sigaction onStop {};
@@ -169,17 +202,16 @@ int main(int argc, char** argv) {
     ::sigaction(SIGINT, &onStop, nullptr);
     ::sigaction(SIGTERM, &onStop, nullptr);
     auto run = std::async(std::launch::async, [&] {
-        return runSimulation(options, &done, dumpTarget, nullptr, traceTarget, &stopRequested);
+        return runSimulation(options, &done, nullptr, nullptr, traceTarget, &stopRequested, dumpSink);
     });
     if (!options.quiet && isatty(STDERR_FILENO))
         showProgress(run, done, std::max<std::int64_t>(1, shardSpins(options)));
     const SimResult result = run.get();
 
-    if (dumpFile) {
-        if (!dumpFile->write(dump)) {
-            std::cerr << "slots-sim: --dump: writing '" << options.dumpPath << "' failed\n";
-            return 1;
-        }
+    // A run cut short keeps the dump of the chunks it played whole: the same spins as its report.
+    if (dumpFile && (result.dumpFailed || !dumpFile->finish())) {
+        std::cerr << "slots-sim: --dump: writing '" << options.dumpPath << "' failed\n";
+        return 1;
     }
     nlohmann::ordered_json report = simReport(options, result);
     // Cut short by a signal: the chunks played whole are reported, and marked as a part of the run.
