@@ -55,6 +55,10 @@ struct Transaction {
     std::string errorString;
 };
 
+// The error type of a cancelled transaction the player declined on the store's own sheet (rather
+// than one the store cancelled): the player knows, so the game tells nothing more.
+inline constexpr std::string_view kCancelledByPlayer = "userCancelled";
+
 using TransactionHandler = std::function<void(const Transaction&)>;
 
 // The kind of store the game sells through, in one place: what --store names, which product list the

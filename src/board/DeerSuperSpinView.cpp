@@ -44,6 +44,15 @@ void DeerSuperSpinView::buildOverCells(Group& group) {
         for (int c = 1; c <= l.cellsPerReel(); ++c)
             places.push_back(l.cellTopLeft(r, c));
     }
+    // Over the three visible cells of reel 1, under the covers, so their HELD tags show.
+    UtilityImage::Property stack;
+    stack.file = std::string("assets/deer/fireStackImage.png");
+    stack.scale = {g.xScale * l.cellWidth / kStackSourceWidth,
+                   g.yScale * (l.rows * l.cellHeight + (l.rows - 1) * l.gapY) / kStackSourceHeight};
+    stack.align = "centertop";
+    stack.location = Point{kReelLeft + l.cellWidth / 2, kReelTop};
+    stack.alpha = 0;
+    fireStack_ = UtilityImage::createImage(ctx, group, stack);
     UtilityImage::Property cover;
     cover.scale = {g.xScale * l.cellWidth / kCoverSource, g.yScale * l.cellHeight / kCoverSource};
     cover.align = "lefttop";
@@ -53,16 +62,6 @@ void DeerSuperSpinView::buildOverCells(Group& group) {
     fireCovers_ = UtilityImage::createImageArray(ctx, group, cover);
     cover.file = std::string("assets/deer/wildImage.png");
     wildCovers_ = UtilityImage::createImageArray(ctx, group, cover);
-
-    // Over the three visible cells of reel 1.
-    UtilityImage::Property stack;
-    stack.file = std::string("assets/deer/fireStackImage.png");
-    stack.scale = {g.xScale * l.cellWidth / kStackSourceWidth,
-                   g.yScale * (l.rows * l.cellHeight + (l.rows - 1) * l.gapY) / kStackSourceHeight};
-    stack.align = "centertop";
-    stack.location = Point{kReelLeft + l.cellWidth / 2, kReelTop};
-    stack.alpha = 0;
-    fireStack_ = UtilityImage::createImage(ctx, group, stack);
 }
 
 void DeerSuperSpinView::buildOverFrame(Group& group) {

@@ -24,18 +24,26 @@ struct CelebrationText {
     double room;     // design units across the plate it is drawn on: a longer text shrinks to it
 };
 
+// A word of a celebration's title, written live over its picture (which keeps only its art) so that
+// it stays sharp at every screen size: a shadowed text as above, its string fixed.
+struct CelebrationTitle {
+    std::string_view words;
+    CelebrationText look;
+};
+
 // Everything that tells one celebration from another, as data: the picture, the texts, the bursts
 // and the times. A celebration takes no input: it closes by itself closeAfterMs after it is fully
 // shown.
 struct CelebrationLook {
     std::string_view scene;
-    std::string_view picture;            // at (xScale, yScale)
-    Point pictureLocation;               // design units from the screen centre
-    std::vector<CelebrationText> texts;  // bottom to top
-    int burstGrid;                       // n of the n x n bursts; 0: none
-    double burstSpanMs;                  // the bursts' starts are spread over this time from the build...
-    int burstFirstStep;                  // ...copy 1 waiting this many steps of it
-    double closeAfterMs;                 // from fully shown
+    std::string_view picture;              // at (xScale, yScale)
+    Point pictureLocation;                 // design units from the screen centre
+    std::vector<CelebrationTitle> titles;  // under the texts
+    std::vector<CelebrationText> texts;    // bottom to top
+    int burstGrid;                         // n of the n x n bursts; 0: none
+    double burstSpanMs;                    // the bursts' starts are spread over this time from the build...
+    int burstFirstStep;                    // ...copy 1 waiting this many steps of it
+    double closeAfterMs;                   // from fully shown
     bool reportsLevelUp;  // logLevelUp when fully shown, and the interstitial at interstitialAfterMs
     double interstitialAfterMs;
 };

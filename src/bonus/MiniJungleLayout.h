@@ -23,6 +23,8 @@ inline constexpr double kDimAlpha = 0.9;
 inline constexpr double kUndimmedStrip = 25;  // design units along the top edge, for the balance row
 
 inline constexpr std::string_view kTile = "assets/jungle/bonus.png";
+// A picked stone stays open in its place, its prize written over it, until the total-win screen.
+inline constexpr std::string_view kOpenTile = "assets/jungle/bonusOpen.png";
 inline constexpr double kTileScale = 1 / 1.3;  // of (xScale, yScale)
 
 struct Label {
@@ -68,12 +70,10 @@ inline constexpr std::string_view kOpenSound = "assets/sound/openSoundJungle.wav
 inline constexpr std::string_view kPickSound = "assets/sound/winLineSound.wav";
 inline constexpr std::string_view kTotalWinSound = "assets/sound/megaWinSound.wav";
 
-// Times in ms: from fully shown to the tiles; from a pick to the end of its effect, to the start and
-// length of its prize text's fade, and the tile's fade; from the last pick to the total-win screen
-// and to the close.
+// Times in ms: from fully shown to the tiles; from a pick to the end of its effect, and the stone's
+// opening; from the last pick to the total-win screen and to the close.
 inline constexpr double kTilesAfter = 1000;
 inline constexpr double kPickEffectMs = 1000;
-inline constexpr double kPrizeFadeDelay = 1000, kPrizeFadeMs = 500;
 inline constexpr double kTileFadeMs = 1000;
 inline constexpr double kTotalWinAfter = 1000;
 inline constexpr double kCloseAfter = 3000;

@@ -57,22 +57,27 @@ void SceneCelebration::create(const SceneEvent& event) {
 }
 
 void SceneCelebration::buildTexts(Group& view, const std::vector<std::string>& strings) {
+    for (const CelebrationTitle& title : look_.titles)
+        shadowedText(view, title.look, std::string(title.words));
     for (std::size_t i = 0; i < look_.texts.size() && i < strings.size(); ++i) {
-        const CelebrationText& entry = look_.texts[i];
-        UtilityImage::Property text;
-        text.string = strings[i];
-        text.font = std::string(GlobalVariable::font);
-        text.fontSize = entry.fontSize;
-        text.color = GlobalVariable::RouletteBlack;
-        text.location = Point{entry.location.x + entry.shadow.x, entry.location.y + entry.shadow.y};
-        const double room = entry.room * ctx_.globals.xScale;
-        TextFit::show(*UtilityImage::createText(ctx_, view, text), strings[i], entry.fontSize, room);
-        text.color = entry.colour;
-        text.location = entry.location;
-        Text* shown = UtilityImage::createText(ctx_, view, text);
-        TextFit::show(*shown, strings[i], entry.fontSize, room);
-        texts_.push_back(shown);
+        texts_.push_back(shadowedText(view, look_.texts[i], strings[i]));
     }
+}
+
+Text* SceneCelebration::shadowedText(Group& view, const CelebrationText& entry, const std::string& string) {
+    UtilityImage::Property text;
+    text.string = string;
+    text.font = std::string(GlobalVariable::font);
+    text.fontSize = entry.fontSize;
+    text.color = GlobalVariable::RouletteBlack;
+    text.location = Point{entry.location.x + entry.shadow.x, entry.location.y + entry.shadow.y};
+    const double room = entry.room * ctx_.globals.xScale;
+    TextFit::show(*UtilityImage::createText(ctx_, view, text), string, entry.fontSize, room);
+    text.color = entry.colour;
+    text.location = entry.location;
+    Text* shown = UtilityImage::createText(ctx_, view, text);
+    TextFit::show(*shown, string, entry.fontSize, room);
+    return shown;
 }
 
 void SceneCelebration::buildBursts(Group& view) {

@@ -40,6 +40,8 @@ class SceneCelebration : public Scene {
 
   private:
     void buildTexts(Group& view, const std::vector<std::string>& strings);
+    // A look's text with its shadow under it, fitted to its room; returns the coloured one.
+    Text* shadowedText(Group& view, const CelebrationText& entry, const std::string& string);
     void buildBursts(Group& view);
     void fullyShown();
 

@@ -80,6 +80,10 @@ void SceneMiniJungle::buildTiles(Group& view) {
     tiles_ = UtilityImage::createImageArray(ctx_, view, tile);
     for (Image* t : tiles_)
         t->setTouchHandler([this](const TouchEvent& e) { return onTileTouch(e); });
+    tile.file = std::string(L::kOpenTile);
+    openTiles_ = UtilityImage::createImageArray(ctx_, view, tile);
+    for (Image* t : openTiles_)
+        t->id = " ";  // not a tile to pick
 
     UtilityImage::Property labels;
     std::vector<std::string> files;
@@ -221,10 +225,11 @@ void SceneMiniJungle::pick(int tile) {
     TextFit::show(*prize, "+" + UtilityBasic::comma(picked.coins), L::kPrizeTextSize,
                   L::kPrizeRoom * ctx_.globals.xScale);
     prize->alpha = 1;
-    life_.tween(*prize, 0, L::kPrizeFadeMs, L::kPrizeFadeDelay);
 
     picksLeftText_->setText(std::to_string(round_->picksLeft()));
     showTotal();
+    // The stone opens: the closed one fades out as the open one, which keeps the prize, fades in.
+    life_.tween(*openTiles_[i], 1, L::kTileFadeMs);
     life_.tween(*tiles_[i], 0, L::kTileFadeMs);
 
     if (round_->isOver()) {
@@ -241,6 +246,12 @@ void SceneMiniJungle::showTotalWin() {
         ctx_.stage->transitions().cancelAll(*tile);
         tile->alpha = 0;
     }
+    for (Image* tile : openTiles_) {
+        ctx_.stage->transitions().cancelAll(*tile);
+        tile->alpha = 0;
+    }
+    for (Text* prize : prizeTexts_)
+        prize->isVisible = false;
     picksLeftText_->isVisible = false;
     totalText_->isVisible = false;
     for (Image* label : labels_)

@@ -66,6 +66,7 @@ class SceneMiniJungle final : public Scene {
     TimerId closeTimer_ = 0;
 
     std::vector<Image*> tiles_;
+    std::vector<Image*> openTiles_;  // the opened stones, under the prizes
     std::vector<Image*> labels_;
     std::vector<Text*> prizeTexts_;
     Text* picksLeftText_ = nullptr;

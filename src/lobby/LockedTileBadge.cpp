@@ -32,10 +32,14 @@ RoundedRect* box(Group& group, double w, double h, double radius, Rgba fill, dou
     return r;
 }
 
-// A padlock of height h centred at (x, y): a body and a shackle.
+// A padlock of height h centred at (x, y): a body with a keyhole, and a shackle.
 void padlock(Group& group, double x, double y, double h) {
     RoundedRect* body = box(group, h * 0.8, h * 0.6, h * 0.1, kGold, y + h * 0.2);
     body->x = x;
+    // The keyhole: a round hole over a slot that widens a little at its foot.
+    const double hole = h * 0.2;
+    box(group, hole, hole, hole / 2, kPillFace, y + h * 0.13)->x = x;
+    box(group, h * 0.09, h * 0.2, h * 0.03, kPillFace, y + h * 0.25)->x = x;
     const double half = h * 0.25, top = y - h * 0.45, foot = y - h * 0.1;
     Line* shackle = group.newLine({x - half, foot}, {x - half, top + half});
     for (int i = 1; i <= 8; ++i) {

@@ -11,6 +11,7 @@
 #include "app/ScreenFit.h"
 #include "core/PlayReminder.h"
 #include "lobby/MoreLayout.h"
+#include "lobby/PanelWords.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
 #include "platform/SceneNavigator.h"
@@ -75,6 +76,7 @@ void SceneMore::create(const SceneEvent& event) {
     panel.file = std::string(kPanel);
     panel.scale = {g.xScale, g.yScale};
     UtilityImage::createImage(ctx_, view, panel);
+    PanelWords::write(ctx_, view, PanelWords::kMore);
 
     button(ctx_, view, "Back", kBack, kBackPressed, kBackLocation, 1,
            [this] { ctx_.scenes->showOverlay(SceneName::option, OverlayOptions{}); });

@@ -7,6 +7,7 @@
 #include "lobby/LobbyLinks.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/MoreLayout.h"
+#include "lobby/PanelWords.h"
 #include "platform/Device.h"
 #include "platform/Group.h"
 #include "platform/SceneNavigator.h"
@@ -54,6 +55,7 @@ void SceneOption::create(const SceneEvent& event) {
     panel.file = std::string("assets/graphics/optionsBackground.png");
     panel.scale = {g.xScale, g.yScale};
     UtilityImage::createImage(ctx_, view, panel);
+    PanelWords::write(ctx_, view, PanelWords::kOptions);
 
     UtilityImage::Property back;
     back.file = std::vector<std::array<std::string, 2>>{

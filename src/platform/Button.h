@@ -1,12 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/DisplayObject.h"
 #include "platform/Renderer.h"
 
 class Button;
+class Text;
+
+// A word drawn live over a button's picture in the game's font, so that it stays sharp however far
+// the picture is enlarged. Sizes and places are the picture's pixels.
+struct ButtonCaption {
+    std::string text;
+    double fontSize = 20;
+    Point centre;     // from the picture's top left
+    double room = 0;  // widest it may be (0: no limit): a longer word is drawn smaller
+    Rgba colour{1, 1, 1, 1};
+};
 
 // A touch phase as a button reports it, with the button as target.
 struct ButtonEvent {
@@ -23,6 +35,17 @@ using ButtonHandler = std::function<void(const ButtonEvent&)>;
 class Button : public DisplayObject {
   public:
     Button(Stage& stage, const std::string& normalFile, const std::string& pressedFile, std::string id);
+    ~Button() override;
+
+    // The normal picture's file.
+    const std::string& file() const { return normalFile_; }
+    // Draws caption over both pictures from now on.
+    void setCaption(const ButtonCaption& caption);
+    // The caption's live text, or nullptr when the button has none.
+    const Text* caption() const { return captionText_.get(); }
+    // Maps the caption text's own units to target pixels, given the button's own toPixels; also sizes
+    // the caption for that scale (pixelsPerUnit: target pixels per content unit).
+    Affine captionTransform(const Affine& toPixels, double pixelsPerUnit) const;
 
     void setHandler(ButtonHandler handler) { handler_ = std::move(handler); }
     // Enables or disables the button; disabling one held down ends its touch without an event.
@@ -43,6 +66,9 @@ class Button : public DisplayObject {
   private:
     void report(TouchPhase phase, const TouchEvent& event);
 
+    std::string normalFile_;
+    ButtonCaption captionLook_;
+    mutable std::unique_ptr<Text> captionText_;
     TextureInfo normal_;
     TextureInfo pressedTexture_;
     ButtonHandler handler_;

@@ -64,7 +64,7 @@ class SceneManager : public SceneNavigator {
     bool isBuilt(const std::string& name) const { return scenes_.count(name) > 0; }
     bool inTransition() const { return transition_.has_value(); }
     // The view of a built scene, or nullptr.
-    Group* viewOf(const std::string& name) const;
+    Group* viewOf(const std::string& name) const override;
     std::size_t pendingRequests() const { return requests_.size(); }
 
   private:

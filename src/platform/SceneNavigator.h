@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class Group;
+
 // How a scene change or an overlay comes on screen.
 enum class SceneEffect { None, Fade, ZoomOutIn };
 
@@ -31,4 +33,6 @@ class SceneNavigator {
     virtual std::string currentSceneName() const = 0;
     // The overlay shown now, or "" when none is.
     virtual std::string overlayName() const = 0;
+    // The view of a built scene, or nullptr (always, where no display is kept).
+    virtual Group* viewOf(const std::string&) const { return nullptr; }
 };

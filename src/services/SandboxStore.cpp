@@ -52,7 +52,11 @@ void SandboxStore::purchase(std::string_view productId) {
             {TransactionState::failed, product, {}, "itemAlreadyOwned", "The item is already owned"});
     pending_ = product;
     presenter_->show(package->title, package->price, [this](bool confirmed) {
-        answer(confirmed ? TransactionState::purchased : TransactionState::cancelled);
+        if (confirmed)
+            answer(TransactionState::purchased);
+        else
+            answer(TransactionState::cancelled, std::string(kCancelledByPlayer),
+                   "The player cancelled the payment");
     });
 }
 
@@ -121,6 +125,9 @@ bool SandboxStore::answer(TransactionState outcome, std::string errorType, std::
         transaction.errorType = errorType.empty() ? "paymentDeclined" : std::move(errorType);
         transaction.errorString =
             errorString.empty() ? "The sandbox declined the payment" : std::move(errorString);
+    } else if (outcome == TransactionState::cancelled) {
+        transaction.errorType = std::move(errorType);
+        transaction.errorString = std::move(errorString);
     }
     save();
     deliver(std::move(transaction), {});

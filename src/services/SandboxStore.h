@@ -70,8 +70,8 @@ class SandboxStore : public Store {
 
     // Answers the waiting purchase: purchased takes the payment once the ledger holds it (when the
     // ledger cannot be saved, or its counter is at kLastTransaction, the purchase is reported failed
-    // and nothing is charged), cancelled or failed (with the error's type and text) do not. False
-    // when no purchase waits.
+    // and nothing is charged), cancelled or failed (with the error's type and text: for cancelled,
+    // kCancelledByPlayer when the player declined on the sheet) do not. False when no purchase waits.
     bool answer(TransactionState outcome, std::string errorType = {}, std::string errorString = {});
     // Delivers the last purchased report once more, as a store sometimes repeats one. False when
     // nothing has been purchased in this run.

@@ -5,12 +5,22 @@
 
 namespace {
 
-// "store purchased", "store cancelled", "store failed [TYPE [TEXT...]]", "store replay".
+// "store purchased", "store cancelled", "store declined", "store failed [TYPE [TEXT...]]", "store
+// replay". declined is the player's Cancel on the store's sheet; cancelled, a cancel of the store's own.
 std::string storeCommand(SandboxStore& store, const std::vector<std::string>& args) {
-    static const char* const kUsage = "store takes purchased, cancelled, failed [TYPE [TEXT]] or replay";
+    static const char* const kUsage =
+        "store takes purchased, cancelled, declined, failed [TYPE [TEXT]] or replay";
     if (args.empty())
         return kUsage;
     const std::string& word = args[0];
+    if (word == "declined") {
+        if (args.size() != 1)
+            return kUsage;
+        return store.answer(TransactionState::cancelled, std::string(kCancelledByPlayer),
+                            "The player cancelled the payment")
+                   ? ""
+                   : "no purchase is waiting for an answer";
+    }
     if (word == "replay") {
         if (args.size() != 1)
             return kUsage;

@@ -86,7 +86,9 @@ void handle(GameContext& ctx, const Transaction& transaction) {
         case TransactionState::consumed:
             break;
         case TransactionState::cancelled:
-            outcome.message = std::string(ShopTexts::cancelled);
+            // A cancel the player made on the store's sheet needs no notice; one the store made does.
+            if (transaction.errorType != kCancelledByPlayer)
+                outcome.message = std::string(ShopTexts::cancelled);
             break;
         case TransactionState::failed:
             outcome.message =

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "app/GameContext.h"
+#include "platform/Button.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Shapes.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
 #include "portable/FloatChars.h"
+#include "ui/ButtonCaptions.h"
 
 namespace UtilityImage {
 
@@ -299,6 +301,14 @@ std::map<std::string, Button*> newGeneralButtonArray(GameContext& ctx, Group& pa
             files[0] = files[1] = fileOf(record.file);
         }
         Button* button = parent.newButton(files[0], files[1], record.name[k]);
+        if (const ButtonCaptions::Entry* words = ButtonCaptions::find(files[0])) {
+            ButtonCaption caption;
+            caption.text = std::string(words->text);
+            caption.fontSize = words->fontSize;
+            caption.centre = {words->x, words->y};
+            caption.room = words->room;
+            button->setCaption(caption);
+        }
         if (k < record.event.size())
             button->setHandler(record.event[k]);
         button->xScale = record.scale.x;

@@ -92,7 +92,9 @@ TEST_F(ScreenTest, EveryBoardIsDrawnInItsLayerOrder) {
             case BoardId::Deer: {
                 const auto& f = dynamic_cast<const DeerSuperSpinView&>(s.feature());
                 EXPECT_EQ(indexOf(v, f.tint()), 1) << "the tint lies between the background and the reels";
-                EXPECT_LT(lastCell, indexOf(v, f.cover(CoverKind::Fire, 1, 1)));
+                EXPECT_LT(lastCell, indexOf(v, f.fireStack()));
+                EXPECT_LT(indexOf(v, f.fireStack()), indexOf(v, f.cover(CoverKind::Fire, 1, 1)))
+                    << "the covers' HELD tags lie over the fire stack";
                 EXPECT_LT(indexOf(v, f.cover(CoverKind::Fire, 5, 4)),
                           indexOf(v, f.cover(CoverKind::Wild, 1, 1)));
                 EXPECT_LT(indexOf(v, f.fireStack()), border);

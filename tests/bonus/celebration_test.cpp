@@ -41,12 +41,20 @@ struct LookCase {
     double totalScore;
     const char* picture;
     Point pictureAt;
+    std::vector<ShadowedText> titles;  // written under the texts, not reported as shown amounts
     std::vector<ShadowedText> texts;
     int bursts;
 };
 
 const Colour kGold = GlobalVariable::RouletteGold;
 const Colour kRed = GlobalVariable::RouletteRed;
+const Colour kTitleGold = {1, 0.82, 0.25, 1};
+const std::vector<ShadowedText> kFreeSpinTitles = {{"FREE", 56, kTitleGold, {80, -38}, {2, 2}},
+                                                   {"SPINS!", 56, kTitleGold, {80, 32}, {2, 2}}};
+const std::vector<ShadowedText> kTotalWinTitles = {{"TOTAL WIN", 34, kTitleGold, {0, -52}, {2, 2}}};
+const std::vector<ShadowedText> kLevelUpTitles = {
+    {"LEVEL UP!", 29, {1, 0.97, 0.9, 1}, {0, -109.5}, {1.5, 1.5}}};
+const std::vector<ShadowedText> kMegaWinTitles = {{"MEGA WIN!", 66, kTitleGold, {0, -37}, {3, 3}}};
 
 }  // namespace
 
@@ -57,6 +65,7 @@ TEST_F(Celebrations, EachShowsItsDimLayerPictureShadowedTextsAndBurstsInOrder) {
          1,
          "assets/graphics/freeSpins.png",
          {0, 0},
+         kFreeSpinTitles,
          {{"8", 80, kGold, {-168, -6.75}, {2, 2}}},
          0},
         {"SceneBonusFreeSpinTotalWin",
@@ -64,6 +73,7 @@ TEST_F(Celebrations, EachShowsItsDimLayerPictureShadowedTextsAndBurstsInOrder) {
          1,
          "assets/graphics/freeSpinsWon.png",
          {0, 0},
+         kTotalWinTitles,
          {{"0", 46, kGold, {0, 22.5}, {2, 2}}},
          9},
         {"SceneBonusFreeSpinTotalWin",
@@ -71,6 +81,7 @@ TEST_F(Celebrations, EachShowsItsDimLayerPictureShadowedTextsAndBurstsInOrder) {
          1,
          "assets/graphics/freeSpinsWon.png",
          {0, 0},
+         kTotalWinTitles,
          {{"1,234,567", 46, kGold, {0, 22.5}, {2, 2}}},
          9},
         {"SceneBonusLevelClear",
@@ -78,6 +89,7 @@ TEST_F(Celebrations, EachShowsItsDimLayerPictureShadowedTextsAndBurstsInOrder) {
          100,
          "assets/graphics/unlock.png",
          {0, -13.5},
+         kLevelUpTitles,
          {{"1", 45, kRed, {0, -13.5}, {1, 2}}, {"Bonus: 300,000", 16, kRed, {0, 63}, {1, 2}}},
          16},
         {"SceneBonusLevelClear",
@@ -85,6 +97,7 @@ TEST_F(Celebrations, EachShowsItsDimLayerPictureShadowedTextsAndBurstsInOrder) {
          150.5,
          "assets/graphics/unlock.png",
          {0, -13.5},
+         kLevelUpTitles,
          {{"2", 45, kRed, {0, -13.5}, {1, 2}}, {"Bonus: 10,000", 16, kRed, {0, 63}, {1, 2}}},
          16},
         {"SceneBonusLevelClear",
@@ -92,9 +105,17 @@ TEST_F(Celebrations, EachShowsItsDimLayerPictureShadowedTextsAndBurstsInOrder) {
          0.5,
          "assets/graphics/unlock.png",
          {0, -13.5},
+         kLevelUpTitles,
          {{"1", 45, kRed, {0, -13.5}, {1, 2}}, {"Bonus: 0", 16, kRed, {0, 63}, {1, 2}}},
          16},
-        {"SceneBonusMegaWin", {{"freeSpinNumber", 8}}, 1, "assets/graphics/megaWin.png", {0, -27}, {}, 16},
+        {"SceneBonusMegaWin",
+         {{"freeSpinNumber", 8}},
+         1,
+         "assets/graphics/megaWin.png",
+         {0, -27},
+         kMegaWinTitles,
+         {},
+         16},
     };
     for (const LookCase& c : cases) {
         SCOPED_TRACE(std::string(c.scene) + " " + c.params.dump());
@@ -102,7 +123,9 @@ TEST_F(Celebrations, EachShowsItsDimLayerPictureShadowedTextsAndBurstsInOrder) {
         open(c.scene, c.params);
         Group* view = scenes.viewOf(c.scene);
         ASSERT_NE(view, nullptr);
-        ASSERT_EQ(view->numChildren(), 2 + 2 * c.texts.size() + static_cast<std::size_t>(c.bursts));
+        std::vector<ShadowedText> written = c.titles;
+        written.insert(written.end(), c.texts.begin(), c.texts.end());
+        ASSERT_EQ(view->numChildren(), 2 + 2 * written.size() + static_cast<std::size_t>(c.bursts));
 
         const auto* dim = dynamic_cast<const Rect*>(view->childAt(0));
         ASSERT_NE(dim, nullptr);
@@ -119,8 +142,8 @@ TEST_F(Celebrations, EachShowsItsDimLayerPictureShadowedTextsAndBurstsInOrder) {
         EXPECT_EQ(picture->yScale, 0.75);
         expectAt(*picture, at(c.pictureAt.x, c.pictureAt.y), "picture");
 
-        for (std::size_t i = 0; i < c.texts.size(); ++i) {
-            const ShadowedText& t = c.texts[i];
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            const ShadowedText& t = written[i];
             const auto* shadow = dynamic_cast<const Text*>(view->childAt(2 + 2 * i));
             const auto* text = dynamic_cast<const Text*>(view->childAt(3 + 2 * i));
             ASSERT_TRUE(shadow && text);
@@ -135,7 +158,7 @@ TEST_F(Celebrations, EachShowsItsDimLayerPictureShadowedTextsAndBurstsInOrder) {
                      "shadow of " + t.content);
         }
         for (std::size_t k = 0; k < static_cast<std::size_t>(c.bursts); ++k) {
-            const auto* burst = dynamic_cast<const Sprite*>(view->childAt(2 + 2 * c.texts.size() + k));
+            const auto* burst = dynamic_cast<const Sprite*>(view->childAt(2 + 2 * written.size() + k));
             ASSERT_NE(burst, nullptr) << "bursts lie on top of everything";
             EXPECT_NEAR(burst->xScale, 0.75 * 1.6, 1e-9);
             EXPECT_EQ(burst->sheet().numFrames, 20);

@@ -45,18 +45,19 @@ struct MiniJungle : BonusTest {
         EXPECT_NE(o, nullptr) << "child " << i;
         return *o;
     }
-    // Children in build order: dim, 6 tiles, 4 labels, 6 prize texts, picks left, total, 6 effects,
-    // title, total-win picture, its shadow, its amount.
+    // Children in build order: dim, 6 tiles, 6 open stones, 4 labels, 6 prize texts, picks left,
+    // total, 6 effects, title, total-win picture, its shadow, its amount.
     Image& tile(int k) { return child<Image>(static_cast<std::size_t>(k)); }
-    Image& label(int i) { return child<Image>(7 + static_cast<std::size_t>(i)); }
-    Text& prizeText(int k) { return child<Text>(10 + static_cast<std::size_t>(k)); }
-    Text& picksLeft() { return child<Text>(17); }
-    Text& total() { return child<Text>(18); }
-    Sprite& effect(int k) { return child<Sprite>(18 + static_cast<std::size_t>(k)); }
-    Image& title() { return child<Image>(25); }
-    Image& totalWinPicture() { return child<Image>(26); }
-    Text& totalWinShadow() { return child<Text>(27); }
-    Text& totalWin() { return child<Text>(28); }
+    Image& openTile(int k) { return child<Image>(6 + static_cast<std::size_t>(k)); }
+    Image& label(int i) { return child<Image>(13 + static_cast<std::size_t>(i)); }
+    Text& prizeText(int k) { return child<Text>(16 + static_cast<std::size_t>(k)); }
+    Text& picksLeft() { return child<Text>(23); }
+    Text& total() { return child<Text>(24); }
+    Sprite& effect(int k) { return child<Sprite>(24 + static_cast<std::size_t>(k)); }
+    Image& title() { return child<Image>(31); }
+    Image& totalWinPicture() { return child<Image>(32); }
+    Text& totalWinShadow() { return child<Text>(33); }
+    Text& totalWin() { return child<Text>(34); }
 
     // Fully shown, then the 1000 ms until the tiles come.
     double openTiles() {
@@ -166,7 +167,7 @@ TEST(MiniJungleRound, ParametersThatCannotMakeAGameAreBroughtIntoRange) {
 
 TEST_F(MiniJungle, LaysOutItsObjectsOnTheBoardFrame) {
     open(kMini, params);
-    ASSERT_EQ(view().numChildren(), 29u);
+    ASSERT_EQ(view().numChildren(), 35u);
     const Rect& dim = child<Rect>(0);
     EXPECT_DOUBLE_EQ(dim.alpha, 0.9);
     EXPECT_DOUBLE_EQ(dim.width(), 480);
@@ -185,6 +186,9 @@ TEST_F(MiniJungle, LaysOutItsObjectsOnTheBoardFrame) {
         EXPECT_NEAR(tile(k).y, c.y, 1e-9);
         EXPECT_NEAR(tile(k).xScale, 0.75 / 1.3, 1e-12);
         EXPECT_EQ(tile(k).alpha, 0);
+        EXPECT_EQ(openTile(k).file(), "assets/jungle/bonusOpen.png");
+        EXPECT_NEAR(openTile(k).x, c.x, 1e-9);
+        EXPECT_EQ(openTile(k).alpha, 0);
         EXPECT_EQ(prizeText(k).text(), "");
         EXPECT_NEAR(prizeText(k).y, c.y - 0.75 * 50.4, 1e-9);
         EXPECT_EQ(prizeText(k).fontSize(), 15);
@@ -259,16 +263,17 @@ TEST_F(MiniJungle, AGameFromTheTitleToTheClose) {
     EXPECT_TRUE(effect(4).isPlaying());
     EXPECT_EQ(effect(4).frame(), 1);
     runtime.advance(500);
-    EXPECT_NEAR(tile(4).alpha, 0.5, 0.04) << "the tile fades over 1000 ms";
+    EXPECT_NEAR(tile(4).alpha, 0.5, 0.04) << "the stone opens over 1000 ms";
+    EXPECT_NEAR(openTile(4).alpha, 0.5, 0.04);
     EXPECT_EQ(coins(), before + prizes[0]) << "credited within 450 ms";
     until(first + 1000);
     EXPECT_EQ(effect(4).alpha, 0);
     EXPECT_EQ(tile(4).alpha, 0);
-    EXPECT_EQ(prizeText(4).alpha, 1);
-    until(first + 1250);
-    EXPECT_NEAR(prizeText(4).alpha, 0.5, 0.07) << "the prize fades from 1000 to 1500 ms";
-    until(first + 1500);
-    EXPECT_EQ(prizeText(4).alpha, 0);
+    EXPECT_EQ(openTile(4).alpha, 1);
+    until(first + 5000);
+    EXPECT_EQ(openTile(4).alpha, 1) << "the picked stone stays open";
+    EXPECT_EQ(prizeText(4).alpha, 1) << "with its prize";
+    EXPECT_TRUE(prizeText(4).isVisible);
 
     ASSERT_TRUE(tap("1"));
     EXPECT_EQ(state()["picksLeft"], 1);
@@ -288,8 +293,11 @@ TEST_F(MiniJungle, AGameFromTheTitleToTheClose) {
     until(last + 1000);
     EXPECT_EQ(audio.plays.back().file, kTotalSound);
     EXPECT_EQ(audio.plays.back().channel, 4);
-    for (int k = 1; k <= 6; ++k)
+    for (int k = 1; k <= 6; ++k) {
         EXPECT_EQ(tile(k).alpha, 0) << k;
+        EXPECT_EQ(openTile(k).alpha, 0) << k;
+        EXPECT_FALSE(prizeText(k).isVisible) << k;
+    }
     EXPECT_FALSE(picksLeft().isVisible || total().isVisible || label(1).isVisible);
     EXPECT_TRUE(totalWinPicture().isVisible && totalWin().isVisible && totalWinShadow().isVisible);
     EXPECT_EQ(totalWin().text(), UtilityBasic::comma(sum));

@@ -143,6 +143,8 @@ TEST(HeadlessShops, CancelledFailedReplayedAndReselectedPurchasesCreditOnlyWhatW
         .line("wait 300")
         .line("state")
         .line("answer 1");
+    // The player's own Cancel on the sheet: no notice follows it.
+    s.line("tap Buy").line("store declined").line("wait 300").line("state");
     s.line("tap Buy")
         .line("store failed cardDeclined Card declined")
         .line("wait 300")
@@ -157,12 +159,15 @@ TEST(HeadlessShops, CancelledFailedReplayedAndReselectedPurchasesCreditOnlyWhatW
         .line("wait 300");
     s.line("state").line("answer 1");
     s.line("store replay").line("wait 300").line("state");
-    const auto r = SlotsRun::run(work, work.path() / "data", s.text);
+    auto r = SlotsRun::run(work, work.path() / "data", s.text);
     ASSERT_EQ(r.exitCode, 0) << r.errors;
-    ASSERT_EQ(r.states.size(), 5u);
+    ASSERT_EQ(r.states.size(), 6u);
 
     EXPECT_EQ(r.states[0]["alert"]["message"], "Transaction cancelled by user.");
     EXPECT_EQ(r.states[0]["alert"]["title"], "Notice");
+    EXPECT_EQ(r.states[1]["alert"], nullptr);
+    EXPECT_EQ(r.states[1]["store"]["pending"], nullptr);
+    r.states.erase(r.states.begin() + 1);
     EXPECT_EQ(r.states[1]["alert"]["message"], "Transaction failed, type: cardDeclined Card declined");
     EXPECT_EQ(r.states[1]["record"]["totalGem"], 10) << "nothing credited but on a purchase";
     EXPECT_EQ(r.states[1]["record"]["showReview"], true);

@@ -162,6 +162,8 @@ TEST_F(Transactions, OtherOutcomesShowTheirNoticeAndCreditNothing) {
     };
     const Case cases[] = {
         {TransactionState::cancelled, "", "", "Transaction cancelled by user."},
+        // Declined by the player on the store's own sheet: they know already.
+        {TransactionState::cancelled, "userCancelled", "The player cancelled the payment", nullptr},
         {TransactionState::failed, "paymentDeclined", "Card expired",
          "Transaction failed, type: paymentDeclined Card expired"},
         {TransactionState::failed, "", "", "Transaction failed, type:  "},
@@ -177,7 +179,7 @@ TEST_F(Transactions, OtherOutcomesShowTheirNoticeAndCreditNothing) {
         if (c.message)
             EXPECT_EQ(messages(), (std::vector<std::string>{std::string("Notice: ") + c.message}));
         else
-            EXPECT_TRUE(alerts.open.empty()) << "a consumption is the answer to the shop's own request";
+            EXPECT_TRUE(alerts.open.empty()) << "a consumption or the player's own cancel needs no notice";
         EXPECT_EQ(store.finished.back(), id);
     }
     EXPECT_EQ(record(), before) << "nothing credited, nothing noted";

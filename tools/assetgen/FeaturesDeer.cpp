@@ -51,23 +51,26 @@ void cover(cairo_t* cr, double w, double h, Rgba edge, bool fire) {
 }
 
 void drawStack(Picture& p) {
-    // Drawn for its shown size, 88 x 285.75 design units (the source is nearly the same shape).
+    // Drawn for its shown size, 88 x 285.75 design units (the source is nearly the same shape). The
+    // flames keep to the column's edges, clear of the cells' FIRE plates and of the HELD tags (the
+    // covers lie over the stack).
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
     roundedRect(cr, 4, 4, w - 8, h - 8, 14);
-    setSource(cr, linear(0, 0, 0, h,
-                         {{0, {1, 0.5, 0.1, 0.15}}, {0.6, {1, 0.35, 0.05, 0.35}}, {1, {0.9, 0.15, 0, 0.6}}}));
+    setSource(cr,
+              linear(0, 0, 0, h,
+                     {{0, {1, 0.5, 0.1, 0.15}}, {0.6, {1, 0.35, 0.05, 0.25}}, {1, {0.9, 0.15, 0, 0.35}}}));
     cairo_fill(cr);
-    // Flames up both edges and the bottom, and tongues over the top.
+    // Flames up both edges, no further in than the plates' ends, and low ones along the bottom.
+    const double reach = w * kPlateLeft - 4;
     for (int side = -1; side <= 1; side += 2) {
         cairo_save(cr);
         cairo_translate(cr, side < 0 ? 10 : w - 10, h / 2);
         cairo_rotate(cr, side * M_PI / 2);
-        flames(cr, 0, 0, h * 0.95, w * 0.35, 0.2 + side * 0.3, 0.95);
+        flames(cr, 0, 0, h * 0.95, reach, 0.2 + side * 0.3, 0.95);
         cairo_restore(cr);
     }
-    flames(cr, w / 2, h - 4, w - 8, h * 0.28, 0.6, 1);
-    flames(cr, w / 2, 40, w * 0.9, 38, 0.1, 1);
+    flames(cr, w / 2, h - 4, w - 8, h * 0.025, 0.6, 1);
     glow(cr, 8, hex("#ff6a00"), 1.5, [&](cairo_t* c) {
         roundedRect(c, 6, 6, w - 12, h - 12, 14);
         cairo_set_line_width(c, 5);

@@ -111,9 +111,8 @@ void drawCellBurst(cairo_t* cr, int frame, double w, double h) {
     }
 }
 
-void drawTile(Picture& p) {
-    cairo_t* cr = p.cr();
-    const double w = p.width(), h = p.height();
+// The stone's body and gold rim, shared by the closed and the opened stone.
+void stoneBody(cairo_t* cr, double w, double h) {
     shadow(cr, 0, 5, 5, 0.7, [&](cairo_t* c) {
         roundedRect(c, 8, 6, w - 16, h - 16, 14);
         cairo_fill(c);
@@ -122,6 +121,24 @@ void drawTile(Picture& p) {
     setSource(cr, linear(0, 6, 0, h - 10, {{0, hex("#9aa890")}, {0.5, hex("#5a6a58")}, {1, hex("#2a3a2a")}}));
     cairo_fill(cr);
     goldRim(cr, 8, 6, w - 16, h - 16, 14, 5);
+}
+
+// A picked stone, opened: its carving gone, a dark hollow glowing gold where its prize is written.
+void drawOpenTile(Picture& p) {
+    cairo_t* cr = p.cr();
+    const double w = p.width(), h = p.height();
+    stoneBody(cr, w, h);
+    roundedRect(cr, 22, 19, w - 44, h - 42, 10);
+    setSource(cr, radial(w / 2, h / 2 - 6, 4, w * 0.45,
+                         {{0, hex("#6a5010")}, {0.6, hex("#2a1e08")}, {1, hex("#120c04")}}));
+    cairo_fill(cr);
+    goldRim(cr, 22, 19, w - 44, h - 42, 10, 2.5);
+}
+
+void drawTile(Picture& p) {
+    cairo_t* cr = p.cr();
+    const double w = p.width(), h = p.height();
+    stoneBody(cr, w, h);
     // Carved glyph border and a big golden question mark.
     roundedRect(cr, 22, 19, w - 44, h - 42, 8);
     cairo_set_source_rgba(cr, 0.1, 0.15, 0.08, 0.6);
@@ -212,6 +229,7 @@ void addJungleFeatures(Registry& r) {
                   hex("#1d7a2a"), hex("#ffe060"), 30);
     });
     r.add("assets/jungle/bonus.png", drawTile);
+    r.add("assets/jungle/bonusOpen.png", drawOpenTile);
     // The pick effect fills one tile cell: 213.33 x 126 design units.
     r.add("assets/jungle/bonusSprite.png", [](Picture& p) { p.frames(drawPick, 213.33 / 126); });
     r.add("assets/jungle/bonus1.png", [](Picture& p) { label(p, "JUNGLE TREASURE", 58, true, false); });

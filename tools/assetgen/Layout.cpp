@@ -52,6 +52,7 @@ void LayoutCheck::close() {
 }
 
 void LayoutCheck::addText(std::string_view utf8, PixelRect rect) {
+    hasTexts_ = true;
     if (open_.empty())
         return;
     items_.push_back({"text \"" + std::string(utf8) + "\"", rect, open_.back(), false});
@@ -80,6 +81,7 @@ void LayoutCheck::finish() {
 
 void LayoutCheck::take(const LayoutCheck& other) {
     problems_.insert(problems_.end(), other.problems_.begin(), other.problems_.end());
+    hasTexts_ = hasTexts_ || other.hasTexts_;
 }
 
 void LayoutCheck::attach(cairo_surface_t* surface) {

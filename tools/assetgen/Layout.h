@@ -42,6 +42,8 @@ class LayoutCheck {
     void finish();
     // Adds the problems another check has found after this one's.
     void take(const LayoutCheck& other);
+    // Whether any text was drawn since the check began (frames taken in included).
+    bool hasTexts() const { return hasTexts_; }
     // One line per problem, in the order found; empty when the layout is sound.
     const std::vector<std::string>& problems() const { return problems_; }
 
@@ -62,6 +64,7 @@ class LayoutCheck {
     std::vector<Item> items_;
     std::vector<int> open_;
     std::vector<std::string> problems_;
+    bool hasTexts_ = false;
 };
 
 // A box for the length of a scope, given in the user space of cr; does nothing on a surface without

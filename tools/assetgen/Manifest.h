@@ -217,6 +217,7 @@ inline constexpr std::array kPictures = std::to_array<PictureEntry>({
     {"assets/jungle/wildHeader.png", 200, 60, 1, 1},
     {"assets/jungle/wildSprite.png", 96, 96, 20, 5},
     {"assets/jungle/bonus.png", 208, 140, 1, 1},
+    {"assets/jungle/bonusOpen.png", 208, 140, 1, 1},
     {"assets/jungle/bonus1.png", 600, 72, 1, 1},
     {"assets/jungle/bonus2.png", 520, 48, 1, 1},
     {"assets/jungle/bonus3.png", 320, 44, 1, 1},

@@ -13,22 +13,18 @@ namespace {
 
 using namespace palette;
 
-// The options panel; its rows are labelled at design y -60, -15, 30, 75 from the panel's centre and
+// The options panel; the game labels its rows at design y -60, -15, 30, 75 from the panel's centre and
 // their buttons belong at design x +70.
 void optionsBackground(Picture& p) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
     panel(cr, 4, 4, w - 8, h - 10, 18, hex("#4a1a6e"), hex("#1a0630"), 3);
-    TextStyle title = goldText(26);
-    text(cr, "OPTIONS", w / 2, 26, title);
-    const char* rows[] = {"Sound", "Rate Us", "Tell a Friend", "Mail Us"};
+    // The title and the rows' labels are written live by the game (lobby/PanelWords.h).
     for (int i = 0; i < 4; ++i) {
         const double y = h / 2 - 60 + i * 45;
         roundedRect(cr, 18, y - 17, w - 36, 34, 12);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
         cairo_fill(cr);
-        TextStyle s = whiteText(19, hex("#1a0630"));
-        textLeft(cr, rows[i], 32, y, s);
     }
 }
 
@@ -88,8 +84,7 @@ void soundSwitch(Picture& p, bool on) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
     buttonBody(cr, 4, 4, w - 8, h - 10, (h - 10) / 2, on ? kGreen : hex("#5a5060"), false);
-    TextStyle s = whiteText(24, on ? hex("#0a3a10") : hex("#1a1020"));
-    text(cr, on ? "ON" : "OFF", on ? w * 0.36 : w * 0.64, h / 2 - 2, s);
+    // The word (ON, OFF) is the game's live caption (ui/ButtonCaptions.h).
     const double kx = on ? w - h / 2 - 4 : h / 2 + 2;
     roundBody(cr, kx, h / 2 - 2, h / 2 - 9, hex("#f0f0f0"), false);
 }
@@ -108,13 +103,13 @@ void addMenus(Registry& r) {
         r.add("assets/graphics/back" + click + ".png",
               [pressed](Picture& p) { arrowButton(p, false, pressed); });
         r.add("assets/graphics/rate" + click + ".png", [pressed](Picture& p) {
-            labelButton(p.cr(), p.width(), p.height(), kOrange, pressed, "RATE", 26,
+            labelButton(p.cr(), p.width(), p.height(), kOrange, pressed, "", 26,
                         [](cairo_t* cr, double x, double y, double, double h) {
                             starIcon(cr, x + 20, y + h / 2, 12);
                         });
         });
         r.add("assets/graphics/mail" + click + ".png", [pressed](Picture& p) {
-            labelButton(p.cr(), p.width(), p.height(), kBlue, pressed, "MAIL", 26,
+            labelButton(p.cr(), p.width(), p.height(), kBlue, pressed, "", 26,
                         [](cairo_t* cr, double x, double y, double, double h) {
                             const double ex = x + 8, ey = y + h / 2 - 8;
                             cairo_rectangle(cr, ex, ey, 22, 16);

@@ -35,7 +35,8 @@ void moreBackground(Picture& p) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
     panel(cr, 4, 4, w - 8, h - 10, 18, hex("#4a1a6e"), hex("#1a0630"), 3);
-    text(cr, "MORE", w / 2, 24, goldText(26));
+    // The title and the rows' labels are written live by the game (lobby/PanelWords.h), in the rooms
+    // kept for them here.
     for (const MoreRow& row : kRows) {
         const double y = h / 2 + row.y;
         const double controls = w / 2 + row.controlsFromX;
@@ -47,20 +48,17 @@ void moreBackground(Picture& p) {
         // The label's room ends short of the controls the game draws over the row.
         LayoutBox room(cr, std::string(row.label) + " label", kRowInset + 4, y - kRowHalfHeight,
                        controls - 6 - (kRowInset + 4), 2 * kRowHalfHeight);
-        textLeft(cr, row.label, 32, y, whiteText(19, hex("#1a0630")));
     }
 }
 
-// One of the reminder's choices: a small plate, lit green when it is the one chosen.
-void reminderPlate(Picture& p, std::string_view label, bool lit) {
+// One of the reminder's choices: a small plate (its word written by the game), lit green when it is the one
+// chosen.
+void reminderPlate(Picture& p, bool lit) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
     const Rgba base = lit ? kGreen : hex("#5a5060");
     buttonBody(cr, 3, 3, w - 6, h - 8, (h - 8) * 0.4, base, false);
-    LayoutBox body(cr, "the plate's body", 3, 3, w - 6, h - 8);
-    TextStyle s = whiteText(22, lit ? hex("#0a3a10") : hex("#1a1020"));
-    s.maxWidth = (w - 6) * 0.86;
-    text(cr, label, w / 2, h / 2 - 2, s);
+    // The label is the game's live caption (ui/ButtonCaptions.h).
 }
 
 // The file of a reminder choice: "assets/graphics/reminder" + Off, 30, 60 or 120, then "Lit" when lit.
@@ -78,23 +76,20 @@ void addMorePage(Registry& r) {
     for (bool pressed : {false, true}) {
         const std::string click = pressed ? "Click" : "";
         r.add("assets/graphics/more" + click + ".png", [pressed](Picture& p) {
-            labelButton(p.cr(), p.width(), p.height(), kPurple, pressed, "MORE", 24);
+            labelButton(p.cr(), p.width(), p.height(), kPurple, pressed, "", 24);
         });
-        r.add("assets/graphics/moreHistory" + click + ".png", [pressed](Picture& p) {
-            labelButton(p.cr(), p.width(), p.height(), kTeal, pressed, "HISTORY", 24);
-        });
+        r.add("assets/graphics/moreHistory" + click + ".png",
+              [pressed](Picture& p) { labelButton(p.cr(), p.width(), p.height(), kTeal, pressed, "", 24); });
     }
     for (bool lit : {false, true}) {
         const std::string suffix = lit ? "Lit.png" : ".png";
         // The screen fit's two choices: wider plates of the reminder's kind.
-        r.add("assets/graphics/fitKeep" + suffix,
-              [lit](Picture& p) { reminderPlate(p, "Keep Shapes", lit); });
-        r.add("assets/graphics/fitStretch" + suffix, [lit](Picture& p) { reminderPlate(p, "Stretch", lit); });
+        r.add("assets/graphics/fitKeep" + suffix, [lit](Picture& p) { reminderPlate(p, lit); });
+        r.add("assets/graphics/fitStretch" + suffix, [lit](Picture& p) { reminderPlate(p, lit); });
     }
     for (const PlayReminderTexts::Choice& choice : PlayReminderTexts::kChoices) {
         for (bool lit : {false, true}) {
-            r.add(reminderFile(choice.id, lit),
-                  [label = choice.label, lit](Picture& p) { reminderPlate(p, label, lit); });
+            r.add(reminderFile(choice.id, lit), [lit](Picture& p) { reminderPlate(p, lit); });
         }
     }
 }

@@ -1,5 +1,6 @@
 // The celebration pictures (free spins won, free-spin total, level up, mega win) and the bonus game's
-// title. The game writes the amounts over them at fixed places, so each keeps a plate there.
+// title. The game writes the amounts over them at fixed places, so each keeps a plate there, and the
+// celebrations' titles too (bonus/CelebrationLook.cpp), so these keep only their art.
 
 #include <cmath>
 
@@ -45,11 +46,6 @@ void freeSpins(Picture& p) {
     burst(cr, w, h, 20, 0.05, 0, {1, 0.85, 0.4, 0.35});
     plaque(cr, 12, 20, w - 24, h - 40, hex("#2a6ad8"), hex("#0c2466"));
     numberPlate(cr, 92, 103.25, 128, 110);
-    TextStyle big = goldText(74);
-    big.outlineWidth = 5;
-    big.maxWidth = 300;
-    text(cr, "FREE", 340, 72, big);
-    text(cr, "SPINS!", 340, 142, big);
     for (int i = 0; i < 6; ++i)
         sparkle(cr, 170 + i * 60, i % 2 ? 30 : 190, 12, {1, 1, 0.85, 0.9});
 }
@@ -61,9 +57,6 @@ void freeSpinsWon(Picture& p) {
     const double w = p.width(), h = p.height();
     burst(cr, w, h, 20, 0.05, 0.1, {1, 0.85, 0.4, 0.35});
     plaque(cr, 12, 14, w - 24, h - 28, hex("#8a2ad0"), hex("#2a0a5a"));
-    TextStyle title = goldText(46);
-    title.outlineWidth = 4;
-    text(cr, "TOTAL WIN", w / 2, 62, title);
     numberPlate(cr, 260, 132.5, 380, 64);
     coinIcon(cr, 48, 132.5, 22);
     coinIcon(cr, w - 48, 132.5, 22);
@@ -76,11 +69,7 @@ void unlock(Picture& p) {
     const double w = p.width(), h = p.height(), cx = w / 2, cy = h / 2;
     burst(cr, w, h, 18, 0.06, 0, {1, 0.9, 0.5, 0.4});
     plaque(cr, 20, 30, w - 40, h - 50, hex("#ffcf4a"), hex("#c77a0a"));
-    TextStyle title = whiteText(38, hex("#7a1000"));
-    title.top = hex("#ffffff");
-    title.bottom = hex("#ffd0a0");
     ribbon(cr, cx, 34, 300, 46, kRed);
-    text(cr, "LEVEL UP!", cx, 34, title);
     // Star medallion behind the level number.
     starIcon(cr, cx, cy, 82);
     circle(cr, cx, cy, 44);
@@ -107,12 +96,6 @@ void megaWin(Picture& p) {
     setSource(cr, radial(0, 0, 0, w * 0.48, {{0, {1, 0.6, 0.1, 0.8}}, {1, {0.8, 0.1, 0.3, 0}}}));
     cairo_fill(cr);
     cairo_restore(cr);
-    TextStyle big = goldText(108);
-    big.outlineWidth = 7;
-    big.maxWidth = w - 60;
-    big.glowColour = hex("#ff4a8a");
-    big.glowRadius = 14;
-    text(cr, "MEGA WIN!", cx, cy - 10, big);
     coinStack(cr, 70, h - 24, 26, 5);
     coinStack(cr, w - 70, h - 24, 26, 6);
     for (int i = 0; i < 10; ++i) {

@@ -45,6 +45,8 @@ class Picture {
     // Ends the layout check of the drawing and returns what is wrong with it (a text out of its box,
     // two boxes or texts on top of each other); empty when the layout is sound. Call once drawn.
     const std::vector<std::string>& layoutProblems();
+    // Whether the drawing wrote any text (words that grow soft when the picture is enlarged).
+    bool hasWords() const { return layout_.hasTexts(); }
 
   private:
     PictureEntry entry_;

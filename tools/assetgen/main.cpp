@@ -18,6 +18,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -107,7 +109,14 @@ Registry buildRegistry() {
     return r;
 }
 
-bool writeManifestJson(const fs::path& file) {
+// The pictures drawn in this run that bear words, by path.
+struct WordPictures {
+    std::mutex lock;
+    std::set<std::string, std::less<>> paths;
+    std::set<std::string, std::less<>> drawn;
+};
+
+bool writeManifestJson(const fs::path& file, const WordPictures& words) {
     std::ofstream out(file);
     out << "{\n  \"sheetLayout\": \"frames left to right, then top to bottom, columns per row\",\n";
     out << "  \"pictures\": [\n";
@@ -116,7 +125,11 @@ bool writeManifestJson(const fs::path& file) {
         out << "    {\"file\": \"" << p.path << "\", \"frameWidth\": " << p.frameWidth
             << ", \"frameHeight\": " << p.frameHeight << ", \"frames\": " << p.frames
             << ", \"columns\": " << p.columns << ", \"width\": " << p.width()
-            << ", \"height\": " << p.height() << "}" << (i + 1 < kPictures.size() ? ",\n" : "\n");
+            << ", \"height\": " << p.height();
+        // Whether it bears words, known for the pictures drawn in this run.
+        if (words.drawn.count(p.path) > 0)
+            out << ", \"words\": " << (words.paths.count(p.path) > 0 ? "true" : "false");
+        out << "}" << (i + 1 < kPictures.size() ? ",\n" : "\n");
     }
     out << "  ],\n  \"sounds\": [\n";
     for (size_t i = 0; i < kSounds.size(); ++i) {
@@ -211,6 +224,7 @@ int main(int argc, char** argv) {
     }
     // Every file is drawn or composed on its own, so the files are shared out over the cores.
     std::vector<Job> jobs;
+    WordPictures words;
     for (const PictureEntry& entry : kPictures) {
         if (!selected(o, entry.path))
             continue;
@@ -223,10 +237,16 @@ int main(int argc, char** argv) {
         }
         // Drawing time grows with the pixels drawn, frame by frame.
         const double cost = static_cast<double>(entry.width()) * entry.height() * (1 + 0.05 * entry.frames);
-        jobs.push_back({cost, [&entry, draw, &root] {
+        jobs.push_back({cost, [&entry, draw, &root, &words] {
                             Picture picture(entry);
                             (*draw)(picture);
                             const auto& problems = picture.layoutProblems();
+                            {
+                                std::lock_guard<std::mutex> held(words.lock);
+                                words.drawn.emplace(entry.path);
+                                if (picture.hasWords())
+                                    words.paths.emplace(entry.path);
+                            }
                             for (const std::string& problem : problems)
                                 std::fprintf(stderr, "assetgen: %.*s: %s\n",
                                              static_cast<int>(entry.path.size()), entry.path.data(),
@@ -274,7 +294,7 @@ int main(int argc, char** argv) {
     failures += runJobs(std::move(jobs));
 
     fs::create_directories((root / kManifestFile).parent_path(), ec);
-    if (!writeManifestJson(root / kManifestFile))
+    if (!writeManifestJson(root / kManifestFile, words))
         ++failures;
     if (!o.contactSheet.empty() && !writeContactSheet(root.string(), o.contactSheet, o.only)) {
         std::fprintf(stderr, "assetgen: cannot write the contact sheet %s\n", o.contactSheet.c_str());

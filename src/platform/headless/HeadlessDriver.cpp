@@ -18,11 +18,14 @@
 
 #include "platform/AlertDialog.h"
 #include "platform/DesktopDevice.h"
+#include "platform/Group.h"
 #include "platform/LoggedAudio.h"
 #include "platform/Renderer.h"
 #include "platform/Runtime.h"
+#include "platform/SceneManager.h"
 #include "platform/SceneNavigator.h"
 #include "platform/ScriptRegistry.h"
+#include "platform/ShownScale.h"
 #include "platform/Stage.h"
 #include "portable/FloatChars.h"
 
@@ -316,6 +319,23 @@ void HeadlessDriver::addBuiltins() {
     f.add("overlay", [this] {
         const std::string name = s_.scenes.overlayName();
         return name.empty() ? nlohmann::json(nullptr) : nlohmann::json(name);
+    });
+    // What the screen on top (the overlay, else the scene) shows and how much each part is enlarged.
+    f.add("shownScales", [this] {
+        nlohmann::json list = nlohmann::json::array();
+        const std::string overlay = s_.scenes.overlayName();
+        const Group* view = s_.scenes.viewOf(overlay.empty() ? s_.scenes.currentSceneName() : overlay);
+        if (view == nullptr)
+            return list;
+        for (const ShownScale& shown : shownScales(*view, s_.stage.view().pixelsPerUnit)) {
+            nlohmann::json item = {{"scale", shown.scale}};
+            if (!shown.picture.empty())
+                item["picture"] = shown.picture;
+            else
+                item["text"] = shown.text;
+            list.push_back(item);
+        }
+        return list;
     });
     f.add("alert", [this] {
         const AlertDialog::Open* open = s_.alerts.current();

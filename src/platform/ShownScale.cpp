@@ -1,0 +1,46 @@
+#include "platform/ShownScale.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+namespace {
+
+// The larger stretch of m's two axes.
+double axisScale(const Affine& m) {
+    return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
+void collect(const DisplayObject& object, double pixelsPerUnit, std::vector<ShownScale>& out) {
+    if (!object.isVisible || object.alpha <= 0)
+        return;
+    // Own units to target pixels: a picture's own unit is one of its pixels.
+    const Affine toPixels = Affine{pixelsPerUnit, 0, 0, pixelsPerUnit, 0, 0} * object.contentTransform();
+    if (const auto* image = dynamic_cast<const Image*>(&object)) {
+        if (!image->isPlaceholder())
+            out.push_back({image->file(), "", axisScale(toPixels)});
+    } else if (const auto* button = dynamic_cast<const Button*>(&object)) {
+        out.push_back({button->file(), "", axisScale(toPixels)});
+        if (button->caption() != nullptr) {
+            // A live text is made at its size in content units times pixelsPerUnit.
+            const Affine caption = button->captionTransform(toPixels, pixelsPerUnit);
+            out.push_back({"", button->caption()->text(), axisScale(caption) / pixelsPerUnit});
+        }
+    } else if (const auto* text = dynamic_cast<const Text*>(&object)) {
+        if (!text->text().empty())
+            out.push_back({"", text->text(), axisScale(toPixels) / pixelsPerUnit});
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        collect(*object.childAt(i), pixelsPerUnit, out);
+}
+
+}  // namespace
+
+std::vector<ShownScale> shownScales(const DisplayObject& root, double pixelsPerUnit) {
+    std::vector<ShownScale> out;
+    collect(root, pixelsPerUnit, out);
+    return out;
+}

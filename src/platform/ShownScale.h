@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/DisplayObject.h"
+
+// How much one shown picture or live text is enlarged: target pixels per pixel it was drawn with.
+struct ShownScale {
+    std::string picture;  // the picture's file, for a picture or a button
+    std::string text;     // the string, for a live text or a button's caption
+    double scale = 1;
+};
+
+// Every shown picture, button and live text under root (every group above it visible), with its
+// enlargement at pixelsPerUnit target pixels per content unit (the larger of its two axes).
+std::vector<ShownScale> shownScales(const DisplayObject& root, double pixelsPerUnit);
