@@ -7,8 +7,9 @@
   its input, so a rebuild converts only what changed. WORK/root is the asset root as the browser sees
   its pictures (the sounds stay WAV there), for comparing the browser's screens with native ones.
 - The files go into packages: "start", what the game's loading page reads, fetched before the game
-  starts; "lobby", what the lobby and its menus read besides, fetched while the loading page shows
-  (both found by playing them in the Node build and noting every file it opens); "boards", the rest of what every board shares, fetched once the lobby shows; and one per board, each
+  starts; "lobby", the pictures the lobby and its menus read besides, fetched while the loading page
+  shows, and "lobbysounds", the sounds they play, fetched once the lobby shows (all found by playing
+  them in the Node build and noting every file it opens); "boards", the rest of what every board shares, fetched once the lobby shows; and one per board, each
   folder of assets/ that is not shared. A package is "SCPK", a little-endian uint32 length, a JSON
   list of [path, size], then the files one after another.
 - Every file the page names is content-hashed (name.HASH.ext) so it can be cached for good;
@@ -117,11 +118,13 @@ def files_opened_at(node_game, root, page, work, name, walk, size):
 
 
 def package_of(relative, start, lobby):
-    """'start', 'lobby', 'boards' or the board folder a file of the asset root belongs to."""
+    """'start', 'lobby', 'lobbysounds', 'boards' or the board folder a file of the asset root belongs
+    to."""
     if relative in start:
         return 'start'
     if relative in lobby:
-        return 'lobby'
+        # The lobby shows without its music and its menus' sounds, which come right after it.
+        return 'lobbysounds' if relative.suffix == '.wav' else 'lobby'
     parts = relative.parts
     if len(parts) >= 3 and parts[0] == 'assets' and parts[1] not in SHARED_FOLDERS:
         return parts[1]

@@ -115,9 +115,27 @@
       entry.failedAt = Date.now();
     });
   }
+  // The lobby's sounds (its music above all) come first once the lobby shows, and are asked for again
+  // while they fail: the game plays a sound once its file is in (one played before is silent).
+  var SOUNDS_RETRY_MS = 3000;
+  function fetchLobbySounds() {
+    if (!build.packages.lobbysounds) return;
+    fetchOne('lobbysounds');
+    var entry = fetched.lobbysounds;
+    if (entry.retrying) return;
+    entry.retrying = true;
+    (function again() {
+      setTimeout(function () {
+        if (entry.state === 2) return;
+        if (entry.state === 3) fetchOne('lobbysounds');
+        again();
+      }, SOUNDS_RETRY_MS);
+    })();
+  }
+  var OWN = { start: true, lobby: true, lobbysounds: true, boards: true };
   var packages = {
     state: function (key) {
-      if (key === 'lobby') return stateOf(key);
+      if (key === 'lobby' || key === 'lobbysounds') return stateOf(key);
       var own = stateOf(key);
       var shared = stateOf('boards');
       if (own === 3 || shared === 3) return 3;
@@ -126,7 +144,8 @@
     },
     fetch: function (key) {
       if (key === 'lobby') fetchOne(key);
-      if (!build.packages[key] || key === 'start' || key === 'lobby' || key === 'boards') return;
+      if (!build.packages[key] || OWN[key]) return;
+      fetchLobbySounds();
       fetchOne('boards');
       fetchOne(key);
     }

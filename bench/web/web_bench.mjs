@@ -30,14 +30,14 @@ const served = (file) => {
   return [raw, fs.existsSync(br) ? fs.statSync(br).size : raw];
 };
 const files = fs.readdirSync(siteDir).filter((f) => !/\.(br|gz)$/.test(f)).sort();
-// Fetched after the lobby shows: the boards' shared package and each board's own.
+// Fetched after the lobby shows: the lobby's sounds, the boards' shared package and each board's own.
 const boardFiles = Object.entries(build.packages).filter(([k]) => k !== 'start' && k !== 'lobby').map(([k, v]) => [k, v.file]);
 const lobbyFiles = files.filter((f) => !boardFiles.some(([, b]) => b === f) && !/^icon-512|^manifest|^sw\.js/.test(f));
 console.log('size as served (raw / on the wire, brotli where it pays):');
 for (const file of files) console.log(`  ${file.padEnd(34)} ${served(file).map(kib).join(' / ')}`);
 const sum = (list) => list.map(served).reduce((a, b) => [a[0] + b[0], a[1] + b[1]], [0, 0]);
 console.log(`  before the lobby (${lobbyFiles.length} files)`.padEnd(36) + sum(lobbyFiles).map(kib).join(' / '));
-for (const [key, file] of boardFiles) console.log(`  board ${key}`.padEnd(36) + served(file).map(kib).join(' / '));
+for (const [key, file] of boardFiles) console.log(`  after the lobby: ${key}`.padEnd(36) + served(file).map(kib).join(' / '));
 console.log('  all'.padEnd(36) + sum(files).map(kib).join(' / '));
 
 // The README's table.
@@ -49,7 +49,7 @@ console.log('\nREADME table:\n| file | raw | on the wire |\n|---|---|---|');
 console.log(row('`slots.HASH.wasm`', served(wasm)));
 console.log(row('`slots.HASH.js`', served(gameJs)));
 console.log(row('`start.HASH.pack` (what the loading page draws, font)', served(build.packages.start.file)));
-console.log(row('`lobby.HASH.pack` (what the lobby and its menus draw and play)', served(build.packages.lobby.file)));
+console.log(row('`lobby.HASH.pack` (what the lobby and its menus draw)', served(build.packages.lobby.file)));
 console.log(row('the page, its script and style, icon', sum(page)));
 console.log(row('**before the lobby**', sum(lobbyFiles)));
 for (const [key, file] of boardFiles) console.log(row(`\`${key}.HASH.pack\` (fetched after the lobby shows)`, served(file)));

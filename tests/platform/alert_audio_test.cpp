@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -218,6 +220,31 @@ TEST(SdlAudio, EachChannelsMixerVolumeIsTheLevelOfWhatItPlays) {
     audio->setVolumes(75, 20);
     EXPECT_EQ(audio->mixerVolume(1), sdl::SdlAudio::mixerLevel(75)) << "what plays follows at once";
     EXPECT_EQ(audio->mixerVolume(2), sdl::SdlAudio::mixerLevel(20));
+}
+
+// A sound whose file comes later (the browser's lobby music, in a package fetched once the lobby
+// shows) plays once it is there, not silent for the rest of the session.
+TEST(SdlAudio, ASoundMissingAtFirstPlaysOnceItsFileArrives) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const char* built = std::getenv("SLOTS_BINARY_DIR");
+    const std::filesystem::path source =
+        std::filesystem::path(built != nullptr ? built : ".") / "assets/sound/menubackground.wav";
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("slots-late-sound-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "assets/sound");
+    auto audio = sdl::SdlAudio::open(root.string());
+    if (!audio || !std::filesystem::exists(source))
+        GTEST_SKIP() << "no mixer or no sounds on this machine";
+    audio->playSound("assets/sound/menubackground.wav", 1, Audio::kLoopForever);
+    EXPECT_FALSE(audio->isChannelPlaying(1)) << "nothing to play yet";
+    EXPECT_FALSE(audio->loadSound("assets/sound/menubackground.wav"));
+    std::filesystem::copy_file(source, root / "assets/sound/menubackground.wav");
+    audio->playSound("assets/sound/menubackground.wav", 1, Audio::kLoopForever);
+    EXPECT_TRUE(audio->isChannelPlaying(1)) << "the file came in: it plays";
+    audio->stopAll();
+    audio.reset();
+    std::filesystem::remove_all(root);
 }
 
 // The offer's answer is the lit one wherever it stands; a dialog with no offer lights its first.

@@ -90,6 +90,7 @@ async function main() {
   withhold(served, packages.lobby.file, true);
   withhold(served, packages.boards.file, true);
   withhold(served, packages.deer.file, true);
+  withhold(served, packages.lobbysounds.file, true);
   const site = await serveSite(served);
   const browser = await startBrowser({ width: kWidth, height: kHeight, userDataDir: profile });
   try {
@@ -131,6 +132,10 @@ async function main() {
     check(await browser.run("return getComputedStyle(document.getElementById('turn')).display === 'none'"),
           'no turn-your-phone picture in landscape');
     check(lobby.record.totalAmount === 300000, 'a fresh record');
+    // The lobby's sounds held back: the lobby shows and plays without its music, which starts once
+    // their package comes in (the page asks again for it).
+    const music = (s) => s.audio.channels.some((c) => c.file.includes('menubackground'));
+    check(!music(await state(browser)), 'the lobby shows before its music has come');
 
     // The lobby as the native game draws it at the same screen size, from the same fresh record.
     const shotScript = path.join(workDir, 'shot.txt');
@@ -159,6 +164,11 @@ async function main() {
     const early = await browser.run('return window.slotsErrors');
     check(early.length === 0, `the loading page and the lobby read only the lobby's package: ${early.join('; ')}`);
     withhold(served, packages.boards.file, false);
+    withhold(served, packages.lobbysounds.file, false);
+    await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+      "return r.code === 0 && JSON.parse(r.out).audio.channels.some((c) => c.file.includes('menubackground'));")}`,
+                'the lobby\'s music once its package is in', 15000);
+    check(true, 'the lobby\'s music starts once its package is in');
 
     await script(browser, 'tap SceneBoardCanyon');
     const board = await until(browser, sceneIs('SceneBoardCanyon'), 'the Canyon board');
@@ -225,7 +235,7 @@ async function main() {
         .then((lists) => done(lists.flat().map((r) => new URL(r.url).pathname)));`);
     const build = JSON.parse(await browser.run("return document.getElementById('build').textContent"));
     for (const file of ['index.html', build.js, build.wasm, build.packages.start.file, build.packages.lobby.file,
-                        build.packages.boards.file,
+                        build.packages.lobbysounds.file, build.packages.boards.file,
                         build.packages.canyon.file]) {
       check(cached.includes(`/${file}`), `the offline copy holds ${file}`);
     }

@@ -38,7 +38,7 @@ const kFetched = `return performance.getEntriesByType('resource').concat(perform
   .map((e) => [new URL(e.name).pathname.slice(1) || 'index.html', e.transferSize, e.startTime]);`;
 // The boards' own packages (the loading page's and the lobby's come first, the boards' shared one with
 // the boards').
-const boardKeys = (build) => Object.keys(build.packages).filter((k) => !['start', 'lobby', 'boards'].includes(k));
+const boardKeys = (build) => Object.keys(build.packages).filter((k) => !['start', 'lobby', 'lobbysounds', 'boards'].includes(k));
 
 // The same game as a new build: another page script, so new names for it and a new index.html.
 function nextBuild(into) {
@@ -75,8 +75,9 @@ async function main() {
     check(boards.length >= 3, `a package per board (${boards})`);
     check(!!build.packages.start && !!build.packages.lobby && !!build.packages.boards,
           'a package for the loading page, one for the lobby and one the boards share');
-    // Fetched after the lobby shows: each board's package and the one they share.
-    const boardFiles = [...boards, 'boards'].map((k) => build.packages[k].file);
+    // Fetched after the lobby shows: each board's package, the one they share and the lobby's sounds.
+    const late = [...boards, 'lobbysounds'];
+    const boardFiles = [...late, 'boards'].map((k) => build.packages[k].file);
 
     // Up to the lobby: the game's loading page runs, and no board's package is asked for while it
     // shows, to its last frame.
@@ -85,7 +86,7 @@ async function main() {
     const asked = [];
     for (const end = Date.now() + 30000; ; await pause(20)) {
       const look = await browser.run(`const scene = (function () { ${kScene} })();
-        return { scene, states: ${JSON.stringify(boards)}.map((k) => Module.slotsPackages.state(k)) };`);
+        return { scene, states: ${JSON.stringify(late)}.map((k) => Module.slotsPackages.state(k)) };`);
       if (look.scene === 'SceneMenu') break;
       if (Date.now() > end) throw new Error('timed out waiting for the lobby');
       if (look.scene !== 'SceneLoadingPage') continue;
@@ -93,7 +94,7 @@ async function main() {
       ++looks;
     }
     check(looks > 10, `the loading page was watched to its end (${looks} looks)`);
-    check(asked.length === 0, `no board package is asked for before the lobby (${asked[0]})`);
+    check(asked.length === 0, `no board package nor the lobby's sounds asked for before the lobby (${asked[0]})`);
     const beforeLobby = (await browser.run(kFetched)).filter(([file]) => !boardFiles.includes(file));
     const wire = beforeLobby.reduce((sum, [, bytes]) => sum + bytes, 0);
     console.log(`before the lobby: ${(wire / 1048576).toFixed(2)} MiB on the wire in ${beforeLobby.length} files`);

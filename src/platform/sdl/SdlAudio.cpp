@@ -64,11 +64,18 @@ Mix_Chunk* SdlAudio::chunk(std::string_view file) {
         return it->second;
     std::filesystem::path path = std::filesystem::path(assetRoot_) / std::string(file);
     // The browser's packages carry each sound as Ogg Vorbis beside the name the game gives it.
-    if (std::error_code error; !std::filesystem::exists(path, error)) {
+    std::error_code error;
+    if (!std::filesystem::exists(path, error)) {
         std::filesystem::path ogg = path;
         ogg.replace_extension(".ogg");
-        if (std::filesystem::exists(ogg, error))
-            path = std::move(ogg);
+        if (!std::filesystem::exists(ogg, error)) {
+            // Its package may still be on its way (the browser build): looked for again at the next
+            // play rather than kept silent for good, and never opened before it is there.
+            if (missing_.emplace(file).second)
+                std::cerr << "slots: no sound file '" << file << "'\n";
+            return nullptr;
+        }
+        path = std::move(ogg);
     }
     Mix_Chunk* c = Mix_LoadWAV(path.string().c_str());
     if (c == nullptr)

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/LoggedAudio.h"
@@ -11,8 +12,9 @@ struct Mix_Chunk;
 namespace sdl {
 
 // Sound through SDL2_mixer: game channel n is mixer channel n. Files are resolved under the asset
-// root and decoded once; a missing one is reported once on stderr and plays nothing. The music and
-// effects levels are each channel's mixer volume, set as a sound starts and again when they change.
+// root and decoded once; one that cannot be decoded is reported once on stderr and plays nothing; a
+// missing one is reported once and looked for again at each play (a package may bring it later). The music
+// and effects levels are each channel's mixer volume, set as a sound starts and again when they change.
 class SdlAudio : public LoggedAudio {
   public:
     // Opens the sound device; nullptr (after a stderr line) when there is none.
@@ -39,6 +41,7 @@ class SdlAudio : public LoggedAudio {
 
     std::string assetRoot_;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;
+    std::set<std::string, std::less<>> missing_;  // reported once each
 };
 
 }  // namespace sdl
