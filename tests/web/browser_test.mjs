@@ -14,29 +14,12 @@ import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
 import { readPng, serveSite, startBrowser } from './webdriver.mjs';
+import { check, pause, report, until } from './checks.mjs';
 
 const [siteDir, nativeSlots, workDir] = process.argv.slice(2);
 // The asset root with the pictures as the browser gets them, made beside the site.
 const browserAssets = path.join(siteDir, '..', 'pack', 'root');
 const kWidth = 844, kHeight = 390;
-let checks = 0;
-function check(ok, what) {
-  if (!ok) throw new Error(what);
-  ++checks;
-}
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// Polls fn (in the page) until it returns a truthy value; its value, or an error after timeoutMs.
-async function until(browser, body, what, timeoutMs = 30000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await browser.run(body);
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await pause(100);
-  }
-}
-
 const kState = `if (!window.Module || !Module.calledRun) return null;
   const r = Module.slotsScript('state');
   return r.code === 0 ? JSON.parse(r.out) : null;`;
@@ -331,9 +314,4 @@ async function portrait() {
   }
 }
 
-main().then(portrait).then(
-  () => console.log(`browser test: ${checks} checks passed`),
-  (error) => {
-    console.log(`browser test: FAILED after ${checks} checks: ${error.message}`);
-    process.exitCode = 1;
-  });
+report('browser test', () => main().then(portrait));

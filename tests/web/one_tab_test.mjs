@@ -7,25 +7,9 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { serveFolder, startBrowser } from './webdriver.mjs';
+import { check, pause, report, until } from './checks.mjs';
 
 const [siteDir, workDir] = process.argv.slice(2);
-let checks = 0;
-function check(ok, what) {
-  if (!ok) throw new Error(what);
-  ++checks;
-}
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function until(browser, body, what, timeoutMs = 30000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await browser.run(body);
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await pause(100);
-  }
-}
-
 // The page's code runs in tab A (the WebDriver's own) or in tab B (the window A opened), as `w`.
 const inTab = (tab, body) => `const w = ${tab === 'A' ? 'window' : 'window.slotsTabB'};
   if (!w || !w.document) return null;
@@ -136,9 +120,4 @@ async function main() {
   }
 }
 
-main().then(
-  () => console.log(`one tab test: ${checks} checks passed`),
-  (error) => {
-    console.log(`one tab test: FAILED after ${checks} checks: ${error.message}`);
-    process.exitCode = 1;
-  });
+report('one tab test', main);

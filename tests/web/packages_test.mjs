@@ -9,27 +9,12 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { serveSite, startBrowser } from './webdriver.mjs';
+import { check, pause, report, until } from './checks.mjs';
 
 const [siteDir, nativeRoot, workDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const kWidth = 844, kHeight = 390;
 const kBudget = 3 * 1024 * 1024;
 const repo = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
-let checks = 0;
-function check(ok, what) {
-  if (!ok) throw new Error(what);
-  ++checks;
-}
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function until(browser, body, what, timeoutMs = 30000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await browser.run(body);
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await pause(100);
-  }
-}
 const kScene = `if (!window.Module || !Module.calledRun) return null;
   const r = Module.slotsScript('state'); return r.code === 0 ? JSON.parse(r.out).scene : null;`;
 const sceneIs = (name) => `const scene = (function () { ${kScene} })(); return scene === '${name}';`;
@@ -160,9 +145,4 @@ async function main() {
   }
 }
 
-main().then(
-  () => console.log(`packages test: ${checks} checks passed`),
-  (error) => {
-    console.log(`packages test: FAILED after ${checks} checks: ${error.message}`);
-    process.exitCode = 1;
-  });
+report('packages test', main);

@@ -9,25 +9,9 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { serveFolder, startBrowser } from './webdriver.mjs';
+import { check, pause, report, until } from './checks.mjs';
 
 const [siteDir, workDir] = process.argv.slice(2);
-let checks = 0;
-function check(ok, what) {
-  if (!ok) throw new Error(what);
-  ++checks;
-}
-const pause = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function until(browser, body, what, timeoutMs = 30000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await browser.run(body);
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await pause(100);
-  }
-}
-
 // Before the page's own scripts: the storage's failures, as a full disk, a broken database or a
 // browser that blocks IndexedDB give them. A refused write aborts its whole transaction, as a
 // quota does, so nothing of it is stored.
@@ -147,9 +131,4 @@ async function main() {
   }
 }
 
-main().then(
-  () => console.log(`storage test: ${checks} checks passed`),
-  (error) => {
-    console.log(`storage test: FAILED after ${checks} checks: ${error.message}`);
-    process.exitCode = 1;
-  });
+report('storage test', main);
