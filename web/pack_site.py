@@ -27,6 +27,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import threading
 from pathlib import Path
 
 SHARED_FOLDERS = {'graphics', 'menupage', 'sound'}
@@ -59,7 +60,9 @@ def convert(source, cache, kind):
     ext = '.png' if kind == 'png' else '.ogg'
     target = cache / f'{digest(data + kind.encode() + PNG_QUALITY.encode() + OGG_QUALITY.encode(), 32)}{ext}'
     if not target.exists():
-        partial = target.with_suffix('.part' + ext)
+        # Named per thread: two pictures of the same content are converted at once to the same target,
+        # and one's rename must not take the other's half-written file away.
+        partial = target.with_suffix(f'.part{threading.get_ident()}{ext}')
         if kind == 'png':
             result = run(['pngquant', f'--quality={PNG_QUALITY}', '--speed', '3', '--strip', '--force',
                           '--output', str(partial), '--', str(source)])
