@@ -11,6 +11,11 @@
 
 #include "support/TempDir.h"
 
+// A player record at the largest values it holds: balances, bet, score and the latest start time.
+inline constexpr const char* kRecordAtTheCaps =
+    R"({"totalAmount":9223372036854775807,"totalGem":9223372036854775807,)"
+    R"("lineMultiplier":10000000,"totalScore":1e11,"firstStartTime":4000000000})";
+
 // Runs the real slots binary headless with a script, as a player checking the game would.
 struct SlotsRun {
     int exitCode = -1;

@@ -228,9 +228,7 @@ TEST(Boards, TheLargestBalancesArePicturedOnEveryScreen) {
     TempDir work;
     const auto data = work.path() / "data";
     std::filesystem::create_directories(data);
-    work.write("data/gamesettings.json",
-               R"({"totalAmount":9223372036854775807,"totalGem":9223372036854775807,)"
-               R"("lineMultiplier":10000000,"totalScore":1e11,"firstStartTime":4000000000})");
+    work.write("data/gamesettings.json", kRecordAtTheCaps);
     const char* keep = std::getenv("KEEP_SHOTS");
     const auto shot = [&](const char* name) {
         return ((keep != nullptr ? std::filesystem::path(keep) : work.path()) / name).string();

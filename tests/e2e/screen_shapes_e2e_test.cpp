@@ -85,9 +85,7 @@ TEST(ScreenShapes, EveryScreenKeepsItsShapeAndEveryTextFitsAtTheCaps) {
         TempDir work;
         const auto data = work.path() / "data";
         std::filesystem::create_directories(data);
-        work.write("data/gamesettings.json",
-                   R"({"totalAmount":9223372036854775807,"totalGem":9223372036854775807,)"
-                   R"("lineMultiplier":10000000,"totalScore":1e11,"firstStartTime":4000000000})");
+        work.write("data/gamesettings.json", kRecordAtTheCaps);
         const auto r = SlotsRun::run(work, data, kScript, std::string("--size ") + shape.size);
         ASSERT_EQ(r.exitCode, 0) << r.errors;
         ASSERT_EQ(r.states.size(), std::size(kScreens));
