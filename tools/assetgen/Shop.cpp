@@ -21,10 +21,6 @@ namespace {
 using namespace palette;
 
 constexpr double kOx = 300, kOy = 156;  // design origin in picture pixels
-// Short names of the seven packages, largest first.
-constexpr std::array<const char*, 7> kNames = {"SUPER MEGA", "MEGA",  "PRO", "DELUXE",
-                                               "ADVANCED",   "LARGE", "MINI"};
-
 std::string price(double dollars) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "$%.2f", dollars);
@@ -35,7 +31,7 @@ double rowCentre(int row) {
     return kOy + 45 * (-1.38 + 0.64 * (row - 1));
 }
 
-void tab(cairo_t* cr, double x, double w, bool active, std::string_view label, bool gems) {
+void tab(cairo_t* cr, double x, double w, bool active, bool gems) {
     const double y = kOy - 102, h = 24;
     roundedRect(cr, x + 4, y, w - 8, h, 10);
     setSource(cr, linear(0, y, 0, y + h,
@@ -50,33 +46,21 @@ void tab(cairo_t* cr, double x, double w, bool active, std::string_view label, b
     } else {
         coinIcon(cr, x + w / 2 - 52, y + h / 2, 9);
     }
-    TextStyle s = active ? whiteText(18, hex("#fff0c0")) : whiteText(18, hex("#12061e"));
-    if (active) {
-        s.top = hex("#5a2a00");
-        s.bottom = hex("#3a1a00");
-        s.outlineWidth = 1;
-    } else {
-        s.top = hex("#e8dcf8");
-        s.bottom = hex("#b8a8d8");
-    }
-    text(cr, label, x + w / 2 + 8, y + h / 2, s);
 }
 
 void shop(Picture& p, bool gems) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
     panel(cr, 4, 4, w - 8, h - 8, 20, hex("#3a1258"), hex("#12041e"), 4);
-    TextStyle title = goldText(30);
-    title.outlineWidth = 2.5;
-    text(cr, gems ? "GEM SHOP" : "COIN SHOP", w / 2, 28, title);
+    // The title, the tabs' words and each row's amount, name, badge and price are written live by the
+    // game (services/ShopWords.h).
     // The active tab on the left for coins and on the right for gems; the other one is the link. Both
     // stay inside the panel's rim.
     constexpr double kTabInset = 12;
-    tab(cr, kTabInset, w / 2 - kTabInset, !gems, "COINS", false);
-    tab(cr, w / 2, w / 2 - kTabInset, gems, "GEMS", true);
+    tab(cr, kTabInset, w / 2 - kTabInset, !gems, false);
+    tab(cr, w / 2, w / 2 - kTabInset, gems, true);
     for (int row = 1; row <= 7; ++row) {
         const double cy = rowCentre(row), top = cy - 11.9;
-        const size_t i = static_cast<size_t>(row - 1);
         roundedRect(cr, kOx - 260, top, 520, 23.85, 8);
         setSource(cr, linear(0, top, 0, top + 23.85, {{0, hex("#4a2a6a")}, {1, hex("#24103a")}}));
         cairo_fill_preserve(cr);
@@ -89,30 +73,22 @@ void shop(Picture& p, bool gems) {
         } else {
             coinIcon(cr, iconX, cy, 9);
         }
-        const long long amount = gems ? GlobalVariable::gemsBuyAmount[i] : GlobalVariable::coinsBuyAmount[i];
-        TextStyle a = goldText(17);
-        a.outlineWidth = 1.5;
-        a.shadowOffset = 1;
-        textLeft(cr, comma(amount) + (gems ? " GEMS" : " COINS"), iconX + 18, cy, a);
-        plainText(cr, kNames[i], kOx + 70, cy, Face::Sans, 10, hex("#e8d0ff"));
         if (row == 1 || row == 4) {
             roundedRect(cr, kOx + 112, cy - 8, 84, 16, 8);
             setColour(cr, row == 1 ? kRed : kGreen);
             cairo_fill(cr);
-            plainText(cr, row == 1 ? "BEST VALUE" : "POPULAR", kOx + 154, cy, Face::Sans, 9, hex("#ffffff"));
         }
         // Price tag.
         const double px = kOx + 232;
         roundedRect(cr, px - 26, cy - 9, 52, 18, 8);
         setSource(cr, linear(0, cy - 9, 0, cy + 9, {{0, hex("#5ad85a")}, {1, hex("#1a7a1a")}}));
         cairo_fill(cr);
-        const double dollars = gems ? GlobalVariable::gemsBuyPrice[i] : GlobalVariable::coinsBuyPrice[i];
-        plainText(cr, price(dollars), px, cy, Face::Sans, 10.5, hex("#ffffff"));
     }
 }
 
 void buyNow(Picture& p, bool pressed) {
-    labelButton(p.cr(), p.width(), p.height(), kGreen, pressed, "BUY NOW", 18);
+    // Its word is written live by the game (ui/ButtonCaptions.h).
+    labelButton(p.cr(), p.width(), p.height(), kGreen, pressed, "", 0);
 }
 
 // The buy-ad form sells the fifth package with one tap anywhere on the picture.
