@@ -126,6 +126,7 @@ ShopScreen buildShopScreen(GameContext& ctx, Group& view, ShopKind kind) {
         fullScreen(ctx, *s.buyAdLayer, 1);
         s.buyAd = button(ctx, *s.buyAdLayer, "assets/graphics/advertisementBuy.png",
                          "assets/graphics/advertisementBuy.png", "buyAd", {0, 0}, stretched);
+        ShopWords::writeOffer(ctx, *s.buyAdLayer);
         s.exitAd = button(ctx, *s.buyAdLayer, "assets/graphics/close.png", "assets/graphics/closeClick.png",
                           "exitAd", kLayout.exitAd, kept);
         s.buyAdLayer->isVisible = false;

@@ -14,7 +14,7 @@ namespace ShopWords {
 
 namespace {
 
-constexpr Rgba kShadow{0.1, 0.03, 0.12, 1};
+constexpr Rgba kDarkShadow{0.1, 0.03, 0.12, 1};
 
 std::string price(double dollars) {
     char buf[32];
@@ -23,13 +23,14 @@ std::string price(double dollars) {
 }
 
 // Writes words at a design place, centred or from their left end, with their shadow under them.
-void word(GameContext& ctx, Group& view, const std::string& words, Point at, const Look& look, bool left) {
+void word(GameContext& ctx, Group& view, const std::string& words, Point at, const Look& look, bool left,
+          Rgba shadow = kDarkShadow) {
     const double scale = ctx.globals.yScale;
     for (const bool isShadow : {true, false}) {
         if (isShadow && look.shadowDrop <= 0)
             continue;
         Text* text = view.newText(words, std::string(GlobalVariable::font), look.fontSize * scale);
-        text->colour = isShadow ? kShadow : look.colour;
+        text->colour = isShadow ? shadow : look.colour;
         UtilityImage::alignObject(*text, left ? "left" : "center");
         const Point p = UtilityImage::screenPosition(ctx, {at.x, at.y + (isShadow ? look.shadowDrop : 0)});
         text->x = p.x;
@@ -58,6 +59,16 @@ void write(GameContext& ctx, Group& view, ShopKind kind) {
         const double dollars = gems ? GlobalVariable::gemsBuyPrice[i] : GlobalVariable::coinsBuyPrice[i];
         word(ctx, view, price(dollars), {kPriceX, y}, kPrice, false);
     }
+}
+
+void writeOffer(GameContext& ctx, Group& layer) {
+    const std::int64_t amount = GlobalVariable::coinsBuyAmount[kOfferPackage];
+    const double dollars = GlobalVariable::coinsBuyPrice[kOfferPackage];
+    word(ctx, layer, "SPECIAL OFFER!", {0, kOfferHeadY}, kOfferHead, false, kRibbonShadow);
+    word(ctx, layer, UtilityBasic::comma(amount), {0, kOfferAmountY}, kOfferAmount, false);
+    word(ctx, layer, "COINS", {0, kOfferCoinsY}, kOfferCoins, false);
+    word(ctx, layer, "ONLY " + price(dollars), {0, kOfferPriceY}, kOfferPrice, false, kButtonShadow);
+    word(ctx, layer, "Tap anywhere to buy", {0, kOfferNoteY}, kOfferNote, false);
 }
 
 }  // namespace ShopWords

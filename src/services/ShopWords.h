@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "platform/Geometry.h"
@@ -50,6 +51,19 @@ inline constexpr std::array<std::string_view, 7> kNames = {"SUPER MEGA", "MEGA",
 inline constexpr std::string_view kBestValue = "BEST VALUE";
 inline constexpr std::string_view kPopular = "POPULAR";
 
+// The buy-ad offer's words, centred down the middle of its picture (which fills the frame).
+inline constexpr Rgba kRibbonShadow{0.42, 0, 0.06, 1};
+inline constexpr Rgba kButtonShadow{0.04, 0.23, 0.06, 1};
+inline constexpr Rgba kNoteColour{0.94, 0.88, 1, 1};
+inline constexpr double kOfferHeadY = -128, kOfferAmountY = -30, kOfferCoinsY = 20, kOfferPriceY = 86,
+                        kOfferNoteY = 148;
+inline constexpr Look kOfferHead{40, kWhite, 420, 2.5};
+inline constexpr Look kOfferAmount{62, kGold, 560, 3};
+inline constexpr Look kOfferCoins{36, kGold, 300, 2};
+inline constexpr Look kOfferPrice{34, kWhite, 220, 2};
+inline constexpr Look kOfferNote{13, kNoteColour, 300, 0};
+inline constexpr std::size_t kOfferPackage = 4;  // the package the offer sells, from the largest
+
 // The centre line of row (1 to 7), design units below the screen centre.
 constexpr double rowY(int row) {
     return 45 * (-1.38 + 0.64 * (row - 1));
@@ -57,5 +71,7 @@ constexpr double rowY(int row) {
 
 // Writes the kind's shop words into view at the frame's scale.
 void write(GameContext& ctx, Group& view, ShopKind kind);
+// Writes the buy-ad offer's words into layer, over its picture, at the frame's scale.
+void writeOffer(GameContext& ctx, Group& layer);
 
 }  // namespace ShopWords

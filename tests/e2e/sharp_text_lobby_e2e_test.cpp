@@ -7,9 +7,9 @@
 #include "SharpText.h"
 #include "SlotsRun.h"
 
-// No word on the lobby and the shops is shown much larger than it was drawn, at a 16:9 window and at
-// a phone of three pixels a point, from a record at its caps: live texts are made at their shown
-// size and fit their boxes, and the pictures there bear no words of their own.
+// No word on the lobby, the shops and the buy-ad offer is shown much larger than it was drawn, at a 16:9
+// window and at a phone of three pixels a point, from a record at its caps: live texts are made at their
+// shown size and fit their boxes, and the pictures there bear no words of their own.
 
 namespace {
 
@@ -24,6 +24,7 @@ constexpr Screen kScreens[] = {
     {"lobby", "wait 3100\nstate\n"},
     {"coin shop", "wait 3100\ntap Buy\nwait 600\nstate\n"},
     {"gem shop", "wait 3100\ntap Buy2\nwait 600\nstate\n"},
+    {"buy-ad offer", "wait 3100\noverlay SceneBuyCoins {\"showBuyAd\":true}\nwait 600\nstate\n"},
 };
 
 // Pictures shown here that still bear words, each kept for a reason.
@@ -35,7 +36,7 @@ const std::set<std::string, std::less<>> kStillDrawn = {
 
 }  // namespace
 
-TEST(SharpText, LobbyAndShopsShowNoWordEnlarged) {
+TEST(SharpText, LobbyShopsAndTheBuyAdOfferShowNoWordEnlarged) {
     const std::set<std::string> words = wordPictures();
     ASSERT_FALSE(words.empty()) << "the manifest names no picture with words";
     for (const char* size : kSizes) {

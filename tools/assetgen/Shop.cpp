@@ -1,18 +1,13 @@
-// The coin and gem shop pictures, drawn from the shop packages of the tuning table, the Buy button
-// and the one-tap offer of the buy-ad form.
+// The coin and gem shop pictures, the Buy button and the one-tap offer of the buy-ad form: their art
+// only, since the game writes their words live (services/ShopWords.h, ui/ButtonCaptions.h).
 //
 // The shop picture is shown at one pixel per design unit, centred 9 units below the screen centre,
 // so design (x, y) is picture (x + 300, y + 156). The shop lays invisible touch areas over it: seven
 // rows 520 x 23.85 from x -260, centred at y = 45 x (-1.38 + 0.64 (i - 1)), and the link to the
 // other shop, 304 x 23.85 centred at y -90 and x +152 (coins) or -152 (gems).
 
-#include <array>
-#include <cstdio>
-#include <string>
-
 #include "Picture.h"
 #include "Widgets.h"
-#include "core/GlobalVariable.h"
 
 namespace assetgen {
 
@@ -21,11 +16,6 @@ namespace {
 using namespace palette;
 
 constexpr double kOx = 300, kOy = 156;  // design origin in picture pixels
-std::string price(double dollars) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "$%.2f", dollars);
-    return buf;
-}
 
 double rowCentre(int row) {
     return kOy + 45 * (-1.38 + 0.64 * (row - 1));
@@ -91,32 +81,22 @@ void buyNow(Picture& p, bool pressed) {
     labelButton(p.cr(), p.width(), p.height(), kGreen, pressed, "", 0);
 }
 
-// The buy-ad form sells the fifth package with one tap anywhere on the picture.
+// The buy-ad form sells the fifth package with one tap anywhere on the picture; this draws its art.
 void offer(Picture& p) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height(), cx = w / 2;
-    constexpr size_t kOffer = 4;
     cairo_rectangle(cr, 0, 0, w, h);
     setSource(cr, radial(cx, h * 0.45, 20, w * 0.7,
                          {{0, hex("#8a2aa8")}, {0.6, hex("#3a0a5a")}, {1, hex("#12031f")}}));
     cairo_fill(cr);
     rays(cr, cx, h * 0.5, w * 0.7, 24, 0.05, 0, {1, 0.8, 0.4, 0.3});
-    TextStyle head = whiteText(40, hex("#6a0010"));
     ribbon(cr, cx, 52, 380, 56, kRed);
-    text(cr, "SPECIAL OFFER!", cx, 52, head);
     coinStack(cr, 110, 290, 40, 7);
     coinStack(cr, 530, 290, 40, 6);
     coinStack(cr, 170, 300, 30, 4);
-    TextStyle amount = goldText(62);
-    amount.outlineWidth = 4;
-    amount.glowColour = hex("#ffb020");
-    text(cr, comma(GlobalVariable::coinsBuyAmount[kOffer]), cx, 150, amount);
-    TextStyle coins = goldText(36);
-    text(cr, "COINS", cx, 200, coins);
-    TextStyle only = whiteText(34, hex("#0a3a10"));
     buttonBody(cr, cx - 120, 236, 240, 64, 26, kGreen, false);
-    text(cr, "ONLY " + price(GlobalVariable::coinsBuyPrice[kOffer]), cx, 266, only);
-    plainText(cr, "Tap anywhere to buy", cx, 328, Face::Sans, 13, hex("#f0e0ff"));
+    // Its words (the heading, the package, its price, how to buy) are written live by the game
+    // (services/ShopWords.h).
 }
 
 }  // namespace
