@@ -30,7 +30,6 @@ constexpr Screen kScreens[] = {
 // Pictures shown here that still bear words, each kept for a reason.
 const std::set<std::string, std::less<>> kStillDrawn = {
     "assets/graphics/buy.png",     // the board's BUY button, shared with the board screens
-    "assets/graphics/option.png",  // the board's gear button, shared with the board screens
     "assets/menupage/canyon.png",  // the Canyon sun symbol on its tile bears its SUPER plate, a logo
 };
 
