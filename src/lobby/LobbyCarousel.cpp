@@ -9,6 +9,7 @@
 #include "app/GameContext.h"
 #include "core/BoardRegistry.h"
 #include "lobby/LobbyLayout.h"
+#include "lobby/LobbyTileWords.h"
 #include "lobby/LockedTileBadge.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
@@ -116,6 +117,7 @@ void LobbyCarousel::build(Group& content) {
             // In this game the pressed picture is the tile's own.
             record.isVisible = false;
             tile.pressed = UtilityImage::createImage(ctx_, content, record);
+            tile.words = LobbyTileWords::build(content, *tile.picture, entry.picture);
             const GlobalVariable::WorldUnlock* world = GlobalVariable::world(entry.name);
             if (world != nullptr && world->stageUnlock > 0)
                 tile.lock = LockedTileBadge::build(content, *tile.picture, *world);
@@ -203,6 +205,8 @@ void LobbyCarousel::update() {
             tile.pressed->x = tile.initialX + travel;
         if (tile.lock != nullptr)
             tile.lock->x = tile.initialX + travel;
+        if (tile.words != nullptr)
+            tile.words->x = tile.initialX + travel;
     }
 }
 

@@ -52,7 +52,8 @@ class LobbyCarousel {
         DisplayObject* picture;
         Image* pressed;
         double initialX;
-        Group* lock = nullptr;  // the locked badge of a world that can be locked (LockedTileBadge)
+        Group* lock = nullptr;   // the locked badge of a world that can be locked (LockedTileBadge)
+        Group* words = nullptr;  // the world's name and PLAY over its picture (LobbyTileWords)
     };
 
     // Builds the scroll area on top of parent's children and scrolls it to the start offset; background

@@ -4,6 +4,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/AlertCard.h"
 #include "platform/Group.h"
 #include "platform/RoundedRect.h"
 #include "platform/Stage.h"
@@ -12,34 +13,12 @@
 
 namespace {
 
-// The dialog's look, in content units. It follows a phone's system alert: a rounded card over a
-// dimmed screen, a bold title over a quieter message, and rounded buttons side by side.
+using namespace AlertCard;
+
+// The dialog's width, in content units; the rest of its look is the shared alert card's.
 constexpr double kPanelWidth = 280;
-constexpr double kPanelRadius = 14;
-constexpr double kBorder = 1.5;
-constexpr double kMargin = 14;
-constexpr double kTitleSize = 16;
-constexpr double kMessageSize = 11;
 constexpr double kMessageLineHeight = kMessageSize * 1.35;
-constexpr double kButtonSize = 12;
-constexpr double kButtonHeight = 28;
-constexpr double kButtonRadius = 9;
-constexpr double kButtonGap = 8;
-constexpr double kButtonDepth = 2;  // the darker lower edge that makes a button stand up
 
-constexpr Rgba kDim{0, 0, 0, 0.5};
-constexpr Rgba kPanelFill{0.12, 0.08, 0.22, 0.97};
-constexpr Rgba kPanelRim{0.86, 0.67, 0.27, 1};
-constexpr Rgba kTitleColour{1, 0.84, 0.35, 1};
-constexpr Rgba kMessageColour{0.93, 0.92, 0.97, 1};
-constexpr Rgba kDivider{1, 1, 1, 0.14};
-constexpr Rgba kShine{1, 1, 1, 0.16};
-
-// Button 1 is the dialog's offer (UNLOCK NOW, OK, Rate); the others step back.
-struct ButtonColours {
-    Rgba face, pressed, edge;
-};
-constexpr ButtonColours kFirstButton{{0.17, 0.62, 0.31, 1}, {0.11, 0.45, 0.22, 1}, {0.07, 0.3, 0.14, 1}};
 // Answers that turn an offer down: never the lit one, which is the offer's own button.
 constexpr std::string_view kDeclines[] = {"Next Time", "No Thanks", "Remind Me Later", "Cancel"};
 
@@ -47,20 +26,12 @@ bool declines(const std::string& label) {
     return std::find(std::begin(kDeclines), std::end(kDeclines), label) != std::end(kDeclines);
 }
 
-constexpr ButtonColours kOtherButton{{0.33, 0.31, 0.48, 1}, {0.23, 0.21, 0.35, 1}, {0.15, 0.13, 0.24, 1}};
-
 // Opening: the card grows from a little larger and the dim fades in, both over kOpenMs.
 constexpr double kOpenMs = 150;
 constexpr double kOpenScale = 1.12;
 constexpr double kOpenAlpha = 0.3;
 // Closing: the answered dialog fades out over kCloseMs, where it takes no touches.
 constexpr double kCloseMs = 120;
-
-RoundedRect* roundedRect(Group& group, double w, double h, double radius, Rgba fill) {
-    auto* r = group.add(std::make_unique<RoundedRect>(group.stage(), w, h, radius));
-    r->fill = fill;
-    return r;
-}
 
 }  // namespace
 
@@ -118,9 +89,7 @@ void AlertDialog::openFront() {
     const double panelHeight = kMargin + kTitleSize * 1.3 + kMargin / 2 +
                                kMessageLineHeight * static_cast<double>(lines.size()) + kMargin +
                                kButtonHeight + kButtonDepth + kMargin;
-    roundedRect(*card, kPanelWidth + 2 * kBorder, panelHeight + 2 * kBorder, kPanelRadius + kBorder,
-                kPanelRim);
-    roundedRect(*card, kPanelWidth, panelHeight, kPanelRadius, kPanelFill);
+    addPanel(*card, kPanelWidth, panelHeight);
 
     double y = -panelHeight / 2 + kMargin;
     Text* title = card->newText(d.title, "", kTitleSize);
@@ -173,29 +142,11 @@ void AlertDialog::openFront() {
 
 void AlertDialog::addButton(Group& card, int k, bool primary, const std::string& text, double x, double y,
                             double width) {
-    const ButtonColours& colours = primary ? kFirstButton : kOtherButton;
-    RoundedRect* edge = roundedRect(card, width, kButtonHeight, kButtonRadius, colours.edge);
-    edge->x = x;
-    edge->y = y + kButtonDepth;
-    RoundedRect* face = roundedRect(card, width, kButtonHeight, kButtonRadius, colours.face);
-    face->x = x;
-    face->y = y;
+    const AlertCard::CardButton button = AlertCard::addButton(card, primary, text, x, y, width);
+    RoundedRect* face = button.face;
     face->id = "alert." + std::to_string(k + 1);
-    RoundedRect* shine = roundedRect(card, width - 4, kButtonHeight / 2 - 1, kButtonRadius - 2, kShine);
-    shine->x = x;
-    shine->y = y - kButtonHeight / 4;
-    Text* label = card.newText(text, "", kButtonSize);
-    label->x = x;
-    label->y = y;
-
     // Pressed: the face sinks onto its edge and darkens, while the finger stays on it.
-    const auto look = [=](bool pressed) {
-        face->fill = pressed ? colours.pressed : colours.face;
-        face->y = y + (pressed ? kButtonDepth : 0);
-        shine->y = y - kButtonHeight / 4 + (pressed ? kButtonDepth : 0);
-        shine->isVisible = !pressed;
-        label->y = y + (pressed ? kButtonDepth : 0);
-    };
+    const auto look = [button](bool pressed) { showPressed(button, pressed); };
     face->setTouchHandler([this, face, look, k](const TouchEvent& e) {
         switch (e.phase) {
             case TouchPhase::Press:

@@ -3,22 +3,28 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/AlertCard.h"
 #include "platform/Group.h"
+#include "platform/RoundedRect.h"
 #include "platform/Shapes.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
 
 namespace {
 
-constexpr double kPanelWidth = 240;
-constexpr double kPanelHeight = 150;
-constexpr double kButtonWidth = 90;
-constexpr double kButtonHeight = 26;
+using namespace AlertCard;
 
-struct SheetText {
-    const char* text;
+// The sheet is an alert card: as wide, with the same title, lines, divider and buttons.
+constexpr double kPanelWidth = 280;
+constexpr double kLineHeight = kMessageSize * 1.35;
+constexpr double kPriceSize = 14;
+constexpr Rgba kNoteColour{0.7, 0.68, 0.8, 1};
+constexpr const char* kTitle = "Confirm Your In-App Purchase";
+constexpr const char* kNote = "[Environment: Sandbox] Nothing is charged";
+
+struct SheetLine {
+    std::string text;
     double size;
-    double dy;  // from the panel's centre
     Rgba colour;
 };
 
@@ -38,58 +44,80 @@ void PurchaseSheet::show(std::string_view title, double price, std::function<voi
     hide();
     onAnswer_ = std::move(onAnswer);
     const ViewableContent& v = stage_.view();
-    const double cx = v.originX + v.width / 2, cy = v.originY + v.height / 2;
 
     view_ = stage_.alertLayer().newGroup();
-    stage_.newTouchCover(*view_, {0, 0, 0, 0.5});
-    Rect* panel = view_->newRect(kPanelWidth, kPanelHeight);
-    panel->x = cx;
-    panel->y = cy;
-    panel->fill = {0.95, 0.95, 0.97, 1};
+    stage_.newTouchCover(*view_, kDim);
+    Group* card = view_->newGroup();
+    card->x = v.originX + v.width / 2;
+    card->y = v.originY + v.height / 2;
 
-    const std::string titleText(title), price_ = priceText(price);
-    const SheetText lines[] = {
-        {"Confirm Your In-App Purchase", 13, -52, {0.1, 0.1, 0.1, 1}},
-        {titleText.c_str(), 12, -28, {0.1, 0.1, 0.1, 1}},
-        {price_.c_str(), 16, -6, {0.1, 0.1, 0.1, 1}},
-        {"[Environment: Sandbox] Nothing is charged", 9, 16, {0.45, 0.45, 0.5, 1}},
+    const SheetLine lines[] = {
+        {std::string(title), kMessageSize, kMessageColour},
+        {priceText(price), kPriceSize, kMessageColour},
+        {kNote, kMessageSize * 0.85, kNoteColour},
     };
-    for (const SheetText& line : lines) {
-        Text* text = view_->newText(line.text, "", line.size);
-        text->x = cx;
-        text->y = cy + line.dy;
+    const double linesHeight = kLineHeight * 2 + kPriceSize * 1.35;
+    const double panelHeight = kMargin + kTitleSize * 1.3 + kMargin / 2 + linesHeight + kMargin +
+                               kButtonHeight + kButtonDepth + kMargin;
+    addPanel(*card, kPanelWidth, panelHeight);
+
+    double y = -panelHeight / 2 + kMargin;
+    Text* heading = card->newText(kTitle, "", kTitleSize);
+    heading->anchorY = 0;
+    heading->y = y;
+    heading->colour = kTitleColour;
+    y += kTitleSize * 1.3 + kMargin / 2;
+    for (const SheetLine& line : lines) {
+        Text* text = card->newText(line.text, "", line.size);
+        text->anchorY = 0;
+        text->y = y;
         text->colour = line.colour;
+        text->room = kPanelWidth - 2 * kMargin;
+        y += line.size * 1.35;
     }
+    y += kMargin / 2;
+    Rect* divider = card->newRect(kPanelWidth - 2 * kMargin, 0.75);
+    divider->y = y;
+    divider->fill = kDivider;
+    y += kMargin / 2;
 
     struct Choice {
         const char* label;
         const char* id;
-        double dx;
         bool confirmed;
-        Rgba fill;
     };
-    for (const Choice& c :
-         {Choice{"Cancel", "store.cancel", -kButtonWidth / 2 - 8, false, {0.75, 0.75, 0.78, 1}},
-          Choice{"Buy", "store.confirm", kButtonWidth / 2 + 8, true, {0.1, 0.45, 0.95, 1}}}) {
-        Rect* button = view_->newRect(kButtonWidth, kButtonHeight);
-        button->x = cx + c.dx;
-        button->y = cy + kPanelHeight / 2 - kButtonHeight / 2 - 12;
-        button->fill = c.fill;
-        button->id = c.id;
+    const double buttonWidth = (kPanelWidth - 2 * kMargin - kButtonGap) / 2;
+    int k = 0;
+    for (const Choice& c : {Choice{"Cancel", "store.cancel", false}, Choice{"Buy", "store.confirm", true}}) {
+        const double x = -kPanelWidth / 2 + kMargin + k++ * (buttonWidth + kButtonGap) + buttonWidth / 2;
+        const AlertCard::CardButton button =
+            addButton(*card, c.confirmed, c.label, x, y + kButtonHeight / 2, buttonWidth);
+        RoundedRect* face = button.face;
+        face->id = c.id;
         const bool confirmed = c.confirmed;
-        button->setTouchHandler([this, button, confirmed](const TouchEvent& e) {
-            if (e.phase == TouchPhase::Release && button->containsContentPoint(e.position)) {
-                // The store answers and calls hide(), which drops the callback: take it first.
-                auto onAnswer = onAnswer_;
-                if (onAnswer)
-                    onAnswer(confirmed);
+        face->setTouchHandler([this, button, face, confirmed](const TouchEvent& e) {
+            switch (e.phase) {
+                case TouchPhase::Press:
+                    showPressed(button, true);
+                    break;
+                case TouchPhase::Move:
+                    showPressed(button, face->containsContentPoint(e.position));
+                    break;
+                case TouchPhase::Cancel:
+                    showPressed(button, false);
+                    break;
+                case TouchPhase::Release:
+                    showPressed(button, false);
+                    if (face->containsContentPoint(e.position)) {
+                        // The store answers and calls hide(), which drops the callback: take it first.
+                        auto answer = onAnswer_;
+                        if (answer)
+                            answer(confirmed);
+                    }
+                    break;
             }
             return true;
         });
-        Text* label = view_->newText(c.label, "", 12);
-        label->x = button->x;
-        label->y = button->y;
-        label->colour = confirmed ? Rgba{1, 1, 1, 1} : Rgba{0.1, 0.1, 0.1, 1};
     }
 }
 

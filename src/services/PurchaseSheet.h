@@ -8,9 +8,9 @@ class Stage;
 class Group;
 
 // The sandbox store's confirmation drawn over everything (on the alert layer, so nothing beneath
-// takes touches while it shows), as a store's test mode shows its payment sheet: the product, its
-// price, a note that nothing is charged, and the buttons "Buy" (touch id "store.confirm") and
-// "Cancel" ("store.cancel").
+// takes touches while it shows), as a store's test mode shows its payment sheet, on the game's alert
+// card (platform/AlertCard.h): the product, its price, a note that nothing is charged, and the
+// buttons "Cancel" (touch id "store.cancel") and "Buy" ("store.confirm", the lit one).
 class PurchaseSheet : public PurchaseSheetPresenter {
   public:
     explicit PurchaseSheet(Stage& stage) : stage_(stage) {}

@@ -7,6 +7,8 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Shapes.h"
+#include "services/ShopWords.h"
+#include "ui/ButtonCaptions.h"
 #include "ui/UtilityImage.h"
 
 namespace {
@@ -64,6 +66,14 @@ Rect* fullScreen(GameContext& ctx, Group& view, double alpha) {
 Button* button(GameContext& ctx, Group& view, const char* normal, const char* pressed, const char* id,
                Point location, Point scale) {
     Button* b = view.newButton(normal, pressed, id);
+    if (const ButtonCaptions::Entry* words = ButtonCaptions::find(normal)) {
+        ButtonCaption caption;
+        caption.text = std::string(words->text);
+        caption.fontSize = words->fontSize;
+        caption.centre = {words->x, words->y};
+        caption.room = words->room;
+        b->setCaption(caption);
+    }
     const Point at = UtilityImage::screenPosition(ctx, location);
     b->x = at.x;
     b->y = at.y;
@@ -87,6 +97,7 @@ ShopScreen buildShopScreen(GameContext& ctx, Group& view, ShopKind kind) {
     picture.scale = stretched;
     picture.location = Point{0, kLayout.pictureY};
     UtilityImage::createImage(ctx, view, picture);
+    ShopWords::write(ctx, view, kind);
 
     s.back = button(ctx, view, "assets/graphics/close.png", "assets/graphics/closeClick.png", "Back",
                     kLayout.back, kept);
@@ -115,6 +126,7 @@ ShopScreen buildShopScreen(GameContext& ctx, Group& view, ShopKind kind) {
         fullScreen(ctx, *s.buyAdLayer, 1);
         s.buyAd = button(ctx, *s.buyAdLayer, "assets/graphics/advertisementBuy.png",
                          "assets/graphics/advertisementBuy.png", "buyAd", {0, 0}, stretched);
+        ShopWords::writeOffer(ctx, *s.buyAdLayer);
         s.exitAd = button(ctx, *s.buyAdLayer, "assets/graphics/close.png", "assets/graphics/closeClick.png",
                           "exitAd", kLayout.exitAd, kept);
         s.buyAdLayer->isVisible = false;

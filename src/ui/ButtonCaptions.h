@@ -41,6 +41,20 @@ inline constexpr auto kEntries = std::to_array<Entry>({
     {"assets/graphics/reminder60Lit.png", "1h", 22, 44, 22, 70},
     {"assets/graphics/reminder120.png", "2h", 22, 44, 22, 70},
     {"assets/graphics/reminder120Lit.png", "2h", 22, 44, 22, 70},
+    // The lobby's bottom row: each word to the right of its button's icon.
+    {"assets/menupage/lobbyBuyCoins.png", "BUY COINS", 31.7, 141.7, 34.3, 132},
+    {"assets/menupage/lobbyBuyCoinsClick.png", "BUY COINS", 31.7, 141.7, 34.3, 132},
+    {"assets/menupage/lobbyFreeCoins.png", "FREE VIDEO", 31.7, 141.7, 34.3, 132},
+    {"assets/menupage/lobbyFreeCoinsClick.png", "FREE VIDEO", 31.7, 141.7, 34.3, 132},
+    {"assets/menupage/lobbyCollectFreeCoins.png", "COLLECT", 35.2, 155.2, 38.1, 144},
+    {"assets/menupage/lobbyCollectFreeCoinsClick.png", "COLLECT", 35.2, 155.2, 38.1, 144},
+    {"assets/menupage/lobbyNextWorld.png", "NEXT WORLD", 31.7, 141.7, 34.3, 132},
+    {"assets/menupage/lobbyNextWorldClick.png", "NEXT WORLD", 31.7, 141.7, 34.3, 132},
+    {"assets/menupage/lobbyMoreGames.png", "MORE GAMES", 31.7, 141.7, 34.3, 132},
+    {"assets/menupage/lobbyMoreGamesClick.png", "MORE GAMES", 31.7, 141.7, 34.3, 132},
+    // The shops' buy button.
+    {"assets/graphics/buyNow.png", "BUY NOW", 18, 60, 17.1, 99},
+    {"assets/graphics/buyNowClick.png", "BUY NOW", 18, 60, 17.1, 99},
 });
 
 // The caption of a picture, or nullptr when its words (if any) are drawn in it.

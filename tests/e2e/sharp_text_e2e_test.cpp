@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <string>
 
+#include "SharpText.h"
 #include "SlotsRun.h"
 
 // No word on the options and More pages and the celebrations is shown much larger than it was drawn,
@@ -12,24 +12,7 @@
 
 namespace {
 
-// Enlarged by more than this, a word looks soft.
-constexpr double kSharpScale = 1.25;
-
-constexpr const char* kSizes[] = {"1280x720", "2532x1170"};
-
-// The pictures the generator wrote words into, from the manifest it writes beside them.
-std::set<std::string> wordPictures() {
-    std::ifstream in(SlotsRun::binary().parent_path().parent_path() / "assets" / "manifest.json");
-    std::set<std::string> files;
-    if (!in)
-        return files;
-    const nlohmann::json manifest = nlohmann::json::parse(in);
-    for (const nlohmann::json& p : manifest["pictures"]) {
-        if (p.value("words", false))
-            files.insert(p["file"].get<std::string>());
-    }
-    return files;
-}
+using namespace SharpText;
 
 constexpr const char* kScript = R"(wait 3100
 tap Option

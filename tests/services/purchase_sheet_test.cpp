@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/UtilityLoadsave.h"
+#include "platform/AlertCard.h"
 #include "platform/NullRenderer.h"
+#include "platform/RoundedRect.h"
 #include "platform/Runtime.h"
 #include "platform/Shapes.h"
 #include "platform/Stage.h"
@@ -35,6 +37,10 @@ struct Sheet : ::testing::Test {
     }
 };
 
+bool sameColour(Rgba a, Rgba b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 }  // namespace
 
 TEST_F(Sheet, ItsButtonsAnswerThePurchaseAndNothingBeneathIsTouchedMeanwhile) {
@@ -65,4 +71,26 @@ TEST_F(Sheet, AnAnswerFromTheScriptRemovesTheSheet) {
     ASSERT_NE(stage.findTouchable("store.confirm"), nullptr);
     store.answer(TransactionState::failed);
     EXPECT_EQ(stage.findTouchable("store.confirm"), nullptr);
+}
+
+// The sheet is the game's alert card: Buy the lit green offer, Cancel the muted answer, each sinking
+// and darkening while a finger holds it, and back up when the finger slides off.
+TEST_F(Sheet, ItIsDrawnAsTheAlertCardWithBuyLit) {
+    store.purchase("com.Kestrelplay.slots.coins19.99");
+    auto* buy = dynamic_cast<RoundedRect*>(stage.findTouchable("store.confirm"));
+    auto* cancel = dynamic_cast<RoundedRect*>(stage.findTouchable("store.cancel"));
+    ASSERT_NE(buy, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_TRUE(sameColour(buy->fill, AlertCard::kPrimaryButton.face));
+    EXPECT_TRUE(sameColour(cancel->fill, AlertCard::kOtherButton.face));
+    const double upY = buy->y;
+    const Point p = buy->contentPosition();
+    stage.input().press(1, p);
+    EXPECT_TRUE(sameColour(buy->fill, AlertCard::kPrimaryButton.pressed));
+    EXPECT_DOUBLE_EQ(buy->y, upY + AlertCard::kButtonDepth);
+    stage.input().move(1, {p.x, p.y + 200});
+    EXPECT_TRUE(sameColour(buy->fill, AlertCard::kPrimaryButton.face));
+    EXPECT_DOUBLE_EQ(buy->y, upY);
+    stage.input().release(1, {p.x, p.y + 200});
+    EXPECT_TRUE(reports.empty()) << "a finger lifted off Buy buys nothing";
 }

@@ -56,7 +56,7 @@ void lobbyFrame(Picture& p) {
 }
 
 // A world tile: the world's scene in a gold-framed card with its name on a ribbon.
-void worldTile(Picture& p, void (*scene)(cairo_t*, double, double), std::string_view name, Rgba ribbonColour,
+void worldTile(Picture& p, void (*scene)(cairo_t*, double, double), Rgba ribbonColour,
                void (*hero)(cairo_t*, int, double, double) = nullptr, int heroSymbol = 0,
                double heroAspect = 1) {
     cairo_t* cr = p.cr();
@@ -86,12 +86,7 @@ void worldTile(Picture& p, void (*scene)(cairo_t*, double, double), std::string_
         cairo_paint(cr);
         setSource(cr, linear(0, 0, 0, h, {{0, hex("#2a1a3a")}, {1, hex("#0a0412")}}));
         cairo_paint(cr);
-        TextStyle q = goldText(200);
-        q.face = Face::Serif;
-        q.top = hex("#8a7aa0");
-        q.bottom = hex("#4a3a60");
-        q.outline = hex("#1a0a2a");
-        text(cr, "?", w / 2, h * 0.4, q);
+        // The question mark over it is written live by the game.
     }
     // Darken the lower part under the name.
     cairo_rectangle(cr, 0, h * 0.6, w, h * 0.4);
@@ -100,14 +95,9 @@ void worldTile(Picture& p, void (*scene)(cairo_t*, double, double), std::string_
     cairo_restore(cr);
     goldRim(cr, 10, 6, w - 20, h - 22, 26, 8);
     ribbon(cr, w / 2, h * 0.78, w * 0.78, 60, ribbonColour);
-    TextStyle s = whiteText(46, shade(ribbonColour, -0.7));
-    s.maxWidth = w * 0.72;
-    text(cr, name, w / 2, h * 0.78, s);
-    if (scene != nullptr) {
+    // The name on the ribbon and PLAY on the button are written live by the game (lobby/LobbyTileWords.h).
+    if (scene != nullptr)
         buttonBody(cr, w / 2 - 60, h * 0.86 + 6, 120, 40, 18, kGreen, false);
-        TextStyle play = whiteText(26, hex("#0a3a10"));
-        text(cr, "PLAY", w / 2, h * 0.86 + 26, play);
-    }
 }
 
 // The posters of the nine promoted games (game 6 repeats game 1, game 4 is this game).
@@ -276,17 +266,10 @@ void drawPoster(cairo_t* cr, int frame, double w, double h) {
     text(cr, "FREE", w / 2, h - 39, whiteText(20, hex("#0a3a10")));
 }
 
-void lobbyButton(Picture& p, bool pressed, Rgba base, std::string_view label,
+// A lobby button's body and icon; the game writes its word live to the icon's right (ui/ButtonCaptions.h).
+void lobbyButton(Picture& p, bool pressed, Rgba base,
                  const std::function<void(cairo_t*, double, double, double, double)>& icon) {
-    labelButton(p.cr(), p.width(), p.height(), base, pressed, "", 0,
-                [&](cairo_t* cr, double x, double y, double w, double h) {
-                    icon(cr, x, y, w, h);
-                    TextStyle s = whiteText(h * 0.5, shade(base, -0.75));
-                    s.maxWidth = w - h - 16;
-                    if (pressed)
-                        s.shadowAlpha = 0.25;
-                    text(cr, label, x + h * 0.5 + w / 2, y + h / 2, s);
-                });
+    labelButton(p.cr(), p.width(), p.height(), base, pressed, "", 0, icon);
 }
 
 }  // namespace
@@ -297,17 +280,13 @@ void addLobby(Registry& r) {
     // The bars alone, which the game stretches across a screen wider than the frame.
     r.add("assets/menupage/lobbyTopBar.png", [](Picture& p) { lobbyTopBar(p.cr(), p.width()); });
     r.add("assets/menupage/lobbyBottomBar.png", [](Picture& p) { lobbyBottomBar(p.cr(), p.width(), 0); });
-    r.add("assets/menupage/canyon.png", [](Picture& p) {
-        worldTile(p, canyonScene, "CANYON", hex("#c0400c"), drawCanyonSymbol, 1, 84.0 / 69.75);
-    });
-    r.add("assets/menupage/deer.png", [](Picture& p) {
-        worldTile(p, deerScene, "DEER", hex("#2a6a1a"), drawDeerSymbol, 2, 88.0 / 92.25);
-    });
-    r.add("assets/menupage/jungle.png", [](Picture& p) {
-        worldTile(p, jungleScene, "JUNGLE", hex("#0a7a4a"), drawJungleSymbol, 1, 88.0 / 92.25);
-    });
-    r.add("assets/menupage/comingSoon.png",
-          [](Picture& p) { worldTile(p, nullptr, "COMING SOON", hex("#4a3a6a")); });
+    r.add("assets/menupage/canyon.png",
+          [](Picture& p) { worldTile(p, canyonScene, hex("#c0400c"), drawCanyonSymbol, 1, 84.0 / 69.75); });
+    r.add("assets/menupage/deer.png",
+          [](Picture& p) { worldTile(p, deerScene, hex("#2a6a1a"), drawDeerSymbol, 2, 88.0 / 92.25); });
+    r.add("assets/menupage/jungle.png",
+          [](Picture& p) { worldTile(p, jungleScene, hex("#0a7a4a"), drawJungleSymbol, 1, 88.0 / 92.25); });
+    r.add("assets/menupage/comingSoon.png", [](Picture& p) { worldTile(p, nullptr, hex("#4a3a6a")); });
     r.add("assets/menupage/newGame.png", [](Picture& p) { p.frames(drawPoster); });
     r.add("assets/menupage/snow.png", drawSnowflake);
     for (bool pressed : {false, true}) {
@@ -321,50 +300,45 @@ void addLobby(Registry& r) {
             cairo_restore(cr);
         });
         r.add("assets/menupage/lobbyBuyCoins" + click + ".png", [pressed](Picture& p) {
-            lobbyButton(p, pressed, kGreen, "BUY COINS",
-                        [](cairo_t* cr, double x, double y, double, double h) {
-                            coinIcon(cr, x + h * 0.55, y + h / 2, h * 0.32);
-                        });
+            lobbyButton(p, pressed, kGreen, [](cairo_t* cr, double x, double y, double, double h) {
+                coinIcon(cr, x + h * 0.55, y + h / 2, h * 0.32);
+            });
         });
         r.add("assets/menupage/lobbyFreeCoins" + click + ".png", [pressed](Picture& p) {
-            lobbyButton(p, pressed, kPurple, "FREE VIDEO",
-                        [](cairo_t* cr, double x, double y, double, double h) {
-                            const double cx = x + h * 0.55, cy = y + h / 2;
-                            roundedRect(cr, cx - h * 0.3, cy - h * 0.22, h * 0.6, h * 0.44, 4);
-                            setColour(cr, hex("#1a0a2e"));
-                            cairo_fill(cr);
-                            polygon(cr, {{cx - h * 0.08, cy - h * 0.12},
-                                         {cx - h * 0.08, cy + h * 0.12},
-                                         {cx + h * 0.13, cy}});
-                            setColour(cr, hex("#ffffff"));
-                            cairo_fill(cr);
-                        });
+            lobbyButton(p, pressed, kPurple, [](cairo_t* cr, double x, double y, double, double h) {
+                const double cx = x + h * 0.55, cy = y + h / 2;
+                roundedRect(cr, cx - h * 0.3, cy - h * 0.22, h * 0.6, h * 0.44, 4);
+                setColour(cr, hex("#1a0a2e"));
+                cairo_fill(cr);
+                polygon(
+                    cr,
+                    {{cx - h * 0.08, cy - h * 0.12}, {cx - h * 0.08, cy + h * 0.12}, {cx + h * 0.13, cy}});
+                setColour(cr, hex("#ffffff"));
+                cairo_fill(cr);
+            });
         });
         r.add("assets/menupage/lobbyCollectFreeCoins" + click + ".png", [pressed](Picture& p) {
-            lobbyButton(p, pressed, kOrange, "COLLECT",
-                        [](cairo_t* cr, double x, double y, double, double h) {
-                            coinStack(cr, x + h * 0.55, y + h * 0.82, h * 0.26, 4);
-                        });
+            lobbyButton(p, pressed, kOrange, [](cairo_t* cr, double x, double y, double, double h) {
+                coinStack(cr, x + h * 0.55, y + h * 0.82, h * 0.26, 4);
+            });
         });
         r.add("assets/menupage/lobbyNextWorld" + click + ".png", [pressed](Picture& p) {
-            lobbyButton(p, pressed, kBlue, "NEXT WORLD",
-                        [](cairo_t* cr, double x, double y, double, double h) {
-                            const double cx = x + h * 0.55, cy = y + h / 2, r = h * 0.3;
-                            circle(cr, cx, cy, r);
-                            setSource(cr, radial(cx - r * 0.3, cy - r * 0.3, 0, r,
-                                                 {{0, hex("#9ae0ff")}, {1, hex("#1a5ab0")}}));
-                            cairo_fill(cr);
-                            ellipse(cr, cx - r * 0.2, cy - r * 0.1, r * 0.35, r * 0.25);
-                            ellipse(cr, cx + r * 0.35, cy + r * 0.35, r * 0.3, r * 0.2);
-                            setColour(cr, hex("#3ad05a"));
-                            cairo_fill(cr);
-                        });
+            lobbyButton(p, pressed, kBlue, [](cairo_t* cr, double x, double y, double, double h) {
+                const double cx = x + h * 0.55, cy = y + h / 2, r = h * 0.3;
+                circle(cr, cx, cy, r);
+                setSource(
+                    cr, radial(cx - r * 0.3, cy - r * 0.3, 0, r, {{0, hex("#9ae0ff")}, {1, hex("#1a5ab0")}}));
+                cairo_fill(cr);
+                ellipse(cr, cx - r * 0.2, cy - r * 0.1, r * 0.35, r * 0.25);
+                ellipse(cr, cx + r * 0.35, cy + r * 0.35, r * 0.3, r * 0.2);
+                setColour(cr, hex("#3ad05a"));
+                cairo_fill(cr);
+            });
         });
         r.add("assets/menupage/lobbyMoreGames" + click + ".png", [pressed](Picture& p) {
-            lobbyButton(p, pressed, kRed, "MORE GAMES",
-                        [](cairo_t* cr, double x, double y, double, double h) {
-                            starIcon(cr, x + h * 0.55, y + h / 2, h * 0.3);
-                        });
+            lobbyButton(p, pressed, kRed, [](cairo_t* cr, double x, double y, double, double h) {
+                starIcon(cr, x + h * 0.55, y + h / 2, h * 0.3);
+            });
         });
     }
 }

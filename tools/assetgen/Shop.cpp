@@ -1,18 +1,13 @@
-// The coin and gem shop pictures, drawn from the shop packages of the tuning table, the Buy button
-// and the one-tap offer of the buy-ad form.
+// The coin and gem shop pictures, the Buy button and the one-tap offer of the buy-ad form: their art
+// only, since the game writes their words live (services/ShopWords.h, ui/ButtonCaptions.h).
 //
 // The shop picture is shown at one pixel per design unit, centred 9 units below the screen centre,
 // so design (x, y) is picture (x + 300, y + 156). The shop lays invisible touch areas over it: seven
 // rows 520 x 23.85 from x -260, centred at y = 45 x (-1.38 + 0.64 (i - 1)), and the link to the
 // other shop, 304 x 23.85 centred at y -90 and x +152 (coins) or -152 (gems).
 
-#include <array>
-#include <cstdio>
-#include <string>
-
 #include "Picture.h"
 #include "Widgets.h"
-#include "core/GlobalVariable.h"
 
 namespace assetgen {
 
@@ -21,21 +16,12 @@ namespace {
 using namespace palette;
 
 constexpr double kOx = 300, kOy = 156;  // design origin in picture pixels
-// Short names of the seven packages, largest first.
-constexpr std::array<const char*, 7> kNames = {"SUPER MEGA", "MEGA",  "PRO", "DELUXE",
-                                               "ADVANCED",   "LARGE", "MINI"};
-
-std::string price(double dollars) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "$%.2f", dollars);
-    return buf;
-}
 
 double rowCentre(int row) {
     return kOy + 45 * (-1.38 + 0.64 * (row - 1));
 }
 
-void tab(cairo_t* cr, double x, double w, bool active, std::string_view label, bool gems) {
+void tab(cairo_t* cr, double x, double w, bool active, bool gems) {
     const double y = kOy - 102, h = 24;
     roundedRect(cr, x + 4, y, w - 8, h, 10);
     setSource(cr, linear(0, y, 0, y + h,
@@ -50,33 +36,21 @@ void tab(cairo_t* cr, double x, double w, bool active, std::string_view label, b
     } else {
         coinIcon(cr, x + w / 2 - 52, y + h / 2, 9);
     }
-    TextStyle s = active ? whiteText(18, hex("#fff0c0")) : whiteText(18, hex("#12061e"));
-    if (active) {
-        s.top = hex("#5a2a00");
-        s.bottom = hex("#3a1a00");
-        s.outlineWidth = 1;
-    } else {
-        s.top = hex("#e8dcf8");
-        s.bottom = hex("#b8a8d8");
-    }
-    text(cr, label, x + w / 2 + 8, y + h / 2, s);
 }
 
 void shop(Picture& p, bool gems) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
     panel(cr, 4, 4, w - 8, h - 8, 20, hex("#3a1258"), hex("#12041e"), 4);
-    TextStyle title = goldText(30);
-    title.outlineWidth = 2.5;
-    text(cr, gems ? "GEM SHOP" : "COIN SHOP", w / 2, 28, title);
+    // The title, the tabs' words and each row's amount, name, badge and price are written live by the
+    // game (services/ShopWords.h).
     // The active tab on the left for coins and on the right for gems; the other one is the link. Both
     // stay inside the panel's rim.
     constexpr double kTabInset = 12;
-    tab(cr, kTabInset, w / 2 - kTabInset, !gems, "COINS", false);
-    tab(cr, w / 2, w / 2 - kTabInset, gems, "GEMS", true);
+    tab(cr, kTabInset, w / 2 - kTabInset, !gems, false);
+    tab(cr, w / 2, w / 2 - kTabInset, gems, true);
     for (int row = 1; row <= 7; ++row) {
         const double cy = rowCentre(row), top = cy - 11.9;
-        const size_t i = static_cast<size_t>(row - 1);
         roundedRect(cr, kOx - 260, top, 520, 23.85, 8);
         setSource(cr, linear(0, top, 0, top + 23.85, {{0, hex("#4a2a6a")}, {1, hex("#24103a")}}));
         cairo_fill_preserve(cr);
@@ -89,58 +63,40 @@ void shop(Picture& p, bool gems) {
         } else {
             coinIcon(cr, iconX, cy, 9);
         }
-        const long long amount = gems ? GlobalVariable::gemsBuyAmount[i] : GlobalVariable::coinsBuyAmount[i];
-        TextStyle a = goldText(17);
-        a.outlineWidth = 1.5;
-        a.shadowOffset = 1;
-        textLeft(cr, comma(amount) + (gems ? " GEMS" : " COINS"), iconX + 18, cy, a);
-        plainText(cr, kNames[i], kOx + 70, cy, Face::Sans, 10, hex("#e8d0ff"));
         if (row == 1 || row == 4) {
             roundedRect(cr, kOx + 112, cy - 8, 84, 16, 8);
             setColour(cr, row == 1 ? kRed : kGreen);
             cairo_fill(cr);
-            plainText(cr, row == 1 ? "BEST VALUE" : "POPULAR", kOx + 154, cy, Face::Sans, 9, hex("#ffffff"));
         }
         // Price tag.
         const double px = kOx + 232;
         roundedRect(cr, px - 26, cy - 9, 52, 18, 8);
         setSource(cr, linear(0, cy - 9, 0, cy + 9, {{0, hex("#5ad85a")}, {1, hex("#1a7a1a")}}));
         cairo_fill(cr);
-        const double dollars = gems ? GlobalVariable::gemsBuyPrice[i] : GlobalVariable::coinsBuyPrice[i];
-        plainText(cr, price(dollars), px, cy, Face::Sans, 10.5, hex("#ffffff"));
     }
 }
 
 void buyNow(Picture& p, bool pressed) {
-    labelButton(p.cr(), p.width(), p.height(), kGreen, pressed, "BUY NOW", 18);
+    // Its word is written live by the game (ui/ButtonCaptions.h).
+    labelButton(p.cr(), p.width(), p.height(), kGreen, pressed, "", 0);
 }
 
-// The buy-ad form sells the fifth package with one tap anywhere on the picture.
+// The buy-ad form sells the fifth package with one tap anywhere on the picture; this draws its art.
 void offer(Picture& p) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height(), cx = w / 2;
-    constexpr size_t kOffer = 4;
     cairo_rectangle(cr, 0, 0, w, h);
     setSource(cr, radial(cx, h * 0.45, 20, w * 0.7,
                          {{0, hex("#8a2aa8")}, {0.6, hex("#3a0a5a")}, {1, hex("#12031f")}}));
     cairo_fill(cr);
     rays(cr, cx, h * 0.5, w * 0.7, 24, 0.05, 0, {1, 0.8, 0.4, 0.3});
-    TextStyle head = whiteText(40, hex("#6a0010"));
     ribbon(cr, cx, 52, 380, 56, kRed);
-    text(cr, "SPECIAL OFFER!", cx, 52, head);
     coinStack(cr, 110, 290, 40, 7);
     coinStack(cr, 530, 290, 40, 6);
     coinStack(cr, 170, 300, 30, 4);
-    TextStyle amount = goldText(62);
-    amount.outlineWidth = 4;
-    amount.glowColour = hex("#ffb020");
-    text(cr, comma(GlobalVariable::coinsBuyAmount[kOffer]), cx, 150, amount);
-    TextStyle coins = goldText(36);
-    text(cr, "COINS", cx, 200, coins);
-    TextStyle only = whiteText(34, hex("#0a3a10"));
     buttonBody(cr, cx - 120, 236, 240, 64, 26, kGreen, false);
-    text(cr, "ONLY " + price(GlobalVariable::coinsBuyPrice[kOffer]), cx, 266, only);
-    plainText(cr, "Tap anywhere to buy", cx, 328, Face::Sans, 13, hex("#f0e0ff"));
+    // Its words (the heading, the package, its price, how to buy) are written live by the game
+    // (services/ShopWords.h).
 }
 
 }  // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+
+#include "SlotsRun.h"
+
+// What the sharpness tests share: how far a word may be enlarged, the sizes they look at, and which
+// pictures bear words.
+namespace SharpText {
+
+// Enlarged by more than this, a word looks soft.
+inline constexpr double kSharpScale = 1.25;
+
+// A 16:9 window, and a phone of three pixels a point (844 x 390 CSS pixels).
+inline constexpr const char* kSizes[] = {"1280x720", "2532x1170"};
+
+// The pictures the generator wrote words into, from the manifest it writes beside them.
+inline std::set<std::string> wordPictures() {
+    std::ifstream in(SlotsRun::binary().parent_path().parent_path() / "assets" / "manifest.json");
+    std::set<std::string> files;
+    if (!in)
+        return files;
+    const nlohmann::json manifest = nlohmann::json::parse(in);
+    for (const nlohmann::json& p : manifest["pictures"]) {
+        if (p.value("words", false))
+            files.insert(p["file"].get<std::string>());
+    }
+    return files;
+}
+
+}  // namespace SharpText
