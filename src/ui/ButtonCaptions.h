@@ -3,9 +3,11 @@
 #include <array>
 #include <string_view>
 
-// The words of the buttons whose pictures are drawn without them: the game writes each one live in
-// its font over the picture, so it stays sharp at any size the button is shown. Places and sizes
-// are the picture's pixels; the pressed picture of a button takes its normal one's caption.
+#include "platform/Geometry.h"
+
+// The words of the buttons and pictures whose pictures are drawn without them: the game writes each one live
+// in its font over the picture, so it stays sharp at any size the button is shown. Places and sizes are the
+// picture's pixels; the pressed picture of a button takes its normal one's caption.
 namespace ButtonCaptions {
 
 struct Entry {
@@ -14,7 +16,21 @@ struct Entry {
     double fontSize;
     double x, y;  // the word's centre from the picture's top left
     double room;  // the widest it may be (0: no limit)
+    Rgba colour{1, 1, 1, 1};
+    Rgba shadow{0, 0, 0, 0};  // a dark copy beneath, where the art had an outline (alpha 0: none)
+    double shadowOffset = 0;  // picture pixels down and right
 };
+
+// The looks of the board's words.
+inline constexpr Rgba kCream{1, 0.97, 0.86, 1};
+inline constexpr Rgba kGold{1, 0.8, 0.25, 1};
+inline constexpr Rgba kDarkGreen{0.04, 0.2, 0.06, 0.85};
+inline constexpr Rgba kDarkPurple{0.12, 0.03, 0.2, 0.85};
+inline constexpr Rgba kDarkRed{0.25, 0.03, 0.03, 0.85};
+inline constexpr Rgba kDarkBlue{0.03, 0.08, 0.22, 0.85};
+inline constexpr Rgba kDarkOrange{0.3, 0.1, 0, 0.85};
+inline constexpr Rgba kDarkTeal{0.01, 0.19, 0.18, 0.85};
+inline constexpr Rgba kDarkBrown{0.29, 0.15, 0, 0.9};
 
 inline constexpr auto kEntries = std::to_array<Entry>({
     // The sound switch: the word on the side away from the knob.
@@ -41,9 +57,37 @@ inline constexpr auto kEntries = std::to_array<Entry>({
     {"assets/graphics/reminder60Lit.png", "1h", 22, 44, 22, 70},
     {"assets/graphics/reminder120.png", "2h", 22, 44, 22, 70},
     {"assets/graphics/reminder120Lit.png", "2h", 22, 44, 22, 70},
+    // The board's buttons and the markers over the Spin button: cream words over a shadow of the
+    // button's own dark shade, where the art had its outline.
+    {"assets/graphics/spin.png", "SPIN", 40, 72, 71.1, 104, kCream, kDarkGreen, 2.5},
+    {"assets/graphics/spinClick.png", "SPIN", 40, 72, 71.1, 104, kCream, kDarkGreen, 2.5},
+    {"assets/graphics/boost.png", "BOOST", 24, 64, 87.4, 92, kCream, kDarkPurple, 1.5},
+    {"assets/graphics/boostClick.png", "BOOST", 24, 64, 87.4, 92, kCream, kDarkPurple, 1.5},
+    {"assets/graphics/buy.png", "BUY", 21, 36, 19, 56, kCream, kDarkGreen, 1.5},
+    {"assets/graphics/buyClick.png", "BUY", 21, 36, 19, 56, kCream, kDarkGreen, 1.5},
+    {"assets/graphics/menu.png", "MENU", 21, 40, 20.9, 62, kCream, kDarkRed, 1.5},
+    {"assets/graphics/menuClick.png", "MENU", 21, 40, 20.9, 62, kCream, kDarkRed, 1.5},
+    {"assets/graphics/payTable.png", "PAYTABLE", 22, 60, 28.6, 94, kCream, kDarkBlue, 1.5},
+    {"assets/graphics/payTableClick.png", "PAYTABLE", 22, 60, 28.6, 94, kCream, kDarkBlue, 1.5},
+    {"assets/graphics/freeCoins.png", "FREE", 24, 90, 27, 94, kCream, kDarkOrange, 1.5},
+    {"assets/graphics/freeCoins.png", "COINS", 24, 90, 55, 94, kCream, kDarkOrange, 1.5},
+    {"assets/graphics/freeCoinsClick.png", "FREE", 24, 90, 27, 94, kCream, kDarkOrange, 1.5},
+    {"assets/graphics/freeCoinsClick.png", "COINS", 24, 90, 55, 94, kCream, kDarkOrange, 1.5},
+    {"assets/graphics/vungle.png", "WATCH", 23, 114, 26, 86, kCream, kDarkPurple, 1.5},
+    {"assets/graphics/vungle.png", "VIDEO", 23, 114, 52, 86, kCream, kDarkPurple, 1.5},
+    {"assets/graphics/vungleClick.png", "WATCH", 23, 114, 26, 86, kCream, kDarkPurple, 1.5},
+    {"assets/graphics/vungleClick.png", "VIDEO", 23, 114, 52, 86, kCream, kDarkPurple, 1.5},
+    {"assets/graphics/spinAuto.png", "AUTO", 38, 72, 64.8, 104, kCream, kDarkOrange, 2.5},
+    {"assets/graphics/spinAuto.png", "TAP TO STOP", 17, 72, 96.5, 100, kCream, kDarkOrange, 1},
+    {"assets/graphics/spinFree.png", "FREE", 19, 72, 25.5, 80, kCream, kDarkTeal, 1.2},
+    {"assets/graphics/spinFree.png", "SPINS", 19, 72, 114.2, 80, kCream, kDarkTeal, 1.2},
+    // The bottom bar's labels.
+    {"assets/graphics/totalBet.png", "TOTAL BET", 24, 70, 14, 136, kGold, kDarkBrown, 1.5},
+    {"assets/graphics/lastWin.png", "LAST WIN", 24, 70, 14, 136, kGold, kDarkBrown, 1.5},
 });
 
-// The caption of a picture, or nullptr when its words (if any) are drawn in it.
+// The first caption of a picture (a picture may have several, one a line), or nullptr when its
+// words (if any) are drawn in it.
 constexpr const Entry* find(std::string_view file) {
     for (const Entry& e : kEntries) {
         if (e.file == file)
