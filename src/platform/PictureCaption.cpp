@@ -14,10 +14,10 @@ struct PictureCaptions::Entry {
 
 namespace {
 
-std::unique_ptr<Text> centredText(Stage& stage, const std::string& string, double fontSize, Rgba colour) {
-    auto text = std::make_unique<Text>(stage, string, std::string(), fontSize);
+std::unique_ptr<Text> captionText(Stage& stage, const PictureCaption& caption, Rgba colour) {
+    auto text = std::make_unique<Text>(stage, caption.text, std::string(), caption.fontSize);
     text->colour = colour;
-    text->anchorX = 0.5;
+    text->anchorX = caption.anchorX;
     text->anchorY = 0.5;
     return text;
 }
@@ -32,9 +32,9 @@ PictureCaptions& PictureCaptions::operator=(PictureCaptions&&) noexcept = defaul
 void PictureCaptions::add(Stage& stage, const PictureCaption& caption) {
     auto entry = std::make_unique<Entry>();
     entry->look = caption;
-    entry->text = centredText(stage, caption.text, caption.fontSize, caption.colour);
+    entry->text = captionText(stage, caption, caption.colour);
     if (caption.shadow.a > 0)
-        entry->shadow = centredText(stage, caption.text, caption.fontSize, caption.shadow);
+        entry->shadow = captionText(stage, caption, caption.shadow);
     entries_.push_back(std::move(entry));
 }
 

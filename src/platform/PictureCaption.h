@@ -16,11 +16,12 @@ struct DrawPass;
 struct PictureCaption {
     std::string text;
     double fontSize = 20;
-    Point centre;     // from the picture's top left
+    Point centre;     // from the picture's top left: where the word's middle (see anchorX) lies
     double room = 0;  // widest it may be (0: no limit): a longer word is drawn smaller
     Rgba colour{1, 1, 1, 1};
     Rgba shadow{0, 0, 0, 0};  // a copy drawn beneath, offset down and right (alpha 0: none)
     double shadowOffset = 0;  // picture pixels
+    double anchorX = 0.5;     // the share of the word's width left of centre.x: 1 ends it there
 };
 
 // The captions of one picture, in drawing order, each made at the size it is shown.

@@ -5,6 +5,7 @@
 
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 
 namespace {
@@ -37,6 +38,8 @@ void collect(const DisplayObject& object, double pixelsPerUnit, std::vector<Show
     } else if (const auto* button = dynamic_cast<const Button*>(&object)) {
         out.push_back({button->file(), "", axisScale(toPixels)});
         addCaptions(button->captions(), *button, toPixels, pixelsPerUnit, out);
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        addCaptions(sprite->captions(), *sprite, toPixels, pixelsPerUnit, out);
     } else if (const auto* text = dynamic_cast<const Text*>(&object)) {
         if (!text->text().empty())
             out.push_back({"", text->text(), axisScale(toPixels) / pixelsPerUnit});

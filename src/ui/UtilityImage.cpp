@@ -112,6 +112,7 @@ void addCaptions(Picture& picture, std::string_view file) {
         caption.colour = words.colour;
         caption.shadow = words.shadow;
         caption.shadowOffset = words.shadowOffset;
+        caption.anchorX = words.anchorX;
         picture.addCaption(caption);
     }
 }
@@ -143,6 +144,7 @@ Sprite* oneSprite(GameContext& ctx, Group& parent, const Property& record,
                   std::shared_ptr<const SpriteSheet> sheet, const std::vector<SpriteSequence>& sequences,
                   Point location) {
     Sprite* sprite = parent.newSprite(std::move(sheet), sequences);
+    addCaptions(*sprite, fileOf(record.file));
     place(ctx, *sprite, record, location, true, record.useRelativeLocation);
     sprite->alpha = record.alpha;
     sprite->setFrame(record.initialFrame);
