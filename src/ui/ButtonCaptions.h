@@ -25,6 +25,7 @@ struct Entry {
 // The looks of the board's words.
 inline constexpr Rgba kCream{1, 0.97, 0.86, 1};
 inline constexpr Rgba kGold{1, 0.8, 0.25, 1};
+inline constexpr Rgba kPaleGold{1, 0.9, 0.45, 1};
 inline constexpr Rgba kLilac{0.95, 0.85, 1, 1};
 inline constexpr Rgba kDimLilac{0.74, 0.68, 0.82, 1};
 inline constexpr Rgba kDimmerLilac{0.65, 0.59, 0.74, 1};
@@ -133,6 +134,10 @@ inline constexpr auto kEntries = std::to_array<Entry>({
     // The Deer super spin's burst (frame pixels): the title over the flames.
     {"assets/deer/superSpinSprite.png", "SUPER SPIN", 62, 318, 138.6, 540, kGold, kDarkBrown, 3},
     {"assets/deer/superSpinSprite.png", "FIRE AND WILDS HOLD!", 26, 318, 207.9, 540, kCream, kDarkRed, 1.5},
+    // The Deer held cells' covers and the Jungle wild reel's header.
+    {"assets/deer/fireImage.png", "HELD", 18, 85.5, 18, 75, kPaleGold, kDarkRed, 1},
+    {"assets/deer/wildImage.png", "HELD", 18, 85.5, 18, 75, kPaleGold, kDarkGreen, 1},
+    {"assets/jungle/wildHeader.png", "WILD REEL", 30, 100, 30, 168, kPaleGold, kDarkGreen, 1.8},
 });
 
 // The first caption of a picture (a picture may have several, one a line), or nullptr when its

@@ -8,7 +8,8 @@
 
 // No word on the boards is shown much larger than it was drawn, at a 16:9 window and at a phone of
 // three pixels a point: the HUD's buttons and labels, the boost panel, the auto-spin marker, the
-// Super Spin titles of Canyon and Deer and the Jungle mini game are written live at their shown size.
+// Super Spin titles of Canyon and Deer, the Deer held cells' tags, the Jungle wild reel's header and
+// the Jungle mini game are written live at their shown size.
 
 namespace {
 
@@ -42,6 +43,9 @@ constexpr Screen kFirstSpins[] = {
      "/board/feature/superImage", "true"},
     {"Deer super spin", "wait 12000\nscene SceneBoardDeer\nwait 300\ntap Spin\nwait 1200\n",
      "/board/feature/superSpinEffect", "true"},
+    {"Deer held cells", "wait 5000\n", "/board/feature/covers/0/2", R"("fire")"},
+    {"Jungle wild reel", "wait 12000\nscene SceneBoardJungle\nwait 300\ntap Spin\nwait 6000\n",
+     "/board/feature/expandingWild", "true"},
 };
 
 template <std::size_t N>

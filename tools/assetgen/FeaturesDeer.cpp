@@ -46,8 +46,8 @@ void cover(cairo_t* cr, double w, double h, Rgba edge, bool fire) {
     cairo_set_line_width(cr, 4);
     setSource(cr, linear(0, 0, 0, h, {{0, shade(edge, 0.6)}, {1, edge}}));
     cairo_stroke(cr);
-    wordPlate(cr, w / 2, m + 12, w * 0.5, 24, "HELD", fire ? hex("#b8200a") : hex("#1d6a2a"), hex("#ffe060"),
-              18);
+    // HELD is written live on the plate by the game.
+    wordPlate(cr, w / 2, m + 12, w * 0.5, 24, "", fire ? hex("#b8200a") : hex("#1d6a2a"), hex("#ffe060"), 18);
 }
 
 void drawStack(Picture& p) {

@@ -209,8 +209,8 @@ void addJungleFeatures(Registry& r) {
     r.add("assets/jungle/wildRotate.png", [](Picture& p) { p.frames(drawTurn, 264 / 285.75); });
     r.add("assets/jungle/wildSprite.png", [](Picture& p) { p.frames(drawCellBurst, 114.4 / 119.925); });
     r.add("assets/jungle/wildHeader.png", [](Picture& p) {
-        wordPlate(p.cr(), p.width() / 2, p.height() / 2, p.width() - 8, p.height() - 8, "WILD REEL",
-                  hex("#1d7a2a"), hex("#ffe060"), 30);
+        wordPlate(p.cr(), p.width() / 2, p.height() / 2, p.width() - 8, p.height() - 8, "", hex("#1d7a2a"),
+                  hex("#ffe060"), 30);
     });
     r.add("assets/jungle/bonus.png", drawTile);
     r.add("assets/jungle/bonusOpen.png", drawOpenTile);
