@@ -5,9 +5,10 @@
 
 #include "platform/Geometry.h"
 
-// The words of the buttons and pictures whose pictures are drawn without them: the game writes each one live
-// in its font over the picture, so it stays sharp at any size the button is shown. Places and sizes are the
-// picture's pixels; the pressed picture of a button takes its normal one's caption.
+// The words written over buttons and pictures drawn without them: the game writes each one live in
+// its font over the picture, so it stays sharp at any size the picture is shown. Places and sizes are
+// the picture's pixels (a sprite's: one frame's); the pressed picture of a button takes its normal
+// one's caption.
 namespace ButtonCaptions {
 
 struct Entry {
