@@ -9,6 +9,7 @@
 #include "platform/Renderer.h"
 
 class Button;
+class Text;
 
 // A word drawn live over a button's picture (the pressed picture takes the normal one's).
 using ButtonCaption = PictureCaption;
@@ -34,8 +35,17 @@ class Button : public DisplayObject {
     const std::string& file() const { return normalFile_; }
     // Draws caption over both pictures from now on, over any added before.
     void addCaption(const ButtonCaption& caption) { captions_.add(stage(), caption); }
+    // The same as addCaption.
+    void setCaption(const ButtonCaption& caption) { addCaption(caption); }
     // The live words over the pictures.
     const PictureCaptions& captions() const { return captions_; }
+    // The first caption's live text, or nullptr when the button has none.
+    const Text* caption() const { return captions_.empty() ? nullptr : &captions_.text(0); }
+    // Maps the first caption's own units to target pixels, given the button's own toPixels; also sizes
+    // it for that scale (pixelsPerUnit: target pixels per content unit). The button must have one.
+    Affine captionTransform(const Affine& toPixels, double pixelsPerUnit) const {
+        return captions_.transform(0, toPixels, pixelsPerUnit, {-anchorX * width(), -anchorY * height()});
+    }
 
     void setHandler(ButtonHandler handler) { handler_ = std::move(handler); }
     // Enables or disables the button; disabling one held down ends its touch without an event.
