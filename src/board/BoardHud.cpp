@@ -225,6 +225,10 @@ void BoardHud::buildButtons(Group& view, Board& board) {
     const auto made = UtilityImage::newGeneralButtonArray(context_, view, record);
     for (const L::MainButton& b : L::kMainButtons)
         buttons_[static_cast<std::size_t>(b.button)] = made.at(std::string(b.name));
+    // The video's reward is a number of the game's, so it is written here rather than in the table.
+    PictureCaption reward = L::kVungleReward;
+    reward.text = "+" + UtilityBasic::comma(GlobalVariable::vungleMenupageBonusAmount);
+    buttons_[static_cast<std::size_t>(BoardButton::Vungle)]->addCaption(reward);
 }
 
 void BoardHud::buildCountdown(Group& view) {

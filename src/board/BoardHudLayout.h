@@ -6,6 +6,7 @@
 #include "board/BoardPresentation.h"
 #include "core/GlobalVariable.h"
 #include "platform/Geometry.h"
+#include "platform/PictureCaption.h"
 
 // Where the HUD, the controls and the boost panel of every board lie, in design units of the board
 // frame. All three boards share them.
@@ -108,6 +109,10 @@ inline constexpr std::array<MainButton, kMainButtonCount> kMainButtons = {{
      "assets/graphics/vungleClick.png",
      {276, 22.5}},
 }};
+
+// The coins a watched video pays, written gold over the Vungle button's plate (picture pixels).
+inline const PictureCaption kVungleReward = {"", 21, {92, 84}, 116, {1, 0.8, 0.25, 1}, {0.29, 0.15, 0, 0.9},
+                                             1.5};
 
 // The boost panel, moved below the visible area while closed. Its switches are named "Use2" to "Use5";
 // the lit (off) switch of the boost in force lies over its unlit (on) one.

@@ -5,7 +5,6 @@
 
 #include "platform/Image.h"
 #include "platform/Stage.h"
-#include "platform/Text.h"
 
 Button::Button(Stage& stage, const std::string& normalFile, const std::string& pressedFile,
                std::string buttonId)
@@ -17,30 +16,6 @@ Button::Button(Stage& stage, const std::string& normalFile, const std::string& p
 }
 
 Button::~Button() = default;
-
-void Button::setCaption(const ButtonCaption& caption) {
-    captionLook_ = caption;
-    captionText_ = std::make_unique<Text>(stage(), caption.text, std::string(), caption.fontSize);
-    captionText_->colour = caption.colour;
-    captionText_->anchorX = 0.5;
-    captionText_->anchorY = 0.5;
-}
-
-Affine Button::captionTransform(const Affine& toPixels, double pixelsPerUnit) const {
-    // Content units per picture pixel: the caption is made in content units, at the size it is shown.
-    const double across = std::hypot(toPixels.a, toPixels.b) / pixelsPerUnit;
-    const double k = across > 0 ? across : 1;
-    double size = captionLook_.fontSize * k;
-    captionText_->setFont(captionText_->font(), size);
-    const double room = captionLook_.room * k;
-    if (room > 0 && captionText_->width() > room) {
-        size *= room / captionText_->width();
-        captionText_->setFont(captionText_->font(), size);
-    }
-    const double left = -anchorX * width(), top = -anchorY * height();
-    return toPixels *
-           Affine::place(left + captionLook_.centre.x, top + captionLook_.centre.y, 0, 1 / k, 1 / k);
-}
 
 void Button::setEnabled(bool enabled) {
     enabled_ = enabled;
@@ -115,6 +90,5 @@ void Button::draw(DrawPass& pass, const Affine& toPixels, double alpha) const {
     // The pressed picture is drawn over the normal one's area, whatever its own size.
     pass.renderer.drawTexture(t.id, {0, 0, t.width, t.height}, mapQuad(toPixels, localQuad()),
                               {1, 1, 1, alpha});
-    if (captionText_ != nullptr)
-        captionText_->draw(pass, captionTransform(toPixels, pass.pixelsPerUnit), alpha);
+    captions_.draw(pass, toPixels, alpha, {-anchorX * width(), -anchorY * height()});
 }

@@ -5,20 +5,14 @@
 #include <string>
 
 #include "platform/DisplayObject.h"
+#include "platform/PictureCaption.h"
 #include "platform/Renderer.h"
 
 class Button;
 class Text;
 
-// A word drawn live over a button's picture in the game's font, so that it stays sharp however far
-// the picture is enlarged. Sizes and places are the picture's pixels.
-struct ButtonCaption {
-    std::string text;
-    double fontSize = 20;
-    Point centre;     // from the picture's top left
-    double room = 0;  // widest it may be (0: no limit): a longer word is drawn smaller
-    Rgba colour{1, 1, 1, 1};
-};
+// A word drawn live over a button's picture (the pressed picture takes the normal one's).
+using ButtonCaption = PictureCaption;
 
 // A touch phase as a button reports it, with the button as target.
 struct ButtonEvent {
@@ -39,13 +33,19 @@ class Button : public DisplayObject {
 
     // The normal picture's file.
     const std::string& file() const { return normalFile_; }
-    // Draws caption over both pictures from now on.
-    void setCaption(const ButtonCaption& caption);
-    // The caption's live text, or nullptr when the button has none.
-    const Text* caption() const { return captionText_.get(); }
-    // Maps the caption text's own units to target pixels, given the button's own toPixels; also sizes
-    // the caption for that scale (pixelsPerUnit: target pixels per content unit).
-    Affine captionTransform(const Affine& toPixels, double pixelsPerUnit) const;
+    // Draws caption over both pictures from now on, over any added before.
+    void addCaption(const ButtonCaption& caption) { captions_.add(stage(), caption); }
+    // The same as addCaption.
+    void setCaption(const ButtonCaption& caption) { addCaption(caption); }
+    // The live words over the pictures.
+    const PictureCaptions& captions() const { return captions_; }
+    // The first caption's live text, or nullptr when the button has none.
+    const Text* caption() const { return captions_.empty() ? nullptr : &captions_.text(0); }
+    // Maps the first caption's own units to target pixels, given the button's own toPixels; also sizes
+    // it for that scale (pixelsPerUnit: target pixels per content unit). The button must have one.
+    Affine captionTransform(const Affine& toPixels, double pixelsPerUnit) const {
+        return captions_.transform(0, toPixels, pixelsPerUnit, {-anchorX * width(), -anchorY * height()});
+    }
 
     void setHandler(ButtonHandler handler) { handler_ = std::move(handler); }
     // Enables or disables the button; disabling one held down ends its touch without an event.
@@ -67,8 +67,7 @@ class Button : public DisplayObject {
     void report(TouchPhase phase, const TouchEvent& event);
 
     std::string normalFile_;
-    ButtonCaption captionLook_;
-    mutable std::unique_ptr<Text> captionText_;
+    PictureCaptions captions_;
     TextureInfo normal_;
     TextureInfo pressedTexture_;
     ButtonHandler handler_;

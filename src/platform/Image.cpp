@@ -12,4 +12,5 @@ Image::Image(Stage& stage, const std::string& file)
 void Image::draw(DrawPass& pass, const Affine& toPixels, double alpha) const {
     pass.renderer.drawTexture(texture_.id, {0, 0, texture_.width, texture_.height},
                               mapQuad(toPixels, localQuad()), {1, 1, 1, alpha});
+    captions_.draw(pass, toPixels, alpha, {-anchorX * width(), -anchorY * height()});
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/DisplayObject.h"
+#include "platform/PictureCaption.h"
 #include "platform/Renderer.h"
 
 // A picture from a file. Its natural size is the picture's size in pixels, taken as content units.
@@ -16,11 +17,17 @@ class Image : public DisplayObject {
     // True when the file could not be shown and a placeholder stands in for it.
     bool isPlaceholder() const { return texture_.placeholder; }
 
+    // Draws caption over the picture from now on, over any added before.
+    void addCaption(const PictureCaption& caption) { captions_.add(stage(), caption); }
+    // The live words over the picture.
+    const PictureCaptions& captions() const { return captions_; }
+
     void draw(DrawPass& pass, const Affine& toPixels, double alpha) const override;
 
   private:
     std::string file_;
     TextureInfo texture_;
+    PictureCaptions captions_;
 };
 
 // Maps a quad through m.

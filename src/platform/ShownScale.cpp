@@ -5,6 +5,7 @@
 
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 
 namespace {
@@ -12,6 +13,17 @@ namespace {
 // The larger stretch of m's two axes.
 double axisScale(const Affine& m) {
     return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
+}
+
+// Each caption of a picture, as a live text.
+void addCaptions(const PictureCaptions& captions, const DisplayObject& picture, const Affine& toPixels,
+                 double pixelsPerUnit, std::vector<ShownScale>& out) {
+    const Point topLeft{-picture.anchorX * picture.width(), -picture.anchorY * picture.height()};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        // A live text is made at its size in content units times pixelsPerUnit.
+        const Affine caption = captions.transform(i, toPixels, pixelsPerUnit, topLeft);
+        out.push_back({"", captions.text(i).text(), axisScale(caption) / pixelsPerUnit});
+    }
 }
 
 void collect(const DisplayObject& object, double pixelsPerUnit, std::vector<ShownScale>& out) {
@@ -22,13 +34,12 @@ void collect(const DisplayObject& object, double pixelsPerUnit, std::vector<Show
     if (const auto* image = dynamic_cast<const Image*>(&object)) {
         if (!image->isPlaceholder())
             out.push_back({image->file(), "", axisScale(toPixels)});
+        addCaptions(image->captions(), *image, toPixels, pixelsPerUnit, out);
     } else if (const auto* button = dynamic_cast<const Button*>(&object)) {
         out.push_back({button->file(), "", axisScale(toPixels)});
-        if (button->caption() != nullptr) {
-            // A live text is made at its size in content units times pixelsPerUnit.
-            const Affine caption = button->captionTransform(toPixels, pixelsPerUnit);
-            out.push_back({"", button->caption()->text(), axisScale(caption) / pixelsPerUnit});
-        }
+        addCaptions(button->captions(), *button, toPixels, pixelsPerUnit, out);
+    } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+        addCaptions(sprite->captions(), *sprite, toPixels, pixelsPerUnit, out);
     } else if (const auto* text = dynamic_cast<const Text*>(&object)) {
         if (!text->text().empty())
             out.push_back({"", text->text(), axisScale(toPixels) / pixelsPerUnit});

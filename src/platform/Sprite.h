@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/DisplayObject.h"
+#include "platform/PictureCaption.h"
 #include "platform/Renderer.h"
 
 // The largest side of a texture many phones take: a sheet larger than this is shipped in parts.
@@ -77,6 +78,11 @@ class Sprite : public DisplayObject {
     // Moves the animation to the clock's now (the stage calls it every frame while playing).
     void animate(double now) override;
 
+    // Draws caption over every frame from now on, over any added before (frame pixels).
+    void addCaption(const PictureCaption& caption) { captions_.add(stage(), caption); }
+    // The live words over the frames.
+    const PictureCaptions& captions() const { return captions_; }
+
     void draw(DrawPass& pass, const Affine& toPixels, double alpha) const override;
 
   private:
@@ -85,6 +91,7 @@ class Sprite : public DisplayObject {
 
     std::shared_ptr<const SpriteSheet> sheet_;
     std::vector<SpriteSequence> sequences_;
+    PictureCaptions captions_;
     std::size_t current_ = 0;
     int frameIndex_ = 0;
     bool playing_ = false;

@@ -3,18 +3,40 @@
 #include <array>
 #include <string_view>
 
-// The words of the buttons whose pictures are drawn without them: the game writes each one live in
-// its font over the picture, so it stays sharp at any size the button is shown. Places and sizes
-// are the picture's pixels; the pressed picture of a button takes its normal one's caption.
+#include "platform/Geometry.h"
+
+// The words written over buttons and pictures drawn without them: the game writes each one live in
+// its font over the picture, so it stays sharp at any size the picture is shown. Places and sizes are
+// the picture's pixels (a sprite's: one frame's); the pressed picture of a button takes its normal
+// one's caption.
 namespace ButtonCaptions {
 
 struct Entry {
     std::string_view file;  // the normal or the pressed picture
     std::string_view text;
     double fontSize;
-    double x, y;  // the word's centre from the picture's top left
+    double x, y;  // the word's centre (see anchorX) from the picture's top left
     double room;  // the widest it may be (0: no limit)
+    Rgba colour{1, 1, 1, 1};
+    Rgba shadow{0, 0, 0, 0};  // a dark copy beneath, where the art had an outline (alpha 0: none)
+    double shadowOffset = 0;  // picture pixels down and right
+    double anchorX = 0.5;     // the share of the word left of x: 1 ends it at x
 };
+
+// The looks of the board's words.
+inline constexpr Rgba kCream{1, 0.97, 0.86, 1};
+inline constexpr Rgba kGold{1, 0.8, 0.25, 1};
+inline constexpr Rgba kPaleGold{1, 0.9, 0.45, 1};
+inline constexpr Rgba kLilac{0.95, 0.85, 1, 1};
+inline constexpr Rgba kDimLilac{0.74, 0.68, 0.82, 1};
+inline constexpr Rgba kDimmerLilac{0.65, 0.59, 0.74, 1};
+inline constexpr Rgba kDarkGreen{0.04, 0.2, 0.06, 0.85};
+inline constexpr Rgba kDarkPurple{0.12, 0.03, 0.2, 0.85};
+inline constexpr Rgba kDarkRed{0.25, 0.03, 0.03, 0.85};
+inline constexpr Rgba kDarkBlue{0.03, 0.08, 0.22, 0.85};
+inline constexpr Rgba kDarkOrange{0.3, 0.1, 0, 0.85};
+inline constexpr Rgba kDarkTeal{0.01, 0.19, 0.18, 0.85};
+inline constexpr Rgba kDarkBrown{0.29, 0.15, 0, 0.9};
 
 inline constexpr auto kEntries = std::to_array<Entry>({
     // The sound switch: the word on the side away from the knob.
@@ -55,9 +77,86 @@ inline constexpr auto kEntries = std::to_array<Entry>({
     // The shops' buy button.
     {"assets/graphics/buyNow.png", "BUY NOW", 18, 60, 17.1, 99},
     {"assets/graphics/buyNowClick.png", "BUY NOW", 18, 60, 17.1, 99},
+    // The board's buttons and the markers over the Spin button: cream words over a shadow of the
+    // button's own dark shade, where the art had its outline.
+    {"assets/graphics/spin.png", "SPIN", 40, 72, 71.1, 104, kCream, kDarkGreen, 2.5},
+    {"assets/graphics/spinClick.png", "SPIN", 40, 72, 71.1, 104, kCream, kDarkGreen, 2.5},
+    {"assets/graphics/boost.png", "BOOST", 24, 64, 87.4, 92, kCream, kDarkPurple, 1.5},
+    {"assets/graphics/boostClick.png", "BOOST", 24, 64, 87.4, 92, kCream, kDarkPurple, 1.5},
+    {"assets/graphics/buy.png", "BUY", 21, 36, 19, 56, kCream, kDarkGreen, 1.5},
+    {"assets/graphics/buyClick.png", "BUY", 21, 36, 19, 56, kCream, kDarkGreen, 1.5},
+    {"assets/graphics/menu.png", "MENU", 21, 40, 20.9, 62, kCream, kDarkRed, 1.5},
+    {"assets/graphics/menuClick.png", "MENU", 21, 40, 20.9, 62, kCream, kDarkRed, 1.5},
+    {"assets/graphics/payTable.png", "PAYTABLE", 22, 60, 28.6, 94, kCream, kDarkBlue, 1.5},
+    {"assets/graphics/payTableClick.png", "PAYTABLE", 22, 60, 28.6, 94, kCream, kDarkBlue, 1.5},
+    {"assets/graphics/freeCoins.png", "FREE", 24, 90, 27, 94, kCream, kDarkOrange, 1.5},
+    {"assets/graphics/freeCoins.png", "COINS", 24, 90, 55, 94, kCream, kDarkOrange, 1.5},
+    {"assets/graphics/freeCoinsClick.png", "FREE", 24, 90, 27, 94, kCream, kDarkOrange, 1.5},
+    {"assets/graphics/freeCoinsClick.png", "COINS", 24, 90, 55, 94, kCream, kDarkOrange, 1.5},
+    {"assets/graphics/vungle.png", "WATCH", 23, 114, 26, 86, kCream, kDarkPurple, 1.5},
+    {"assets/graphics/vungle.png", "VIDEO", 23, 114, 52, 86, kCream, kDarkPurple, 1.5},
+    {"assets/graphics/vungleClick.png", "WATCH", 23, 114, 26, 86, kCream, kDarkPurple, 1.5},
+    {"assets/graphics/vungleClick.png", "VIDEO", 23, 114, 52, 86, kCream, kDarkPurple, 1.5},
+    {"assets/graphics/spinAuto.png", "AUTO", 38, 72, 64.8, 104, kCream, kDarkOrange, 2.5},
+    {"assets/graphics/spinAuto.png", "TAP TO STOP", 17, 72, 96.5, 100, kCream, kDarkOrange, 1},
+    {"assets/graphics/spinFree.png", "FREE", 19, 72, 25.5, 80, kCream, kDarkTeal, 1.2},
+    {"assets/graphics/spinFree.png", "SPINS", 19, 72, 114.2, 80, kCream, kDarkTeal, 1.2},
+    // The bottom bar's labels.
+    {"assets/graphics/totalBet.png", "TOTAL BET", 24, 70, 14, 136, kGold, kDarkBrown, 1.5},
+    {"assets/graphics/lastWin.png", "LAST WIN", 24, 70, 14, 136, kGold, kDarkBrown, 1.5},
+    // The boost panel: its title and small print, the gem button, the switches unlit and lit, and the
+    // indicators of the boost in force.
+    {"assets/graphics/boostBackground.png", "BOOST", 17, 50, 15, 90, kGold, kDarkBrown, 1},
+    {"assets/graphics/boostBackground.png", "gems per spin", 10.5, 50, 203, 90, kLilac},
+    {"assets/graphics/boostBackground.png", "multiply wins", 10.5, 50, 216.5, 90, kLilac},
+    {"assets/graphics/boostBuy.png", "GET GEMS", 22, 80, 24.75, 132, kCream, kDarkGreen, 1.5},
+    {"assets/graphics/boostBuyClick.png", "GET GEMS", 22, 80, 24.75, 132, kCream, kDarkGreen, 1.5},
+    {"assets/graphics/boost2.png", "x2", 32, 52, 29, 70, kDimLilac, kDarkPurple, 2},
+    {"assets/graphics/boost2.png", "2", 24, 132, 29, 30, kDimmerLilac, kDarkPurple, 1.5},
+    {"assets/graphics/boost2Click.png", "x2", 32, 52, 29, 70, kCream, kDarkOrange, 2},
+    {"assets/graphics/boost2Click.png", "2", 24, 132, 29, 30, kGold, kDarkBrown, 1.5},
+    {"assets/graphics/boostCircle2.png", "x2", 26, 32, 32, 48, kCream, kDarkRed, 1.5},
+    {"assets/graphics/boost3.png", "x3", 32, 52, 29, 70, kDimLilac, kDarkPurple, 2},
+    {"assets/graphics/boost3.png", "3", 24, 132, 29, 30, kDimmerLilac, kDarkPurple, 1.5},
+    {"assets/graphics/boost3Click.png", "x3", 32, 52, 29, 70, kCream, kDarkOrange, 2},
+    {"assets/graphics/boost3Click.png", "3", 24, 132, 29, 30, kGold, kDarkBrown, 1.5},
+    {"assets/graphics/boostCircle3.png", "x3", 26, 32, 32, 48, kCream, kDarkRed, 1.5},
+    {"assets/graphics/boost4.png", "x4", 32, 52, 29, 70, kDimLilac, kDarkPurple, 2},
+    {"assets/graphics/boost4.png", "4", 24, 132, 29, 30, kDimmerLilac, kDarkPurple, 1.5},
+    {"assets/graphics/boost4Click.png", "x4", 32, 52, 29, 70, kCream, kDarkOrange, 2},
+    {"assets/graphics/boost4Click.png", "4", 24, 132, 29, 30, kGold, kDarkBrown, 1.5},
+    {"assets/graphics/boostCircle4.png", "x4", 26, 32, 32, 48, kCream, kDarkRed, 1.5},
+    {"assets/graphics/boost5.png", "x5", 32, 52, 29, 70, kDimLilac, kDarkPurple, 2},
+    {"assets/graphics/boost5.png", "5", 24, 132, 29, 30, kDimmerLilac, kDarkPurple, 1.5},
+    {"assets/graphics/boost5Click.png", "x5", 32, 52, 29, 70, kCream, kDarkOrange, 2},
+    {"assets/graphics/boost5Click.png", "5", 24, 132, 29, 30, kGold, kDarkBrown, 1.5},
+    {"assets/graphics/boostCircle5.png", "x5", 26, 32, 32, 48, kCream, kDarkRed, 1.5},
+    // The Super Spin titles and the Jungle mini game's title and labels.
+    {"assets/canyon/superImage.png", "SUPER", 150, 380, 136.8, 700, kGold, kDarkBrown, 7},
+    {"assets/canyon/superImage.png", "SYMBOLS SPREAD!", 52, 380, 259.2, 516, kCream, kDarkRed, 3},
+    {"assets/graphics/bonusGame.png", "BONUS GAME", 110, 400, 120, 700, kGold, kDarkBrown, 6},
+    {"assets/graphics/bonusGame.png", "Pick 3 jungle stones!", 44, 400, 215, 700, kCream, kDarkGreen, 2.5},
+    {"assets/jungle/bonus1.png", "JUNGLE TREASURE", 58, 300, 36, 588, kGold, kDarkBrown, 3.5},
+    {"assets/jungle/bonus2.png", "Pick 3 stones to win coins!", 36, 260, 24, 508, kCream, kDarkGreen, 2},
+    {"assets/jungle/bonus3.png", "TOTAL WIN:", 34, 314, 22, 308, kGold, kDarkBrown, 2, 1},
+    {"assets/jungle/bonus4.png", "PICKS LEFT:", 34, 334, 22, 328, kGold, kDarkBrown, 2, 1},
+    {"assets/jungle/bonus.png", "?", 84, 104, 66, 0, kGold, kDarkBrown, 4},
+    // The board's history button, beside its clock.
+    {"assets/graphics/history.png", "SPIN", 22, 97, 33, 84, kCream, kDarkTeal, 1.5},
+    {"assets/graphics/history.png", "HISTORY", 22, 97, 59, 84, kCream, kDarkTeal, 1.5},
+    {"assets/graphics/historyClick.png", "SPIN", 22, 97, 33, 84, kCream, kDarkTeal, 1.5},
+    {"assets/graphics/historyClick.png", "HISTORY", 22, 97, 59, 84, kCream, kDarkTeal, 1.5},
+    // The Deer super spin's burst (frame pixels): the title over the flames.
+    {"assets/deer/superSpinSprite.png", "SUPER SPIN", 62, 318, 138.6, 540, kGold, kDarkBrown, 3},
+    {"assets/deer/superSpinSprite.png", "FIRE AND WILDS HOLD!", 26, 318, 207.9, 540, kCream, kDarkRed, 1.5},
+    // The Deer held cells' covers and the Jungle wild reel's header.
+    {"assets/deer/fireImage.png", "HELD", 18, 85.5, 18, 75, kPaleGold, kDarkRed, 1},
+    {"assets/deer/wildImage.png", "HELD", 18, 85.5, 18, 75, kPaleGold, kDarkGreen, 1},
+    {"assets/jungle/wildHeader.png", "WILD REEL", 30, 100, 30, 168, kPaleGold, kDarkGreen, 1.8},
 });
 
-// The caption of a picture, or nullptr when its words (if any) are drawn in it.
+// The first caption of a picture (a picture may have several, one a line), or nullptr when its
+// words (if any) are drawn in it.
 constexpr const Entry* find(std::string_view file) {
     for (const Entry& e : kEntries) {
         if (e.file == file)

@@ -98,9 +98,29 @@ void place(GameContext& ctx, DisplayObject& o, const Property& record, Point loc
         o.rotation = *record.angle;
 }
 
+// The live words written over file, as the captions table gives them.
+template <typename Picture>
+void addCaptions(Picture& picture, std::string_view file) {
+    for (const ButtonCaptions::Entry& words : ButtonCaptions::kEntries) {
+        if (words.file != file)
+            continue;
+        PictureCaption caption;
+        caption.text = std::string(words.text);
+        caption.fontSize = words.fontSize;
+        caption.centre = {words.x, words.y};
+        caption.room = words.room;
+        caption.colour = words.colour;
+        caption.shadow = words.shadow;
+        caption.shadowOffset = words.shadowOffset;
+        caption.anchorX = words.anchorX;
+        picture.addCaption(caption);
+    }
+}
+
 Image* oneImage(GameContext& ctx, Group& parent, const Property& record, const std::string& file,
                 Point location, bool relative) {
     Image* image = parent.newImage(file);
+    addCaptions(*image, file);
     place(ctx, *image, record, location, true, relative);
     return image;
 }
@@ -124,6 +144,7 @@ Sprite* oneSprite(GameContext& ctx, Group& parent, const Property& record,
                   std::shared_ptr<const SpriteSheet> sheet, const std::vector<SpriteSequence>& sequences,
                   Point location) {
     Sprite* sprite = parent.newSprite(std::move(sheet), sequences);
+    addCaptions(*sprite, fileOf(record.file));
     place(ctx, *sprite, record, location, true, record.useRelativeLocation);
     sprite->alpha = record.alpha;
     sprite->setFrame(record.initialFrame);
@@ -301,14 +322,7 @@ std::map<std::string, Button*> newGeneralButtonArray(GameContext& ctx, Group& pa
             files[0] = files[1] = fileOf(record.file);
         }
         Button* button = parent.newButton(files[0], files[1], record.name[k]);
-        if (const ButtonCaptions::Entry* words = ButtonCaptions::find(files[0])) {
-            ButtonCaption caption;
-            caption.text = std::string(words->text);
-            caption.fontSize = words->fontSize;
-            caption.centre = {words->x, words->y};
-            caption.room = words->room;
-            button->setCaption(caption);
-        }
+        addCaptions(*button, files[0]);
         if (k < record.event.size())
             button->setHandler(record.event[k]);
         button->xScale = record.scale.x;

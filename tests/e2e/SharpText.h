@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -15,7 +17,7 @@ namespace SharpText {
 inline constexpr double kSharpScale = 1.25;
 
 // A 16:9 window, and a phone of three pixels a point (844 x 390 CSS pixels).
-inline constexpr const char* kSizes[] = {"1280x720", "2532x1170"};
+inline constexpr const char* kSharpSizes[] = {"1280x720", "2532x1170"};
 
 // The pictures the generator wrote words into, from the manifest it writes beside them.
 inline std::set<std::string> wordPictures() {
@@ -29,6 +31,21 @@ inline std::set<std::string> wordPictures() {
             files.insert(p["file"].get<std::string>());
     }
     return files;
+}
+
+// Every live text of a state line shown at most kSharpScale, every picture with words too, and no
+// live text out of its box.
+inline void expectSharp(const nlohmann::json& state, const std::set<std::string>& words) {
+    for (const nlohmann::json& shown : state["shownScales"]) {
+        const double scale = shown["scale"].get<double>();
+        if (shown.contains("text")) {
+            EXPECT_LE(scale, kSharpScale) << shown["text"];
+        } else {
+            EXPECT_FALSE(words.count(shown["picture"].get<std::string>()) > 0 && scale > kSharpScale)
+                << shown["picture"] << " bears words, shown at " << scale;
+        }
+    }
+    EXPECT_EQ(state["overflowingTexts"], nlohmann::json::array());
 }
 
 }  // namespace SharpText

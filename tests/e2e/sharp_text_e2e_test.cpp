@@ -46,7 +46,7 @@ constexpr std::size_t kScreens = 6;
 TEST(SharpText, OptionsMoreAndCelebrationsShowNoWordEnlarged) {
     const std::set<std::string> words = wordPictures();
     ASSERT_FALSE(words.empty()) << "the manifest names no picture with words";
-    for (const char* size : kSizes) {
+    for (const char* size : kSharpSizes) {
         SCOPED_TRACE(size);
         TempDir work;
         const auto data = work.path() / "data";
@@ -55,16 +55,7 @@ TEST(SharpText, OptionsMoreAndCelebrationsShowNoWordEnlarged) {
         ASSERT_EQ(r.states.size(), kScreens);
         for (const nlohmann::json& state : r.states) {
             SCOPED_TRACE(state["overlay"].dump());
-            for (const nlohmann::json& shown : state["shownScales"]) {
-                const double scale = shown["scale"].get<double>();
-                if (shown.contains("text")) {
-                    EXPECT_LE(scale, kSharpScale) << shown["text"];
-                } else {
-                    EXPECT_FALSE(words.count(shown["picture"].get<std::string>()) > 0 && scale > kSharpScale)
-                        << shown["picture"] << " bears words, shown at " << scale;
-                }
-            }
-            EXPECT_EQ(state["overflowingTexts"], nlohmann::json::array());
+            expectSharp(state, words);
         }
     }
 }

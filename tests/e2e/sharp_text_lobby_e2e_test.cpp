@@ -38,7 +38,7 @@ const std::set<std::string, std::less<>> kStillDrawn = {
 TEST(SharpText, LobbyShopsAndTheBuyAdOfferShowNoWordEnlarged) {
     const std::set<std::string> words = wordPictures();
     ASSERT_FALSE(words.empty()) << "the manifest names no picture with words";
-    for (const char* size : kSizes) {
+    for (const char* size : kSharpSizes) {
         SCOPED_TRACE(size);
         for (const Screen& screen : kScreens) {
             SCOPED_TRACE(screen.name);

@@ -1,5 +1,6 @@
 // The boost panel: its background, the gem buy button, the four switches (unlit and lit) and the
-// four indicators shown beside the video button while a boost is in force.
+// four indicators shown beside the video button while a boost is in force. Their words and numbers
+// are written live by the game over the art.
 
 #include <string>
 
@@ -18,21 +19,15 @@ void drawBackground(Picture& p) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
     panel(cr, 2, 2, w - 4, h - 5, 12, hex("#4a1a6e"), hex("#1c0830"), 2.5);
-    TextStyle s = goldText(17);
-    s.outlineWidth = 1.5;
-    text(cr, "BOOST", w / 2, 15, s);
     // Wells behind the four switches.
     for (double y : {72.5, 108.5, 144.5, 180.5}) {
         roundedRect(cr, 8, y - 16, w - 16, 32, 14);
         cairo_set_source_rgba(cr, 0, 0, 0, 0.35);
         cairo_fill(cr);
     }
-    // In the game's display face, like every other word of the panel.
-    plainText(cr, "gems per spin", w / 2, 203, Face::Display, 10.5, hex("#f3d9ff"));
-    plainText(cr, "multiply wins", w / 2, 216.5, Face::Display, 10.5, hex("#f3d9ff"));
 }
 
-void drawSwitch(Picture& p, int n, bool lit) {
+void drawSwitch(Picture& p, bool lit) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
     if (lit) {
@@ -42,22 +37,10 @@ void drawSwitch(Picture& p, int n, bool lit) {
         });
     }
     buttonBody(cr, 5, 4, w - 10, h - 10, (h - 10) / 2, lit ? hex("#f0a020") : hex("#3b2a52"), false);
-    TextStyle s = lit ? whiteText(32, hex("#5a2500")) : whiteText(32, hex("#120820"));
-    if (!lit) {
-        s.top = hex("#c9bcd8");
-        s.bottom = hex("#8c7aa4");
-    }
-    text(cr, "x" + std::to_string(n), 52, h / 2 - 1, s);
     gemIcon(cr, 104, h / 2 - 1, 13, lit ? hex("#5fe4ff") : hex("#5a7f95"));
-    TextStyle c = lit ? goldText(24) : whiteText(24, hex("#120820"));
-    if (!lit) {
-        c.top = hex("#b8aac8");
-        c.bottom = hex("#7d6c94");
-    }
-    text(cr, std::to_string(n), 132, h / 2 - 1, c);
 }
 
-void drawIndicator(Picture& p, int n) {
+void drawIndicator(Picture& p) {
     cairo_t* cr = p.cr();
     const double c = p.width() / 2;
     glow(cr, 5, hex("#ffb020"), 1.5, [&](cairo_t* g) {
@@ -65,8 +48,6 @@ void drawIndicator(Picture& p, int n) {
         cairo_fill(g);
     });
     roundBody(cr, c, c, c - 6, hex("#e8421a"), false);
-    TextStyle s = whiteText(26, hex("#5a0a00"));
-    text(cr, "x" + std::to_string(n), c, c, s);
 }
 
 }  // namespace
@@ -76,19 +57,17 @@ void addBoostPanel(Registry& r) {
     for (bool pressed : {false, true}) {
         r.add(pressed ? "assets/graphics/boostBuyClick.png" : "assets/graphics/boostBuy.png",
               [pressed](Picture& p) {
-                  labelButton(p.cr(), p.width(), p.height(), kGreen, pressed, "GET GEMS", 22,
+                  labelButton(p.cr(), p.width(), p.height(), kGreen, pressed, "", 0,
                               [](cairo_t* cr, double x, double y, double, double h) {
                                   gemIcon(cr, x + 16, y + h / 2, 10);
                               });
               });
     }
     for (int n = 2; n <= 5; ++n) {
-        r.add("assets/graphics/boost" + std::to_string(n) + ".png",
-              [n](Picture& p) { drawSwitch(p, n, false); });
+        r.add("assets/graphics/boost" + std::to_string(n) + ".png", [](Picture& p) { drawSwitch(p, false); });
         r.add("assets/graphics/boost" + std::to_string(n) + "Click.png",
-              [n](Picture& p) { drawSwitch(p, n, true); });
-        r.add("assets/graphics/boostCircle" + std::to_string(n) + ".png",
-              [n](Picture& p) { drawIndicator(p, n); });
+              [](Picture& p) { drawSwitch(p, true); });
+        r.add("assets/graphics/boostCircle" + std::to_string(n) + ".png", drawIndicator);
     }
 }
 

@@ -1,12 +1,12 @@
 // The board's main buttons and the markers over the Spin button. Drawn at twice their on-screen size
-// (the boards show them at half scale); each pressed picture sits lower, darker and shadowless.
+// (the boards show them at half scale); each pressed picture sits lower, darker and shadowless. Their
+// words are written live by the game over the art (its table of button captions).
 
 #include <cmath>
 #include <string>
 
 #include "Picture.h"
 #include "Widgets.h"
-#include "core/GlobalVariable.h"
 
 namespace assetgen {
 
@@ -95,26 +95,25 @@ void addRound(Registry& r) {
     for (bool pressed : {false, true}) {
         const std::string click = pressed ? "Click" : "";
         r.add("assets/graphics/spin" + click + ".png", [pressed](Picture& p) {
-            roundButton(p, kGreen, pressed, "SPIN", 40, 0.02,
+            roundButton(p, kGreen, pressed, "", 0, 0,
                         [pressed](cairo_t* cr, double cx, double cy, double rr) {
                             spinArrows(cr, cx, cy, rr, pressed ? 0.45 : 0.7);
                         });
         });
         r.add("assets/graphics/boost" + click + ".png", [pressed](Picture& p) {
-            roundButton(p, kPurple, pressed, "BOOST", 24, 0.45,
-                        [](cairo_t* cr, double cx, double cy, double rr) {
-                            glow(cr, rr * 0.1, hex("#ffe066"), 1.5, [&](cairo_t* c) {
-                                lightning(c, cx, cy - rr * 0.15, rr * 1.0);
-                                cairo_fill(c);
-                            });
-                            lightning(cr, cx, cy - rr * 0.15, rr * 1.0);
-                            setSource(cr, linear(0, cy - rr * 0.7, 0, cy + rr * 0.4,
-                                                 {{0, hex("#fffbd0")}, {1, hex("#ffb300")}}));
-                            cairo_fill_preserve(cr);
-                            cairo_set_source_rgba(cr, 0.4, 0.15, 0, 0.9);
-                            cairo_set_line_width(cr, 2);
-                            cairo_stroke(cr);
-                        });
+            roundButton(p, kPurple, pressed, "", 0, 0, [](cairo_t* cr, double cx, double cy, double rr) {
+                glow(cr, rr * 0.1, hex("#ffe066"), 1.5, [&](cairo_t* c) {
+                    lightning(c, cx, cy - rr * 0.15, rr * 1.0);
+                    cairo_fill(c);
+                });
+                lightning(cr, cx, cy - rr * 0.15, rr * 1.0);
+                setSource(cr, linear(0, cy - rr * 0.7, 0, cy + rr * 0.4,
+                                     {{0, hex("#fffbd0")}, {1, hex("#ffb300")}}));
+                cairo_fill_preserve(cr);
+                cairo_set_source_rgba(cr, 0.4, 0.15, 0, 0.9);
+                cairo_set_line_width(cr, 2);
+                cairo_stroke(cr);
+            });
         });
         r.add("assets/graphics/betPlus" + click + ".png", [pressed](Picture& p) {
             roundButton(p, kBlue, pressed, "", 0, 0, [](cairo_t* cr, double cx, double cy, double rr) {
@@ -137,11 +136,8 @@ void addRound(Registry& r) {
     }
     // Markers lying on the Spin button.
     r.add("assets/graphics/spinAuto.png", [](Picture& p) {
-        roundButton(p, kOrange, false, "AUTO", 38, -0.08, [](cairo_t* cr, double cx, double cy, double rr) {
-            spinArrows(cr, cx, cy, rr, 0.45);
-            TextStyle s = whiteText(17, hex("#4a1a00"));
-            text(cr, "TAP TO STOP", cx, cy + rr * 0.42, s);
-        });
+        roundButton(p, kOrange, false, "", 0, 0,
+                    [](cairo_t* cr, double cx, double cy, double rr) { spinArrows(cr, cx, cy, rr, 0.45); });
     });
     r.add("assets/graphics/spinFree.png", [](Picture& p) {
         // The free-spin count is written over the middle, so the middle stays a dark plate.
@@ -152,9 +148,6 @@ void addRound(Registry& r) {
             cairo_set_source_rgba(cr, 1, 0.85, 0.3, 0.9);
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
-            TextStyle s = whiteText(19, hex("#02302f"));
-            text(cr, "FREE", cx, cy - rr * 0.7, s);
-            text(cr, "SPINS", cx, cy + rr * 0.7, s);
         });
     });
 }
@@ -162,21 +155,18 @@ void addRound(Registry& r) {
 void addRectangular(Registry& r) {
     for (bool pressed : {false, true}) {
         const std::string click = pressed ? "Click" : "";
-        r.add("assets/graphics/buy" + click + ".png", [pressed](Picture& p) {
-            labelButton(p.cr(), p.width(), p.height(), kGreen, pressed, "BUY", 21);
-        });
-        r.add("assets/graphics/menu" + click + ".png", [pressed](Picture& p) {
-            labelButton(p.cr(), p.width(), p.height(), kRed, pressed, "MENU", 21);
-        });
+        r.add("assets/graphics/buy" + click + ".png",
+              [pressed](Picture& p) { labelButton(p.cr(), p.width(), p.height(), kGreen, pressed, "", 0); });
+        r.add("assets/graphics/menu" + click + ".png",
+              [pressed](Picture& p) { labelButton(p.cr(), p.width(), p.height(), kRed, pressed, "", 0); });
         r.add("assets/graphics/option" + click + ".png", [pressed](Picture& p) {
             labelButton(p.cr(), p.width(), p.height(), hex("#34508f"), pressed, "", 0,
                         [](cairo_t* cr, double x, double y, double w, double h) {
                             gear(cr, x + w / 2, y + h / 2, h * 0.36);
                         });
         });
-        r.add("assets/graphics/payTable" + click + ".png", [pressed](Picture& p) {
-            labelButton(p.cr(), p.width(), p.height(), kBlue, pressed, "PAYTABLE", 22);
-        });
+        r.add("assets/graphics/payTable" + click + ".png",
+              [pressed](Picture& p) { labelButton(p.cr(), p.width(), p.height(), kBlue, pressed, "", 0); });
         r.add("assets/graphics/freeCoins" + click + ".png", [pressed](Picture& p) {
             cairo_t* cr = p.cr();
             const double w = p.width(), h = p.height();
@@ -185,10 +175,6 @@ void addRectangular(Registry& r) {
             buttonBody(cr, 4, 3, w - 8, h - 8, 20, kOrange, pressed);
             coinStack(cr, 30, 62, 15, 4);
             coinIcon(cr, 140, 34, 15);
-            TextStyle s = whiteText(24, hex("#5a2000"));
-            s.maxWidth = 96;
-            text(cr, "FREE", w / 2 + 6, 27, s);
-            text(cr, "COINS", w / 2 + 6, 55, s);
             // The countdown is written on this plate (lower fifth of the button).
             roundedRect(cr, 16, 80, w - 32, 28, 12);
             setSource(cr, linear(0, 80, 0, 108, {{0, hex("#fff8e6")}, {1, hex("#f4dcae")}}));
@@ -214,13 +200,6 @@ void addRectangular(Registry& r) {
             polygon(cr, {{33, 26}, {33, 46}, {50, 36}});
             setColour(cr, hex("#ffffff"));
             cairo_fill(cr);
-            TextStyle s = whiteText(23, hex("#2a0a40"));
-            s.maxWidth = 88;
-            text(cr, "WATCH", 114, 26, s);
-            text(cr, "VIDEO", 114, 52, s);
-            TextStyle g = goldText(21);
-            g.maxWidth = 120;
-            text(cr, "+" + comma(GlobalVariable::vungleMenupageBonusAmount), w / 2 + 8, 84, g);
             coinIcon(cr, 30, 84, 11);
             cairo_restore(cr);
         });

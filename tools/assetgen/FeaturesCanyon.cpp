@@ -80,15 +80,12 @@ void drawSuperImage(Picture& p) {
     cairo_scale(cr, 1.6, 1);
     rays(cr, 0, 0, h * 0.5, 18, 0.06, 0, {1, 0.9, 0.5, 0.6});
     cairo_restore(cr);
-    TextStyle big = goldText(150);
-    big.outlineWidth = 8;
-    big.glowColour = hex("#ff7a00");
-    big.glowRadius = 14;
-    text(cr, "SUPER", cx, cy - h * 0.12, big);
+    // The game writes SUPER over the glow and SYMBOLS SPREAD! on the ribbon, live.
+    glow(cr, 14, hex("#ff7a00"), 1, [&](cairo_t* c) {
+        ellipse(c, cx, cy - h * 0.12, w * 0.3, h * 0.14);
+        cairo_fill(c);
+    });
     ribbon(cr, cx, cy + h * 0.22, w * 0.72, h * 0.2, hex("#c0180c"));
-    TextStyle sub = whiteText(52, hex("#4a0500"));
-    sub.maxWidth = w * 0.68;
-    text(cr, "SYMBOLS SPREAD!", cx, cy + h * 0.22, sub);
     for (int i = 0; i < 8; ++i) {
         const double a = i * 2 * M_PI / 8 + 0.3;
         sparkle(cr, cx + w * 0.42 * std::cos(a), cy + h * 0.4 * std::sin(a), 16, {1, 1, 0.85, 0.9});

@@ -46,8 +46,8 @@ void cover(cairo_t* cr, double w, double h, Rgba edge, bool fire) {
     cairo_set_line_width(cr, 4);
     setSource(cr, linear(0, 0, 0, h, {{0, shade(edge, 0.6)}, {1, edge}}));
     cairo_stroke(cr);
-    wordPlate(cr, w / 2, m + 12, w * 0.5, 24, "HELD", fire ? hex("#b8200a") : hex("#1d6a2a"), hex("#ffe060"),
-              18);
+    // HELD is written live on the plate by the game.
+    wordPlate(cr, w / 2, m + 12, w * 0.5, 24, "", fire ? hex("#b8200a") : hex("#1d6a2a"), hex("#ffe060"), 18);
 }
 
 void drawStack(Picture& p) {
@@ -99,8 +99,8 @@ cairo_surface_t* edgeFade(double w, double h, double fade) {
     return mask;
 }
 
-// The super-spin burst, 30 frames over 1200 ms: a flash, flames rising and the title zooming in,
-// fading out at the end; every frame fades out towards its edges.
+// The super-spin burst, 30 frames over 1200 ms: a flash, flames rising and the title's glow zooming
+// in, fading out at the end; every frame fades out towards its edges.
 void drawBurst(cairo_t* cr, int frame, double w, double h) {
     const double t = (frame - 1) / 29.0;
     const double fade = t < 0.8 ? 1 : 1 - (t - 0.8) / 0.2;
@@ -119,13 +119,11 @@ void drawBurst(cairo_t* cr, int frame, double w, double h) {
     cairo_translate(cr, cx, cy);
     cairo_scale(cr, zoom, zoom);
     rays(cr, 0, 0, h * 0.55, 16, 0.06, t * 1.5, {1, 0.85, 0.4, 0.6});
-    TextStyle big = goldText(h * 0.26);
-    big.outlineWidth = 4;
-    big.glowColour = hex("#ff5a00");
-    big.glowRadius = 8;
-    text(cr, "SUPER SPIN", 0, -h * 0.06, big);
-    TextStyle sub = whiteText(h * 0.1, hex("#5a1000"));
-    text(cr, "FIRE AND WILDS HOLD!", 0, h * 0.16, sub);
+    // The game writes the title live over the flames' glow.
+    glow(cr, 8, hex("#ff5a00"), 0.8, [&](cairo_t* c) {
+        ellipse(c, 0, -h * 0.06, w * 0.3, h * 0.12);
+        cairo_fill(c);
+    });
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, fade);
     cairo_restore(cr);

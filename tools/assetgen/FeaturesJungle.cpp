@@ -139,7 +139,7 @@ void drawTile(Picture& p) {
     cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
     stoneBody(cr, w, h);
-    // Carved glyph border and a big golden question mark.
+    // Carved glyph border; the game writes a big golden question mark inside it.
     roundedRect(cr, 22, 19, w - 44, h - 42, 8);
     cairo_set_source_rgba(cr, 0.1, 0.15, 0.08, 0.6);
     cairo_set_line_width(cr, 3);
@@ -147,13 +147,10 @@ void drawTile(Picture& p) {
     cairo_set_dash(cr, dash, 2, 0);
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
-    TextStyle q = goldText(84);
-    q.face = Face::Serif;
-    q.outline = hex("#2a1a00");
-    q.outlineWidth = 4;
-    q.glowColour = hex("#ffe060");
-    q.glowRadius = 8;
-    text(cr, "?", w / 2, h / 2 - 4, q);
+    glow(cr, 8, hex("#ffe060"), 0.5, [&](cairo_t* c) {
+        circle(c, w / 2, h / 2 - 4, 24);
+        cairo_fill(c);
+    });
     for (int side = -1; side <= 1; side += 2) {
         for (int i = 0; i < 3; ++i) {
             cairo_save(cr);
@@ -203,19 +200,6 @@ void drawPick(cairo_t* cr, int frame, double w, double h) {
     }
 }
 
-// A label of the bonus game, `rightAligned` when a counter follows it on the right.
-void label(Picture& p, std::string_view words, double size, bool gold, bool rightAligned) {
-    cairo_t* cr = p.cr();
-    TextStyle s = gold ? goldText(size) : whiteText(size, hex("#0a2a10"));
-    s.maxWidth = p.width() - 12;
-    if (rightAligned) {
-        const double width = std::min(textWidth(words, s.face, s.size), s.maxWidth);
-        textLeft(cr, words, p.width() - 6 - width, p.height() / 2, s);
-    } else {
-        text(cr, words, p.width() / 2, p.height() / 2, s);
-    }
-}
-
 }  // namespace
 
 void addJungleFeatures(Registry& r) {
@@ -225,18 +209,17 @@ void addJungleFeatures(Registry& r) {
     r.add("assets/jungle/wildRotate.png", [](Picture& p) { p.frames(drawTurn, 264 / 285.75); });
     r.add("assets/jungle/wildSprite.png", [](Picture& p) { p.frames(drawCellBurst, 114.4 / 119.925); });
     r.add("assets/jungle/wildHeader.png", [](Picture& p) {
-        wordPlate(p.cr(), p.width() / 2, p.height() / 2, p.width() - 8, p.height() - 8, "WILD REEL",
-                  hex("#1d7a2a"), hex("#ffe060"), 30);
+        wordPlate(p.cr(), p.width() / 2, p.height() / 2, p.width() - 8, p.height() - 8, "", hex("#1d7a2a"),
+                  hex("#ffe060"), 30);
     });
     r.add("assets/jungle/bonus.png", drawTile);
     r.add("assets/jungle/bonusOpen.png", drawOpenTile);
     // The pick effect fills one tile cell: 213.33 x 126 design units.
     r.add("assets/jungle/bonusSprite.png", [](Picture& p) { p.frames(drawPick, 213.33 / 126); });
-    r.add("assets/jungle/bonus1.png", [](Picture& p) { label(p, "JUNGLE TREASURE", 58, true, false); });
-    r.add("assets/jungle/bonus2.png",
-          [](Picture& p) { label(p, "Pick 3 stones to win coins!", 36, false, false); });
-    r.add("assets/jungle/bonus3.png", [](Picture& p) { label(p, "TOTAL WIN:", 34, true, true); });
-    r.add("assets/jungle/bonus4.png", [](Picture& p) { label(p, "PICKS LEFT:", 34, true, true); });
+    // The bonus game's labels are written live by the game over these clear pictures.
+    for (const char* label : {"assets/jungle/bonus1.png", "assets/jungle/bonus2.png",
+                              "assets/jungle/bonus3.png", "assets/jungle/bonus4.png"})
+        r.add(label, [](Picture&) {});
 }
 
 }  // namespace assetgen

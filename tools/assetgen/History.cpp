@@ -35,11 +35,7 @@ void historyButton(Picture& p, bool pressed) {
     pressTransform(cr, w, h, pressed);
     buttonBody(cr, 4, 3, w - 8, h - 8, 20, kTeal, pressed);
     clockIcon(cr, 32, h / 2 - 2, 17);
-    LayoutBox label(cr, "history label", 52, 8, w - 60, h - 18);
-    TextStyle s = whiteText(22, hex("#02302f"));
-    s.maxWidth = w - 66;
-    text(cr, "SPIN", 52 + (w - 60) / 2, h / 2 - 15, s);
-    text(cr, "HISTORY", 52 + (w - 60) / 2, h / 2 + 11, s);
+    // SPIN HISTORY is written live by the game beside the clock.
     cairo_restore(cr);
 }
 

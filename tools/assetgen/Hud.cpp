@@ -25,13 +25,6 @@ void balanceFrame(Picture& p) {
     cairo_reset_clip(cr);
 }
 
-TextStyle labelStyle(double size) {
-    TextStyle s = goldText(size);
-    s.outlineWidth = 2;
-    s.shadowOffset = 1.5;
-    return s;
-}
-
 }  // namespace
 
 void addHud(Registry& r) {
@@ -68,10 +61,9 @@ void addHud(Registry& r) {
     });
     r.add("assets/graphics/levelBarFrame.png",
           [](Picture& p) { goldRim(p.cr(), 0.5, 0.5, p.width() - 1, p.height() - 1, 6.5, 2); });
-    r.add("assets/graphics/totalBet.png",
-          [](Picture& p) { text(p.cr(), "TOTAL BET", 70, 14, labelStyle(24)); });
-    r.add("assets/graphics/lastWin.png",
-          [](Picture& p) { text(p.cr(), "LAST WIN", 70, 14, labelStyle(24)); });
+    // The bottom bar's labels are written live by the game over these clear pictures.
+    r.add("assets/graphics/totalBet.png", [](Picture&) {});
+    r.add("assets/graphics/lastWin.png", [](Picture&) {});
 }
 
 }  // namespace assetgen

@@ -109,12 +109,11 @@ void bonusGame(Picture& p) {
     const double w = p.width(), h = p.height(), cx = w / 2;
     burst(cr, w, h, 18, 0.05, 0, {0.8, 1, 0.6, 0.4});
     plaque(cr, 30, 30, w - 60, h - 60, hex("#2a9a4a"), hex("#0a3a1a"));
-    TextStyle big = goldText(110);
-    big.outlineWidth = 7;
-    big.glowColour = hex("#80ff80");
-    text(cr, "BONUS GAME", cx, 120, big);
-    TextStyle sub = whiteText(44, hex("#0a2a10"));
-    text(cr, "Pick 3 jungle stones!", cx, 215, sub);
+    // The title and its line are written live by the game over the plaque.
+    glow(cr, 10, hex("#80ff80"), 0.6, [&](cairo_t* c) {
+        roundedRect(c, cx - 300, 70, 600, 100, 40);
+        cairo_fill(c);
+    });
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ void wordPlate(cairo_t* cr, double cx, double cy, double w, double h, std::strin
                Rgba letters, double size) {
     buttonBody(cr, cx - w / 2, cy - h / 2, w, h, h * 0.3, fill, false);
     LayoutBox plate(cr, "the plate of " + std::string(word), cx - w / 2, cy - h / 2, w, h);
+    if (word.empty())
+        return;
     TextStyle s;
     s.size = size;
     s.top = shade(letters, 0.6);

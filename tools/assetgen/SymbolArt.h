@@ -15,7 +15,8 @@ namespace assetgen {
 // A card rank ("A", "K", "10", ...) filling a w x h frame, in `colour` with a gold outline.
 void cardRank(cairo_t* cr, double w, double h, std::string_view rank, Rgba colour, Rgba trim);
 
-// A word on a bevelled plate across the frame (for WILD, SCATTER, BONUS), `fill` the plate colour.
+// A word on a bevelled plate across the frame (for WILD, SCATTER, BONUS), `fill` the plate colour; an
+// empty word leaves the plate bare for a word the game writes live.
 void wordPlate(cairo_t* cr, double cx, double cy, double w, double h, std::string_view word, Rgba fill,
                Rgba letters, double size);
 

@@ -1,0 +1,77 @@
+#include "platform/PictureCaption.h"
+
+#include <cmath>
+
+#include "platform/DisplayObject.h"
+#include "platform/Stage.h"
+#include "platform/Text.h"
+
+struct PictureCaptions::Entry {
+    PictureCaption look;
+    std::unique_ptr<Text> text;
+    std::unique_ptr<Text> shadow;  // null when the look has none
+};
+
+namespace {
+
+std::unique_ptr<Text> captionText(Stage& stage, const PictureCaption& caption, Rgba colour) {
+    auto text = std::make_unique<Text>(stage, caption.text, std::string(), caption.fontSize);
+    text->colour = colour;
+    text->anchorX = caption.anchorX;
+    text->anchorY = 0.5;
+    return text;
+}
+
+}  // namespace
+
+PictureCaptions::PictureCaptions() = default;
+PictureCaptions::~PictureCaptions() = default;
+PictureCaptions::PictureCaptions(PictureCaptions&&) noexcept = default;
+PictureCaptions& PictureCaptions::operator=(PictureCaptions&&) noexcept = default;
+
+void PictureCaptions::add(Stage& stage, const PictureCaption& caption) {
+    auto entry = std::make_unique<Entry>();
+    entry->look = caption;
+    entry->text = captionText(stage, caption, caption.colour);
+    if (caption.shadow.a > 0)
+        entry->shadow = captionText(stage, caption, caption.shadow);
+    entries_.push_back(std::move(entry));
+}
+
+const Text& PictureCaptions::text(std::size_t i) const {
+    return *entries_.at(i)->text;
+}
+
+Affine PictureCaptions::transform(std::size_t i, const Affine& toPixels, double pixelsPerUnit,
+                                  Point topLeft) const {
+    const Entry& e = *entries_.at(i);
+    // Content units per picture pixel: the caption is made in content units, at the size it is shown.
+    const double across = std::hypot(toPixels.a, toPixels.b) / pixelsPerUnit;
+    const double k = across > 0 ? across : 1;
+    double size = e.look.fontSize * k;
+    e.text->setFont(e.text->font(), size);
+    const double room = e.look.room * k;
+    if (room > 0 && e.text->width() > room) {
+        size *= room / e.text->width();
+        e.text->setFont(e.text->font(), size);
+    }
+    if (e.shadow)
+        e.shadow->setFont(e.shadow->font(), size);
+    return toPixels *
+           Affine::place(topLeft.x + e.look.centre.x, topLeft.y + e.look.centre.y, 0, 1 / k, 1 / k);
+}
+
+Affine PictureCaptions::shadowTransform(std::size_t i, const Affine& toPixels, double pixelsPerUnit,
+                                        Point topLeft) const {
+    const double d = entries_.at(i)->look.shadowOffset;
+    return transform(i, toPixels, pixelsPerUnit, {topLeft.x + d, topLeft.y + d});
+}
+
+void PictureCaptions::draw(DrawPass& pass, const Affine& toPixels, double alpha, Point topLeft) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        const Entry& e = *entries_[i];
+        if (e.shadow)
+            e.shadow->draw(pass, shadowTransform(i, toPixels, pass.pixelsPerUnit, topLeft), alpha);
+        e.text->draw(pass, transform(i, toPixels, pass.pixelsPerUnit, topLeft), alpha);
+    }
+}
