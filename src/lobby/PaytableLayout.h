@@ -9,9 +9,10 @@
 #include "slots/BoardModel.h"
 
 // Where everything stands on a board's three paytable pages, from its model: the generator draws
-// the art (panels, cells, symbols, line grids) at these places and the game writes the words over
-// them live, so both read one layout. Units are page pixels from the page's top-left corner; a page
-// is drawn at one pixel per design unit and shown centred on the screen.
+// the art (panels, cells, line grids) at these places and the game writes the words over
+// them live and puts the board's symbols there from its own symbol sheet, so both read one layout. Units are
+// page pixels from the page's top-left corner; a page is drawn at one pixel per design unit and shown centred
+// on the screen.
 namespace PaytableLayout {
 
 inline constexpr double kPageWidth = 600, kPageHeight = 340;
@@ -151,6 +152,8 @@ struct RuleCard {
     Box picture;
     double textX, textRoom;
 };
+// The tallest a rule's symbol stands, no larger than the reels show it at the largest screens.
+inline constexpr double kRulePictureHeight = 54;
 inline constexpr double kRuleTitleSize = 15, kBodySize = 11, kBodyLineH = 14.5, kRuleTitleLineH = 18;
 
 // The reels of a list as words: "1, 3 and 5".
@@ -232,7 +235,7 @@ inline std::vector<RuleCard> ruleCards(const BoardModel& m) {
     double y = kTop;
     for (RuleCard& r : rules) {
         r.card = {kLeft, y, kWidth, cardH};
-        const double pictureH = std::min(cardH - 10, 60.0);
+        const double pictureH = std::min(cardH - 10, kRulePictureHeight);
         const double pictureW = pictureH * symbolAspect;
         r.picture = {kLeft + 8, y + cardH / 2 - pictureH / 2, pictureW, pictureH};
         r.textX = kLeft + 16 + pictureW;

@@ -5,7 +5,8 @@
 
 #include "app/GameContext.h"
 #include "core/BoardRegistry.h"
-#include "lobby/PaytableWords.h"
+#include "lobby/HudClearPanel.h"
+#include "lobby/PaytableContent.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/SceneNavigator.h"
@@ -44,8 +45,9 @@ void SceneInfo::create(const SceneEvent& event) {
     pages.file = std::vector<std::string>(pages_.files.begin(), pages_.files.end());
     pages.scale = {g.xScale, g.yScale};
     pages.isVisible = false;
-    images_ = UtilityImage::createImageMulti(ctx_, view, pages);
-    words_ = PaytableWords::write(ctx_, view, boardByNumber(pages_.boardNumber));
+    Group& shown = HudClearPanel::newGroup(ctx_, view);
+    images_ = UtilityImage::createImageMulti(ctx_, shown, pages);
+    words_ = PaytableContent::write(ctx_, shown, boardByNumber(pages_.boardNumber));
 
     auto onRelease = [](std::function<void()> act) -> ButtonHandler {
         return [act = std::move(act)](const ButtonEvent& e) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <string>
 
+#include "SharpText.h"
 #include "SlotsRun.h"
 
 // No word on the options and More pages and the celebrations is shown much larger than it was drawn,
@@ -11,25 +11,6 @@
 // at their shown size, and the pictures there bear no words of their own.
 
 namespace {
-
-// Enlarged by more than this, a word looks soft.
-constexpr double kSharpScale = 1.25;
-
-constexpr const char* kSizes[] = {"1280x720", "2532x1170"};
-
-// The pictures the generator wrote words into, from the manifest it writes beside them.
-std::set<std::string> wordPictures() {
-    std::ifstream in(SlotsRun::binary().parent_path().parent_path() / "assets" / "manifest.json");
-    std::set<std::string> files;
-    if (!in)
-        return files;
-    const nlohmann::json manifest = nlohmann::json::parse(in);
-    for (const nlohmann::json& p : manifest["pictures"]) {
-        if (p.value("words", false))
-            files.insert(p["file"].get<std::string>());
-    }
-    return files;
-}
 
 constexpr const char* kScript = R"(wait 3100
 tap Option
@@ -61,9 +42,9 @@ constexpr std::size_t kScreens = 6;
 }  // namespace
 
 TEST(SharpText, OptionsMoreAndCelebrationsShowNoWordEnlarged) {
-    const std::set<std::string> words = wordPictures();
+    const std::set<std::string> words = SharpText::wordPictures();
     ASSERT_FALSE(words.empty()) << "the manifest names no picture with words";
-    for (const char* size : kSizes) {
+    for (const char* size : SharpText::kSizes) {
         SCOPED_TRACE(size);
         TempDir work;
         const auto data = work.path() / "data";
@@ -72,16 +53,7 @@ TEST(SharpText, OptionsMoreAndCelebrationsShowNoWordEnlarged) {
         ASSERT_EQ(r.states.size(), kScreens);
         for (const nlohmann::json& state : r.states) {
             SCOPED_TRACE(state["overlay"].dump());
-            for (const nlohmann::json& shown : state["shownScales"]) {
-                const double scale = shown["scale"].get<double>();
-                if (shown.contains("text")) {
-                    EXPECT_LE(scale, kSharpScale) << shown["text"];
-                } else {
-                    EXPECT_FALSE(words.count(shown["picture"].get<std::string>()) > 0 && scale > kSharpScale)
-                        << shown["picture"] << " bears words, shown at " << scale;
-                }
-            }
-            EXPECT_EQ(state["overflowingTexts"], nlohmann::json::array());
+            SharpText::expectSharp(state, words);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "lobby/HudClearPanel.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/SceneInfo.h"
 #include "platform/Image.h"
@@ -13,12 +14,21 @@ struct SceneInfoTest : LobbyFixture, testing::WithParamInterface<const SceneInfo
         openOverlay(std::string(pages().sceneName));
         ASSERT_EQ(manager.overlayName(), pages().sceneName);
     }
+    // The group the pages lie in, scaled about the screen's centre.
+    const Group& pageGroup() const {
+        const Group* view = manager.viewOf(std::string(pages().sceneName));
+        for (std::size_t i = 0; i < view->numChildren(); ++i)
+            if (const auto* group = dynamic_cast<const Group*>(view->childAt(i)))
+                return *group;
+        ADD_FAILURE() << "no group of pages";
+        return *view;
+    }
     // The page pictures in drawing order.
     std::vector<const Image*> pageImages() const {
         std::vector<const Image*> out;
-        const Group* view = manager.viewOf(std::string(pages().sceneName));
-        for (std::size_t i = 0; i < view->numChildren(); ++i)
-            if (const auto* image = dynamic_cast<const Image*>(view->childAt(i)))
+        const Group& group = pageGroup();
+        for (std::size_t i = 0; i < group.numChildren(); ++i)
+            if (const auto* image = dynamic_cast<const Image*>(group.childAt(i)))
                 out.push_back(image);
         return out;
     }
@@ -49,6 +59,12 @@ TEST_P(SceneInfoTest, ThreePagesInOrderCentredAndStretchedOverTheFrame) {
         EXPECT_DOUBLE_EQ(images[k]->xScale, ctx.globals.xScale);
         EXPECT_DOUBLE_EQ(images[k]->yScale, ctx.globals.yScale);
     }
+    // A little smaller than the frame, about its centre: the pages' edges stay clear of the HUD's digits.
+    const Group& group = pageGroup();
+    EXPECT_DOUBLE_EQ(group.xScale, HudClearPanel::kShare);
+    EXPECT_DOUBLE_EQ(group.yScale, HudClearPanel::kShare);
+    EXPECT_NEAR(group.x + ctx.globals.xCenter * group.xScale, ctx.globals.xCenter, 1e-9);
+    EXPECT_NEAR(group.y + ctx.globals.yCenter * group.yScale, ctx.globals.yCenter, 1e-9);
     EXPECT_EQ(shownPage(), 1);
     const double arrow = 10.0 / 23 * 640 * ctx.globals.xScale;
     EXPECT_NEAR(touchable("next")->x, ctx.globals.xCenter + arrow, 1e-9);

@@ -13,7 +13,6 @@
 
 #include "Layout.h"
 #include "Picture.h"
-#include "Symbols.h"
 #include "Widgets.h"
 #include "lobby/PaytableLayout.h"
 #include "slots/BoardModel.h"
@@ -22,38 +21,23 @@ namespace assetgen {
 
 namespace {
 
-using SymbolDrawer = void (*)(cairo_t*, int, double, double);
-
 struct Look {
     const BoardModel& model;
-    SymbolDrawer symbol;
-    double symbolAspect;  // width / height of a cell as shown
-    Rgba top, bottom;     // page colours
+    Rgba top, bottom;  // page colours
 };
 
 void page(cairo_t* cr, double w, double h, const Look& look) {
     panel(cr, 4, 4, w - 8, h - 8, 20, look.top, look.bottom, 4);
 }
 
-void drawSymbolAt(cairo_t* cr, const Look& look, int symbol, const PaytableLayout::Box& at) {
-    LayoutBox box(cr, "the picture of symbol " + std::to_string(symbol), at.x, at.y, at.w, at.h);
-    cairo_save(cr);
-    cairo_translate(cr, at.x, at.y);
-    cairo_scale(cr, at.w / (144 * look.symbolAspect), at.h / 144);
-    cairo_rectangle(cr, 0, 0, 144 * look.symbolAspect, 144);
-    cairo_clip(cr);
-    look.symbol(cr, symbol, 144 * look.symbolAspect, 144);
-    cairo_restore(cr);
-}
-
-// A dark card; its symbol is drawn inside the card's layout box.
+// A dark card under a symbol and its words.
 void darkCard(cairo_t* cr, const PaytableLayout::Box& at, double radius) {
     roundedRect(cr, at.x, at.y, at.w, at.h, radius);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
     cairo_fill(cr);
 }
 
-// Page 1: every line-paying symbol in a dark cell; the game writes its pays beside it.
+// Page 1: a dark cell for every line-paying symbol; the game puts the symbol and its pays there.
 void pays(Picture& p, const Look& look) {
     cairo_t* cr = p.cr();
     page(cr, p.width(), p.height(), look);
@@ -61,7 +45,6 @@ void pays(Picture& p, const Look& look) {
         const LayoutBox cell(cr, "the pays of symbol " + std::to_string(c.symbol), c.cell.x, c.cell.y,
                              c.cell.w, c.cell.h);
         darkCard(cr, c.cell, 8);
-        drawSymbolAt(cr, look, c.symbol, c.picture);
     }
 }
 
@@ -93,29 +76,27 @@ void paylines(Picture& p, const Look& look) {
     }
 }
 
-// Page 3: wild, scatter and the board's own features, each on a card with its symbol; the game
-// writes the rules.
+// Page 3: a card for wild, scatter and each of the board's own features; the game puts the
+// symbol and the rule there.
 void features(Picture& p, const Look& look) {
     cairo_t* cr = p.cr();
     page(cr, p.width(), p.height(), look);
     for (const PaytableLayout::RuleCard& r : PaytableLayout::ruleCards(look.model)) {
         const LayoutBox card(cr, "the card of " + r.title, r.card.x, r.card.y, r.card.w, r.card.h);
         darkCard(cr, r.card, 10);
-        drawSymbolAt(cr, look, r.symbol, r.picture);
     }
 }
 
 // How each board's pages look, by registry key.
 struct LookRow {
     std::string_view key;
-    SymbolDrawer symbol;
     std::string_view top, bottom;
 };
 
 const LookRow kLooks[] = {
-    {"canyon", drawCanyonSymbol, "#7a2a1a", "#2a0a08"},
-    {"deer", drawDeerSymbol, "#3a4a1a", "#140e06"},
-    {"jungle", drawJungleSymbol, "#0e5a34", "#04200e"},
+    {"canyon", "#7a2a1a", "#2a0a08"},
+    {"deer", "#3a4a1a", "#140e06"},
+    {"jungle", "#0e5a34", "#04200e"},
 };
 
 // The look of a board; nullptr for a board without pictures of its own.
@@ -128,7 +109,7 @@ const LookRow* lookRow(const BoardModel& model) {
 }
 
 Look lookFor(const BoardModel& model, const LookRow& row) {
-    return {model, row.symbol, PaytableLayout::symbolAspect(model), hex(row.top), hex(row.bottom)};
+    return {model, hex(row.top), hex(row.bottom)};
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
-#include "lobby/PaytableWords.h"
+#include "lobby/PaytableContent.h"
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/GameContext.h"
+#include "board/BoardSymbolSheet.h"
 #include "lobby/PaytableLayout.h"
 #include "platform/Group.h"
+#include "platform/Sprite.h"
 #include "platform/Text.h"
 #include "ui/UtilityImage.h"
 
-namespace PaytableWords {
+namespace PaytableContent {
 
 namespace {
 
@@ -46,6 +50,24 @@ struct Writer {
         return text;
     }
 
+    // The board's symbol as its reels show it, fitted to box (its shape kept).
+    void symbol(const BoardSymbolSheet& sheet, int number, const Box& box) {
+        const GlobalVariable& g = ctx.globals;
+        const double fit = std::min(box.h / sheet.frameHeight, box.w / sheet.frameWidth);
+        UtilityImage::Property record;
+        record.file = sheet.file;
+        record.width = sheet.frameWidth;
+        record.height = sheet.frameHeight;
+        record.numFrames = sheet.frames;
+        record.scale = {g.xScale * fit, g.yScale * fit};
+        record.location =
+            std::vector<Point>{{box.x + box.w / 2 - kPageWidth / 2, box.y + box.h / 2 - kPageHeight / 2}};
+        for (Sprite* sprite : UtilityImage::createSpriteArray(ctx, view, record)) {
+            sprite->setFrame(number);
+            words.push_back(sprite);
+        }
+    }
+
     // A gold title over a dark shadow, as the lettering of the game's panels.
     Text* shadowed(const std::string& s, double x, double y, double size, Align align, double room) {
         word(s, x + size * kShadowShare, y + size * kShadowShare, size, kShadow, align, room);
@@ -58,8 +80,10 @@ void titleAndFooter(Writer& w, const BoardModel& m, int page) {
     w.word(footer(m, page), kPageWidth / 2, kFooterY, kFooterSize, kFooter, Align::centre, kPageWidth - 60);
 }
 
-void pays(Writer& w, const BoardModel& m) {
+void pays(Writer& w, const BoardModel& m, const BoardSymbolSheet* sheet) {
     for (const PayCell& c : payCells(m)) {
+        if (sheet != nullptr)
+            w.symbol(*sheet, c.symbol, c.picture);
         for (std::size_t k = 0; k < c.counts.size(); ++k) {
             w.word(std::to_string(c.counts[k]) + "x", c.labelX, c.lineY[k], kLabelSize, kLabel, Align::centre,
                    kLabelWidth + 4);
@@ -95,8 +119,10 @@ std::vector<Text*> wrapped(Writer& w, const std::string& sentence, double x, dou
     return lines;
 }
 
-void rules(Writer& w, const BoardModel& m) {
+void rules(Writer& w, const BoardModel& m, const BoardSymbolSheet* sheet) {
     for (const RuleCard& r : ruleCards(m)) {
+        if (sheet != nullptr)
+            w.symbol(*sheet, r.symbol, r.picture);
         std::vector<Text*> body;
         for (const std::string& sentence : r.body) {
             for (Text* line : wrapped(w, sentence, r.textX, r.textRoom))
@@ -119,17 +145,18 @@ void rules(Writer& w, const BoardModel& m) {
 
 std::array<std::vector<DisplayObject*>, 3> write(GameContext& ctx, Group& view, const BoardModel& board) {
     std::array<std::vector<DisplayObject*>, 3> pages;
+    const std::optional<BoardSymbolSheet> sheet = boardSymbolSheet(board.sceneName);
     for (int page = 1; page <= 3; ++page) {
         Writer w{ctx, view, pages[static_cast<std::size_t>(page - 1)]};
         titleAndFooter(w, board, page);
         if (page == 1)
-            pays(w, board);
+            pays(w, board, sheet ? &*sheet : nullptr);
         else if (page == 2)
             lineNumbers(w, board);
         else
-            rules(w, board);
+            rules(w, board, sheet ? &*sheet : nullptr);
     }
     return pages;
 }
 
-}  // namespace PaytableWords
+}  // namespace PaytableContent

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+
+#include "SlotsRun.h"
+
+// What the sharpness tests share: which pictures bear words, and the check of one state line.
+namespace SharpText {
+
+// Enlarged by more than this, a word looks soft.
+inline constexpr double kSharpScale = 1.25;
+
+// A 16:9 window and a phone of three pixels a point (844 x 390 CSS pixels).
+inline constexpr const char* kSizes[] = {"1280x720", "2532x1170"};
+
+// The pictures the generator wrote words into, from the manifest it writes beside them.
+inline std::set<std::string> wordPictures() {
+    std::ifstream in(SlotsRun::binary().parent_path().parent_path() / "assets" / "manifest.json");
+    std::set<std::string> files;
+    if (!in)
+        return files;
+    const nlohmann::json manifest = nlohmann::json::parse(in);
+    for (const nlohmann::json& p : manifest["pictures"]) {
+        if (p.value("words", false))
+            files.insert(p["file"].get<std::string>());
+    }
+    return files;
+}
+
+// One state line: no live text enlarged past kSharpScale, no picture with words either, and no live
+// text wider than its box.
+inline void expectSharp(const nlohmann::json& state, const std::set<std::string>& words) {
+    for (const nlohmann::json& shown : state["shownScales"]) {
+        const double scale = shown["scale"].get<double>();
+        if (shown.contains("text")) {
+            EXPECT_LE(scale, kSharpScale) << shown["text"];
+        } else {
+            EXPECT_FALSE(words.count(shown["picture"].get<std::string>()) > 0 && scale > kSharpScale)
+                << shown["picture"] << " bears words, shown at " << scale;
+        }
+    }
+    EXPECT_EQ(state["overflowingTexts"], nlohmann::json::array());
+}
+
+}  // namespace SharpText
