@@ -4,32 +4,43 @@
 #include <cctype>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "slots/BoardModel.h"
 
 // Where everything stands on a board's three paytable pages, from its model: the generator draws
-// the art (panels, cells, line grids) at these places and the game writes the words over
-// them live and puts the board's symbols there from its own symbol sheet, so both read one layout. Units are
-// page pixels from the page's top-left corner; a page is drawn at one pixel per design unit and shown centred
-// on the screen.
+// the art (panels, cells, line grids) at these places, and the game writes the words over them live
+// and puts the board's symbols there from its own symbol sheet, so both read one layout. Units are
+// page pixels from the page's top-left corner; a page is drawn at one pixel per design unit and
+// shown centred on the screen.
 namespace PaytableLayout {
 
 inline constexpr double kPageWidth = 600, kPageHeight = 340;
 // The page's title and the footer line under the content, by their centres.
 inline constexpr double kTitleY = 24, kFooterY = kPageHeight - 18;
+// Sizes of the title and the footer line.
 inline constexpr double kTitleSize = 26, kFooterSize = 10;
 
+// A rectangle from its top-left corner.
 struct Box {
     double x, y, w, h;
 };
 
-// Width / height of a board's symbol cell as the reels show it.
+// Width / height of each board's symbol cell as its reels show it, by registry key.
+struct CellShape {
+    std::string_view key;
+    double aspect;
+};
+inline constexpr CellShape kCellShapes[] = {
+    {"canyon", 84.0 / 69.75}, {"deer", 88.0 / 92.25}, {"jungle", 88.0 / 92.25}};
+
+// Width / height of a board's symbol cell: its row of kCellShapes, else square.
 inline double symbolAspect(const BoardModel& m) {
-    if (m.worldName == "canyon")
-        return 84.0 / 69.75;
-    if (m.worldName == "deer" || m.worldName == "jungle")
-        return 88.0 / 92.25;
+    for (const CellShape& shape : kCellShapes) {
+        if (shape.key == m.worldName)
+            return shape.aspect;
+    }
     return 1;
 }
 
@@ -64,9 +75,11 @@ struct PayCell {
     std::vector<int> counts;  // 5, 4, 3 (and 2): the counts that pay, in the order shown
     std::vector<double> lineY;
 };
+// Sizes of the pays' words and the widths kept for them, page pixels.
 inline constexpr double kLabelSize = 10, kPaySize = 11;
 inline constexpr double kLabelWidth = 14, kPayWidth = 26;
 
+// The cells of page 1, in the order of the symbols, four to a row.
 inline std::vector<PayCell> payCells(const BoardModel& m) {
     const double symbolAspect = PaytableLayout::symbolAspect(m);
     std::vector<int> symbols;
@@ -111,8 +124,10 @@ struct LineGrid {
     double cell;     // the side of one square cell
     double numberY;  // the number's centre, over the grid's centre
 };
+// Size of a line's number.
 inline constexpr double kNumberSize = 8.5;
 
+// The grids of page 2, in the order of the lines, rows of them filling the page.
 inline std::vector<LineGrid> lineGrids(const BoardModel& m) {
     const int lines = static_cast<int>(m.payoffLineIndex.size());
     const double left = 50, right = kPageWidth - 50, top = 44, bottom = kPageHeight - 30;
@@ -154,6 +169,7 @@ struct RuleCard {
 };
 // The tallest a rule's symbol stands, no larger than the reels show it at the largest screens.
 inline constexpr double kRulePictureHeight = 54;
+// Sizes and line heights of a rule's title and sentences.
 inline constexpr double kRuleTitleSize = 15, kBodySize = 11, kBodyLineH = 14.5, kRuleTitleLineH = 18;
 
 // The reels of a list as words: "1, 3 and 5".
@@ -167,6 +183,7 @@ inline std::string reelList(std::span<const int> reels) {
     return out;
 }
 
+// The cards of page 3: wild, scatter, then the board's own features, sharing the page's height.
 inline std::vector<RuleCard> ruleCards(const BoardModel& m) {
     const double symbolAspect = PaytableLayout::symbolAspect(m);
     std::vector<RuleCard> rules = {
