@@ -4,6 +4,7 @@
 #include "lobby/LobbyFixture.h"
 #include "lobby/SceneInfo.h"
 #include "platform/Image.h"
+#include "platform/Sprite.h"
 
 namespace {
 
@@ -94,6 +95,31 @@ TEST_P(SceneInfoTest, EveryOpeningStartsAtPageOne) {
     EXPECT_FALSE(manager.isBuilt(std::string(pages().sceneName)));
     openOverlay(std::string(pages().sceneName));
     EXPECT_EQ(shownPage(), 1);
+}
+
+// The symbols on the pages are frames of the board's symbol sheet, which bears words (WILD, FIRE, the
+// letters): on a phone of three pixels a point (2532 x 1170, 3.25 pixels a design unit) none is
+// enlarged past 1.25 of its frame, and each page's symbols show with their page only.
+TEST_P(SceneInfoTest, SymbolsStaySharpOnAPhoneAndShowWithTheirPage) {
+    constexpr double kPhonePixelsPerUnit = 1170.0 / 360;
+    open();
+    std::vector<const Sprite*> symbols;
+    const Group& group = pageGroup();
+    for (std::size_t i = 0; i < group.numChildren(); ++i)
+        if (const auto* sprite = dynamic_cast<const Sprite*>(group.childAt(i)))
+            symbols.push_back(sprite);
+    ASSERT_FALSE(symbols.empty());
+    std::size_t shown = 0;
+    for (const Sprite* symbol : symbols) {
+        const double perFramePixel = symbol->yScale / ctx.globals.yScale;
+        EXPECT_LE(perFramePixel * HudClearPanel::kShare * kPhonePixelsPerUnit, 1.25);
+        shown += symbol->isVisible ? 1 : 0;
+    }
+    EXPECT_GT(shown, 0u);
+    EXPECT_LT(shown, symbols.size()) << "the features page's symbols hide behind the pays page";
+    tap("next");
+    for (const Sprite* symbol : symbols)
+        EXPECT_FALSE(symbol->isVisible) << "the paylines page shows no symbol";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBoard, SceneInfoTest,
