@@ -12,6 +12,13 @@ namespace HistoryLayout {
 
 inline constexpr std::string_view kPanel = "assets/graphics/historyBackground.png";  // 600 x 340, full scale
 inline constexpr Point kBackAt = {282, -152};                                        // close, at mScale
+// The panel's title, written live over the panel in gold on a dark shadow.
+inline constexpr std::string_view kTitle = "SPIN HISTORY";
+inline constexpr Point kTitleAt = {0, -144};
+inline constexpr double kTitleSize = 26;  // design units
+inline constexpr double kTitleRoom = 460;
+inline constexpr Point kTitleShadow = {1.8, 1.8};
+inline constexpr Colour kTitleShadowColour = {0.1, 0.04, 0, 1};
 inline constexpr Point kTotalsAt = {0, -122};
 inline constexpr double kTotalsSize = 11;  // content units
 inline constexpr double kTotalsRoom = 540;

@@ -11,6 +11,7 @@
 #include "core/BoardRegistry.h"
 #include "core/UtilityBasic.h"
 #include "lobby/HistoryLayout.h"
+#include "lobby/HudClearPanel.h"
 #include "platform/Group.h"
 #include "platform/RoundedRect.h"
 #include "platform/SceneNavigator.h"
@@ -73,15 +74,21 @@ void SceneHistory::create(const SceneEvent& event) {
     UtilityImage::Property panel;
     panel.file = std::string(L::kPanel);
     panel.scale = {g.xScale, g.yScale};
-    UtilityImage::createImage(ctx_, view, panel);
+    Group& shown = HudClearPanel::newGroup(ctx_, view);
+    UtilityImage::createImage(ctx_, shown, panel);
+    const Point shadowAt = {L::kTitleAt.x + L::kTitleShadow.x, L::kTitleAt.y + L::kTitleShadow.y};
+    newText(ctx_, shown, shadowAt, L::kTitleSize * g.yScale, L::kTitleShadowColour, "",
+            std::string(L::kTitle), L::kTitleRoom, false);
+    newText(ctx_, shown, L::kTitleAt, L::kTitleSize * g.yScale, L::kGold, "", std::string(L::kTitle),
+            L::kTitleRoom, false);
 
-    totals_ = newText(ctx_, view, L::kTotalsAt, L::kTotalsSize, L::kWhite, "", "", L::kTotalsRoom, false);
+    totals_ = newText(ctx_, shown, L::kTotalsAt, L::kTotalsSize, L::kWhite, "", "", L::kTotalsRoom, false);
 
     ScrollOptions options;
     options.width = L::kListWidth * g.xScale;
     options.height = L::kListHeight * g.yScale;
     options.horizontalScrollDisabled = true;
-    list_ = view.newScrollView(options);
+    list_ = shown.newScrollView(options);
     list_->x = g.xCenter;
     list_->y = g.yCenter + (L::kListTop + L::kListHeight / 2) * g.yScale;
 

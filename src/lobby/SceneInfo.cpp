@@ -5,10 +5,13 @@
 
 #include "app/GameContext.h"
 #include "core/BoardRegistry.h"
+#include "lobby/HudClearPanel.h"
+#include "lobby/PaytableContent.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/SceneNavigator.h"
 #include "platform/Stage.h"
+#include "slots/BoardModel.h"
 #include "ui/UtilityImage.h"
 
 namespace {
@@ -29,7 +32,8 @@ const SceneInfo::Pages& SceneInfo::pagesOf(int boardNumber) {
     const std::string folder = "assets/" + board.key + "/";
     return made[boardNumber] = {
                board.infoSceneName,
-               {folder + "paytable1.png", folder + "paytable2.png", folder + "paytable3.png"}};
+               {folder + "paytable1.png", folder + "paytable2.png", folder + "paytable3.png"},
+               boardNumber};
 }
 
 void SceneInfo::create(const SceneEvent& event) {
@@ -41,7 +45,9 @@ void SceneInfo::create(const SceneEvent& event) {
     pages.file = std::vector<std::string>(pages_.files.begin(), pages_.files.end());
     pages.scale = {g.xScale, g.yScale};
     pages.isVisible = false;
-    images_ = UtilityImage::createImageMulti(ctx_, view, pages);
+    Group& shown = HudClearPanel::newGroup(ctx_, view);
+    images_ = UtilityImage::createImageMulti(ctx_, shown, pages);
+    words_ = PaytableContent::write(ctx_, shown, boardByNumber(pages_.boardNumber));
 
     auto onRelease = [](std::function<void()> act) -> ButtonHandler {
         return [act = std::move(act)](const ButtonEvent& e) {
@@ -77,4 +83,8 @@ void SceneInfo::turnTo(int page) {
     page_ = page;
     for (std::size_t k = 0; k < images_.size(); ++k)
         images_[k]->isVisible = static_cast<int>(k) + 1 == page;
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        for (DisplayObject* word : words_[k])
+            word->isVisible = static_cast<int>(k) + 1 == page;
+    }
 }

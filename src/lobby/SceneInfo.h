@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 
 struct GameContext;
+class DisplayObject;
 class Image;
 
 // A board's paytable overlay: three pages (its symbols and pays, its paylines, its features), one shown
@@ -21,6 +22,7 @@ class SceneInfo : public Scene {
     struct Pages {
         std::string sceneName;             // the board's infoSceneName, "SceneInfoCanyon"
         std::array<std::string, 3> files;  // "assets/<key>/paytable1.png" to 3
+        int boardNumber;                   // whose pays and rules the pages' words tell
     };
     // The pages of a registered board number; they live as long as the program.
     static const Pages& pagesOf(int boardNumber);
@@ -40,5 +42,6 @@ class SceneInfo : public Scene {
     GameContext& ctx_;
     const Pages& pages_;
     std::vector<Image*> images_;
+    std::array<std::vector<DisplayObject*>, 3> words_;  // each page's live words
     int page_ = 1;
 };

@@ -44,7 +44,7 @@ constexpr std::size_t kScreens = 6;
 }  // namespace
 
 TEST(SharpText, OptionsMoreAndCelebrationsShowNoWordEnlarged) {
-    const std::set<std::string> words = wordPictures();
+    const std::set<std::string> words = SharpText::wordPictures();
     ASSERT_FALSE(words.empty()) << "the manifest names no picture with words";
     for (const char* size : kSharpSizes) {
         SCOPED_TRACE(size);

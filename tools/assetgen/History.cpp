@@ -39,15 +39,10 @@ void historyButton(Picture& p, bool pressed) {
     cairo_restore(cr);
 }
 
-// The panel: the title at the top; the game lays its totals and rows out below it.
+// The panel: the game writes its title at the top and lays its totals and rows out below it.
 void historyBackground(Picture& p) {
-    cairo_t* cr = p.cr();
     const double w = p.width(), h = p.height();
-    panel(cr, 4, 4, w - 8, h - 10, 18, hex("#4a1a6e"), hex("#1a0630"), 3);
-    LayoutBox title(cr, "history title", 60, 6, w - 120, 40);
-    TextStyle s = goldText(26);
-    s.maxWidth = w - 140;
-    text(cr, "SPIN HISTORY", w / 2, 26, s);
+    panel(p.cr(), 4, 4, w - 8, h - 10, 18, hex("#4a1a6e"), hex("#1a0630"), 3);
 }
 
 }  // namespace
