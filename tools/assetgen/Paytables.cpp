@@ -16,6 +16,7 @@
 #include "Symbols.h"
 #include "Widgets.h"
 #include "slots/BoardModel.h"
+#include "slots/FeatureRules.h"
 
 namespace assetgen {
 
@@ -235,30 +236,28 @@ void features(Picture& p, const Look& look) {
               std::to_string(m.freeSpinNumber) + " free spins.",
           "Free spins are played at the bet of the spin that won them."}},
     };
-    switch (m.id) {
-        case BoardId::Canyon:
-            rules.push_back({m.superIndex,
-                             "SUPER SYMBOLS",
-                             {"Super symbols landing on reel 1 race along their rows and turn the symbols "
-                              "of the next reels into super symbols."}});
-            break;
-        case BoardId::Deer:
-            rules.push_back(
-                {m.fireIndex,
-                 "FIRE COLUMN: SUPER SPIN",
-                 {"Fire on every row of reel 1 starts a super spin of " + std::to_string(m.SuperSpinNumber) +
-                  " spins: fire and wild symbols hold while the other symbols spin again."}});
-            break;
-        case BoardId::Jungle:
-            rules.push_back({m.bonusIndex,
-                             "BONUS GAME",
-                             {"A bonus symbol on each of reels " + reelList(m.bonusLineIndex) +
-                              " opens the bonus game: pick 3 stones for coins."}});
-            rules.push_back({m.wildIndex,
-                             "EXPANDING WILD",
-                             {"A wild on reel " + reelList(m.wildLineIndex) +
-                              " fills its reel and adds wilds to reels 2, 4 and 5."}});
-            break;
+    // The feature's text by its plug-in's name, as the board file chose it.
+    const std::string_view feature = featureRules(m).name;
+    if (feature == "sweep") {
+        rules.push_back({m.superIndex,
+                         "SUPER SYMBOLS",
+                         {"Super symbols landing on reel 1 race along their rows and turn the symbols "
+                          "of the next reels into super symbols."}});
+    } else if (feature == "fireColumn") {
+        rules.push_back(
+            {m.fireIndex,
+             "FIRE COLUMN: SUPER SPIN",
+             {"Fire on every row of reel 1 starts a super spin of " + std::to_string(m.SuperSpinNumber) +
+              " spins: fire and wild symbols hold while the other symbols spin again."}});
+    } else if (feature == "expandingWild") {
+        rules.push_back({m.bonusIndex,
+                         "BONUS GAME",
+                         {"A bonus symbol on each of reels " + reelList(m.bonusLineIndex) +
+                          " opens the bonus game: pick 3 stones for coins."}});
+        rules.push_back({m.wildIndex,
+                         "EXPANDING WILD",
+                         {"A wild on reel " + reelList(m.wildLineIndex) +
+                          " fills its reel and adds wilds to reels 2, 4 and 5."}});
     }
     // Cards from below the title to above the footer line.
     const double top = 44, bottom = h - 30, gap = 6;
