@@ -499,6 +499,24 @@ TEST(SlotsSim, ABoardOfADataFileAloneRunsInBothModesAndABrokenOneIsRefused) {
         EXPECT_GT(figures["freeSpinsAwardedRate"].get<double>(), 0.0) << mode;
         EXPECT_GT(figures["superSpinRate"].get<double>(), 0.0) << mode << ": the fire column";
     }
+    // Its shards merge once the merge knows the board from the same folder.
+    for (const char* shard : {"0/2", "1/2"}) {
+        const std::string report = (dir.path() / ("shard" + std::string(1, shard[0]) + ".json")).string();
+        ASSERT_EQ(runSim({"--boards-dir", SLOTS_TEST_BOARDS_DIR, "--board", "reef", "--mode", "random",
+                          "--spins", "20000", "--chunk", "5000", "--shard", shard, "--seed", "3", "--quiet",
+                          "--output", report},
+                         dir)
+                      .status,
+                  0);
+    }
+    const std::vector<std::string> shards = {(dir.path() / "shard0.json").string(),
+                                             (dir.path() / "shard1.json").string()};
+    EXPECT_EQ(runSim({"merge", "--quiet", shards[0], shards[1]}, dir).status, 2)
+        << "reef is not a shipped board";
+    const SimRun merged =
+        runSim({"merge", "--quiet", "--boards-dir", SLOTS_TEST_BOARDS_DIR, shards[0], shards[1]}, dir);
+    EXPECT_EQ(merged.status, 0) << merged.err;
+
     std::filesystem::create_directory(dir.path() / "boards");
     dir.write("boards/reef.json", R"({"like": "deer", "symbols": {"wild": null}})");
     const SimRun refused = runSim({"--boards-dir", (dir.path() / "boards").string(), "--board", "reef",

@@ -114,7 +114,7 @@ std::string simUsage() {
     declareOptions(app, typed);
     std::string text =
         "usage: slots-sim --board NAME --mode MODE --spins N [options]\n"
-        "       slots-sim merge [--output FILE] [--quiet] REPORT...\n"
+        "       slots-sim merge [--output FILE] [--boards-dir DIR] [--quiet] REPORT...\n"
         "Plays paid spins of a board headless with the game's own rules and prints one JSON report on\n"
         "stdout, with a short summary on stderr (and a progress bar when stderr is a terminal).\n"
         "merge combines the reports of all shards of one run into the report of the whole run.\n\n"
