@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <map>
 #include <optional>
-#include <set>
 
 #include "core/LimitedJson.h"
 #include "core/RegularFile.h"
@@ -18,17 +17,24 @@ constexpr std::string_view kTopLevelFields[] = {
     "freeSpins", "features", "script", "bigWin", "record",  "unlock", "lobby",         "look",
 };
 
+// A whole-number field of an identity object and the range the game keeps it in.
+struct IdentityField {
+    std::string_view name;
+    long long low, high;
+};
+
 // The identity objects and their fields: every one required, except in lobby (no slot: no tile).
 struct IdentityObject {
     std::string_view name;
-    std::vector<std::string_view> fields;
+    std::vector<IdentityField> fields;
     bool required;
 };
 
+constexpr long long kMaxInt = 2147483647;
 const IdentityObject kIdentityObjects[] = {
-    {"record", {"bigWinFrequencyStart", "bigWinFrequencyCap"}, true},
-    {"unlock", {"stage", "gems"}, true},
-    {"lobby", {"slot"}, false},
+    {"record", {{"bigWinFrequencyStart", 1, kMaxInt}, {"bigWinFrequencyCap", 1, kMaxInt}}, true},
+    {"unlock", {{"stage", 0, kMaxInt}, {"gems", 0, 1'000'000'000'000'000LL}}, true},
+    {"lobby", {{"slot", -kMaxInt, kMaxInt}}, false},
 };
 
 struct Refused {
@@ -85,27 +91,31 @@ void checkIdentity(const std::string& path, const nlohmann::json& board) {
         const nlohmann::json& value = board[name];
         if (!value.is_object())
             refuse(path, name, "an object");
-        for (const auto& [field, entry] : value.items()) {
-            if (std::find(object.fields.begin(), object.fields.end(), field) == object.fields.end())
+        for (const auto& item : value.items()) {
+            const std::string field = item.key();
+            const nlohmann::json& entry = item.value();
+            const auto known = std::find_if(object.fields.begin(), object.fields.end(),
+                                            [&](const IdentityField& f) { return f.name == field; });
+            if (known == object.fields.end())
                 refuse(path, name + "." + field, "not a field of " + name);
             if (!entry.is_number_integer())
                 refuse(path, name + "." + field, "a whole number");
+            // A number past the signed range reads as unsigned: above every range here.
+            const bool tooLarge =
+                entry.is_number_unsigned() &&
+                entry.get<unsigned long long>() > static_cast<unsigned long long>(known->high);
+            if (tooLarge || entry.get<long long>() < known->low || entry.get<long long>() > known->high)
+                refuse(path, name + "." + field,
+                       "from " + std::to_string(known->low) + " to " + std::to_string(known->high));
         }
-        for (std::string_view field : object.fields) {
-            if (object.required && !value.contains(std::string(field)))
-                refuse(path, name + "." + std::string(field), "missing");
+        for (const IdentityField& field : object.fields) {
+            if (object.required && !value.contains(std::string(field.name)))
+                refuse(path, name + "." + std::string(field.name), "missing");
         }
     }
     const nlohmann::json& record = board["record"];
-    const auto start = record["bigWinFrequencyStart"].get<long long>();
-    if (start < 1)
-        refuse(path, "record.bigWinFrequencyStart", "at least 1");
-    if (record["bigWinFrequencyCap"].get<long long>() < start)
+    if (record["bigWinFrequencyCap"].get<long long>() < record["bigWinFrequencyStart"].get<long long>())
         refuse(path, "record.bigWinFrequencyCap", "at least bigWinFrequencyStart");
-    for (const char* field : {"stage", "gems"}) {
-        if (board["unlock"][field].get<long long>() < 0)
-            refuse(path, std::string("unlock.") + field, "0 or more");
-    }
 }
 
 // The resolved document of parsed[index], resolving its bases first; chain holds the keys being

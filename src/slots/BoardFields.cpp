@@ -30,8 +30,11 @@ int BoardFields::wholeNumber(std::string_view name, int low, int high) const {
     const nlohmann::json& number = value(name);
     if (!number.is_number_integer())
         refuse(name, "a whole number");
+    // A number past the signed range reads as unsigned: above every range here.
+    const bool tooLarge = number.is_number_unsigned() &&
+                          number.get<unsigned long long>() > static_cast<unsigned long long>(high);
     const auto read = number.get<long long>();
-    if (read < low || read > high)
+    if (tooLarge || read < low || read > high)
         refuse(name, "from " + std::to_string(low) + " to " + std::to_string(high) + ", not " +
                          std::to_string(read));
     return static_cast<int>(read);

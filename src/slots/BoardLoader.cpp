@@ -282,6 +282,19 @@ void build(const BoardFile& file, int number, LoadedBoard& loaded) {
     freeSpins.onlyFields({"award", "reels"});
     board.freeSpinNumber = freeSpins.wholeNumber("award", 1, 1000);
     loaded.scatterReels = freeSpins.reelList("reels", board.reels);
+    if (!board.freeSpinsDrawRegularOnly) {
+        // Reels that only ever show the scatter would award free spins on every free spin: a run
+        // without end.
+        const bool always =
+            std::all_of(loaded.scatterReels.begin(), loaded.scatterReels.end(), [&](int reel) {
+                const DrawRange& range = draws[static_cast<std::size_t>(reel - 1)];
+                return range.low == board.scatterIndex && range.high == board.scatterIndex &&
+                       range.wildFrom != board.scatterIndex;
+            });
+        if (always)
+            freeSpins.refuse("reels",
+                             "each of these reels draws only the scatter: free spins would never end");
+    }
     readScript(top, loaded);
     const BoardFields bigWin = top.object("bigWin");
     bigWin.onlyFields({"fill", "boostFill", "increase"});

@@ -103,6 +103,17 @@ TEST(BoardFiles, AFileThatBreaksARuleIsRefusedByFileFieldAndRule) {
          "boards/reef.json: draws[4].to: from 1 to 10, not 12"},
         {"an identity field missing", [](nlohmann::json& d) { d["unlock"].erase("gems"); },
          "boards/reef.json: unlock.gems: missing"},
+        {"reels that show only the scatter",
+         [](nlohmann::json& d) {
+             d["freeSpinDraws"] = "byReel";
+             for (int reel = 0; reel < 3; ++reel)
+                 d["draws"][reel] = {{"from", 9}, {"to", 9}};
+         },
+         "boards/reef.json: freeSpins.reels: each of these reels draws only the scatter: free spins would "
+         "never end"},
+        {"an identity number past its range",
+         [](nlohmann::json& d) { d["unlock"]["stage"] = 18446744073709551615ULL; },
+         "boards/reef.json: unlock.stage: from 0 to 2147483647"},
         {"a record cap under its start", [](nlohmann::json& d) { d["record"]["bigWinFrequencyCap"] = 3; },
          "boards/reef.json: record.bigWinFrequencyCap: at least bigWinFrequencyStart"},
     };
