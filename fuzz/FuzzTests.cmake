@@ -31,7 +31,7 @@ ExternalProject_Add(slots_fuzzers
 
 # Tens of thousands of inputs each in the default run; a million under slow. The ledger's inputs each
 # save the ledger a few times over, so it gets a tenth of that.
-foreach(fuzzer record settings script merge ledger)
+foreach(fuzzer record settings script merge ledger boards)
   set(runs 30000)
   set(longRuns 1000000)
   if(fuzzer STREQUAL "ledger")

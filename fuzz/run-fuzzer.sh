@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one fuzzer of the ci build for RUNS inputs, seeded from the corpus in the repo.
-#   fuzz/run-fuzzer.sh record|settings|script|merge|ledger RUNS [BUILD_DIR]
+#   fuzz/run-fuzzer.sh record|settings|script|merge|ledger|boards RUNS [BUILD_DIR]
 # New inputs worth keeping and any crash go to BUILD_DIR/fuzz-work/NAME-RUNS (the repo's corpus is only
 # read); a crash, a leak or a broken check exits non-zero and names the file that shows it.
 set -euo pipefail

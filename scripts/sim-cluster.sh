@@ -71,9 +71,19 @@ parallel --will-cite --quote --halt now,fail=1 "${progress[@]}" "${jobs[@]}" "${
 }
 end=$(date +%s.%N)
 
+# A board of a --boards-dir is named by its reports: the merge loads the same folder to know it.
+merge=()
+args=("$@")
+for ((k = 0; k < ${#args[@]}; ++k)); do
+    case "${args[k]}" in
+        --boards-dir) merge=(--boards-dir "${args[k + 1]:-}") ;;
+        --boards-dir=*) merge=(--boards-dir "${args[k]#--boards-dir=}") ;;
+    esac
+done
+
 files=()
 for ((shard = 0; shard < shards; ++shard)); do
     files+=("$reports/shard-$shard")
 done
-"$sim" merge "${files[@]}"
+"$sim" merge "${merge[@]}" "${files[@]}"
 awk -v s="$start" -v e="$end" -v n="$shards" 'BEGIN { printf "%d shards in %.1f s of wall time\n", n, e - s }' >&2

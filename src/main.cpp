@@ -24,6 +24,7 @@
 #include "services/PurchaseSheet.h"
 #include "services/ServiceScript.h"
 #include "services/Services.h"
+#include "slots/BoardLoader.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/PageHooks.h"
 #include "platform/web/WebPackages.h"
@@ -55,6 +56,18 @@ int main(int argc, char** argv) {
             return 2;
         }
         scriptFile.str(std::move(text.text));
+    }
+
+    // Step 1: the boards, data files of the asset root (and of --boards-dir). A file that breaks a rule
+    // stops the game here with one line naming it, before anything reads a board.
+    const std::filesystem::path assetRoot = findAssetRoot(options->assetsDir);
+    std::vector<std::filesystem::path> extraBoards;
+    if (options->boardsDir)
+        extraBoards.emplace_back(*options->boardsDir);
+    if (const std::string refusal = loadBoards(assetRoot / "data" / "boards", extraBoards);
+        !refusal.empty()) {
+        std::cerr << "slots: " << refusal << "\n";
+        return 1;
     }
 
     Runtime::Options clock;
@@ -93,7 +106,7 @@ int main(int argc, char** argv) {
     platformOptions.width = options->width;
     platformOptions.height = options->height;
     platformOptions.simulator = options->simulator;
-    platformOptions.assetRoot = findAssetRoot(options->assetsDir);
+    platformOptions.assetRoot = assetRoot;
     auto platform = Platform::create(runtime, platformOptions);
     if (!platform)
         return 1;

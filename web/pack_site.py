@@ -189,8 +189,9 @@ def main():
     cache.mkdir(parents=True, exist_ok=True)
     browser_root = work / 'root'
 
-    sources = sorted(p for p in [*(root / 'assets').rglob('*'), root / 'Default@2x.png', root / 'Caribbean.ttf',
-                                 root / 'settings.json'] if p.is_file())
+    sources = sorted(p for p in [*(root / 'assets').rglob('*'), *(root / 'data' / 'boards').glob('*.json'),
+                                 root / 'Default@2x.png', root / 'Caribbean.ttf', root / 'settings.json']
+                     if p.is_file())
     start = files_opened(args.node_game, root, args.page, work, 'start', START_WALK)
     lobby = files_opened(args.node_game, root, args.page, work, 'lobby', (args.page / LOBBY_WALK).read_text())
     jobs = {}

@@ -3,21 +3,13 @@
 #include <array>
 
 #include "core/Random.h"
+#include "slots/BoardTables.h"
 #include "slots/Generation.h"
 #include "slots/Payout.h"
 
 PlainSpin plainSpin(const BoardModel& board, Random& random, Grid& grid, PlainLists& lists) {
-    // The reels' draw ranges looked up once per board, as a first implementation would keep them.
-    static const std::array<std::array<DrawRange, kMaxReels>, 3> kRanges = [] {
-        std::array<std::array<DrawRange, kMaxReels>, 3> ranges{};
-        for (const BoardModel* each : allBoards()) {
-            for (int reel = 1; reel <= each->reels; ++reel)
-                ranges[static_cast<std::size_t>(each->id)][static_cast<std::size_t>(reel - 1)] =
-                    drawRange(*each, reel);
-        }
-        return ranges;
-    }();
-    const auto& ranges = kRanges[static_cast<std::size_t>(board.id)];
+    // The reels' draw ranges as the board keeps them, once per board, as a first implementation would.
+    const auto& ranges = board.tables->drawRanges;
     for (int reel = 1; reel <= board.reels; ++reel) {
         const DrawRange& range = ranges[static_cast<std::size_t>(reel - 1)];
         for (int cell = 1; cell <= board.cellsPerReel(); ++cell) {

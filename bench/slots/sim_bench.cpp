@@ -58,7 +58,7 @@ void plainReading(benchmark::State& state) {
 
 void playChunks(benchmark::State& state, SimMode mode, std::int64_t spins) {
     SimOptions options;
-    options.board = allBoards()[boardIndex(state)]->id;
+    options.board = *allBoards()[boardIndex(state)];
     options.mode = mode;
     options.spins = spins;
     SimTally tally;

@@ -33,7 +33,7 @@ std::string firstLine(const std::string& text) {
 
 std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& args, std::string& error) {
     CommandLine line;
-    std::string dataDir, seed, size, script, settings, assets, store;
+    std::string dataDir, seed, size, script, settings, assets, boards, store;
     // The grammar (spellings, values, unknown options) is CLI11's; the values are checked here so that
     // every error names its option in our own words.
     CLI::App app{"Slots Canyon Casino", "slots"};
@@ -48,6 +48,7 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
     CLI::Option* scriptOption = app.add_option("--script", script);
     CLI::Option* settingsOption = app.add_option("--settings", settings);
     CLI::Option* assetsOption = app.add_option("--assets", assets);
+    CLI::Option* boardsOption = app.add_option("--boards-dir", boards);
     CLI::Option* storeOption = app.add_option("--store", store);
     try {
         std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -84,6 +85,8 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
         line.settingsFile = settings;
     if (*assetsOption)
         line.assetsDir = assets;
+    if (*boardsOption)
+        line.boardsDir = boards;
     if (*storeOption) {
         const std::optional<StoreKind> kind = storeKindNamed(store);
         if (!kind) {
@@ -97,6 +100,6 @@ std::optional<CommandLine> CommandLine::parse(const std::vector<std::string>& ar
 
 std::string CommandLine::usage() {
     return "usage: slots [--headless] [--data-dir DIR] [--seed N] [--size WxH] [--simulator]\n"
-           "             [--script FILE|-] [--settings FILE] [--assets DIR]\n"
+           "             [--script FILE|-] [--settings FILE] [--assets DIR] [--boards-dir DIR]\n"
            "             [--store apple|android|none]\n";
 }

@@ -18,6 +18,7 @@ struct CommandLine {
     std::optional<std::string> script;  // headless script file, "-" for standard input
     std::optional<std::string> settingsFile;
     std::optional<std::string> assetsDir;  // where "assets/..." is found
+    std::optional<std::string> boardsDir;  // a folder of board files loaded after the shipped ones
     StoreKind store = StoreKind::apple;    // the sandbox store played: --store apple, android or none
     bool help = false;
 

@@ -2,15 +2,9 @@
 
 #include <cctype>
 
-namespace {
+#include "core/BoardFiles.h"
 
-// The shipped boards. Their order is the record's and the digest's: never reorder it.
-constexpr BoardIdentityRow kShippedBoards[] = {
-    //  key      big win start, cap   stage  gems  lobby slot (23rds of the design width)
-    {"canyon", 5, 40, 0, 0, -6},
-    {"deer", 4, 60, 0, 0, 0},
-    {"jungle", 5, 40, 15, 20, 6},
-};
+namespace {
 
 std::string titleOf(std::string_view key) {
     std::string title(key);
@@ -19,43 +13,45 @@ std::string titleOf(std::string_view key) {
     return title;
 }
 
-BoardIdentity identityOf(int number, const BoardIdentityRow& row) {
-    const std::string title = titleOf(row.key);
+// The row of a checked board file (resolveBoardFiles checked its record, unlock and lobby).
+BoardIdentity identityOf(int number, const BoardFile& file) {
+    const std::string title = titleOf(file.key);
+    const nlohmann::json& board = file.document;
+    std::optional<int> lobbySlot;
+    if (board.contains("lobby") && board["lobby"].contains("slot"))
+        lobbySlot = board["lobby"]["slot"].get<int>();
     return {number,
-            std::string(row.key),
-            "SceneBoard" + title,
+            file.key,
+            boardSceneName(file.key),
             "SceneInfo" + title,
-            std::string(row.key) + "BigWinFrequency",
-            row.bigWinFrequencyStart,
-            row.bigWinMaxFrequency,
-            row.stageUnlock,
-            row.gemNumberToUnlock,
-            row.lobbySlot,
-            "assets/menupage/" + std::string(row.key) + ".png"};
+            file.key + "BigWinFrequency",
+            board["record"]["bigWinFrequencyStart"].get<std::int64_t>(),
+            board["record"]["bigWinFrequencyCap"].get<std::int64_t>(),
+            board["unlock"]["stage"].get<int>(),
+            board["unlock"]["gems"].get<std::int64_t>(),
+            lobbySlot,
+            "assets/menupage/" + file.key + ".png"};
 }
 
+// The rows, grown to the loaded board files whenever more were loaded.
 std::deque<BoardIdentity>& rows() {
-    static std::deque<BoardIdentity> registry = [] {
-        std::deque<BoardIdentity> shipped;
-        for (const BoardIdentityRow& row : kShippedBoards)
-            shipped.push_back(identityOf(static_cast<int>(shipped.size()), row));
-        return shipped;
-    }();
+    static std::deque<BoardIdentity> registry;
+    const std::deque<BoardFile>& files = boardFiles();
+    while (registry.size() < files.size()) {
+        const int number = static_cast<int>(registry.size());
+        registry.push_back(identityOf(number, files[registry.size()]));
+    }
     return registry;
 }
 
 }  // namespace
 
-const std::deque<BoardIdentity>& boardIdentities() {
-    return rows();
+std::string boardSceneName(std::string_view key) {
+    return "SceneBoard" + titleOf(key);
 }
 
-int registerBoardIdentity(const BoardIdentityRow& row) {
-    if (const BoardIdentity* known = boardIdentityForKey(row.key))
-        return known->number;
-    const int number = static_cast<int>(rows().size());
-    rows().push_back(identityOf(number, row));
-    return number;
+const std::deque<BoardIdentity>& boardIdentities() {
+    return rows();
 }
 
 const BoardIdentity& boardIdentity(int number) {

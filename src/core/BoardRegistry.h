@@ -23,22 +23,12 @@ struct BoardIdentity {
     std::string lobbyPicture;           // "assets/menupage/<key>.png"
 };
 
-// The data of a new row; every name derives from key.
-struct BoardIdentityRow {
-    std::string_view key;
-    std::int64_t bigWinFrequencyStart;
-    std::int64_t bigWinMaxFrequency;
-    int stageUnlock;
-    std::int64_t gemNumberToUnlock;
-    std::optional<int> lobbySlot = std::nullopt;
-};
-
-// Every registered board, in board-number order: Canyon, Deer and Jungle, then any added row.
-// Entries never move, so references to them stay valid.
+// Every loaded board's row, in board-number order (the board files', core/BoardFiles.h): the shipped
+// boards, then any loaded after them. Entries never move, so references to them stay valid.
 const std::deque<BoardIdentity>& boardIdentities();
 
-// Adds a row and gives its number; a key already registered gives that row's number unchanged.
-int registerBoardIdentity(const BoardIdentityRow& row);
+// The scene name of a board's key: "SceneBoard" and the key with its first letter upper-case.
+std::string boardSceneName(std::string_view key);
 
 // The row of a board number (which must be registered).
 const BoardIdentity& boardIdentity(int number);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "slots/BoardModel.h"
+#include "slots/FeatureRules.h"
 
 // Where everything stands on a board's three paytable pages, from its model: the generator draws
 // the art (panels, cells, line grids) at these places, and the game writes the words over them live
@@ -204,46 +205,48 @@ inline std::vector<RuleCard> ruleCards(const BoardModel& m) {
          0,
          0},
     };
-    switch (m.id) {
-        case BoardId::Canyon:
-            rules.push_back({m.superIndex,
-                             "SUPER SYMBOLS",
-                             {"Super symbols landing on reel 1 race along their rows and turn the symbols "
-                              "of the next reels into super symbols."},
-                             {},
-                             {},
-                             0,
-                             0});
-            break;
-        case BoardId::Deer:
-            rules.push_back(
-                {m.fireIndex,
-                 "FIRE COLUMN: SUPER SPIN",
-                 {"Fire on every row of reel 1 starts a super spin of " + std::to_string(m.SuperSpinNumber) +
-                  " spins: fire and wild symbols hold while the other symbols spin again."},
-                 {},
-                 {},
-                 0,
-                 0});
-            break;
-        case BoardId::Jungle:
-            rules.push_back({m.bonusIndex,
-                             "BONUS GAME",
-                             {"A bonus symbol on each of reels " + reelList(m.bonusLineIndex) +
-                              " opens the bonus game: pick 3 stones for coins."},
-                             {},
-                             {},
-                             0,
-                             0});
-            rules.push_back({m.wildIndex,
-                             "EXPANDING WILD",
-                             {"A wild on reel " + reelList(m.wildLineIndex) +
-                              " fills its reel and adds wilds to reels 2, 4 and 5."},
-                             {},
-                             {},
-                             0,
-                             0});
-            break;
+    // The feature's text by its plug-in's name, as the board file chose it.
+    const std::string_view feature = featureRules(m).name;
+    if (feature == "sweep") {
+        rules.push_back({m.superIndex,
+                         "SUPER SYMBOLS",
+                         {"Super symbols landing on reel 1 race along their rows and turn the symbols "
+                          "of the next reels into super symbols."},
+                         {},
+                         {},
+                         0,
+                         0});
+    } else if (feature == "fireColumn") {
+        rules.push_back(
+            {m.fireIndex,
+             "FIRE COLUMN: SUPER SPIN",
+             {"Fire on every row of reel 1 starts a super spin of " + std::to_string(m.SuperSpinNumber) +
+              " spins: fire and wild symbols hold while the other symbols spin again."},
+             {},
+             {},
+             0,
+             0});
+    }
+    // The pick bonus plays beside any grid feature; its card comes before the expanding wild's.
+    if (m.bonusIndex != 0) {
+        rules.push_back({m.bonusIndex,
+                         "BONUS GAME",
+                         {"A bonus symbol on each of reels " + reelList(m.bonusLineIndex) +
+                          " opens the bonus game: pick 3 stones for coins."},
+                         {},
+                         {},
+                         0,
+                         0});
+    }
+    if (feature == "expandingWild") {
+        rules.push_back({m.wildIndex,
+                         "EXPANDING WILD",
+                         {"A wild on reel " + reelList(m.wildLineIndex) +
+                          " fills its reel and adds wilds to reels 2, 4 and 5."},
+                         {},
+                         {},
+                         0,
+                         0});
     }
     // Cards share the height from below the title to above the footer line.
     constexpr double kLeft = 48, kWidth = 504, kTop = 44, kBottom = kPageHeight - 30, kGap = 6;

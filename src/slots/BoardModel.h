@@ -6,7 +6,13 @@
 #include <string_view>
 
 #include "core/BoardRegistry.h"
+#include "slots/SpinScript.h"
 
+struct BoardTables;
+struct FeatureRules;
+
+// Names of the shipped boards for the screen code that still picks them by name; the rules never read
+// it (a board is what its file says).
 enum class BoardId { Canyon, Deer, Jungle };
 
 // The rows a payline crosses on reels 1 to 5 (visible rows, 1 at the top).
@@ -22,7 +28,6 @@ struct PayEntry {
 // The fixed description of one slot board: grid, symbols and their roles, paylines, paytable,
 // trigger reels and award sizes. Numbering starts at 1 for reels, rows, cells, symbols and lines.
 struct BoardModel {
-    BoardId id;                  // the rules family: which board's generation and feature rules apply
     int number;                  // the board's number in the registry (core/BoardRegistry.h)
     std::string_view sceneName;  // "SceneBoardCanyon", ...: the registry row's sceneName
     std::string_view worldName;  // "canyon", "deer", "jungle": the registry row's key, the asset folder
@@ -30,22 +35,28 @@ struct BoardModel {
     int rows;                    // dimension[2]: visible rows
     int numSymbols;              // numSpinFrames (Canyon) or numFrames
     int regularTotal;            // highest regular (line-paying) symbol number
-    int superIndex;              // Canyon super symbol, else 0
-    int fireIndex;               // Deer fire symbol, else 0
-    int bonusIndex;              // Jungle bonus symbol, else 0
+    int superIndex;              // the sweep's super symbol, else 0
+    int fireIndex;               // the fire column's fire symbol, else 0
+    int bonusIndex;              // the pick bonus's bonus symbol, else 0
     int scatterIndex;
     int wildIndex;
     std::span<const int> scatterLineIndex;  // reels that must show a scatter for free spins
-    std::span<const int> bonusLineIndex;    // Jungle: reels that must show the bonus symbol
-    std::span<const int> wildLineIndex;     // Jungle: reel whose wild expands
+    std::span<const int> bonusLineIndex;    // the pick bonus: reels that must show the bonus symbol
+    std::span<const int> wildLineIndex;     // the expanding wild: the reel whose wild expands
     std::span<const Payline> payoffLineIndex;
     std::span<const PayEntry> payoffTable;  // entry symbol - 1
     int totalLineBet;                       // lines played, all of them, always
     int freeSpinNumber;                     // free spins per scatter award
-    int SuperSpinNumber;                    // Deer super spin length (Canyon carries it unused), else 0
+    int SuperSpinNumber;                    // the fire column's super spin length, else 0
     int miniGameClick;                      // picks per bonus game (boards with a bonus symbol), else 0
     int miniGameMaxMultiplier;              // the bonus game's largest prize multiplier, else 0
     int bigWinIncrease;                     // how much a drawn big win raises the big-win frequency
+    std::span<const ScriptedSpin> script;   // a new player's scripted paid spins, by counter
+    GridFill bigWinFill;                    // how a drawn big win fills the grid
+    GridFill boostBonusFill;                // how the first boosted spin's gift fills it
+    bool freeSpinsDrawRegularOnly;          // free spins draw [1, regularTotal], not by the reels' ranges
+    const FeatureRules* feature;            // the grid feature's rules hooks (never null: "none" has one)
+    const BoardTables* tables;              // every table derived from the above, built at load time
 
     // Cells per reel in a spin result: the hidden cell plus the visible rows.
     int cellsPerReel() const { return rows + 1; }
@@ -72,25 +83,21 @@ struct BoardModel {
     }
 };
 
+// The shipped boards by key ("canyon", "deer", "jungle"), as loaded.
 const BoardModel& canyonBoard();
 const BoardModel& deerBoard();
 const BoardModel& jungleBoard();
+// The shipped board of a name.
 const BoardModel& boardModel(BoardId id);
 // The board of a scene name, or nullptr for a name that is not a board.
 const BoardModel* boardForScene(std::string_view sceneName);
 
-// Every registered board in board-number order: Canyon, Deer, Jungle, then any added board.
-// The span is valid until the next registerBoard.
+// Every loaded board in board-number order (slots/BoardLoader.h loads them; the first call loads the
+// shipped ones). The span is valid until the next load.
 std::span<const BoardModel* const> allBoards();
 
-// The board of a registered board number.
+// The board of a loaded board number.
 const BoardModel& boardByNumber(int number);
 
 // The board of a registry key ("canyon"), or nullptr for any other key.
 const BoardModel* boardForKey(std::string_view key);
-
-// Adds a board made of data: its identity row goes to the registry, and the model (whose number,
-// sceneName and worldName are filled in from that row) gets its line and draw tables. Call it before
-// any spin on the board and never while spins run on other threads. A key already registered gives
-// the board already there.
-const BoardModel& registerBoard(const BoardModel& model, const BoardIdentityRow& identity);

@@ -1,42 +1,18 @@
 #include "slots/FeatureRules.h"
 
+#include <string>
+#include <vector>
+
 #include "core/GlobalVariable.h"
 #include "core/Random.h"
 #include "core/UtilityBasic.h"
+#include "slots/BoardFields.h"
+#include "slots/MiniGame.h"
 
 namespace {
 
 std::uint8_t asCell(int symbol) {
     return static_cast<std::uint8_t>(symbol);
-}
-
-// Reel 1 never the super symbol or the wild; reels 4 and 5 never the scatter (which becomes the wild).
-DrawRange sweepDrawRange(const BoardModel& board, int reel) {
-    const int symbols = board.numSymbols;
-    if (reel == 1)
-        return {board.superIndex + 1, symbols - 1, 0};
-    if (reel <= 3)
-        return {1, symbols, 0};
-    return {1, symbols - 1, symbols - 1};
-}
-
-// Reel 1 never the wild; reels 4 and 5 never the scatter or the highest regular symbol (which becomes
-// the wild).
-DrawRange superSpinDrawRange(const BoardModel& board, int reel) {
-    const int symbols = board.numSymbols;
-    if (reel == 1)
-        return {1, symbols - 1, 0};
-    if (reel <= 3)
-        return {1, symbols, 0};
-    return {1, symbols - 2, symbols - 2};
-}
-
-// No draw ever yields the wild; reels 4 and 5 show regular symbols only.
-DrawRange expandingWildDrawRange(const BoardModel& board, int reel) {
-    const int symbols = board.numSymbols;
-    if (reel <= 3)
-        return {1, symbols - 1, 0};
-    return {1, symbols - 3, 0};
 }
 
 // 1 to 4 super symbols on reel 1's visible cells (cells 2 to 5 of a four-row board) by
@@ -72,31 +48,71 @@ void fireColumnBigWin(const BoardModel& board, Random&, Grid& grid) {
         grid[0][cell - 1] = asCell(board.fireIndex);
 }
 
-//                                      kind                        draws                   big win
-constexpr FeatureRules kSweep = {FeatureKind::sweep, sweepDrawRange, sweepBigWin, false, false};
-constexpr FeatureRules kSuperSpin = {FeatureKind::superSpin, superSpinDrawRange, fireColumnBigWin, true,
-                                     true};
-constexpr FeatureRules kExpandingWild = {FeatureKind::expandingWild, expandingWildDrawRange, nullptr, false,
-                                         false};
+void readSuperSpin(BoardFields& fields, BoardModel& board) {
+    fields.onlyFields({"superSpin"});
+    board.SuperSpinNumber = fields.wholeNumber("superSpin", 1, 100);
+}
+
+void readExpandingWild(BoardFields& fields, BoardModel& board) {
+    fields.onlyFields({"reels"});
+    // The loader fills the list; here its rule is checked.
+    const std::vector<int> reels = fields.reelList("reels", board.reels);
+    if (reels.size() != 1 || reels.front() == 1)
+        fields.refuse("reels", "one reel from 2 to " + std::to_string(board.reels) + " expands");
+}
+
+void readPickBonus(BoardFields& fields, BoardModel& board) {
+    fields.onlyFields({"reels", "picks", "maxMultiplier"});
+    board.miniGameClick = fields.wholeNumber("picks", 1, 100);
+    board.miniGameMaxMultiplier = fields.wholeNumber("maxMultiplier", 1, kMiniGameMultiplierLimit);
+}
+
+constexpr SymbolRole kSweepNeeds[] = {SymbolRole::super, SymbolRole::scatter, SymbolRole::wild};
+constexpr SymbolRole kFireColumnNeeds[] = {SymbolRole::fire, SymbolRole::scatter, SymbolRole::wild};
+constexpr SymbolRole kExpandingWildNeeds[] = {SymbolRole::wild};
+constexpr SymbolRole kPickBonusNeeds[] = {SymbolRole::bonus};
+
+// clang-format off
+//  name             slot                needs                reels                 parameters         big win           re-spins sweeps expands
+constexpr FeatureRules kPlugins[] = {
+    {"none",          FeatureSlot::grid,  {},                  FeatureReels::none,  nullptr,           nullptr,          false, false, false},
+    {"sweep",         FeatureSlot::grid,  kSweepNeeds,         FeatureReels::none,  nullptr,           sweepBigWin,      false, true,  false},
+    {"fireColumn",    FeatureSlot::grid,  kFireColumnNeeds,    FeatureReels::none,  readSuperSpin,     fireColumnBigWin, true,  false, false},
+    {"expandingWild", FeatureSlot::grid,  kExpandingWildNeeds, FeatureReels::wild,  readExpandingWild, nullptr,          false, false, true},
+    {"pickBonus",     FeatureSlot::bonus, kPickBonusNeeds,     FeatureReels::bonus, readPickBonus,     nullptr,          false, false, false},
+};
+// clang-format on
 
 }  // namespace
 
-FeatureKind featureKind(const BoardModel& board) {
-    if (board.superIndex != 0)
-        return FeatureKind::sweep;
-    if (board.fireIndex != 0)
-        return FeatureKind::superSpin;
-    return FeatureKind::expandingWild;
+std::string_view symbolRoleName(SymbolRole role) {
+    switch (role) {
+        case SymbolRole::wild:
+            return "wild";
+        case SymbolRole::scatter:
+            return "scatter";
+        case SymbolRole::super:
+            return "super";
+        case SymbolRole::fire:
+            return "fire";
+        case SymbolRole::bonus:
+            return "bonus";
+    }
+    return "wild";
 }
 
-const FeatureRules& featureRules(FeatureKind kind) {
-    switch (kind) {
-        case FeatureKind::sweep:
-            return kSweep;
-        case FeatureKind::superSpin:
-            return kSuperSpin;
-        case FeatureKind::expandingWild:
-            return kExpandingWild;
+const FeatureRules* findFeature(std::string_view name) {
+    for (const FeatureRules& plugin : kPlugins) {
+        if (plugin.name == name)
+            return &plugin;
     }
-    return kSweep;
+    return nullptr;
+}
+
+std::span<const FeatureRules> featurePlugins() {
+    return kPlugins;
+}
+
+const FeatureRules& noFeature() {
+    return kPlugins[0];
 }

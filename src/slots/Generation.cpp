@@ -5,7 +5,7 @@
 #include "core/GlobalVariable.h"
 #include "core/Random.h"
 #include "core/UtilityBasic.h"
-#include "slots/BoardKey.h"
+#include "slots/BoardTables.h"
 #include "slots/CellDraw.h"
 #include "slots/FeatureRules.h"
 
@@ -19,13 +19,19 @@ int lastCell(const BoardModel& board) {
     return board.cellsPerReel();
 }
 
-CellDraws buildDraws(const BoardModel& board, bool freeSpin) {
+const CellDraws& cellDraws(const BoardModel& board, bool freeSpin = false) {
+    return freeSpin ? board.tables->freeSpinDraws : board.tables->randomDraws;
+}
+
+}  // namespace
+
+CellDraws buildCellDraws(const BoardModel& board, std::span<const DrawRange> ranges, bool regularOnly) {
     CellDraws draws;
     const int cells = lastCell(board);
     draws.lanes = board.reels * cells;
     draws.words = (draws.lanes + 3) / 4;
     for (int reel = 1; reel <= board.reels; ++reel) {
-        const DrawRange range = freeSpin ? DrawRange{1, board.regularTotal, 0} : drawRange(board, reel);
+        const DrawRange range = regularOnly ? DrawRange{1, board.regularTotal, 0} : ranges[reel - 1];
         for (int cell = 1; cell <= cells; ++cell) {
             const int lane = (reel - 1) * cells + cell - 1;
             const int size = range.high - range.low + 1;
@@ -39,37 +45,8 @@ CellDraws buildDraws(const BoardModel& board, bool freeSpin) {
     return draws;
 }
 
-// A board's cell draws: fillRandom's and the free spin's that draws regular symbols only.
-struct BoardDraws {
-    CellDraws random;
-    CellDraws freeSpin;
-};
-
-BoardDraws drawsOf(const BoardModel& board) {
-    return {buildDraws(board, false), buildDraws(board, true)};
-}
-
-// The game's boards' draws by BoardId, built before main (the board models are constant-initialised).
-const GameBoards kGameBoards;
-const std::array<BoardDraws, 3> kGameDraws = {drawsOf(canyonBoard()), drawsOf(deerBoard()),
-                                              drawsOf(jungleBoard())};
-
-const BoardDraws& boardDraws(const BoardModel& board) {
-    const int index = kGameBoards.indexOf(board);
-    if (index >= 0)
-        return kGameDraws[static_cast<std::size_t>(index)];
-    return foreignBoardTables<BoardDraws>(board, drawsOf);
-}
-
-const CellDraws& cellDraws(const BoardModel& board, bool freeSpin = false) {
-    const BoardDraws& draws = boardDraws(board);
-    return freeSpin ? draws.freeSpin : draws.random;
-}
-
-}  // namespace
-
 DrawRange drawRange(const BoardModel& board, int reel) {
-    return featureRules(board).drawRange(board, reel);
+    return board.tables->drawRanges[static_cast<std::size_t>(reel - 1)];
 }
 
 int drawSymbol(const BoardModel& board, int reel, Random& random) {

@@ -19,7 +19,7 @@ struct DrawRange {
     int wildFrom;  // a draw equal to this becomes the wild (0: none)
 };
 
-// The per-reel draw range of a board, reel 1 to 5, by its feature's rules.
+// The per-reel draw range of a board, reel 1 to 5, as its file gives it ("draws").
 DrawRange drawRange(const BoardModel& board, int reel);
 
 // One cell's symbol drawn by the reel's range.

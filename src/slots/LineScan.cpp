@@ -5,7 +5,7 @@
 #include <cstring>
 #include <span>
 
-#include "slots/BoardKey.h"
+#include "slots/BoardTables.h"
 #include "slots/CellDraw.h"
 #include "slots/Generation.h"
 #include "slots/LineScanKernel.h"
@@ -107,10 +107,6 @@ ScanTables buildScanTables(const BoardModel& board) {
     }
     return tables;
 }
-
-// The board models are constant-initialised, so they are ready when this runs.
-const std::array<ScanTables, 3> kScanTables = {buildScanTables(canyonBoard()), buildScanTables(deerBoard()),
-                                               buildScanTables(jungleBoard())};
 
 // Sixteen bytes in an array, each operation a loop: the byte-shuffle rule and the rest as the vector
 // instructions define them.
@@ -303,24 +299,6 @@ ScanBackend bestBackend(int rows) {
     return ScanBackend::portable;
 }
 
-// Per board, BoardId order.
-template <class Choice>
-auto perBoard(Choice choice) {
-    return std::array{choice(canyonBoard()), choice(deerBoard()), choice(jungleBoard())};
-}
-
-const std::array<ScanBackend, 3> kBackends =
-    perBoard([](const BoardModel& board) { return bestBackend(board.rows); });
-const std::array<ScanFunction, 3> kScans = perBoard(
-    [](const BoardModel& board) { return scanFunction(kBackends[static_cast<std::size_t>(board.id)]); });
-const std::array<DrawAndScanFunction, 3> kDrawAndScans = perBoard([](const BoardModel& board) {
-    return drawAndScanFunction(kBackends[static_cast<std::size_t>(board.id)]);
-});
-const std::array<RandomSpinsFunction, 3> kRandomSpins = perBoard([](const BoardModel& board) {
-    return randomSpinsFunction(kBackends[static_cast<std::size_t>(board.id)]);
-});
-const GameBoards kGameBoards;
-
 const std::uint8_t* bytesOf(const Grid& grid) {
     return grid.front().data();
 }
@@ -329,31 +307,21 @@ std::uint8_t* bytesOf(Grid& grid) {
     return grid.front().data();
 }
 
-// The tables of a board model made outside the game's list, and the backend its rows take.
-struct ForeignScan {
-    ScanTables tables;
-    ScanBackend backend;
-};
-
-const ForeignScan& foreignScan(const BoardModel& board) {
-    return foreignBoardTables<ForeignScan>(board, [](const BoardModel& model) {
-        return ForeignScan{buildScanTables(model), bestBackend(model.rows)};
-    });
-}
-
 const ScanTables& scanTables(const BoardModel& board) {
-    const int index = kGameBoards.indexOf(board);
-    return index >= 0 ? kScanTables[static_cast<std::size_t>(index)] : foreignScan(board).tables;
+    return board.tables->scan.tables;
 }
 
 }  // namespace
 
+BoardScan buildBoardScan(const BoardModel& board) {
+    const ScanBackend backend = bestBackend(board.rows);
+    return {buildScanTables(board), backend, scanFunction(backend), drawAndScanFunction(backend),
+            randomSpinsFunction(backend)};
+}
+
 LineTotals scanLines(const BoardModel& board, const Grid& grid, LineSets* sets) {
-    const int index = kGameBoards.indexOf(board);
-    if (index < 0)
-        return scanLinesOn(foreignScan(board).backend, board, grid, sets);
-    const auto id = static_cast<std::size_t>(index);
-    return kScans[id](kScanTables[id], bytesOf(grid), board.rows, sets);
+    const BoardScan& scan = board.tables->scan;
+    return scan.scan(scan.tables, bytesOf(grid), board.rows, sets);
 }
 
 bool scanBackendAvailable(ScanBackend backend) {
@@ -361,8 +329,7 @@ bool scanBackendAvailable(ScanBackend backend) {
 }
 
 ScanBackend scanBackendInUse(const BoardModel& board) {
-    const int index = kGameBoards.indexOf(board);
-    return index >= 0 ? kBackends[static_cast<std::size_t>(index)] : foreignScan(board).backend;
+    return board.tables->scan.backend;
 }
 
 LineTotals scanLinesOn(ScanBackend backend, const BoardModel& board, const Grid& grid, LineSets* sets) {
@@ -370,11 +337,8 @@ LineTotals scanLinesOn(ScanBackend backend, const BoardModel& board, const Grid&
 }
 
 LineTotals fillRandomAndScan(const BoardModel& board, Random& random, Grid& grid) {
-    const int index = kGameBoards.indexOf(board);
-    if (index < 0)
-        return fillRandomAndScanOn(foreignScan(board).backend, board, random, grid);
-    const auto id = static_cast<std::size_t>(index);
-    return kDrawAndScans[id](fillRandomDraws(board), kScanTables[id], random, bytesOf(grid), board.rows);
+    const BoardScan& scan = board.tables->scan;
+    return scan.drawAndScan(board.tables->randomDraws, scan.tables, random, bytesOf(grid), board.rows);
 }
 
 LineTotals fillRandomAndScanOn(ScanBackend backend, const BoardModel& board, Random& random, Grid& grid) {
@@ -384,21 +348,15 @@ LineTotals fillRandomAndScanOn(ScanBackend backend, const BoardModel& board, Ran
 
 void playRandomSpins(const BoardModel& board, Random& random, std::int64_t spins,
                      const RandomSpinRules& rules, RandomSpinCounts& counts) {
-    const int index = kGameBoards.indexOf(board);
-    if (index < 0)
-        return playRandomSpinsOn(foreignScan(board).backend, board, random, spins, rules, counts);
-    const auto id = static_cast<std::size_t>(index);
-    for (std::int64_t done = 0; done < spins; done += kMaxRandomSpinsPerCall) {
-        kRandomSpins[id](fillRandomDraws(board), kScanTables[id], board.rows, board.fireIndex, random,
-                         std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
-    }
+    playRandomSpinsOn(board.tables->scan.backend, board, random, spins, rules, counts);
 }
 
 void playRandomSpinsOn(ScanBackend backend, const BoardModel& board, Random& random, std::int64_t spins,
                        const RandomSpinRules& rules, RandomSpinCounts& counts) {
     const ScanTables& tables = scanTables(board);
+    const auto play = randomSpinsFunction(backend);
     for (std::int64_t done = 0; done < spins; done += kMaxRandomSpinsPerCall) {
-        randomSpinsFunction(backend)(fillRandomDraws(board), tables, board.rows, board.fireIndex, random,
-                                     std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
+        play(fillRandomDraws(board), tables, board.rows, board.fireIndex, random,
+             std::min(kMaxRandomSpinsPerCall, spins - done), rules, counts);
     }
 }

@@ -1,10 +1,8 @@
 #include "slots/LineTables.h"
 
-#include "slots/BoardKey.h"
+#include "slots/BoardTables.h"
 
-namespace {
-
-LineTables buildTables(const BoardModel& board) {
+LineTables buildLineTables(const BoardModel& board) {
     LineTables tables;
     for (int line = 1; line <= board.totalLineBet; ++line) {
         for (int reel = 1; reel <= board.reels; ++reel) {
@@ -16,17 +14,6 @@ LineTables buildTables(const BoardModel& board) {
     return tables;
 }
 
-// The game's boards by BoardId; the board models are constant-initialised, so they are ready when this
-// runs.
-const GameBoards kGameBoards;
-const std::array<LineTables, 3> kLineTables = {buildTables(canyonBoard()), buildTables(deerBoard()),
-                                               buildTables(jungleBoard())};
-
-}  // namespace
-
 const LineTables& lineTables(const BoardModel& board) {
-    const int index = kGameBoards.indexOf(board);
-    if (index >= 0)
-        return kLineTables[static_cast<std::size_t>(index)];
-    return foreignBoardTables<LineTables>(board, buildTables);
+    return board.tables->lines;
 }

@@ -13,71 +13,32 @@
 
 namespace {
 
-// How a ladder step fills the grid.
-enum class Fill { random, bigWin, scatterOnLine, scatterOnReels, bonusOnReels, wildOnReels };
-
-// The scripted outcomes of a new player's paid spins, by the board's counter before the spin.
-struct ScriptedSpin {
-    BoardId board;
-    std::int64_t n;
-    LadderStep step;
-    Fill fill;
-};
-
-constexpr ScriptedSpin kScript[] = {
-    {BoardId::Canyon, 0, LadderStep::forceBigWin, Fill::bigWin},
-    {BoardId::Canyon, 20, LadderStep::forceScatterOnLine, Fill::scatterOnLine},
-    {BoardId::Deer, 0, LadderStep::forceBigWin, Fill::bigWin},
-    {BoardId::Deer, 4, LadderStep::forceSymbolOnReels, Fill::scatterOnReels},
-    {BoardId::Jungle, 0, LadderStep::forceSymbolOnReels, Fill::wildOnReels},
-    {BoardId::Jungle, 3, LadderStep::forceSymbolOnReels, Fill::bonusOnReels},
-    {BoardId::Jungle, 5, LadderStep::forceSymbolOnReels, Fill::scatterOnReels},
-};
-
-// How each board's big win and boost gift fill the grid (its frequency's step and cap are on its rows).
-struct BigWinRule {
-    BoardId board;
-    Fill bigWin;
-    Fill boostBonus;
-};
-
-constexpr BigWinRule kBigWin[] = {
-    {BoardId::Canyon, Fill::bigWin, Fill::scatterOnLine},
-    {BoardId::Deer, Fill::bigWin, Fill::scatterOnLine},
-    {BoardId::Jungle, Fill::wildOnReels, Fill::scatterOnReels},
-};
-
 const ScriptedSpin* scriptedSpin(const BoardModel& board, std::int64_t n) {
-    for (const ScriptedSpin& spin : kScript) {
-        if (spin.board == board.id && spin.n == n)
+    for (const ScriptedSpin& spin : board.script) {
+        if (spin.spin == n)
             return &spin;
     }
     return nullptr;
 }
 
-const BigWinRule& bigWinRule(const BoardModel& board) {
-    return *std::find_if(std::begin(kBigWin), std::end(kBigWin),
-                         [&](const BigWinRule& rule) { return rule.board == board.id; });
-}
-
-void generate(const BoardModel& board, Fill fill, Random& random, Grid& grid) {
+void generate(const BoardModel& board, GridFill fill, Random& random, Grid& grid) {
     switch (fill) {
-        case Fill::random:
+        case GridFill::random:
             fillRandom(board, random, grid);
             break;
-        case Fill::bigWin:
+        case GridFill::bigWin:
             forceBigWin(board, random, grid);
             break;
-        case Fill::scatterOnLine:
+        case GridFill::scatterOnLine:
             forceScatterOnLine(board, random, grid);
             break;
-        case Fill::scatterOnReels:
+        case GridFill::scatterOnReels:
             forceSymbolOnReels(board, board.scatterIndex, board.scatterLineIndex, random, grid);
             break;
-        case Fill::bonusOnReels:
+        case GridFill::bonusOnReels:
             forceSymbolOnReels(board, board.bonusIndex, board.bonusLineIndex, random, grid);
             break;
-        case Fill::wildOnReels:
+        case GridFill::wildOnReels:
             forceSymbolOnReels(board, board.wildIndex, board.wildLineIndex, random, grid);
             break;
     }
@@ -118,11 +79,10 @@ LadderStep generatePaidSpin(const BoardModel& board, GameSettings& settings, int
                             Random& random, SpinResult& result) {
     result.clearGeneration();
     std::int64_t& counter = settings.totalSpinTimes.ofBoard(board.number);
-    const BigWinRule& rule = bigWinRule(board);
     std::int64_t& frequency = settings.bigWinFrequencyOf(board.number);
 
     LadderStep step = LadderStep::fillRandom;
-    Fill fill = Fill::random;
+    GridFill fill = GridFill::random;
     if (const ScriptedSpin* scripted = scriptedSpin(board, counter)) {
         step = scripted->step;
         fill = scripted->fill;
@@ -132,11 +92,11 @@ LadderStep generatePaidSpin(const BoardModel& board, GameSettings& settings, int
         step =
             ladderStepFor(board, counter, random.uniform(1, bound), useBoostNumber, settings.totalBoostTimes);
         if (step == LadderStep::bigWin) {
-            fill = rule.bigWin;
+            fill = board.bigWinFill;
             frequency = std::min<std::int64_t>(boardIdentity(board.number).bigWinMaxFrequency,
                                                frequency + board.bigWinIncrease);
         } else if (step == LadderStep::boostBonus) {
-            fill = rule.boostBonus;
+            fill = board.boostBonusFill;
             settings.totalBoostTimes += 1;
         }
     }
@@ -148,7 +108,7 @@ LadderStep generatePaidSpin(const BoardModel& board, GameSettings& settings, int
 
 void generateFreeSpin(const BoardModel& board, Random& random, SpinResult& result) {
     result.clearGeneration();
-    if (featureRules(board).freeSpinsDrawRegularOnly) {
+    if (board.freeSpinsDrawRegularOnly) {
         fillFreeSpin(board, random, result.endingFrameIndex);
     } else {
         fillRandom(board, random, result.endingFrameIndex);
@@ -162,10 +122,11 @@ void generateRespin(const BoardModel& board, Random& random, SpinResult& result)
 
 void markPendingTransforms(const BoardModel& board, SpinResult& result) {
     const Grid& grid = result.endingFrameIndex;
-    // Each board has at most one of the two; the guards spare the others the look.
-    result.sweepPending = board.superIndex != 0 && hasSuperOnFirstReel(board, grid);
+    // A board has at most one grid feature; the guards spare the others the look.
+    const FeatureRules& feature = featureRules(board);
+    result.sweepPending = feature.sweeps && hasSuperOnFirstReel(board, grid);
     result.expandingWildPending =
-        !board.wildLineIndex.empty() && isSymbolOnReels(board, grid, board.wildIndex, board.wildLineIndex);
+        feature.expandsWild && isSymbolOnReels(board, grid, board.wildIndex, board.wildLineIndex);
 }
 
 int superSpinRespins(const BoardModel& board) {

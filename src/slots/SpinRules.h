@@ -15,16 +15,6 @@ struct GameSettings;
 // simulator use that, not these one by one. Generation leaves the pending flags clear:
 // markPendingTransforms reads them off the final grid.
 
-// The rule of the decision ladder that produced a paid spin.
-enum class LadderStep {
-    forceBigWin,         // scripted feature of the first paid spin (Canyon, Deer)
-    forceScatterOnLine,  // scripted free spins (Canyon 21st paid spin)
-    forceSymbolOnReels,  // scripted Deer free spins or Jungle wild, bonus game or free spins
-    bigWin,              // the 1-in-N big win
-    boostBonus,          // the first boosted paid spin's free-spin gift
-    fillRandom,          // none of the above
-};
-
 // The step's name as the dump writes it ("forceBigWin", ..., "fillRandom").
 std::string_view ladderStepName(LadderStep step);
 

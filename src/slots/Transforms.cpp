@@ -29,8 +29,11 @@ void sweep(const BoardModel& board, Random& random, SpinResult& result) {
 
 void expandWild(const BoardModel& board, Random& random, SpinResult& result) {
     result.changedCells.clear();
+    const int expanding = board.wildLineIndex.front();
     for (int cell = 1; cell <= board.cellsPerReel(); ++cell)
-        write(result, 3, cell, board.wildIndex);
-    for (int reel : {2, 4, 5})
-        write(result, reel, random.uniform(2, board.cellsPerReel()), board.wildIndex);
+        write(result, expanding, cell, board.wildIndex);
+    for (int reel = 2; reel <= board.reels; ++reel) {
+        if (reel != expanding)
+            write(result, reel, random.uniform(2, board.cellsPerReel()), board.wildIndex);
+    }
 }

@@ -6,7 +6,7 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
     std::string error;
     const auto line =
         CommandLine::parse({"--headless", "--data-dir", "/tmp/d", "--seed=42", "--size", "960x640",
-                            "--simulator", "--script", "-", "--settings=s.json", "--assets", "a"},
+                            "--simulator", "--script", "-", "--settings=s.json", "--assets", "a", "--boards-dir=b"},
                            error);
     ASSERT_TRUE(line) << error;
     EXPECT_TRUE(line->headless);
@@ -18,12 +18,14 @@ TEST(CommandLine, EveryOptionInBothSpellings) {
     EXPECT_EQ(line->script, "-") << "standard input";
     EXPECT_EQ(line->settingsFile, "s.json");
     EXPECT_EQ(line->assetsDir, "a");
+    EXPECT_EQ(line->boardsDir, "b");
     EXPECT_FALSE(line->help);
 
     const auto plain = CommandLine::parse({}, error);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->width, 1280);
     EXPECT_FALSE(plain->seed);
+    EXPECT_FALSE(plain->boardsDir) << "the shipped boards alone";
     EXPECT_TRUE(CommandLine::parse({"--help"}, error)->help);
 }
 

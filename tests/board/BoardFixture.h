@@ -42,14 +42,10 @@ struct GridBuilder {
 // A grid on which no line wins and no feature starts: reel 1 shows a three-to-pay symbol, reel 2
 // another one.
 inline GridBuilder losing(const BoardModel& board) {
-    switch (board.id) {
-        case BoardId::Canyon:
-            return GridBuilder(board, {11, 10, 9, 8, 7});
-        case BoardId::Deer:
-            return GridBuilder(board, {8, 7, 6, 5, 4});
-        case BoardId::Jungle:
-            break;
-    }
+    if (board.worldName == "canyon")
+        return GridBuilder(board, {11, 10, 9, 8, 7});
+    if (board.worldName == "deer")
+        return GridBuilder(board, {8, 7, 6, 5, 4});
     return GridBuilder(board, {9, 8, 7, 6, 5});
 }
 // Scatters on the top row of reels 1, 2, 3: free spins, nothing won.

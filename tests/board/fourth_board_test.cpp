@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -14,65 +15,16 @@
 #include "board/ScreenFixture.h"
 #include "core/BoardRegistry.h"
 #include "platform/Runtime.h"
+#include "slots/BoardLoader.h"
 #include "slots/BoardModel.h"
 
-// Mesa: a board made of data alone, added here and nowhere else. It has symbols, lines and a paytable
-// of its own and Canyon's feature (super symbols on reel 1 sweep along their rows). It is registered
-// before any test of this program runs, so every other test here (the golden digests among them)
-// also runs with a fourth board installed.
+// Mesa: a board made of data alone, a file of the tests' boards folder (tests/data/boards/mesa.json)
+// and nowhere else. It derives from Canyon (its feature: super symbols on reel 1 sweep along their
+// rows) with symbols, lines and a paytable of its own. The folder is loaded before any test of this
+// program runs, so every other test here (the golden digests among them) also runs with the added
+// boards installed.
 
 namespace {
-
-constexpr int kFirstThreeReels[] = {1, 2, 3};
-
-// 20 lines over 4 rows.
-constexpr Payline kMesaLines[] = {
-    {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {3, 3, 3, 3, 3}, {4, 4, 4, 4, 4}, {1, 2, 3, 4, 4},
-    {4, 3, 2, 1, 1}, {1, 2, 1, 2, 1}, {4, 3, 4, 3, 4}, {2, 3, 2, 3, 2}, {3, 2, 3, 2, 3},
-    {1, 1, 2, 2, 3}, {4, 4, 3, 3, 2}, {2, 1, 1, 1, 2}, {3, 4, 4, 4, 3}, {1, 2, 2, 2, 1},
-    {4, 3, 3, 3, 4}, {2, 3, 4, 3, 2}, {3, 2, 1, 2, 3}, {1, 3, 1, 3, 1}, {4, 2, 4, 2, 4},
-};
-
-// Pays for 5, 4, 3 and 2 in a row; count 3 entries start paying at 3.
-constexpr PayEntry kMesaPays[] = {
-    {{300, 60, 20, 3}, 4},  // 1 super
-    {{200, 50, 15, 2}, 4},  // 2
-    {{120, 30, 10, 0}, 3},  // 3
-    {{120, 30, 10, 0}, 3},  // 4
-    {{80, 20, 6, 0}, 3},    // 5
-    {{80, 20, 6, 0}, 3},    // 6
-    {{50, 12, 4, 0}, 3},    // 7
-    {{50, 12, 4, 0}, 3},    // 8
-    {{0, 0, 0, 0}, 1},      // 9 scatter
-    {{0, 0, 0, 0}, 1},      // 10 wild
-};
-
-// Number and names are the registry's: registerBoard fills them in. Canyon's rules family: its
-// generation and its sweep.
-const BoardModel kMesaModel = {.id = BoardId::Canyon,
-                               .number = 0,
-                               .sceneName = "",
-                               .worldName = "",
-                               .reels = 5,
-                               .rows = 4,
-                               .numSymbols = 10,
-                               .regularTotal = 8,
-                               .superIndex = 1,
-                               .fireIndex = 0,
-                               .bonusIndex = 0,
-                               .scatterIndex = 9,
-                               .wildIndex = 10,
-                               .scatterLineIndex = kFirstThreeReels,
-                               .bonusLineIndex = {},
-                               .wildLineIndex = {},
-                               .payoffLineIndex = kMesaLines,
-                               .payoffTable = kMesaPays,
-                               .totalLineBet = 20,
-                               .freeSpinNumber = 10,
-                               .SuperSpinNumber = 0,
-                               .bigWinIncrease = 2};
-//                                       key    big win start, cap  stage gems
-const BoardIdentityRow kMesaIdentity = {"mesa", 6, 30, 0, 0};
 
 constexpr std::string_view kMesaSounds[] = {
     BoardSound::spinBackground, BoardSound::freespin, BoardSound::winLine, BoardSound::megaWin,
@@ -100,7 +52,12 @@ BoardLayout mesaLayout() {
 
 const BoardModel& mesaBoard() {
     static const BoardModel& board = [&]() -> const BoardModel& {
-        const BoardModel& added = registerBoard(kMesaModel, kMesaIdentity);
+        const std::string refusal = loadBoardFolder(SLOTS_TEST_BOARDS_DIR);
+        if (!refusal.empty()) {
+            ADD_FAILURE() << refusal;
+            std::abort();
+        }
+        const BoardModel& added = *boardForKey("mesa");
         registerBoardView(added, mesaData(), mesaLayout());
         return added;
     }();
@@ -147,7 +104,8 @@ SimOptions playerRun(const BoardModel& board, std::int64_t spins) {
 
 TEST(FourthBoard, ItsRowNamesItsScenesAndItsRecordKeysKeepTheShippedOnes) {
     const BoardModel& mesa = mesaBoard();
-    EXPECT_EQ(mesa.number, 3);
+    EXPECT_EQ(mesa.number, boardIdentityForKey("mesa")->number);
+    EXPECT_GT(mesa.number, boardModel(BoardId::Jungle).number) << "after the shipped boards";
     EXPECT_EQ(mesa.sceneName, "SceneBoardMesa");
     EXPECT_EQ(mesa.worldName, "mesa");
     EXPECT_EQ(boardForScene("SceneBoardMesa"), &mesa);
@@ -177,8 +135,9 @@ TEST(FourthBoard, ItsRowNamesItsScenesAndItsRecordKeysKeepTheShippedOnes) {
     older["totalSpinTimes"].erase("SceneBoardMesa");
     repaired.clear();
     const GameSettings read = GameSettings::fromJson(older, kWall, &repaired);
-    EXPECT_EQ(read.bigWinFrequency.at(3), 6);
-    EXPECT_EQ(read.totalSpinTimes.boards.at(3), 0);
+    const auto mesaIndex = static_cast<std::size_t>(mesa.number);
+    EXPECT_EQ(read.bigWinFrequency.at(mesaIndex), 6);
+    EXPECT_EQ(read.totalSpinTimes.boards.at(mesaIndex), 0);
     EXPECT_EQ(repaired, (std::vector<std::string>{"mesaBigWinFrequency", "totalSpinTimes.SceneBoardMesa"}));
 }
 
@@ -233,5 +192,5 @@ TEST(FourthBoard, TheSimulatorsRandomModePlaysItWithItsOwnTables) {
     EXPECT_EQ(tally.paidSpins, 20'000);
     EXPECT_GT(tally.hits, 0);
     EXPECT_GT(tally.freeSpinAwards, 0);
-    EXPECT_LE(tally.maxWin, 300LL * 20 * kLineMultiplier * 50) << "no win beyond what the paytable allows";
+    EXPECT_LE(tally.maxWin, 250LL * 20 * kLineMultiplier * 50) << "no win beyond what the paytable allows";
 }

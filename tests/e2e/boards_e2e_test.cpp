@@ -182,6 +182,7 @@ TEST(Boards, AMissingPictureOrSoundIsNamedOnceAndTheBoardPlaysOn) {
     const auto root = work.path() / "root";
     std::filesystem::create_directories(root);
     std::filesystem::copy(built / "assets", root / "assets", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(built / "data", root / "data", std::filesystem::copy_options::recursive);
     for (const char* file : {"Caribbean.ttf", "settings.json", "Default@2x.png"}) {
         if (std::filesystem::exists(built / file))
             std::filesystem::copy_file(built / file, root / file);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/BoardRegistry.h"
+#include "slots/BoardLoader.h"
 #include "slots/BoardModel.h"
 
 // The shipped boards' rows, whose names stored files, scripts and the digest rely on.
@@ -19,9 +20,9 @@ TEST(BoardRegistry, ShippedRowsDeriveTheNamesTheGameAlwaysUsed) {
         {"deer", "SceneBoardDeer", "SceneInfoDeer", "deerBigWinFrequency", 4, 60},
         {"jungle", "SceneBoardJungle", "SceneInfoJungle", "jungleBigWinFrequency", 5, 40},
     };
-    for (int number = 0; number < 3; ++number) {
-        const Row& row = rows[number];
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.key);
+        const int number = static_cast<int>(&row - rows);
         const BoardIdentity& identity = boardIdentity(number);
         EXPECT_EQ(identity.key, row.key);
         EXPECT_EQ(identity.sceneName, row.scene);
@@ -44,10 +45,26 @@ TEST(BoardRegistry, ShippedRowsDeriveTheNamesTheGameAlwaysUsed) {
     EXPECT_EQ(boardIdentityForKey("SceneBoardCanyon"), nullptr) << "keys and scene names are not mixed up";
 }
 
-TEST(BoardRegistry, ARowWhoseKeyIsTakenAddsNothing) {
-    const std::size_t before = boardIdentities().size();
-    EXPECT_EQ(registerBoardIdentity({"deer", 1, 2, 3, 4}), 1);
-    EXPECT_EQ(registerBoard(canyonBoard(), {"jungle", 1, 2, 3, 4}).number, 2);
-    EXPECT_EQ(boardIdentities().size(), before);
-    EXPECT_EQ(boardIdentity(1).bigWinMaxFrequency, 60) << "the first row stays";
+// Every loaded board has its row and its model under the same number, in the list's order.
+TEST(BoardRegistry, EveryLoadedBoardHasItsRowAndModelUnderOneNumber) {
+    ASSERT_EQ(loadBoardFolder(SLOTS_TEST_BOARDS_DIR), "");
+    ASSERT_EQ(boardIdentities().size(), allBoards().size());
+    for (const BoardModel* board : allBoards()) {
+        const BoardIdentity& identity = boardIdentity(board->number);
+        EXPECT_EQ(&boardByNumber(board->number), board);
+        EXPECT_EQ(board->worldName, identity.key);
+        EXPECT_EQ(board->sceneName, identity.sceneName);
+        EXPECT_EQ(loadedBoard(*board).document.is_object(), true) << "its resolved file is kept";
+    }
+    // A folder loaded again adds nothing.
+    const std::size_t before = allBoards().size();
+    EXPECT_EQ(loadBoardFolder(SLOTS_TEST_BOARDS_DIR), "");
+    EXPECT_EQ(allBoards().size(), before);
+    // The test board derives from Deer: what it does not change is Deer's.
+    const BoardModel& reef = *boardForKey("reef");
+    EXPECT_EQ(reef.totalLineBet, 20);
+    EXPECT_EQ(reef.freeSpinNumber, 10);
+    EXPECT_EQ(reef.fireIndex, deerBoard().fireIndex);
+    EXPECT_EQ(reef.feature, deerBoard().feature);
+    EXPECT_EQ(boardIdentity(reef.number).lobbySlot, std::nullopt) << "a null removes the base's field";
 }

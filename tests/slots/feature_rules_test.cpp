@@ -1,33 +1,36 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "core/GameSettings.h"
 #include "core/Random.h"
+#include "slots/BoardLoader.h"
 #include "slots/FeatureRules.h"
 #include "slots/SpinChain.h"
 #include "slots/SpinRules.h"
 
 namespace {
 
-TEST(FeatureRules, EachBoardPlaysTheFeatureOfItsModel) {
+TEST(FeatureRules, EachBoardPlaysTheFeatureItsFileNames) {
     struct Case {
         const BoardModel& board;
-        FeatureKind kind;
+        std::string_view feature;
         bool freeSpinsDrawRegularOnly;
         int superSpinRespins;
     };
     const Case cases[] = {
-        {canyonBoard(), FeatureKind::sweep, false, 0},
-        {deerBoard(), FeatureKind::superSpin, true, 2},
-        {jungleBoard(), FeatureKind::expandingWild, false, 0},
+        {canyonBoard(), "sweep", false, 0},
+        {deerBoard(), "fireColumn", true, 2},
+        {jungleBoard(), "expandingWild", false, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(featureKind(c.board), c.kind) << c.board.sceneName;
-        EXPECT_EQ(featureRules(c.board).kind, c.kind);
-        EXPECT_EQ(featureRules(c.board).freeSpinsDrawRegularOnly, c.freeSpinsDrawRegularOnly);
+        EXPECT_EQ(featureRules(c.board).name, c.feature) << c.board.sceneName;
+        EXPECT_EQ(findFeature(c.feature), &featureRules(c.board));
+        EXPECT_EQ(c.board.freeSpinsDrawRegularOnly, c.freeSpinsDrawRegularOnly);
         EXPECT_EQ(superSpinRespins(c.board), c.superSpinRespins) << c.board.sceneName;
     }
+    EXPECT_EQ(findFeature("fire"), nullptr);
 }
 
 // A board defined as data, apart from the game's own list, draws by its feature's rules exactly as a
@@ -86,13 +89,16 @@ TEST(FeatureRules, ABoardDefinedAsDataPlaysItsChainsLikeTheBoardItCopies) {
     }
 }
 
-// Two boards defined as data one after the other at the same address, the second with fewer lines:
-// the second is evaluated by its own lines, not by tables kept from the first.
+// Boards defined as data one after the other, Deer's file with fewer lines: each is evaluated by its
+// own lines, from tables built with it.
 TEST(FeatureRules, EachBoardDefinedAsDataIsEvaluatedByItsOwnLines) {
     for (const int lines : {30, 10, 30, 1}) {
-        BoardModel board = deerBoard();
-        board.payoffLineIndex = board.payoffLineIndex.first(static_cast<std::size_t>(lines));
-        board.totalLineBet = lines;
+        nlohmann::json document = loadedBoard(deerBoard()).document;
+        document["paylines"].erase(document["paylines"].begin() + lines, document["paylines"].end());
+        const std::unique_ptr<LoadedBoard> built =
+            buildBoard(BoardFile{"deer-lines.json", "deer", document}, deerBoard().number);
+        const BoardModel& board = built->model;
+        ASSERT_EQ(board.totalLineBet, lines);
         GameSettings record;
         Random random(21);
         int wins = 0;

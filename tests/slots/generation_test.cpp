@@ -172,14 +172,14 @@ TEST(ForceScatterOnLine, ScattersFollowTheChosenLineOnReelsOneToThree) {
             for (int reel = 1; reel <= 3; ++reel) {
                 ASSERT_EQ(grid[reel - 1][board->cellOfLine(line, reel) - 1], board->scatterIndex);
             }
-            if (board->id == BoardId::Canyon && line == 47) {
+            if (board == &canyonBoard() && line == 47) {
                 sawLine47 = true;
                 EXPECT_EQ(visible(grid, 1, 1), 12);
                 EXPECT_EQ(visible(grid, 2, 1), 12);
                 EXPECT_EQ(visible(grid, 3, 2), 12);
             }
         }
-        if (board->id == BoardId::Canyon) {
+        if (board == &canyonBoard()) {
             EXPECT_TRUE(sawLine47);
         }
     }

@@ -482,3 +482,47 @@ TEST(SlotsSim, AHugeRunWithAPictureOrADumpIsStoppedWithBoundedMemory) {
 }
 
 }  // namespace
+
+// A board that exists only as a data file of the tests plays in both modes of slots-sim, loaded by
+// --boards-dir; a folder with a broken file is refused with its one line before anything runs.
+TEST(SlotsSim, ABoardOfADataFileAloneRunsInBothModesAndABrokenOneIsRefused) {
+    TempDir dir;
+    for (const char* mode : {"random", "player"}) {
+        const std::string report = (dir.path() / (std::string(mode) + ".json")).string();
+        const SimRun run = runSim({"--boards-dir", SLOTS_TEST_BOARDS_DIR, "--board", "reef", "--mode", mode,
+                                   "--spins", "20000", "--seed", "3", "--quiet", "--output", report},
+                                  dir);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const nlohmann::json figures = nlohmann::json::parse(dir.read(std::string(mode) + ".json"));
+        EXPECT_EQ(figures["board"], "reef") << mode;
+        EXPECT_GT(figures["rtp"].get<double>(), 0.0) << mode;
+        EXPECT_GT(figures["freeSpinsAwardedRate"].get<double>(), 0.0) << mode;
+        EXPECT_GT(figures["superSpinRate"].get<double>(), 0.0) << mode << ": the fire column";
+    }
+    // Its shards merge once the merge knows the board from the same folder.
+    for (const char* shard : {"0/2", "1/2"}) {
+        const std::string report = (dir.path() / ("shard" + std::string(1, shard[0]) + ".json")).string();
+        ASSERT_EQ(runSim({"--boards-dir", SLOTS_TEST_BOARDS_DIR, "--board", "reef", "--mode", "random",
+                          "--spins", "20000", "--chunk", "5000", "--shard", shard, "--seed", "3", "--quiet",
+                          "--output", report},
+                         dir)
+                      .status,
+                  0);
+    }
+    const std::vector<std::string> shards = {(dir.path() / "shard0.json").string(),
+                                             (dir.path() / "shard1.json").string()};
+    EXPECT_EQ(runSim({"merge", "--quiet", shards[0], shards[1]}, dir).status, 2)
+        << "reef is not a shipped board";
+    const SimRun merged =
+        runSim({"merge", "--quiet", "--boards-dir", SLOTS_TEST_BOARDS_DIR, shards[0], shards[1]}, dir);
+    EXPECT_EQ(merged.status, 0) << merged.err;
+
+    std::filesystem::create_directory(dir.path() / "boards");
+    dir.write("boards/reef.json", R"({"like": "deer", "symbols": {"wild": null}})");
+    const SimRun refused = runSim({"--boards-dir", (dir.path() / "boards").string(), "--board", "reef",
+                                   "--mode", "random", "--spins", "10", "--quiet"},
+                                  dir);
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "slots-sim: --boards-dir: " + (dir.path() / "boards" / "reef.json").string() +
+                               ": symbols.wild: the fireColumn feature needs a wild symbol\n");
+}

@@ -27,14 +27,10 @@ struct Cells {
 
 // No line wins and no feature starts.
 Cells losing(const BoardModel& board) {
-    switch (board.id) {
-        case BoardId::Canyon:
-            return Cells(board, {11, 10, 9, 8, 7});
-        case BoardId::Deer:
-            return Cells(board, {8, 7, 6, 5, 4});
-        case BoardId::Jungle:
-            break;
-    }
+    if (board.worldName == "canyon")
+        return Cells(board, {11, 10, 9, 8, 7});
+    if (board.worldName == "deer")
+        return Cells(board, {8, 7, 6, 5, 4});
     return Cells(board, {9, 8, 7, 6, 5});
 }
 

@@ -16,6 +16,7 @@
 #include "Widgets.h"
 #include "lobby/PaytableLayout.h"
 #include "slots/BoardModel.h"
+#include "slots/FeatureRules.h"
 
 namespace assetgen {
 

@@ -9,6 +9,7 @@
 #include "core/GlobalVariable.h"
 #include "core/LimitedJson.h"
 #include "core/Random.h"
+#include "slots/BoardLoader.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ std::variant<GameSettings, std::string> readRecord(std::string_view path) {
 // The option values as typed, checked after CLI11 has split the command line.
 struct Typed {
     std::string board, mode, spins, seed, threads, chunk, shard, lineMultiplier, boost, recordPath, dumpPath,
-        outputPath, plotPath;
+        outputPath, plotPath, boardsDir;
     bool quiet = false;
     bool help = false;
 };
@@ -61,7 +62,12 @@ struct Typed {
 // Every option of the command line with its value's name and what it does: the parser and --help
 // both read them from here, so the help lists every option there is.
 void declareOptions(CLI::App& app, Typed& typed) {
-    app.add_option("--board", typed.board, "the board to play: " + boardKeys())->type_name("NAME");
+    app.add_option("--board", typed.board, "the board to play: " + boardKeys() + ", or one of --boards-dir")
+        ->type_name("NAME");
+    app.add_option("--boards-dir", typed.boardsDir,
+                   "a folder of board files (KEY.json) loaded after the shipped boards; a file that breaks a "
+                   "rule is refused with one line naming it")
+        ->type_name("DIR");
     app.add_option("--mode", typed.mode,
                    "random: the random fill and its evaluation, nothing else; player: paid spins as a "
                    "player makes them, with every feature played out")
@@ -108,7 +114,7 @@ std::string simUsage() {
     declareOptions(app, typed);
     std::string text =
         "usage: slots-sim --board NAME --mode MODE --spins N [options]\n"
-        "       slots-sim merge [--output FILE] [--quiet] REPORT...\n"
+        "       slots-sim merge [--output FILE] [--boards-dir DIR] [--quiet] REPORT...\n"
         "Plays paid spins of a board headless with the game's own rules and prints one JSON report on\n"
         "stdout, with a short summary on stderr (and a progress bar when stderr is a terminal).\n"
         "merge combines the reports of all shards of one run into the report of the whole run.\n\n"
@@ -176,6 +182,10 @@ std::variant<SimOptions, std::string> parseSimOptions(std::span<const std::strin
     options.plotPath = typed.plotPath;
     options.quiet = typed.quiet;
 
+    if (given("--boards-dir")) {
+        if (const std::string refusal = loadBoardFolder(typed.boardsDir); !refusal.empty())
+            return "--boards-dir: " + refusal;
+    }
     if (!given("--board"))
         return "--board: required (" + boardKeys() + ")";
     const BoardModel* found = boardForKey(typed.board);

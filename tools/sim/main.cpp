@@ -20,6 +20,7 @@
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "Simulator.h"
+#include "slots/BoardLoader.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ std::variant<std::optional<OutputFile>, std::string> openOutput(const char* opti
     return std::optional<OutputFile>(std::move(std::get<OutputFile>(file)));
 }
 
-// slots-sim merge [--output FILE] [--quiet] REPORT...
+// slots-sim merge [--output FILE] [--boards-dir DIR] [--quiet] REPORT...
 int mergeCommand(const std::vector<std::string_view>& arguments) {
     std::string output;
     bool quiet = false;
@@ -106,6 +107,16 @@ int mergeCommand(const std::vector<std::string_view>& arguments) {
                 return 2;
             }
             output = arguments[i];
+        } else if (arguments[i] == "--boards-dir") {
+            // The reports of a board of a data folder name it: it must be loaded to be known.
+            if (++i == arguments.size()) {
+                std::cerr << "slots-sim merge: --boards-dir: missing value\n";
+                return 2;
+            }
+            if (const std::string refusal = loadBoardFolder(std::string(arguments[i])); !refusal.empty()) {
+                std::cerr << "slots-sim merge: --boards-dir: " << refusal << "\n";
+                return 2;
+            }
         } else if (arguments[i].starts_with("--")) {
             std::cerr << "slots-sim merge: unknown option '" << arguments[i] << "'\n";
             return 2;
