@@ -14,7 +14,7 @@ import fs from 'node:fs';
 import net from 'node:net';
 import path from 'node:path';
 import { readPng, serveSite, startBrowser } from './webdriver.mjs';
-import { check, pause, report, until } from './checks.mjs';
+import { check, pause, report, spinStarted, until } from './checks.mjs';
 
 const [siteDir, nativeSlots, workDir] = process.argv.slice(2);
 // The asset root with the pictures as the browser gets them, made beside the site.
@@ -162,9 +162,9 @@ async function main() {
     // The board takes touches once its entry is over; a tap before that is ignored, as on a phone.
     for (let tries = 0; ; ++tries) {
       await browser.run("return Module.slotsScript('tap Spin');");  // on turning reels it finds Stop
-      await pause(500);
-      const s = await state(browser);
-      if (s.record.totalSpinTimes.Total > 0) break;
+      // Tap again only once this tap has plainly been ignored: a second tap after a slow frame
+      // would start a second spin.
+      if (await spinStarted(() => state(browser), 0)) break;
       check(tries < 20, 'a tap on Spin starts a spin');
     }
     const settled = await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',

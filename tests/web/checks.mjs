@@ -22,6 +22,18 @@ export async function until(browser, body, what, timeoutMs = 30000) {
   }
 }
 
+// True once a tap on Spin has shown: a spin counted past spinsBefore, or reels turning; false when
+// five seconds pass without either (the tap was ignored, as while the board is still entering).
+// readState gives the state line's object. A slow machine's frames can take a while to take a tap.
+export async function spinStarted(readState, spinsBefore) {
+  for (const end = Date.now() + 5000; Date.now() < end;) {
+    await pause(100);
+    const s = await readState();
+    if (s && (s.record.totalSpinTimes.Total > spinsBefore || (s.board && s.board.spinning))) return true;
+  }
+  return false;
+}
+
 // Runs test (async) and prints its closing line under name.
 export function report(name, test) {
   test().then(

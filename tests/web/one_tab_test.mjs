@@ -7,7 +7,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { serveFolder, startBrowser } from './webdriver.mjs';
-import { check, pause, report, until } from './checks.mjs';
+import { check, pause, report, spinStarted, until } from './checks.mjs';
 
 const [siteDir, workDir] = process.argv.slice(2);
 // The page's code runs in tab A (the WebDriver's own) or in tab B (the window A opened), as `w`.
@@ -35,8 +35,7 @@ async function spinOnce(browser, tab) {
   for (let tries = 0; ; ++tries) {
     // A tap that lands while the reels turn finds a Stop button instead: the state tells.
     await browser.run(inTab(tab, "return w.Module.slotsScript('tap Spin');"));
-    await pause(500);
-    if ((await browser.run(stateIn(tab))).record.totalSpinTimes.Total > before) break;
+    if (await spinStarted(() => browser.run(stateIn(tab)), before)) break;
     check(tries < 20, `tab ${tab}: a tap on Spin starts a spin`);
   }
   return until(browser, stateIn(tab, 's.board && !s.board.spinning && !s.record.unsettledSpin && !s.record.countingUp'),

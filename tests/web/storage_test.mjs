@@ -9,7 +9,7 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { serveFolder, startBrowser } from './webdriver.mjs';
-import { check, pause, report, until } from './checks.mjs';
+import { check, pause, report, spinStarted, until } from './checks.mjs';
 
 const [siteDir, workDir] = process.argv.slice(2);
 // Before the page's own scripts: the storage's failures, as a full disk, a broken database or a
@@ -59,9 +59,7 @@ async function spinOnce(browser) {
   for (let tries = 0; ; ++tries) {
     // A tap that lands while the reels turn finds a Stop button instead: the state tells.
     await browser.run("return Module.slotsScript('tap Spin');");
-    await pause(500);
-    const s = await browser.run(kState);
-    if (s.record.totalSpinTimes.Total > before) break;
+    if (await spinStarted(() => browser.run(kState), before)) break;
     check(tries < 20, 'a tap on Spin starts a spin');
   }
   return until(browser, when(`s.board && !s.board.spinning && !s.record.unsettledSpin && !s.record.countingUp`),
