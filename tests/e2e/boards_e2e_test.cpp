@@ -284,3 +284,39 @@ TEST(Boards, AScriptTurnsQuickSpinOnAndATapOnSpinSlamsTheTurningReels) {
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.errors.find("quickspin takes on or off"), std::string::npos) << bad.errors;
 }
+
+// Reef exists only as a file of the tests' boards folder ("like deer", with Deer's pictures): loaded
+// with --boards-dir it has a tile after the shipped worlds, a tap on the tile opens its board, and a
+// new player's first spin there shows the fire column and pays, drawn without a missing picture.
+TEST(Boards, ABoardOfADataFileOpensFromItsLobbyTileAndPlaysItsFeature) {
+    TempDir work;
+    const auto shot = (work.path() / "reef.png").string();
+    const std::string script =
+        "wait 3100\n"
+        // Held still before the release, so the row stops where the finger left it.
+        "press SceneBoardJungle\nmove SceneBoardJungle -6 0\nmove SceneBoardJungle -100 0\nwait 500\n"
+        "release SceneBoardJungle\nwait 3000\nstate\n"
+        "tap SceneBoardReef\nwait 3000\nstate\n"
+        "tap Spin\nwait 700\nstate\nwait 14000\nstate\nshot " +
+        shot + "\n";
+    const auto r = SlotsRun::run(work, work.path() / "data", script,
+                                 std::string("--boards-dir '") + SLOTS_TEST_BOARDS_DIR + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.states.size(), 4u);
+    EXPECT_EQ(r.states[0]["scene"], "SceneMenu");
+    EXPECT_LT(r.states[0]["lobby"]["carouselOffset"], r.states[0]["lobby"]["startOffset"]) << "scrolled on";
+
+    EXPECT_EQ(r.states[1]["scene"], "SceneBoardReef") << "the tile opened the board";
+    const auto& rest = r.states[1]["board"];
+    EXPECT_EQ(rest["name"], "SceneBoardReef");
+    EXPECT_EQ(rest["hud"]["totalBet"], "2,000") << "its own 20 lines at the lobby's bet";
+
+    const auto& feature = r.states[2]["board"];
+    EXPECT_TRUE(feature["feature"]["tint"]) << feature.dump();
+    EXPECT_TRUE(feature["feature"]["fireStack"]);
+    const auto& settled = r.states[3]["board"];
+    expectLandedOnResult(settled, "settled");
+    EXPECT_GT(settled["lastWin"].get<std::int64_t>(), 0);
+    EXPECT_EQ(r.states[3]["record"]["totalSpinTimes"]["SceneBoardReef"], 1);
+    EXPECT_LT(lookAt(shot).placeholder, 0.001) << "every picture found in the art it borrows";
+}
