@@ -9,6 +9,7 @@
 #include "app/GameContext.h"
 #include "app/SoundLevels.h"
 #include "app/Startup.h"
+#include "board/FeatureViewTable.h"
 #include "core/RegularFile.h"
 #include "core/UtilityBasic.h"
 #include "lobby/SceneCatalogue.h"
@@ -66,6 +67,11 @@ int main(int argc, char** argv) {
         extraBoards.emplace_back(*options->boardsDir);
     if (const std::string refusal = loadBoards(assetRoot / "data" / "boards", extraBoards);
         !refusal.empty()) {
+        std::cerr << "slots: " << refusal << "\n";
+        return 1;
+    }
+    // Each board's screen: its look and a view for each of its features.
+    if (const std::string refusal = checkBoardViews(); !refusal.empty()) {
         std::cerr << "slots: " << refusal << "\n";
         return 1;
     }

@@ -9,6 +9,7 @@
 #include "board/AutoSpinSession.h"
 #include "board/Board.h"
 #include "board/BoardFakes.h"
+#include "board/LoadedBoards.h"
 #include "platform/Runtime.h"
 #include "slots/MiniGame.h"
 #include "ui/UtilitySpin.h"
@@ -22,7 +23,7 @@ struct Run {
     std::uint64_t saves = 0, fsyncs = 0;
 };
 
-Run playRun(BoardId id, const std::filesystem::path& folder) {
+Run playRun(std::string_view id, const std::filesystem::path& folder) {
     Runtime runtime{Runtime::Options::virtualClock(kWall)};
     GameContext context{runtime, UtilityLoadsave(folder), 4242};
     GameSettings record = GameSettings::createDefault(kWall);
@@ -32,13 +33,13 @@ Run playRun(BoardId id, const std::filesystem::path& folder) {
     FakeScenes scenes;
     context.scenes = &scenes;
     RecordingPresentation screen{runtime};
-    Board board(context, id, screen);
+    Board board(context, boardOf(id), screen);
     playAutoSpinSession(context, board, scenes, kPaidSpins);
     return {context.player.file().savesWritten(), context.player.file().fsyncCalls()};
 }
 
 void autoSpinSaves(benchmark::State& state) {
-    const auto id = static_cast<BoardId>(state.range(0));
+    const std::string_view id = boardByNumber(static_cast<int>(state.range(0))).worldName;
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "slots-saves-bench";
     Run total;
     std::int64_t runs = 0;
@@ -59,9 +60,10 @@ void autoSpinSaves(benchmark::State& state) {
 
 BENCHMARK(autoSpinSaves)
     ->ArgName("board")
-    ->Arg(static_cast<int>(BoardId::Canyon))
-    ->Arg(static_cast<int>(BoardId::Deer))
-    ->Arg(static_cast<int>(BoardId::Jungle))
+    ->Apply([](benchmark::internal::Benchmark* bench) {
+        for (const BoardModel* board : allBoards())
+            bench->Arg(board->number);
+    })
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 

@@ -4,9 +4,6 @@
 #include "app/GameServices.h"
 #include "platform/Audio.h"
 
-Board::Board(GameContext& context, BoardId board, BoardPresentation& presentation)
-    : Board(context, boardModel(board), presentation) {}
-
 Board::Board(GameContext& context, const BoardModel& board, BoardPresentation& presentation)
     : context_(context),
       data_(boardData(board)),

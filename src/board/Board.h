@@ -17,8 +17,6 @@ class Board {
   public:
     // context and presentation must outlive this.
     Board(GameContext& context, const BoardModel& board, BoardPresentation& presentation);
-    // The same for a shipped board.
-    Board(GameContext& context, BoardId board, BoardPresentation& presentation);
     ~Board();
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/SceneNames.h"
 #include "board/SpinTiming.h"
@@ -38,21 +40,19 @@ inline constexpr std::string_view option = SceneName::option;
 inline constexpr std::string_view menu = SceneName::menu;
 }  // namespace BoardScene
 
-// The one feature a board has beyond lines, scatters and free spins.
-enum class BoardFeatureKind { Sweep, SuperSpin, ExpandingWild };
-
-// Everything that tells the boards apart besides their model and layout: timing, sounds, labels, feature.
+// Everything that tells the boards apart besides their model and layout: timing, sounds, labels and
+// the feature's name, read from the board file's "look" (or derived from its key) when first asked for.
 struct BoardData {
-    int number;  // the board's registry number: set when the row is registered
-    BoardFeatureKind feature;
-    SpinTiming timing;  // initial values of the spin timing record
-    std::string_view spinBackgroundSound;
-    std::string_view openingSound;
+    int number;           // the board's registry number
+    std::string feature;  // the grid feature's plug-in name: "sweep", "fireColumn", ..., "none"
+    SpinTiming timing;    // initial values of the spin timing record
+    std::string spinBackgroundSound;
+    std::string openingSound;
     bool stopsEffectsAtSpinStart;     // Canyon stops channel 2 when a spin starts
     bool playsWinSizeSound;           // Canyon: one sound by win size; the others sound each line shown
-    std::string_view videoLabel;      // label of the rewarded video request
-    std::string_view freeCoinsLabel;  // label of the interstitial after the free-coin alert
-    std::span<const std::string_view> sounds;  // every sound the board loads when entered
+    std::string videoLabel;           // label of the rewarded video request: "Scene<Key>Video"
+    std::string freeCoinsLabel;       // label of the interstitial after the free-coin alert
+    std::vector<std::string> sounds;  // every sound the board loads when entered
 
     const BoardModel& model() const { return boardByNumber(number); }
     // The board's scene name and its paytable overlay, both from its registry row.
@@ -60,15 +60,12 @@ struct BoardData {
     std::string_view paytableScene() const { return boardIdentity(number).infoSceneName; }
 };
 
-// The data of a board that has a screen (registerBoardView adds one).
+// The data of a loaded board, read from its file's "look" on first use; throws BoardRefused
+// (slots/BoardFields.h) naming the file and field for a look that breaks a rule.
 const BoardData& boardData(const BoardModel& board);
-const BoardData& boardData(BoardId id);
 
-// Adds the data row of a board registered in src/slots; its number is the model's.
-const BoardData& addBoardData(const BoardModel& board, BoardData data);
-
-// True when a board has a data row, and so a screen.
-bool hasBoardData(const BoardModel& board);
+// A sound of the shared sound folder by its file name, "openSound.wav" -> "assets/sound/openSound.wav".
+std::string boardSoundPath(std::string_view file);
 
 // The overlay options a board hands to every celebration, shop and options overlay it opens: a
 // 150 ms zoom-out-then-in, modal, with the parameter record at its initial values (a board with a

@@ -16,6 +16,15 @@ double paced(const FeatureHost& board, double designMs) {
     return designMs * board.state().waitShare;
 }
 
+// A board without a grid feature: the spin settles once the reels have landed.
+class PlainFeature final : public BoardFeature {
+  public:
+    void clearDisplay(FeatureHost&) override {}
+    void scheduleSettlement(FeatureHost& board, const StopPlan&) override {
+        board.timers().after(plainSettlement(board), [&board] { board.settleSpin(); });
+    }
+};
+
 // Canyon: super symbols on reel 1 bring the super image when the reels land, the sweep 800 ms later
 // and the settlement once the runners are through.
 class CanyonSweep final : public BoardFeature {
@@ -180,14 +189,18 @@ View& viewAs(FeatureView& view) {
 
 }  // namespace
 
-std::unique_ptr<BoardFeature> makeBoardFeature(BoardFeatureKind kind, FeatureView& view) {
-    switch (kind) {
-        case BoardFeatureKind::Sweep:
-            return std::make_unique<CanyonSweep>(viewAs<SweepView>(view));
-        case BoardFeatureKind::SuperSpin:
-            return std::make_unique<DeerSuperSpin>(viewAs<SuperSpinView>(view));
-        case BoardFeatureKind::ExpandingWild:
-            return std::make_unique<JungleExpandingWild>(viewAs<ExpandingWildView>(view));
-    }
-    return nullptr;
+std::unique_ptr<BoardFeature> makeSweepFeature(FeatureView& view) {
+    return std::make_unique<CanyonSweep>(viewAs<SweepView>(view));
+}
+
+std::unique_ptr<BoardFeature> makeFireColumnFeature(FeatureView& view) {
+    return std::make_unique<DeerSuperSpin>(viewAs<SuperSpinView>(view));
+}
+
+std::unique_ptr<BoardFeature> makeExpandingWildFeature(FeatureView& view) {
+    return std::make_unique<JungleExpandingWild>(viewAs<ExpandingWildView>(view));
+}
+
+std::unique_ptr<BoardFeature> makePlainFeature(FeatureView& /*view*/) {
+    return std::make_unique<PlainFeature>();
 }

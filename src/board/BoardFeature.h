@@ -32,6 +32,10 @@ class BoardFeature {
     virtual TimerId superSpinTimerId() const { return 0; }
 };
 
-// The feature of a board, showing itself on view (which must outlive it). A view that is not the
-// feature's own view interface leaves the feature unseen.
-std::unique_ptr<BoardFeature> makeBoardFeature(BoardFeatureKind kind, FeatureView& view);
+// The features of the feature table (board/FeatureViewTable.h), each showing itself on view (which
+// must outlive it); a view that is not the feature's own view interface leaves the feature unseen.
+// Canyon's sweep, Deer's fire column, Jungle's expanding wild, and none: the spin settles as it lands.
+std::unique_ptr<BoardFeature> makeSweepFeature(FeatureView& view);
+std::unique_ptr<BoardFeature> makeFireColumnFeature(FeatureView& view);
+std::unique_ptr<BoardFeature> makeExpandingWildFeature(FeatureView& view);
+std::unique_ptr<BoardFeature> makePlainFeature(FeatureView& view);

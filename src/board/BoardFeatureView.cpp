@@ -1,9 +1,6 @@
 #include "board/BoardFeatureView.h"
 
 #include "app/GameContext.h"
-#include "board/CanyonSweepView.h"
-#include "board/DeerSuperSpinView.h"
-#include "board/JungleWildView.h"
 #include "platform/Audio.h"
 #include "ui/UtilityEffects.h"
 
@@ -24,16 +21,4 @@ void ScreenParts::stopChannel(int channel) const {
 void ScreenParts::shakeBackground(double ms) {
     if (background != nullptr && UtilitySpecialEffect::shakeObject(context, *background, ms))
         ++shakes;
-}
-
-std::unique_ptr<BoardFeatureView> makeFeatureView(ScreenParts& parts, BoardFeatureKind feature) {
-    switch (feature) {
-        case BoardFeatureKind::Sweep:
-            return std::make_unique<CanyonSweepView>(parts);
-        case BoardFeatureKind::SuperSpin:
-            return std::make_unique<DeerSuperSpinView>(parts);
-        case BoardFeatureKind::ExpandingWild:
-            break;
-    }
-    return std::make_unique<JungleWildView>(parts);
 }

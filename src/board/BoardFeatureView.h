@@ -64,5 +64,13 @@ class BoardFeatureView {
     virtual nlohmann::json describe() const = 0;
 };
 
-// The view of a board's feature; parts must outlive it.
-std::unique_ptr<BoardFeatureView> makeFeatureView(ScreenParts& parts, BoardFeatureKind feature);
+// The view of a board without a grid feature: no layers.
+class PlainFeatureView final : public BoardFeatureView {
+  public:
+    explicit PlainFeatureView(ScreenParts& /*parts*/) {}
+    FeatureView& view() override { return view_; }
+    nlohmann::json describe() const override { return nlohmann::json::object(); }
+
+  private:
+    FeatureView view_;
+};

@@ -24,7 +24,9 @@ struct BoardLayout {
     // Canyon: a win line boxes the cells it won on and takes a colour of the line palette, silently;
     // the others trace the cell centres in a random colour, each with the line sound.
     bool boxesWinningCells;
-    // Both from the board's asset folder, filled in when the row is registered.
+    // The board's art folder, "assets/<art>/" (its key's, or the board it borrows art from), and two
+    // of its pictures.
+    std::string artFolder = {};
     std::string symbolSheet = {};  // "assets/<key>/slotGraphics.png": one frame per symbol, then animations
     std::string background = {};   // "assets/<key>/background.png"
 
@@ -55,9 +57,5 @@ inline constexpr int borderFrames = 30;
 inline constexpr double borderCycleMs = 2000;
 }  // namespace BoardPicture
 
-// The layout of a board that has a screen (registerBoardView adds one).
+// The layout of a loaded board, read from its file's "look" on first use (board/BoardLook.h).
 const BoardLayout& boardLayout(const BoardModel& board);
-const BoardLayout& boardLayout(BoardId id);
-
-// Adds the layout row of a board registered in src/slots, its pictures in the board's asset folder.
-const BoardLayout& addBoardLayout(const BoardModel& board, BoardLayout layout);

@@ -9,8 +9,6 @@
 std::vector<SceneEntry> boardScenes() {
     std::vector<SceneEntry> scenes;
     for (const BoardModel* board : allBoards()) {
-        if (!hasBoardData(*board))
-            continue;
         scenes.push_back({board->sceneName, [board](GameContext& ctx) -> std::unique_ptr<Scene> {
                               return std::make_unique<SceneBoard>(ctx, *board);
                           }});
@@ -27,9 +25,4 @@ void addBoardScriptCommands(GameContext& ctx) {
         context->player.update([on](GameSettings& s) { s.quickSpin = on; });
         return "";
     });
-}
-
-void registerBoardView(const BoardModel& board, const BoardData& data, const BoardLayout& layout) {
-    addBoardLayout(board, layout);
-    addBoardData(board, data);
 }

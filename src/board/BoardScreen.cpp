@@ -4,6 +4,7 @@
 #include "board/Board.h"
 #include "board/BoardData.h"
 #include "board/BoardHistoryButton.h"
+#include "board/FeatureViewTable.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
 #include "platform/Image.h"
@@ -20,9 +21,7 @@ BoardScreen::BoardScreen(GameContext& context, const BoardModel& board)
       lines_(context, layout_, model_, context.effectsRandom, boardData(board).timing.eachLineTime),
       hud_(context),
       parts_{context, layout_, model_, timers_, reels_, nullptr},
-      feature_(makeFeatureView(parts_, boardData(board).feature)) {}
-
-BoardScreen::BoardScreen(GameContext& context, BoardId board) : BoardScreen(context, boardModel(board)) {}
+      feature_(featureViewOf(boardData(board)).makeView(parts_)) {}
 
 BoardScreen::~BoardScreen() {
     stop();

@@ -30,8 +30,6 @@ class BoardScreen final : public BoardPresentation {
   public:
     // A screen not built yet; every call before build does nothing.
     BoardScreen(GameContext& context, const BoardModel& board);
-    // The same for a shipped board.
-    BoardScreen(GameContext& context, BoardId board);
     ~BoardScreen() override;
     BoardScreen(const BoardScreen&) = delete;
     BoardScreen& operator=(const BoardScreen&) = delete;

@@ -39,7 +39,7 @@ void CanyonSweepView::buildOverFrame(Group& group) {
         runnerPlaces.push_back({kDesignLeft, kReelTop + (c - 1 + 0.05) * l.pitchY()});
     }
     UtilityImage::Property back;
-    back.file = std::string("assets/canyon/superBackImage.png");
+    back.file = parts_.layout.artFolder + "superBackImage.png";
     const double backScale = g.yScale * l.cellHeight / kBackSourceHeight;
     back.scale = {backScale, backScale};
     back.location = backPlaces;
@@ -47,7 +47,7 @@ void CanyonSweepView::buildOverFrame(Group& group) {
     backs_ = UtilityImage::createImageArray(ctx, group, back);
 
     UtilityImage::Property runner;
-    runner.file = std::string("assets/canyon/superSpinSprite.png");
+    runner.file = parts_.layout.artFolder + "superSpinSprite.png";
     runner.width = runner.height = kRunnerFrameSize;
     runner.numFrames = kRunnerFrames;
     runner.time = kRunMs;
@@ -60,7 +60,7 @@ void CanyonSweepView::buildOverFrame(Group& group) {
     runners_ = UtilityImage::createSpriteArray(ctx, group, runner);
 
     UtilityImage::Property image;
-    image.file = std::string("assets/canyon/superImage.png");
+    image.file = parts_.layout.artFolder + "superImage.png";
     superScale_ = {g.xScale * l.cellWidth / l.frameWidth, g.yScale * l.cellHeight / l.frameHeight};
     image.scale = superScale_;
     image.location = kSuperImageAt;

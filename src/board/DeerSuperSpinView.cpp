@@ -46,7 +46,7 @@ void DeerSuperSpinView::buildOverCells(Group& group) {
     }
     // Over the three visible cells of reel 1, under the covers, so their HELD tags show.
     UtilityImage::Property stack;
-    stack.file = std::string("assets/deer/fireStackImage.png");
+    stack.file = parts_.layout.artFolder + "fireStackImage.png";
     stack.scale = {g.xScale * l.cellWidth / kStackSourceWidth,
                    g.yScale * (l.rows * l.cellHeight + (l.rows - 1) * l.gapY) / kStackSourceHeight};
     stack.align = "centertop";
@@ -58,9 +58,9 @@ void DeerSuperSpinView::buildOverCells(Group& group) {
     cover.align = "lefttop";
     cover.location = places;
     cover.alpha = 0;
-    cover.file = std::string("assets/deer/fireImage.png");
+    cover.file = parts_.layout.artFolder + "fireImage.png";
     fireCovers_ = UtilityImage::createImageArray(ctx, group, cover);
-    cover.file = std::string("assets/deer/wildImage.png");
+    cover.file = parts_.layout.artFolder + "wildImage.png";
     wildCovers_ = UtilityImage::createImageArray(ctx, group, cover);
 }
 
@@ -68,7 +68,7 @@ void DeerSuperSpinView::buildOverFrame(Group& group) {
     const GlobalVariable& g = parts_.context.globals;
     const BoardLayout& l = parts_.layout;
     UtilityImage::Property record;
-    record.file = std::string("assets/deer/superSpinSprite.png");
+    record.file = parts_.layout.artFolder + "superSpinSprite.png";
     record.width = kSpriteFrameWidth;
     record.height = kSpriteFrameHeight;
     record.numFrames = kSpriteFrames;

@@ -28,7 +28,7 @@ void JungleWildView::buildOverFrame(Group& group) {
     const double windowHeight = l.rows * l.cellHeight + (l.rows - 1) * l.gapY;
 
     UtilityImage::Property back;
-    back.file = std::string("assets/jungle/sprite.png");
+    back.file = parts_.layout.artFolder + "sprite.png";
     back.width = 80;
     back.height = 160;
     back.numFrames = 25;
@@ -40,7 +40,7 @@ void JungleWildView::buildOverFrame(Group& group) {
     back_ = UtilityImage::createSprite(ctx, group, back);
 
     UtilityImage::Property front;
-    front.file = std::string("assets/jungle/wildRotate.png");
+    front.file = parts_.layout.artFolder + "wildRotate.png";
     front.width = 215;
     front.height = 267;
     front.numFrames = 14;
@@ -52,14 +52,14 @@ void JungleWildView::buildOverFrame(Group& group) {
     front_ = UtilityImage::createSprite(ctx, group, front);
 
     UtilityImage::Property header;
-    header.file = std::string("assets/jungle/wildHeader.png");
+    header.file = parts_.layout.artFolder + "wildHeader.png";
     header.scale = {g.xScale / 2, g.yScale / 2};
     header.location = kHeaderAt;
     header.alpha = 0;
     header_ = UtilityImage::createImage(ctx, group, header);
 
     UtilityImage::Property burst;
-    burst.file = std::string("assets/jungle/wildSprite.png");
+    burst.file = parts_.layout.artFolder + "wildSprite.png";
     burst.width = burst.height = kBurstFrameSize;
     burst.numFrames = kBurstFrames;
     burst.time = kBurstMs;

@@ -4,6 +4,7 @@
 
 #include "app/GameContext.h"
 #include "app/GameServices.h"
+#include "board/FeatureViewTable.h"
 #include "core/UtilityBasic.h"
 #include "platform/Alerts.h"
 #include "platform/Audio.h"
@@ -27,7 +28,7 @@ SpinDriver::SpinDriver(GameContext& context, const BoardData& data, BoardPresent
       data_(data),
       presentation_(presentation),
       controls_(controls),
-      feature_(makeBoardFeature(data_.feature, presentation.featureView())),
+      feature_(featureViewOf(data_).makeFeature(presentation.featureView())),
       timers_(context.runtime),
       waiting_(context.runtime),
       timing_(data_.timing),

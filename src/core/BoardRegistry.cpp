@@ -13,6 +13,16 @@ std::string titleOf(std::string_view key) {
     return title;
 }
 
+// The board's art folder: its key, or the board whose pictures "look.art" borrows (the screen side
+// checks the name before anything is drawn).
+std::string artOf(const BoardFile& file) {
+    const nlohmann::json& board = file.document;
+    if (board.contains("look") && board["look"].is_object() && board["look"].contains("art") &&
+        board["look"]["art"].is_string())
+        return board["look"]["art"].get<std::string>();
+    return file.key;
+}
+
 // The row of a checked board file (resolveBoardFiles checked its record, unlock and lobby).
 BoardIdentity identityOf(int number, const BoardFile& file) {
     const std::string title = titleOf(file.key);
@@ -30,7 +40,7 @@ BoardIdentity identityOf(int number, const BoardFile& file) {
             board["unlock"]["stage"].get<int>(),
             board["unlock"]["gems"].get<std::int64_t>(),
             lobbySlot,
-            "assets/menupage/" + file.key + ".png"};
+            "assets/menupage/" + artOf(file) + ".png"};
 }
 
 // The rows, grown to the loaded board files whenever more were loaded.

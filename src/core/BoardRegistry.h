@@ -19,8 +19,8 @@ struct BoardIdentity {
     std::int64_t bigWinMaxFrequency;    // the top of N: the rules never raise it past this
     int stageUnlock;                    // the level that opens the world
     std::int64_t gemNumberToUnlock;     // gems that open it before that level (0: always open)
-    std::optional<int> lobbySlot;       // the lobby tile's place in the carousel; none: no tile
-    std::string lobbyPicture;           // "assets/menupage/<key>.png"
+    std::optional<int> lobbySlot;       // the tile's order in the carousel (0: the start); none: no tile
+    std::string lobbyPicture;           // "assets/menupage/<key>.png" (<art> when it borrows art)
 };
 
 // Every loaded board's row, in board-number order (the board files', core/BoardFiles.h): the shipped

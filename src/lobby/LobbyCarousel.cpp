@@ -1,8 +1,10 @@
 #include "lobby/LobbyCarousel.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -32,32 +34,79 @@ constexpr double kTileTop = -5.5 / 15 * GlobalVariable::boardBackgroundHeight;
 constexpr double kWorldTileScale = 0.5;        // of mScale
 constexpr double kNewGameTileScale = 1 / 1.2;  // of mScale
 
-// The tiles that are not boards.
-constexpr LobbyCarousel::TilePlace kOtherTiles[] = {
-    {LobbyCarousel::Kind::NewGame, "NewGame.left", "", kNewGameSheet, -12},
-    {LobbyCarousel::Kind::NewGame, "NewGame.right", "", kNewGameSheet, 12},
-    {LobbyCarousel::Kind::World, "ComingSoon.1", "ComingSoon", "assets/menupage/comingSoon.png", 18},
-    {LobbyCarousel::Kind::World, "ComingSoon.2", "ComingSoon", "assets/menupage/comingSoon.png", 24},
-};
+// The row: a new-game tile, the worlds in their lobby order, a new-game tile and the coming-soon
+// tiles, each kTilePitch slots after the one before. The first world stands at kFirstWorldSlot.
+constexpr int kTilePitch = 6;
+constexpr int kFirstWorldSlot = -6;
+const LobbyCarousel::TilePlace kNewGameTile = {LobbyCarousel::Kind::NewGame, "", "", kNewGameSheet, 0};
+constexpr std::string_view kComingSoonIds[] = {"ComingSoon.1", "ComingSoon.2"};
+constexpr std::string_view kComingSoonPicture = "assets/menupage/comingSoon.png";
 
-// The slot the carousel starts centred on (the Deer tile).
-constexpr int kCentreSlot = 0;
+// The lobby order a board file gives its tile: the carousel starts on the world of order 0.
+constexpr int kCentreOrder = 0;
+
+std::string upper(std::string_view key) {
+    std::string name(key);
+    for (char& c : name)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// The row for the boards registered now.
+std::vector<LobbyCarousel::TilePlace> rowOf(const std::deque<BoardIdentity>& boards) {
+    using Kind = LobbyCarousel::Kind;
+    std::vector<const BoardIdentity*> worlds;
+    for (const BoardIdentity& board : boards) {
+        if (board.lobbySlot)
+            worlds.push_back(&board);
+    }
+    std::stable_sort(worlds.begin(), worlds.end(), [](const BoardIdentity* a, const BoardIdentity* b) {
+        return *a->lobbySlot < *b->lobbySlot;
+    });
+    std::vector<LobbyCarousel::TilePlace> row;
+    int slot = kFirstWorldSlot - kTilePitch;
+    LobbyCarousel::TilePlace left = kNewGameTile;
+    left.id = "NewGame.left";
+    left.slot = slot;
+    row.push_back(left);
+    for (const BoardIdentity* board : worlds)
+        row.push_back({Kind::World, board->sceneName, board->sceneName, board->lobbyPicture,
+                       slot += kTilePitch, upper(board->key)});
+    LobbyCarousel::TilePlace right = kNewGameTile;
+    right.id = "NewGame.right";
+    right.slot = slot += kTilePitch;
+    row.push_back(right);
+    for (const std::string_view id : kComingSoonIds)
+        row.push_back({Kind::World, id, "ComingSoon", kComingSoonPicture, slot += kTilePitch});
+    return row;
+}
+
+// The tile the carousel starts centred on: the world of lobby order 0, else the first world.
+const LobbyCarousel::TilePlace* centreTile(std::span<const LobbyCarousel::TilePlace> row) {
+    const BoardIdentity* centre = nullptr;
+    for (const BoardIdentity& board : boardIdentities()) {
+        if (board.lobbySlot && *board.lobbySlot == kCentreOrder && centre == nullptr)
+            centre = &board;
+    }
+    for (const LobbyCarousel::TilePlace& place : row) {
+        if (place.kind == LobbyCarousel::Kind::World &&
+            (centre == nullptr || place.name == centre->sceneName))
+            return &place;
+    }
+    return &row.front();
+}
 
 }  // namespace
 
 std::span<const LobbyCarousel::TilePlace> LobbyCarousel::places() {
-    static const std::vector<TilePlace> all = [] {
-        std::vector<TilePlace> row(std::begin(kOtherTiles), std::end(kOtherTiles));
-        for (const BoardIdentity& board : boardIdentities()) {
-            if (board.lobbySlot)
-                row.push_back(
-                    {Kind::World, board.sceneName, board.sceneName, board.lobbyPicture, *board.lobbySlot});
-        }
-        std::stable_sort(row.begin(), row.end(),
-                         [](const TilePlace& a, const TilePlace& b) { return a.slot < b.slot; });
-        return row;
-    }();
-    return all;
+    // One row for each number of boards loaded, kept: tiles built before more boards loaded point
+    // into theirs.
+    static std::map<std::size_t, std::vector<TilePlace>> rows;
+    const std::deque<BoardIdentity>& boards = boardIdentities();
+    auto found = rows.find(boards.size());
+    if (found == rows.end())
+        found = rows.emplace(boards.size(), rowOf(boards)).first;
+    return found->second;
 }
 
 LobbyCarousel::LobbyCarousel(GameContext& ctx, Group& parent, DisplayObject& background)
@@ -79,9 +128,10 @@ LobbyCarousel::LobbyCarousel(GameContext& ctx, Group& parent, DisplayObject& bac
     backgroundLeft_ = g.xCenter - viewWidth / 2;
     build(scroll_->content());
 
-    // Bring the Deer tile to the centre of the screen.
+    // Bring the starting world (Deer) to the centre of the screen.
+    const TilePlace* centreEntry = centreTile(places());
     const auto centre = std::find_if(tiles_.begin(), tiles_.end(),
-                                     [](const Tile& tile) { return tile.entry->slot == kCentreSlot; });
+                                     [centreEntry](const Tile& tile) { return tile.entry == centreEntry; });
     scroll_->scrollTo({g.xCenter - centre->picture->contentPosition().x, 0});
     startOffset_ = offset();
     update();
@@ -117,7 +167,7 @@ void LobbyCarousel::build(Group& content) {
             // In this game the pressed picture is the tile's own.
             record.isVisible = false;
             tile.pressed = UtilityImage::createImage(ctx_, content, record);
-            tile.words = LobbyTileWords::build(content, *tile.picture, entry.picture);
+            tile.words = LobbyTileWords::build(content, *tile.picture, entry.picture, entry.title);
             const GlobalVariable::WorldUnlock* world = GlobalVariable::world(entry.name);
             if (world != nullptr && world->stageUnlock > 0)
                 tile.lock = LockedTileBadge::build(content, *tile.picture, *world);

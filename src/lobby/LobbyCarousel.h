@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,9 +41,11 @@ class LobbyCarousel {
         std::string_view name;
         std::string_view picture;
         int slot;
+        std::string title = {};  // a world's name on its ribbon: its key, upper-case
     };
-    // Every tile, by slot: the new-game tiles, a tile for each board that has a lobby slot, and the
-    // coming-soon tiles. Built from the board registry on first use.
+    // Every tile, left to right: a new-game tile, a tile for each board that has a lobby slot (in the
+    // order of those slots, then of board numbers), a new-game tile and the coming-soon tiles, evenly
+    // spaced. Built from the board registry for the boards loaded now.
     static std::span<const TilePlace> places();
 
     // A tile as built: the picture that takes the touches, the pressed picture over it (world tiles

@@ -29,7 +29,7 @@ void shadowedWord(Group& group, std::string_view words, double x, double y, doub
 
 }  // namespace
 
-Group* build(Group& parent, const DisplayObject& tile, std::string_view picture) {
+Group* build(Group& parent, const DisplayObject& tile, std::string_view picture, std::string_view name) {
     const TileWords* words = nullptr;
     for (const TileWords& entry : kTiles) {
         if (entry.picture == picture)
@@ -41,8 +41,8 @@ Group* build(Group& parent, const DisplayObject& tile, std::string_view picture)
     Group* group = parent.newGroup();
     group->x = tile.x;
     group->y = tile.y;
-    shadowedWord(*group, words->name, (kNameX - halfWidth) * scale, kNameY * scale, kNameSize, kNameRoom,
-                 words->shadow, scale);
+    shadowedWord(*group, name.empty() ? words->name : name, (kNameX - halfWidth) * scale, kNameY * scale,
+                 kNameSize, kNameRoom, words->shadow, scale);
     if (words->play) {
         shadowedWord(*group, "PLAY", (kPlayX - halfWidth) * scale, kPlayY * scale, kPlaySize, 0, kPlayShadow,
                      scale);

@@ -38,7 +38,8 @@ inline constexpr auto kTiles = std::to_array<TileWords>({
 
 // Builds the words of the tile showing picture in parent over tile (a picture anchored at its top
 // centre, as the carousel places them); the group's origin is that anchor, so moving its x with the
-// tile keeps the words on. Returns nullptr for a picture without words.
-Group* build(Group& parent, const DisplayObject& tile, std::string_view picture);
+// tile keeps the words on; name, when given, is written on the ribbon in place of the picture's own
+// (a board that borrows another's tile). Returns nullptr for a picture without words.
+Group* build(Group& parent, const DisplayObject& tile, std::string_view picture, std::string_view name = {});
 
 }  // namespace LobbyTileWords

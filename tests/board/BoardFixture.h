@@ -13,6 +13,7 @@
 #include "app/GameContext.h"
 #include "board/Board.h"
 #include "board/BoardFakes.h"
+#include "board/LoadedBoards.h"
 #include "platform/Runtime.h"
 #include "services/UtilityAds.h"
 #include "services/UtilityPopup.h"
@@ -101,8 +102,8 @@ struct BoardTest : ::testing::Test {
     }
 
     // Loads, creates and shows a board, as the scene manager does on entry.
-    Board& enter(BoardId id) {
-        board = std::make_unique<Board>(context, id, screen);
+    Board& enter(std::string_view id) {
+        board = std::make_unique<Board>(context, boardOf(id), screen);
         board->driver().setGridHook([this](SpinKind kind, SpinResult& result) {
             spins.push_back(kind);
             countAtSpin.push_back(screen.hud.freeSpinCount);

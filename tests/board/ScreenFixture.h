@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "board/BoardFixture.h"
+#include "board/LoadedBoards.h"
 #include "board/SceneBoard.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
@@ -39,7 +40,7 @@ struct ScreenTest : UiFixture {
     }
 
     // Builds, creates and shows a board as the scene manager does on entry.
-    SceneBoard& enter(BoardId id) { return enter(boardModel(id)); }
+    SceneBoard& enter(std::string_view id) { return enter(boardOf(id)); }
 
     // The same for any registered board that has a screen.
     SceneBoard& enter(const BoardModel& board) {

@@ -19,7 +19,7 @@ TEST_F(Actions, BetStepsSaveAndSoundOnlyWhenTheBetChanges) {
           Case{100, false, 100, "5,000"}, Case{100, true, 200, "10,000"}}) {
         SCOPED_TRACE(c.from * 10 + c.plus);
         editRecord(context, [&](GameSettings& s) { s.lineMultiplier = c.from; });
-        Board& b = enter(BoardId::Canyon);
+        Board& b = enter("canyon");
         saves.clear();
         audio.plays.clear();
         c.plus ? b.actions().onPlusBet() : b.actions().onMinusBet();
@@ -38,7 +38,7 @@ TEST_F(Actions, BetStepsSaveAndSoundOnlyWhenTheBetChanges) {
 }
 
 TEST_F(Actions, BoostPanelLeavesOnlyBoostAndItsSwitches) {
-    Board& b = enter(BoardId::Deer);
+    Board& b = enter("deer");
     b.actions().onBoost();
     EXPECT_TRUE(b.controls().boostPanelVisible());
     EXPECT_TRUE(screen.panel);
@@ -165,7 +165,7 @@ TEST_F(Actions, FreeCoinsPaths) {
         editRecord(context, [&](GameSettings& s) { s.totalScore = c.score; });
         scenes.overlays.clear();
         ads->takeRequests();
-        Board& b = enter(BoardId::Jungle);
+        Board& b = enter("jungle");
         runtime.advance(1);
         if (c.secondsSinceStart == 1800) {
             EXPECT_EQ(screen.countdown, "now!");
@@ -205,12 +205,12 @@ TEST_F(Actions, FreeCoinsPaths) {
 
 TEST_F(Actions, FreeCoinsRestartTheSharedBoardClockOnly) {
     const std::int64_t lobbyClock = context.gameSettings.menuBonusStartTime;
-    Board& canyon = enter(BoardId::Canyon);
+    Board& canyon = enter("canyon");
     canyon.actions().onFreeCoins();
     alerts.answer(1);
     board.reset();
     runtime.advance(60'000);
-    Board& deer = enter(BoardId::Deer);
+    Board& deer = enter("deer");
     runtime.advance(1);
     EXPECT_EQ(screen.countdown, "00:29:00");
     EXPECT_EQ(deer.actions().freeCoinsRemaining(), 29 * 60);
@@ -218,7 +218,7 @@ TEST_F(Actions, FreeCoinsRestartTheSharedBoardClockOnly) {
 }
 
 TEST_F(Actions, RewardedVideoAndNavigation) {
-    Board& b = enter(BoardId::Deer);
+    Board& b = enter("deer");
     b.actions().onVungle();
     std::vector<AdRequest> requests = ads->takeRequests();
     ASSERT_FALSE(requests.empty());

@@ -9,7 +9,7 @@ struct AutoSpin : BoardTest {
     // Canyon on auto spin over losing spins, 100 ms past the first one's settlement: the next spin
     // is scheduled and waits.
     Board& autoSpinPastTheFirstSettlement() {
-        Board& b = enter(BoardId::Canyon);
+        Board& b = enter("canyon");
         for (int k = 0; k < 3; ++k)
             force(SpinKind::Paid, losing(b.driver().model()).grid);
         b.driver().SpinEvent(TouchPhase::Press);
@@ -22,7 +22,7 @@ struct AutoSpin : BoardTest {
 };
 
 TEST_F(AutoSpin, LongPressStartsAutoSpinWhileTheFingerIsDown) {
-    Board& b = enter(BoardId::Deer);
+    Board& b = enter("deer");
     for (int k = 0; k < 3; ++k)
         force(SpinKind::Paid, losing(b.driver().model()).grid);
     b.driver().SpinEvent(TouchPhase::Press);
@@ -61,7 +61,7 @@ TEST_F(AutoSpin, StoppedWhileASpinIsScheduledThatSpinStillRuns) {
 }
 
 TEST_F(AutoSpin, CancelledPressSpinsNothingAndARefusalEndsAutoSpin) {
-    Board& b = enter(BoardId::Jungle);
+    Board& b = enter("jungle");
     b.driver().SpinEvent(TouchPhase::Press);
     b.driver().SpinEvent(TouchPhase::Move);
     b.driver().SpinEvent(TouchPhase::Cancel);
@@ -86,7 +86,7 @@ TEST_F(AutoSpin, CancelledPressSpinsNothingAndARefusalEndsAutoSpin) {
 }
 
 TEST_F(AutoSpin, GoesOnAfterAFreeSpinRun) {
-    Board& b = enter(BoardId::Canyon);
+    Board& b = enter("canyon");
     force(SpinKind::Paid, award(b.driver().model()));
     for (int k = 0; k < 8; ++k)
         force(SpinKind::Free, losing(b.driver().model()).grid);
@@ -112,7 +112,7 @@ TEST_F(AutoSpin, ThePanelOpenedWhileAnAutoSpinWaitsNeverStaysOverASpin) {
         SCOPED_TRACE(stopFirst ? "auto spin stopped under the panel" : "auto spin goes on");
         spins.clear();
         forced.clear();
-        Board& b = enter(BoardId::Canyon);
+        Board& b = enter("canyon");
         force(SpinKind::Paid, award(b.driver().model()));
         for (int k = 0; k < 8; ++k)
             force(SpinKind::Free, losing(b.driver().model()).grid);

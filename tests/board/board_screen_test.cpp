@@ -35,12 +35,10 @@ const DisplayObject* frameOf(const Group& view) {
     return nullptr;
 }
 
-const BoardId kBoards[] = {BoardId::Canyon, BoardId::Deer, BoardId::Jungle};
-
 }  // namespace
 
 TEST_F(ScreenTest, EveryBoardIsDrawnInItsLayerOrder) {
-    for (const BoardId id : kBoards) {
+    for (const std::string_view id : loadedBoardKeys()) {
         enter(id);
         const Group& v = *view;
         const BoardScreen& s = screen();
@@ -60,7 +58,7 @@ TEST_F(ScreenTest, EveryBoardIsDrawnInItsLayerOrder) {
 
         EXPECT_EQ(indexOf(v, s.background()), 0);
         EXPECT_EQ(lastCell - cells, 5 * s.layout().cellsPerReel() - 1) << "the cells lie together";
-        if (id == BoardId::Jungle) {
+        if (id == "jungle") {
             EXPECT_LT(frame, border) << "Jungle draws its borders over the frame";
         } else {
             EXPECT_LT(lastCell, border);
@@ -81,33 +79,26 @@ TEST_F(ScreenTest, EveryBoardIsDrawnInItsLayerOrder) {
         EXPECT_NE(dynamic_cast<const Group*>(v.childAt(static_cast<std::size_t>(count + 1))), nullptr)
             << "the win-line layer lies between the free-spin count and the countdown";
 
-        switch (id) {
-            case BoardId::Canyon: {
-                const auto& f = dynamic_cast<const CanyonSweepView&>(s.feature());
-                EXPECT_LT(std::max(frame, border), indexOf(v, f.backImages().front()));
-                EXPECT_LT(indexOf(v, f.runners().back()), indexOf(v, f.superImage()));
-                EXPECT_LT(indexOf(v, f.superImage()), panel);
-                break;
-            }
-            case BoardId::Deer: {
-                const auto& f = dynamic_cast<const DeerSuperSpinView&>(s.feature());
-                EXPECT_EQ(indexOf(v, f.tint()), 1) << "the tint lies between the background and the reels";
-                EXPECT_LT(lastCell, indexOf(v, f.fireStack()));
-                EXPECT_LT(indexOf(v, f.fireStack()), indexOf(v, f.cover(CoverKind::Fire, 1, 1)))
-                    << "the covers' HELD tags lie over the fire stack";
-                EXPECT_LT(indexOf(v, f.cover(CoverKind::Fire, 5, 4)),
-                          indexOf(v, f.cover(CoverKind::Wild, 1, 1)));
-                EXPECT_LT(indexOf(v, f.fireStack()), border);
-                EXPECT_LT(frame, indexOf(v, f.superSpinSprite()));
-                EXPECT_LT(indexOf(v, f.superSpinSprite()), panel);
-                break;
-            }
-            case BoardId::Jungle: {
-                const auto& f = dynamic_cast<const JungleWildView&>(s.feature());
-                EXPECT_LT(indexOf(v, s.highlights().border(5, 4)), indexOf(v, f.backSprite()));
-                EXPECT_LT(indexOf(v, f.cellSprite(5, 4)), panel);
-                break;
-            }
+        const std::string& feature = boardData(boardOf(id)).feature;
+        if (feature == "sweep") {
+            const auto& f = dynamic_cast<const CanyonSweepView&>(s.feature());
+            EXPECT_LT(std::max(frame, border), indexOf(v, f.backImages().front()));
+            EXPECT_LT(indexOf(v, f.runners().back()), indexOf(v, f.superImage()));
+            EXPECT_LT(indexOf(v, f.superImage()), panel);
+        } else if (feature == "fireColumn") {
+            const auto& f = dynamic_cast<const DeerSuperSpinView&>(s.feature());
+            EXPECT_EQ(indexOf(v, f.tint()), 1) << "the tint lies between the background and the reels";
+            EXPECT_LT(lastCell, indexOf(v, f.fireStack()));
+            EXPECT_LT(indexOf(v, f.fireStack()), indexOf(v, f.cover(CoverKind::Fire, 1, 1)))
+                << "the covers' HELD tags lie over the fire stack";
+            EXPECT_LT(indexOf(v, f.cover(CoverKind::Fire, 5, 4)), indexOf(v, f.cover(CoverKind::Wild, 1, 1)));
+            EXPECT_LT(indexOf(v, f.fireStack()), border);
+            EXPECT_LT(frame, indexOf(v, f.superSpinSprite()));
+            EXPECT_LT(indexOf(v, f.superSpinSprite()), panel);
+        } else if (feature == "expandingWild") {
+            const auto& f = dynamic_cast<const JungleWildView&>(s.feature());
+            EXPECT_LT(indexOf(v, s.highlights().border(5, 4)), indexOf(v, f.backSprite()));
+            EXPECT_LT(indexOf(v, f.cellSprite(5, 4)), panel);
         }
         leave();
     }
@@ -116,17 +107,17 @@ TEST_F(ScreenTest, EveryBoardIsDrawnInItsLayerOrder) {
 TEST_F(ScreenTest, CellsAndBordersSitOnTheBoardsGeometry) {
     // 1280 x 720: the frame is 480 x 270 content units around (240, 160), 0.75 per design unit.
     struct Case {
-        BoardId board;
+        std::string_view board;
         int reel, cell;
         double left, top, w, h, frameW, frameH;
     };
     const Case cases[] = {
-        {BoardId::Canyon, 1, 1, -224.8, -225.25, 84, 69.75, 170, 144},
-        {BoardId::Canyon, 2, 3, -133.3, -80.75, 84, 69.75, 170, 144},
-        {BoardId::Canyon, 5, 5, 141.2, 63.75, 84, 69.75, 170, 144},
-        {BoardId::Deer, 3, 2, -43.2, -153, 88, 92.25, 171, 171},
-        {BoardId::Deer, 5, 4, 138.4, 40.5, 88, 92.25, 171, 171},
-        {BoardId::Jungle, 4, 1, 47.6, -249.75, 88, 92.25, 170, 144},
+        {"canyon", 1, 1, -224.8, -225.25, 84, 69.75, 170, 144},
+        {"canyon", 2, 3, -133.3, -80.75, 84, 69.75, 170, 144},
+        {"canyon", 5, 5, 141.2, 63.75, 84, 69.75, 170, 144},
+        {"deer", 3, 2, -43.2, -153, 88, 92.25, 171, 171},
+        {"deer", 5, 4, 138.4, 40.5, 88, 92.25, 171, 171},
+        {"jungle", 4, 1, 47.6, -249.75, 88, 92.25, 170, 144},
     };
     for (const Case& c : cases) {
         enter(c.board);
@@ -152,7 +143,7 @@ TEST_F(ScreenTest, CellsAndBordersSitOnTheBoardsGeometry) {
 }
 
 TEST_F(ScreenTest, TheHudFollowsEveryDebitAndCountUpAtTheNextFrame) {
-    enter(BoardId::Deer);
+    enter("deer");
     wait(40);
     const BoardHud& hud = screen().hud();
     EXPECT_EQ(hud.coinsText()->text(), "300,000");
@@ -178,7 +169,7 @@ TEST_F(ScreenTest, TheHudFollowsEveryDebitAndCountUpAtTheNextFrame) {
 }
 
 TEST_F(ScreenTest, ButtonsFollowTheSpinCycleAndTheBoostPanel) {
-    enter(BoardId::Canyon);
+    enter("canyon");
     const BoardHud& hud = screen().hud();
     force(SpinKind::Paid, losing(model()).grid);
     tap("Spin");
@@ -221,7 +212,7 @@ TEST_F(ScreenTest, ButtonsFollowTheSpinCycleAndTheBoostPanel) {
 }
 
 TEST_F(ScreenTest, ALongPressStartsAutoSpinAndATouchOnItsMarkerEndsIt) {
-    enter(BoardId::Jungle);
+    enter("jungle");
     const BoardHud& hud = screen().hud();
     DisplayObject* spin = stage.findTouchable("Spin");
     ASSERT_NE(spin, nullptr);
@@ -241,7 +232,7 @@ TEST_F(ScreenTest, ALongPressStartsAutoSpinAndATouchOnItsMarkerEndsIt) {
 }
 
 TEST_F(ScreenTest, TheFreeSpinMarkerAndCountShowThroughTheRun) {
-    enter(BoardId::Canyon);
+    enter("canyon");
     force(SpinKind::Paid, award(model()));
     spinAndSettle();
     const BoardHud& hud = screen().hud();
@@ -253,7 +244,7 @@ TEST_F(ScreenTest, TheFreeSpinMarkerAndCountShowThroughTheRun) {
 }
 
 TEST_F(ScreenTest, TheStateFieldDescribesTheBoardAndReadsNullOnceItIsGone) {
-    enter(BoardId::Canyon);
+    enter("canyon");
     force(SpinKind::Paid, smallWin(model()));
     tap("Spin");
     wait(1000);
@@ -284,7 +275,7 @@ TEST_F(ScreenTest, TheStateFieldDescribesTheBoardAndReadsNullOnceItIsGone) {
 // A held Spin stays held while another finger opens and closes the boost panel: the hold counts
 // again from the close. Let go under the panel, it is no press any more.
 TEST_F(ScreenTest, AHeldSpinOutlastsTheBoostPanelAndALetGoUnderItIsForgotten) {
-    enter(BoardId::Deer);
+    enter("deer");
     for (int k = 0; k < 4; ++k)
         force(SpinKind::Paid, losing(model()).grid);
     stage.input().setMultitouch(true);
@@ -340,8 +331,8 @@ TEST_F(ScreenTest, EveryHudNumberStaysInsideItsBoxAtTheRecordsCaps) {
         EXPECT_GE(drawn.left, box.left - 1e-9) << what << " '" << text->text() << "'";
         EXPECT_LE(drawn.right, box.right + 1e-9) << what << " '" << text->text() << "'";
     };
-    for (const BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
-        SCOPED_TRACE(static_cast<int>(id));
+    for (const std::string_view id : loadedBoardKeys()) {
+        SCOPED_TRACE(id);
         editRecord(ctx, [](GameSettings& s) {
             s.totalAmount = s.totalGem = kMax;
             s.lineMultiplier = 10'000'000;

@@ -41,18 +41,18 @@ TEST_F(CreditKill, EachCreditCutShortIsPaidExactlyOnceAtTheNextStart) {
     const CreditCase cases[] = {
         {"board free coins", 1000, 0, 1800, false,
          [](CreditKill& t) {
-             t.enter(BoardId::Canyon).actions().onFreeCoins();
+             t.enter("canyon").actions().onFreeCoins();
              t.alerts.answer(1);
          }},
         {"board free coins sped up for gems", 1000, 2, 60, false,
          [](CreditKill& t) {
-             t.enter(BoardId::Deer).actions().onFreeCoins();
+             t.enter("deer").actions().onFreeCoins();
              t.alerts.answer(2);
          }},
         {"rewarded video", 3000, 0, 60, false,
          [](CreditKill& t) {
              t.device.simulator = true;
-             t.enter(BoardId::Jungle).actions().onVungle();
+             t.enter("jungle").actions().onVungle();
          }},
         {"lobby bonus", LobbyBonus::amount(1), 0, 1800, false,
          [](CreditKill& t) { LobbyBonus::award(t.context, 1); }},

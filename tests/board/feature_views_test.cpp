@@ -23,7 +23,7 @@ void at(Runtime& runtime, double t0, double ms) {
 // Two rows of super symbols on reel 1: the super image, then two runners at once, each spreading its
 // own row; the cells turn as the runner passes and the payout sees the swept grid.
 TEST_F(ScreenTest, CanyonShowsTheSuperImageThenRunnersSweepTheirRows) {
-    enter(BoardId::Canyon);
+    enter("canyon");
     const auto& view = dynamic_cast<const CanyonSweepView&>(screen().feature());
     Grid grid = losing(model()).set(1, 2, 1).set(1, 4, 1).grid;  // super on rows 1 and 3
     force(SpinKind::Paid, grid);
@@ -92,7 +92,7 @@ TEST_F(ScreenTest, CanyonShowsTheSuperImageThenRunnersSweepTheirRows) {
 // settlement, covers on the held cells, which stay still while the others spin, and the fire stack
 // until the next spin that is not a re-spin.
 TEST_F(ScreenTest, DeerShowsTheSuperSpinThroughItsHeldReSpins) {
-    enter(BoardId::Deer);
+    enter("deer");
     const auto& view = dynamic_cast<const DeerSuperSpinView&>(screen().feature());
     const BoardModel& m = model();
     const Grid fire = losing(m).column(1, m.fireIndex).grid;
@@ -151,7 +151,7 @@ TEST_F(ScreenTest, DeerShowsTheSuperSpinThroughItsHeldReSpins) {
 // A wild on reel 3: the whole reel turns wild as the reels land, single wilds on reels 2, 4 and 5 a
 // second apart, reel 1 never; without a winning line the layers go 1 s after the settlement.
 TEST_F(ScreenTest, JungleExpandsTheWildReelAndHidesItAfterASpinWithoutALine) {
-    enter(BoardId::Jungle);
+    enter("jungle");
     const auto& view = dynamic_cast<const JungleWildView&>(screen().feature());
     const BoardModel& m = model();
     struct Case {
@@ -215,18 +215,18 @@ TEST_F(ScreenTest, JungleExpandsTheWildReelAndHidesItAfterASpinWithoutALine) {
 TEST_F(ScreenTest, LeavingMidSpinMidCycleOrMidFeatureLeavesNothingRunning) {
     struct Case {
         const char* what;
-        BoardId board;
+        std::string_view board;
         double leaveAt;  // ms after the spin started
     };
     const Case cases[] = {
-        {"Canyon mid-spin", BoardId::Canyon, 1000},
-        {"Canyon mid-sweep", BoardId::Canyon, 3533.3 + 800 + 600},
-        {"Canyon mid-cycle", BoardId::Canyon, 3533.3 + 2120 + 2500},
-        {"Deer mid-effect", BoardId::Deer, 700},
-        {"Deer between re-spins", BoardId::Deer, 3710 + 600},
-        {"Deer mid-re-spin", BoardId::Deer, 3710 + 1200 + 1500},
-        {"Jungle mid-expanding-wild", BoardId::Jungle, 4200 + 1500},
-        {"Jungle mid-cycle", BoardId::Jungle, 8610 + 2500},
+        {"Canyon mid-spin", "canyon", 1000},
+        {"Canyon mid-sweep", "canyon", 3533.3 + 800 + 600},
+        {"Canyon mid-cycle", "canyon", 3533.3 + 2120 + 2500},
+        {"Deer mid-effect", "deer", 700},
+        {"Deer between re-spins", "deer", 3710 + 600},
+        {"Deer mid-re-spin", "deer", 3710 + 1200 + 1500},
+        {"Jungle mid-expanding-wild", "jungle", 4200 + 1500},
+        {"Jungle mid-cycle", "jungle", 8610 + 2500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -255,11 +255,11 @@ TEST_F(ScreenTest, TheScreenDrawsNothingFromTheGamesSource) {
     GameContext other{otherClock, UtilityLoadsave(otherDir.path()), 7};
     other.player.reset(GameSettings::createDefault(otherClock.wallSeconds()));
     RecordingPresentation recording{otherClock};
-    Board headless(other, BoardId::Canyon, recording);
+    Board headless(other, boardOf("canyon"), recording);
     headless.onCreate();
     headless.onShow();
 
-    enter(BoardId::Canyon);
+    enter("canyon");
     std::vector<Grid> withScreen, without;
     board().driver().setGridHook([&](SpinKind, SpinResult& r) { withScreen.push_back(r.endingFrameIndex); });
     headless.driver().setGridHook([&](SpinKind, SpinResult& r) { without.push_back(r.endingFrameIndex); });
@@ -281,14 +281,14 @@ TEST_F(ScreenTest, TheScreenDrawsNothingFromTheGamesSource) {
 TEST_F(ScreenTest, AFeatureViewIgnoresCallsBeforeTheScreenIsBuiltAndAfterItStops) {
     Group* group = stage.sceneLayer().newGroup();
     {
-        BoardScreen screen(ctx, BoardId::Deer);
+        BoardScreen screen(ctx, boardOf("deer"));
         auto& deer = dynamic_cast<SuperSpinView&>(screen.featureView());
         const Cover covers[] = {{{1, 2}, CoverKind::Fire}};
         deer.setTintVisible(true);
         deer.playSuperSpinEffect();
         deer.showCovers(covers);
 
-        Board controller(ctx, BoardId::Deer, screen);
+        Board controller(ctx, boardOf("deer"), screen);
         screen.build(*group, controller);
         const auto& view = dynamic_cast<const DeerSuperSpinView&>(screen.feature());
         screen.stop();
@@ -309,7 +309,7 @@ TEST_F(ScreenTest, AFeatureViewIgnoresCallsBeforeTheScreenIsBuiltAndAfterItStops
 // the wilds and their sounds, at the same times.
 TEST_F(ScreenTest, InCalmModeTheFeaturesPlayWithoutTheirBursts) {
     editRecord(ctx, [](GameSettings& s) { s.calmMode = true; });
-    enter(BoardId::Deer);
+    enter("deer");
     const auto& deer = dynamic_cast<const DeerSuperSpinView&>(screen().feature());
     force(SpinKind::Paid, losing(model()).column(1, model().fireIndex).grid);
     tap("Spin");
@@ -322,7 +322,7 @@ TEST_F(ScreenTest, InCalmModeTheFeaturesPlayWithoutTheirBursts) {
     EXPECT_EQ(screen().shakes(), 0);
     playUntilIdle();
 
-    enter(BoardId::Jungle);
+    enter("jungle");
     const auto& jungle = dynamic_cast<const JungleWildView&>(screen().feature());
     const BoardModel& m = model();
     force(SpinKind::Paid, losing(m).set(1, 2, 3).set(2, 2, 3).set(3, 3, m.wildIndex).grid);

@@ -8,7 +8,7 @@ using Features = BoardTest;
 
 // A fresh player's first Deer spin is a fire column by the ladder: one bet, two held re-spins, one payout.
 TEST_F(Features, DeerSuperSpinIsOneBetAndOnePayout) {
-    Board& b = enter(BoardId::Deer);
+    Board& b = enter("deer");
     saves.clear();
     tapSpin();
     ASSERT_TRUE(b.driver().cycle().state().isFirstSuperSpin);
@@ -54,7 +54,7 @@ TEST_F(Features, DeerSuperSpinIsOneBetAndOnePayout) {
 // The lists of the spin before are gone as soon as the super spin starts and stay empty through the
 // held re-spins, until the super spin's own evaluation fills them.
 TEST_F(Features, DeerSuperSpinEmptiesTheLastWinningListsAsItStarts) {
-    Board& b = enter(BoardId::Deer);
+    Board& b = enter("deer");
     force(SpinKind::Paid, smallWin(b.driver().model()));
     tapSpin();
     playUntilIdle();
@@ -80,7 +80,7 @@ TEST_F(Features, DeerSuperSpinEmptiesTheLastWinningListsAsItStarts) {
 }
 
 TEST_F(Features, DeerSuperSpinInsideFreeSpinsIsBookedAsOneFreeSpin) {
-    Board& b = enter(BoardId::Deer);
+    Board& b = enter("deer");
     force(SpinKind::Paid, award(b.driver().model()));
     force(SpinKind::Free, losing(b.driver().model()).column(1, b.driver().model().fireIndex).grid);
     for (int k = 0; k < 7; ++k)
@@ -115,7 +115,7 @@ TEST_F(Features, JungleWildHidesOneSecondAfterASettlementWithoutLines) {
     for (const Case c : {Case{false, 1}, Case{true, 0}}) {
         SCOPED_TRACE(c.lines);
         screen.calls.clear();
-        Board& b = enter(BoardId::Jungle);
+        Board& b = enter("jungle");
         const BoardModel& m = b.driver().model();
         // Reel 1 all scatters starts no line; all 7s on reel 1 win with the expanded wilds.
         GridBuilder grid = losing(m).column(1, c.lines ? 7 : m.scatterIndex).set(3, 3, m.wildIndex);
@@ -148,7 +148,7 @@ TEST_F(Features, CanyonWinSizeSoundOncePerPaidSpin) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sound);
         screen.calls.clear();
-        Board& b = enter(BoardId::Canyon);
+        Board& b = enter("canyon");
         force(SpinKind::Paid, c.grid(b.driver().model()));
         tapSpin();
         audio.plays.clear();

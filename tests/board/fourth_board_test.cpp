@@ -12,6 +12,7 @@
 #include "board/Board.h"
 #include "board/BoardFakes.h"
 #include "board/BoardScenes.h"
+#include "board/LoadedBoards.h"
 #include "board/ScreenFixture.h"
 #include "core/BoardRegistry.h"
 #include "platform/Runtime.h"
@@ -20,35 +21,11 @@
 
 // Mesa: a board made of data alone, a file of the tests' boards folder (tests/data/boards/mesa.json)
 // and nowhere else. It derives from Canyon (its feature: super symbols on reel 1 sweep along their
-// rows) with symbols, lines and a paytable of its own. The folder is loaded before any test of this
-// program runs, so every other test here (the golden digests among them) also runs with the added
-// boards installed.
+// rows) with symbols, lines, a paytable and a look of its own, drawn with Canyon's pictures. The folder is
+// loaded before any test of this program runs, so every other test here (the golden digests among them) also
+// runs with the added boards installed.
 
 namespace {
-
-constexpr std::string_view kMesaSounds[] = {
-    BoardSound::spinBackground, BoardSound::freespin, BoardSound::winLine, BoardSound::megaWin,
-    BoardSound::open,           BoardSound::winBig,   BoardSound::winHuge};
-
-BoardData mesaData() {
-    SpinTiming timing;
-    timing.oneCircleTravelFrame = 9;
-    return {0,
-            BoardFeatureKind::Sweep,
-            timing,
-            BoardSound::spinBackground,
-            BoardSound::open,
-            true,
-            true,
-            "SceneMesaVideo",
-            "SceneMesaFreeCoins",
-            kMesaSounds};
-}
-
-// 4 rows of 84 x 69.75 cells, one still frame per symbol; win lines box their cells, borders light.
-BoardLayout mesaLayout() {
-    return {4, 84, 69.75, 7.5, 2.5, 170, 144, 10, 10, false, false, true};
-}
 
 const BoardModel& mesaBoard() {
     static const BoardModel& board = [&]() -> const BoardModel& {
@@ -57,9 +34,7 @@ const BoardModel& mesaBoard() {
             ADD_FAILURE() << refusal;
             std::abort();
         }
-        const BoardModel& added = *boardForKey("mesa");
-        registerBoardView(added, mesaData(), mesaLayout());
-        return added;
+        return *boardForKey("mesa");
     }();
     return board;
 }
@@ -105,7 +80,7 @@ SimOptions playerRun(const BoardModel& board, std::int64_t spins) {
 TEST(FourthBoard, ItsRowNamesItsScenesAndItsRecordKeysKeepTheShippedOnes) {
     const BoardModel& mesa = mesaBoard();
     EXPECT_EQ(mesa.number, boardIdentityForKey("mesa")->number);
-    EXPECT_GT(mesa.number, boardModel(BoardId::Jungle).number) << "after the shipped boards";
+    EXPECT_GT(mesa.number, boardOf("jungle").number) << "after the shipped boards";
     EXPECT_EQ(mesa.sceneName, "SceneBoardMesa");
     EXPECT_EQ(mesa.worldName, "mesa");
     EXPECT_EQ(boardForScene("SceneBoardMesa"), &mesa);

@@ -14,11 +14,12 @@ std::vector<std::string> countdownFrom(int n) {
     return out;
 }
 
-// A whole award on every board: the count reads 8 down to 1, exactly 8 free spins follow, nothing is
-// charged, counted or scored, and the total overlay opens at the end even when the total is 0.
-TEST_F(FreeSpins, OneAwardPlaysExactlyEightUnchargedFreeSpins) {
-    for (const BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
-        SCOPED_TRACE(static_cast<int>(id));
+// A whole award on every board: the count reads the award (8 on the shipped boards) down to 1, exactly
+// that many free spins follow, nothing is charged, counted or scored, and the total overlay opens at
+// the end even when the total is 0.
+TEST_F(FreeSpins, OneAwardPlaysExactlyItsUnchargedFreeSpins) {
+    for (const std::string_view id : loadedBoardKeys()) {
+        SCOPED_TRACE(id);
         context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
         scenes.overlays.clear();
         spins.clear();
@@ -26,14 +27,15 @@ TEST_F(FreeSpins, OneAwardPlaysExactlyEightUnchargedFreeSpins) {
         audio.plays.clear();
         forced.clear();
         Board& b = enter(id);
+        const int awarded = b.driver().model().freeSpinNumber;
         force(SpinKind::Paid, award(b.driver().model()));
-        for (int k = 0; k < 8; ++k)
+        for (int k = 0; k < awarded; ++k)
             force(SpinKind::Free, losing(b.driver().model()).grid);
         const double score = context.gameSettings.totalScore;
         tapSpin();
         runtime.advance(5000);
         ASSERT_EQ(scenes.names(), std::vector<std::string>{"SceneBonusFreeSpin"});
-        EXPECT_EQ(scenes.overlays[0].options.params["freeSpinNumber"], 8);
+        EXPECT_EQ(scenes.overlays[0].options.params["freeSpinNumber"], awarded);
         EXPECT_TRUE(runtime.isPaused(b.driver().waitingTimers().freespinTimerId)) << "waits for the overlay";
         EXPECT_TRUE(screen.freeMarker);
         EXPECT_EQ(audio.countPlays("assets/sound/freespinSound.wav"), 1);
@@ -42,8 +44,9 @@ TEST_F(FreeSpins, OneAwardPlaysExactlyEightUnchargedFreeSpins) {
         EXPECT_EQ(spinsOf(SpinKind::Free), 0) << "nothing before the overlay closes";
 
         playUntilIdle();
-        EXPECT_EQ(spinsOf(SpinKind::Free), 8);
-        EXPECT_EQ(std::vector<std::string>(countAtSpin.begin() + 1, countAtSpin.end()), countdownFrom(8));
+        EXPECT_EQ(spinsOf(SpinKind::Free), awarded);
+        EXPECT_EQ(std::vector<std::string>(countAtSpin.begin() + 1, countAtSpin.end()),
+                  countdownFrom(awarded));
         EXPECT_EQ(scenes.names(),
                   (std::vector<std::string>{"SceneBonusFreeSpin", "SceneBonusFreeSpinTotalWin"}));
         EXPECT_EQ(scenes.overlays[1].options.params["freeSpinTotalWin"], 0);
@@ -59,7 +62,7 @@ TEST_F(FreeSpins, OneAwardPlaysExactlyEightUnchargedFreeSpins) {
 }
 
 TEST_F(FreeSpins, AwardingSpinAndEachFreeSpinAddToTheTotal) {
-    Board& b = enter(BoardId::Canyon);
+    Board& b = enter("canyon");
     const BoardModel& m = b.driver().model();
     // Scatters on the top row, and symbol 3 three times along row 2 (line 3): 12 units.
     force(SpinKind::Paid, GridBuilder(m, {11, 10, 9, 8, 7})
@@ -85,7 +88,7 @@ TEST_F(FreeSpins, AwardingSpinAndEachFreeSpinAddToTheTotal) {
 }
 
 TEST_F(FreeSpins, AnAwardOnTheLastFreeSpinAddsEightMore) {
-    Board& b = enter(BoardId::Jungle);
+    Board& b = enter("jungle");
     force(SpinKind::Paid, award(b.driver().model()));
     for (int k = 0; k < 7; ++k)
         force(SpinKind::Free, losing(b.driver().model()).grid);
@@ -112,7 +115,7 @@ TEST_F(FreeSpins, TheLastFreeSpinBringsNoWinSizeSoundAndNoReviewPrompt) {
         s.totalScore = 250;  // level 3
         s.totalSpinTimes.Total = 31;
     });
-    Board& b = enter(BoardId::Canyon);
+    Board& b = enter("canyon");
     force(SpinKind::Paid, award(b.driver().model()));
     for (int k = 0; k < 7; ++k)
         force(SpinKind::Free, losing(b.driver().model()).grid);

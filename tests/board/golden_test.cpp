@@ -7,6 +7,7 @@
 #include "Simulator.h"
 #include "SpinDigest.h"
 #include "board/AutoSpinDigest.h"
+#include "board/LoadedBoards.h"
 
 // The golden test of the slot rules. A fixed seed and record played for a few thousand paid spins per
 // board, as auto spin with a bet and a boost, through free spins, super spins, sweeps, expanding
@@ -19,14 +20,14 @@
 namespace {
 
 struct GoldenDigest {
-    BoardId board;
+    std::string_view board;
     std::uint64_t digest;
 };
 
 constexpr GoldenDigest kGolden[] = {
-    {BoardId::Canyon, 0x423a3bd5d1e34ef7},
-    {BoardId::Deer, 0x21421193d8fe71e2},
-    {BoardId::Jungle, 0x1c7375e3a7f0fd41},
+    {"canyon", 0x423a3bd5d1e34ef7},
+    {"deer", 0x21421193d8fe71e2},
+    {"jungle", 0x1c7375e3a7f0fd41},
 };
 
 constexpr std::int64_t kPaidSpins = 3000;
@@ -45,14 +46,14 @@ GameSettings startingRecord() {
 }
 
 // The board plays kPaidSpins paid spins as auto spin at the test's boost.
-std::uint64_t boardDigest(BoardId id) {
-    return autoSpinDigest(boardModel(id), startingRecord(), kWall, chunkSeed(kSeed, 0), kPaidSpins, kBoost);
+std::uint64_t boardDigest(std::string_view id) {
+    return autoSpinDigest(boardOf(id), startingRecord(), kWall, chunkSeed(kSeed, 0), kPaidSpins, kBoost);
 }
 
 // The simulator's player mode with the same player, bet, boost and seed; its tally in tally.
-std::uint64_t simulatorDigest(BoardId id, SimTally& tally) {
+std::uint64_t simulatorDigest(std::string_view id, SimTally& tally) {
     SimOptions options;
-    options.board = id;
+    options.board = boardOf(id);
     options.mode = SimMode::player;
     options.spins = kPaidSpins;
     options.seed = kSeed;
@@ -66,7 +67,7 @@ std::uint64_t simulatorDigest(BoardId id, SimTally& tally) {
 }
 
 void PrintTo(const GoldenDigest& golden, std::ostream* out) {
-    *out << boardModel(golden.board).worldName;
+    *out << boardOf(golden.board).worldName;
 }
 
 class Golden : public ::testing::TestWithParam<GoldenDigest> {};
@@ -79,9 +80,9 @@ TEST_P(Golden, BoardAndSimulatorPlayTheSameRules) {
     EXPECT_GT(tally.freeSpinAwards, 10);
     EXPECT_GT(tally.bigWins, 10);
     EXPECT_GT(tally.levelUpBonus, 0);
-    const std::int64_t feature = golden.board == BoardId::Canyon ? tally.sweeps
-                                 : golden.board == BoardId::Deer ? tally.superSpins
-                                                                 : tally.expandingWilds + tally.bonusGames;
+    const std::int64_t feature = golden.board == "canyon" ? tally.sweeps
+                                 : golden.board == "deer" ? tally.superSpins
+                                                          : tally.expandingWilds + tally.bonusGames;
     EXPECT_GT(feature, 10);
     EXPECT_EQ(boardDigest(golden.board), simulator) << "the board and the simulator play different rules";
     EXPECT_EQ(simulator, golden.digest) << std::hex << "the rules changed: the digest is now 0x" << simulator;
@@ -93,7 +94,7 @@ TEST_P(Golden, QuickSpinAndSlammedSpinsPayWhatTheDesignPays) {
     const GoldenDigest& golden = GetParam();
     GameSettings record = startingRecord();
     record.quickSpin = true;
-    const BoardModel& model = boardModel(golden.board);
+    const BoardModel& model = boardOf(golden.board);
     EXPECT_EQ(autoSpinDigest(model, record, kWall, chunkSeed(kSeed, 0), kPaidSpins, kBoost), golden.digest)
         << std::hex << "quick spin changed the outcomes";
 
@@ -106,7 +107,7 @@ TEST_P(Golden, QuickSpinAndSlammedSpinsPayWhatTheDesignPays) {
 
 INSTANTIATE_TEST_SUITE_P(EachBoard, Golden, ::testing::ValuesIn(kGolden),
                          [](const ::testing::TestParamInfo<GoldenDigest>& info) {
-                             return std::string(boardModel(info.param.board).worldName);
+                             return std::string(boardOf(info.param.board).worldName);
                          });
 
 }  // namespace

@@ -32,8 +32,8 @@ bool overlap(const Box& a, const Box& b) {
 // On every board the button lies on screen, beside the reels, clear of every main button, the
 // balances and the level bar.
 TEST_F(ScreenTest, TheHistoryButtonStandsClearOfTheReelsAndEveryControl) {
-    for (const BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
-        SCOPED_TRACE(static_cast<int>(id));
+    for (const std::string_view id : loadedBoardKeys()) {
+        SCOPED_TRACE(id);
         enter(id);
         const DisplayObject* history = stage.findTouchable(std::string(BoardHistoryButton::kName));
         ASSERT_NE(history, nullptr);
@@ -58,7 +58,7 @@ TEST_F(ScreenTest, TheHistoryButtonStandsClearOfTheReelsAndEveryControl) {
 // Between spins it opens the history over the board; while the reels turn, or with the boost panel
 // open, it does nothing.
 TEST_F(ScreenTest, TheHistoryButtonOpensTheHistoryOverTheBoardOnlyBetweenSpins) {
-    enter(BoardId::Canyon);
+    enter("canyon");
     tap("Spin");
     wait(100);
     tap("History");

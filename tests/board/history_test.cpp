@@ -24,20 +24,20 @@ struct Settled {
 // spins. Every spin of the chain is there in order, with the grid the board settled and what it paid.
 TEST_F(History, AnEntryHoldsTheWholeChainAsTheBoardPlayedAndPaidIt) {
     struct Case {
-        BoardId board;
+        std::string_view board;
         bool forceAward;
         HistorySpinKind after;  // the kind of the spins after the paid one
         unsigned paidFeatures;  // at least these on the paid spin
         std::size_t atLeast;    // items of the chain
     };
     const Case cases[] = {
-        {BoardId::Canyon, false, HistorySpinKind::free, kFeatureSweep, 1},
-        {BoardId::Canyon, true, HistorySpinKind::free, kFeatureFreeSpins, 9},
-        {BoardId::Deer, false, HistorySpinKind::respin, kFeatureSuperSpin, 3},
-        {BoardId::Jungle, false, HistorySpinKind::free, kFeatureExpandingWild, 1},
+        {"canyon", false, HistorySpinKind::free, kFeatureSweep, 1},
+        {"canyon", true, HistorySpinKind::free, kFeatureFreeSpins, 9},
+        {"deer", false, HistorySpinKind::respin, kFeatureSuperSpin, 3},
+        {"jungle", false, HistorySpinKind::free, kFeatureExpandingWild, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.board));
+        SCOPED_TRACE(c.board);
         context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
         forced.clear();
         spins.clear();
@@ -91,7 +91,7 @@ TEST_F(History, AnEntryHoldsTheWholeChainAsTheBoardPlayedAndPaidIt) {
 
 // A boost is kept with the entry, and every paid spin adds one entry, the newest last.
 TEST_F(History, EachPaidSpinAddsOneEntryWithItsBetAndBoost) {
-    Board& b = enter(BoardId::Canyon);
+    Board& b = enter("canyon");
     for (int k = 0; k < 3; ++k)
         force(SpinKind::Paid, losing(b.driver().model()).grid);
     tapSpin();

@@ -8,7 +8,7 @@ namespace {
 using Lifecycle = BoardTest;
 
 TEST_F(Lifecycle, LoadingClearsTheSharedHandlesAndShowingPlaysTheOpeningSound) {
-    const Board& b = enter(BoardId::Jungle);
+    const Board& b = enter("jungle");
     EXPECT_EQ(b.driver().waitingTimers().autospinTimerId, 0u);
     EXPECT_EQ(b.driver().waitingTimers().freespinTimerId, 0u);
     EXPECT_EQ(b.driver().waitingTimers().showReviewPageTimerId, 0u);
@@ -22,7 +22,7 @@ TEST_F(Lifecycle, LoadingClearsTheSharedHandlesAndShowingPlaysTheOpeningSound) {
     board.reset();
     audio.plays.clear();
     editRecord(context, [&](GameSettings& s) { s.soundOn = false; });
-    enter(BoardId::Canyon);
+    enter("canyon");
     tapSpin();
     runtime.advance(6000);
     EXPECT_TRUE(audio.plays.empty()) << "sound off: nothing plays";
@@ -31,7 +31,7 @@ TEST_F(Lifecycle, LoadingClearsTheSharedHandlesAndShowingPlaysTheOpeningSound) {
 // The one window in which Menu responds while a spin is pending: free spins have just ended during
 // auto spin. Leaving then starts no spin, acts on no screen, and loses no coins already won.
 TEST_F(Lifecycle, LeavingWhileTheNextAutoSpinWaits) {
-    Board& b = enter(BoardId::Canyon);
+    Board& b = enter("canyon");
     force(SpinKind::Paid, award(b.driver().model()));
     for (int k = 0; k < 7; ++k)
         force(SpinKind::Free, losing(b.driver().model()).grid);
@@ -74,7 +74,7 @@ TEST_F(Lifecycle, LeavingInTheJungleWildHideWindowOrMidSpin) {
     for (const Case c : {Case{"wild hide pending", 8610 + 500}, Case{"reels running", 2000},
                          Case{"expanding wild showing", 6000}}) {
         SCOPED_TRACE(c.name);
-        Board& b = enter(BoardId::Jungle);
+        Board& b = enter("jungle");
         const BoardModel& m = b.driver().model();
         force(SpinKind::Paid, losing(m).column(1, m.scatterIndex).set(3, 3, m.wildIndex).grid);
         const double start = runtime.msSinceStart();
@@ -97,7 +97,7 @@ TEST_F(Lifecycle, LeavingInTheJungleWildHideWindowOrMidSpin) {
 
 TEST_F(Lifecycle, ReturningFindsNoBoostAndAnAlertAnsweredLateDoesNothing) {
     editRecord(context, [&](GameSettings& s) { s.startTime = runtime.wallSeconds(); });  // free coins not due
-    Board& first = enter(BoardId::Deer);
+    Board& first = enter("deer");
     first.actions().onBoost();
     first.actions().onBoostSwitch(3);
     ASSERT_EQ(first.controls().useBoostNumber(), 3);
@@ -111,7 +111,7 @@ TEST_F(Lifecycle, ReturningFindsNoBoostAndAnAlertAnsweredLateDoesNothing) {
     EXPECT_EQ(coins(), 300000);
     board.reset();
 
-    Board& again = enter(BoardId::Deer);
+    Board& again = enter("deer");
     EXPECT_EQ(again.controls().useBoostNumber(), 1);
     EXPECT_FALSE(again.controls().boostPanelVisible());
     EXPECT_EQ(again.driver().state().lastWin, 0);

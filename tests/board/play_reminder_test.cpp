@@ -56,7 +56,7 @@ struct BoardReminder : BoardTest {
 };
 
 TEST_F(BoardReminder, OffNeverShowsAndAChoiceShowsAfterItsMinutesAtRestAndAgainAfterTheAnswer) {
-    enter(BoardId::Canyon);
+    enter("canyon");
     EXPECT_FALSE(playUntilReminder(3 * 60 * kMinute)) << "off by default";
 
     choosePlayReminder(context, 30);
@@ -83,8 +83,8 @@ TEST_F(BoardReminder, OffNeverShowsAndAChoiceShowsAfterItsMinutesAtRestAndAgainA
 }
 
 TEST_F(BoardReminder, DueWhileTheReelsTurnItWaitsUntilTheSpinIsOver) {
-    for (const BoardId id : {BoardId::Canyon, BoardId::Jungle}) {
-        SCOPED_TRACE(static_cast<int>(id));
+    for (const std::string_view id : {"canyon", "jungle"}) {
+        SCOPED_TRACE(id);
         newSitting();
         Board& b = enter(id);
         force(SpinKind::Paid, losing(b.driver().model()).grid);
@@ -107,7 +107,7 @@ TEST_F(BoardReminder, DueWhileTheReelsTurnItWaitsUntilTheSpinIsOver) {
 }
 
 TEST_F(BoardReminder, DueInTheMiddleOfAFreeSpinRunItWaitsForTheRunAndItsOverlaysToEnd) {
-    Board& b = enter(BoardId::Deer);
+    Board& b = enter("deer");
     force(SpinKind::Paid, award(b.driver().model()));
     for (int k = 0; k < 8; ++k)
         force(SpinKind::Free, losing(b.driver().model()).grid);
@@ -132,7 +132,7 @@ TEST_F(BoardReminder, OnAutoSpinTheNextSpinWaitsForTheAnswer) {
         screen.calls.clear();
         context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
         newSitting();
-        Board& b = enter(BoardId::Deer);
+        Board& b = enter("deer");
         for (int k = 0; k < 1000; ++k)
             force(SpinKind::Paid, losing(b.driver().model()).grid);
         choosePlayReminder(context, 30);
@@ -165,7 +165,7 @@ TEST_F(BoardReminder, AnAnswerThatComesOnceTheBoardHasGoneStartsNothing) {
         SCOPED_TRACE(destroyed);
         context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
         newSitting();
-        Board& b = enter(BoardId::Canyon);
+        Board& b = enter("canyon");
         for (int k = 0; k < 1000; ++k)
             force(SpinKind::Paid, losing(b.driver().model()).grid);
         choosePlayReminder(context, 30);
@@ -196,7 +196,7 @@ TEST_F(BoardReminder, TheMessageSaysWhatTheBalanceDidSinceTheSittingBegan) {
         context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
         newSitting();
         const std::int64_t from = coins();
-        Board& b = enter(BoardId::Canyon);
+        Board& b = enter("canyon");
         choosePlayReminder(context, 60);
         if (c.grid) {
             force(SpinKind::Paid, c.grid(b.driver().model()));

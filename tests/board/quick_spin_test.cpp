@@ -6,6 +6,7 @@
 
 #include "board/BoardData.h"
 #include "board/BoardFixture.h"
+#include "board/LoadedBoards.h"
 
 // Quick spin on the virtual clock: the reels land in about a third of the design's time, the
 // features' steps keep their order, a slam lands turning reels at once without changing what the
@@ -14,8 +15,6 @@
 namespace {
 
 using QuickSpin = BoardTest;
-
-constexpr BoardId kBoards[] = {BoardId::Canyon, BoardId::Deer, BoardId::Jungle};
 
 void setQuickSpin(GameContext& context, bool on) {
     context.player.update([on](GameSettings& s) { s.quickSpin = on; });
@@ -27,9 +26,9 @@ int parkingFrame(const SpinTiming& timing, std::size_t r) {
 }
 
 TEST(QuickSpinTiming, EveryBoardsReelsLandInAboutAThirdOfTheTimeLeftToRightAfterOneTravelAtLeast) {
-    for (const BoardId id : kBoards) {
-        SCOPED_TRACE(boardModel(id).worldName);
-        const SpinTiming& design = boardData(boardModel(id)).timing;
+    for (const std::string_view id : loadedBoardKeys()) {
+        SCOPED_TRACE(boardOf(id).worldName);
+        const SpinTiming& design = boardData(boardOf(id)).timing;
         const SpinTiming quick = quickSpinTiming(design);
         const double share = quick.totalSpinTime() / design.totalSpinTime();
         EXPECT_GT(share, 0.28);
@@ -46,7 +45,7 @@ TEST(QuickSpinTiming, EveryBoardsReelsLandInAboutAThirdOfTheTimeLeftToRightAfter
 }
 
 TEST_F(QuickSpin, TheChoiceIsReadAsEachSpinStartsAndTheReelsLandAtItsPace) {
-    Board& b = enter(BoardId::Jungle);
+    Board& b = enter("jungle");
     const SpinTiming& design = b.driver().data().timing;
     for (int k = 0; k < 3; ++k)
         force(SpinKind::Paid, losing(b.driver().model()).grid);
@@ -69,7 +68,7 @@ TEST_F(QuickSpin, TheChoiceIsReadAsEachSpinStartsAndTheReelsLandAtItsPace) {
 }
 
 TEST_F(QuickSpin, ASlamLandsTheReelsAtOnceAndTheSettlementKeepsItsDistance) {
-    Board& b = enter(BoardId::Canyon);
+    Board& b = enter("canyon");
     setQuickSpin(context, true);
     for (int k = 0; k < 2; ++k)
         force(SpinKind::Paid, smallWin(b.driver().model()));
@@ -101,7 +100,7 @@ TEST_F(QuickSpin, ASlamLandsTheReelsAtOnceAndTheSettlementKeepsItsDistance) {
 }
 
 TEST_F(QuickSpin, WithoutQuickSpinATapOnTheTurningReelsDoesNothing) {
-    Board& b = enter(BoardId::Deer);
+    Board& b = enter("deer");
     force(SpinKind::Paid, losing(b.driver().model()).grid);
     tapSpin();
     runtime.advance(200);
@@ -114,7 +113,7 @@ TEST_F(QuickSpin, WithoutQuickSpinATapOnTheTurningReelsDoesNothing) {
 }
 
 TEST_F(QuickSpin, AHeldSpinStillStartsAutoSpinAndItsSpinsComeSooner) {
-    Board& b = enter(BoardId::Deer);
+    Board& b = enter("deer");
     setQuickSpin(context, true);
     for (int k = 0; k < 3; ++k)
         force(SpinKind::Paid, losing(b.driver().model()).grid);
@@ -142,7 +141,7 @@ struct Chain {
     GameSettings record;
 };
 
-Chain playFirstSpin(BoardId id, bool quick, bool slam) {
+Chain playFirstSpin(std::string_view id, bool quick, bool slam) {
     Runtime runtime{Runtime::Options::virtualClock(1'800'000'000)};
     GameContext context{runtime, UtilityLoadsave("/dev/null/quick"), 11};
     GameSettings fresh = GameSettings::createDefault(runtime.wallSeconds());
@@ -151,7 +150,7 @@ Chain playFirstSpin(BoardId id, bool quick, bool slam) {
     FakeScenes scenes;
     context.scenes = &scenes;
     RecordingPresentation screen{runtime};
-    Board board(context, id, screen);
+    Board board(context, boardOf(id), screen);
     board.onCreate();
     board.onShow();
     board.driver().SpinEvent(TouchPhase::Press);
@@ -178,18 +177,18 @@ Chain playFirstSpin(BoardId id, bool quick, bool slam) {
 
 // Each board's feature step that the first spin must show.
 struct FeatureStep {
-    BoardId board;
+    std::string_view board;
     const char* call;
 };
 constexpr FeatureStep kFeatureSteps[] = {
-    {BoardId::Canyon, "runSweep"},
-    {BoardId::Deer, "showCovers"},
-    {BoardId::Jungle, "showExpandingWild"},
+    {"canyon", "runSweep"},
+    {"deer", "showCovers"},
+    {"jungle", "showExpandingWild"},
 };
 
 TEST(QuickSpinFeatures, EachFeatureShowsEveryStepInOrderSoonerAndPaysTheSame) {
     for (const auto& [id, step] : kFeatureSteps) {
-        SCOPED_TRACE(boardModel(id).worldName);
+        SCOPED_TRACE(boardOf(id).worldName);
         const Chain design = playFirstSpin(id, false, false);
         ASSERT_NE(std::find(design.calls.begin(), design.calls.end(), step), design.calls.end());
         const Chain quick = playFirstSpin(id, true, false);
@@ -206,7 +205,7 @@ TEST(QuickSpinFeatures, EachFeatureShowsEveryStepInOrderSoonerAndPaysTheSame) {
 // Coins won count up in 150 ms at quick spin's pace, each step off what the spin still owes: paid
 // whole, and the record as it is without quick spin.
 TEST_F(QuickSpin, AWinCountsUpWithinAQuickCountUpAndIsPaidWhole) {
-    Board& b = enter(BoardId::Canyon);
+    Board& b = enter("canyon");
     setQuickSpin(context, true);
     force(SpinKind::Paid, smallWin(b.driver().model()));
     const std::int64_t before = coins();

@@ -4,6 +4,7 @@
 
 #include "app/Startup.h"
 #include "board/BoardFixture.h"
+#include "board/LoadedBoards.h"
 #include "slots/MiniGame.h"
 #include "support/RecordEdit.h"
 #include "ui/UtilitySpin.h"
@@ -20,7 +21,7 @@ struct Recovery : BoardTest {
 
     // Plays kPaidSpins paid spins as auto spin, every overlay closed as it shows and the mini game's
     // picks made as the player would, until every count-up has ended.
-    void playAutoSpins(BoardId id) {
+    void playAutoSpins(std::string_view id) {
         Board& b = enter(id);
         b.driver().setGridHook([&](SpinKind kind, SpinResult&) {
             if (kind == SpinKind::Paid && ++paidSpins == kPaidSpins)
@@ -78,8 +79,8 @@ TEST_F(Recovery, UnderQuickSpinWithEverySpinSlammedAKillAfterAnySaveIsPaidExactl
 
 void Recovery::expectEveryKillPaidExactlyOnce(bool quick) {
     slamEverySpin = quick;
-    for (const BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
-        SCOPED_TRACE(std::string(boardModel(id).sceneName));
+    for (const std::string_view id : loadedBoardKeys()) {
+        SCOPED_TRACE(std::string(boardOf(id).sceneName));
         GameSettings fresh = GameSettings::createDefault(kWall);
         fresh.quickSpin = quick;
         context.player.reset(fresh);
@@ -92,7 +93,7 @@ void Recovery::expectEveryKillPaidExactlyOnce(bool quick) {
         const std::vector<std::string> shown = scenes.names();
         for (const char* overlay : {"SceneBonusFreeSpin", "SceneBonusLevelClear"})
             EXPECT_NE(std::find(shown.begin(), shown.end(), overlay), shown.end()) << overlay;
-        if (id == BoardId::Jungle)
+        if (id == "jungle")
             EXPECT_NE(std::find(shown.begin(), shown.end(), "SceneMiniJungle"), shown.end());
 
         // A chain runs from its paid spin's save to the save before the next paid spin; the last
@@ -122,7 +123,7 @@ void Recovery::expectEveryKillPaidExactlyOnce(bool quick) {
             if (run[k].unsettledSpin &&
                 (run[k].unsettledSpin->coins > 0 || run[k].unsettledSpin->countingUp > 0)) {
                 ++interrupted;
-                EXPECT_NE(errors.find("slots: a spin on " + std::string(boardModel(id).sceneName) +
+                EXPECT_NE(errors.find("slots: a spin on " + std::string(boardOf(id).sceneName) +
                                       " was interrupted; paid the "),
                           std::string::npos)
                     << errors;
@@ -139,7 +140,7 @@ void Recovery::expectEveryKillPaidExactlyOnce(bool quick) {
 
 // The debit's save already holds everything the spin will pay, its free spins included.
 TEST_F(Recovery, TheDebitIsSavedWithTheWholeChainItPays) {
-    Board& b = enter(BoardId::Canyon);
+    Board& b = enter("canyon");
     force(SpinKind::Paid, award(b.driver().model()));
     saves.clear();
     tapSpin();
@@ -165,7 +166,7 @@ TEST_F(Recovery, ABoardLeftInTheMiddleOfFreeSpinsPaysWhatTheyWouldHave) {
         context.random = Random(7);
         spins.clear();
         forced.clear();
-        Board& b = enter(BoardId::Deer);
+        Board& b = enter("deer");
         force(SpinKind::Paid, award(b.driver().model()));
         tapSpin();
         while (spinsOf(SpinKind::Free) < (leave ? 3 : 1000) &&
@@ -192,7 +193,7 @@ TEST_F(Recovery, ABoardLeftInTheMiddleOfFreeSpinsPaysWhatTheyWouldHave) {
 // the next paid spin pays them before its own debit books its chain, so they are never overwritten,
 // and a kill at its save pays them and the new chain, each once.
 TEST_F(Recovery, WhatAnEarlierChainStillOwesIsPaidByTheNextPaidSpinNeverOverwritten) {
-    Board& b = enter(BoardId::Jungle);
+    Board& b = enter("jungle");
     editRecord(context, [](GameSettings& s) {
         s.unsettledSpin = UnsettledSpin{"SceneBoardJungle", 60'100, 0, {}};
     });

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardData.h"
+#include "board/LoadedBoards.h"
 #include "board/ReelMotion.h"
 #include "core/Random.h"
 
@@ -28,7 +29,7 @@ Grid gridOf(int cells, int base) {
 
 struct Board {
     const char* name;
-    BoardId id;
+    std::string_view id;
     int cells;
     double pitch;
     std::array<int, 5> parkFrame;  // the frame after which each reel stays on its place
@@ -42,7 +43,7 @@ class ReelMotionTest : public ::testing::TestWithParam<Board> {};
 // the grid's symbols, having shown random symbols on the way; nothing moves before its delay.
 TEST_P(ReelMotionTest, EachReelParksOnItsFrameShowingTheGrid) {
     const Board& b = GetParam();
-    const SpinTiming& timing = boardData(b.id).timing;
+    const SpinTiming& timing = boardData(boardOf(b.id)).timing;
     ReelMotion motion(timing, geometry(b.cells, b.pitch), 9);
     Random random(5);
     const Grid grid = gridOf(b.cells, 20);  // symbols no random draw gives
@@ -79,15 +80,14 @@ TEST_P(ReelMotionTest, EachReelParksOnItsFrameShowingTheGrid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, ReelMotionTest,
-                         ::testing::Values(Board{"Canyon", BoardId::Canyon, 5, 72.25, {22, 43, 64, 85, 106}},
-                                           Board{"Deer", BoardId::Deer, 4, 96.75, {22, 43, 64, 85, 106}},
-                                           Board{
-                                               "Jungle", BoardId::Jungle, 4, 96.75, {26, 51, 76, 101, 126}}),
+                         ::testing::Values(Board{"Canyon", "canyon", 5, 72.25, {22, 43, 64, 85, 106}},
+                                           Board{"Deer", "deer", 4, 96.75, {22, 43, 64, 85, 106}},
+                                           Board{"Jungle", "jungle", 4, 96.75, {26, 51, 76, 101, 126}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReelMotion, StoppedEarlyByTheClockEveryCellStandsOnItsFinalSymbol) {
     // A slow device: only 30 frames ran before the reel stop.
-    ReelMotion motion(boardData(BoardId::Canyon).timing, geometry(5, 72.25), 13);
+    ReelMotion motion(boardData(boardOf("canyon")).timing, geometry(5, 72.25), 13);
     Random random(1);
     motion.showRandom(random);
     const Grid grid = gridOf(5, 20);
@@ -111,7 +111,7 @@ TEST(ReelMotion, StoppedEarlyByTheClockEveryCellStandsOnItsFinalSymbol) {
 }
 
 TEST(ReelMotion, HeldCellsStayAndMovingCellsPassBehindThem) {
-    ReelMotion motion(boardData(BoardId::Deer).timing, geometry(4, 96.75), 10);
+    ReelMotion motion(boardData(boardOf("deer")).timing, geometry(4, 96.75), 10);
     Random random(2);
     const Grid grid = gridOf(4, 20);
     ReelMotion::Held held{};
@@ -135,7 +135,7 @@ TEST(ReelMotion, HeldCellsStayAndMovingCellsPassBehindThem) {
 }
 
 TEST(ReelMotion, VisibleSymbolsFollowTheCellNearestEachRow) {
-    ReelMotion motion(boardData(BoardId::Jungle).timing, geometry(4, 96.75), 12);
+    ReelMotion motion(boardData(boardOf("jungle")).timing, geometry(4, 96.75), 12);
     Random random(3);
     const Grid grid = gridOf(4, 20);
     motion.stop(grid);

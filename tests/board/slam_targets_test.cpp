@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/LoadedBoards.h"
 #include "board/ScreenFixture.h"
 #include "platform/Shapes.h"
 #include "ui/UtilityImage.h"
@@ -26,7 +27,7 @@ struct SlamTargetsTest : ScreenTest {
 constexpr const char* kSlamTaps[] = {"Reels", "Spin"};
 
 TEST_F(SlamTargetsTest, WithQuickSpinATapOnTheReelsOrOnSpinLandsThemAtTheNextFrame) {
-    enter(BoardId::Canyon);
+    enter("canyon");
     setQuickSpin(true);
     for (const char* id : kSlamTaps) {
         SCOPED_TRACE(id);
@@ -45,7 +46,7 @@ TEST_F(SlamTargetsTest, WithQuickSpinATapOnTheReelsOrOnSpinLandsThemAtTheNextFra
 }
 
 TEST_F(SlamTargetsTest, TheReelsTargetCoversEveryVisibleCellAndSpinsTargetLiesUnderSpin) {
-    for (const BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
+    for (const std::string_view id : loadedBoardKeys()) {
         enter(id);
         const DisplayObject* reels = stage.findTouchable("Reels");
         ASSERT_NE(reels, nullptr);
@@ -64,7 +65,7 @@ TEST_F(SlamTargetsTest, TheReelsTargetCoversEveryVisibleCellAndSpinsTargetLiesUn
 }
 
 TEST_F(SlamTargetsTest, WithoutQuickSpinATapOnTheTurningReelsDoesNothing) {
-    enter(BoardId::Deer);
+    enter("deer");
     force(SpinKind::Paid, losing(model()).grid);
     tap("Spin");
     wait(100);
@@ -78,7 +79,7 @@ TEST_F(SlamTargetsTest, WithoutQuickSpinATapOnTheTurningReelsDoesNothing) {
 }
 
 TEST_F(SlamTargetsTest, TheTargetsTakeNoTouchFromTheButtonsAtRestOrInAutoSpin) {
-    enter(BoardId::Jungle);
+    enter("jungle");
     setQuickSpin(true);
     for (int k = 0; k < 4; ++k)
         force(SpinKind::Paid, losing(model()).grid);
@@ -110,7 +111,7 @@ TEST_F(SlamTargetsTest, TheTargetsTakeNoTouchFromTheButtonsAtRestOrInAutoSpin) {
 }
 
 TEST_F(SlamTargetsTest, AFingerHeldOnTheReelsPastTheAutoSpinTimeIsNoTap) {
-    enter(BoardId::Canyon);
+    enter("canyon");
     setQuickSpin(true);
     force(SpinKind::Paid, losing(model()).grid);
     tap("Spin");
@@ -130,8 +131,8 @@ namespace {
 // the win: the grid on screen is the one the spin pays, and the Canyon runners have parked.
 TEST_F(SlamTargetsTest, AtQuickPaceEachFeaturesShowIsOverBeforeTheSettlement) {
     for (const bool slam : {false, true}) {
-        for (const BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
-            SCOPED_TRACE(std::string(boardModel(id).worldName) + (slam ? ", slammed" : ""));
+        for (const std::string_view id : loadedBoardKeys()) {
+            SCOPED_TRACE(std::string(boardOf(id).worldName) + (slam ? ", slammed" : ""));
             ctx.player.reset(
                 GameSettings::createDefault(runtime.wallSeconds()));  // its first spin shows the feature
             enter(id);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "board/BoardFixture.h"
+#include "board/LoadedBoards.h"
 #include "slots/BoardModel.h"
 #include "support/RecordEdit.h"
 
@@ -10,17 +11,17 @@ namespace {
 
 TEST(SpinTimingRecord, DerivedTimesPerBoard) {
     struct Case {
-        BoardId id;
+        std::string_view id;
         double totalSpinTime, firstLineSpinTime;
     };
-    for (const Case c : {Case{BoardId::Canyon, 3533.33, 666.67}, Case{BoardId::Deer, 3533.33, 666.67},
-                         Case{BoardId::Jungle, 4200, 800}}) {
-        const SpinTiming& timing = boardData(c.id).timing;
+    for (const Case c :
+         {Case{"canyon", 3533.33, 666.67}, Case{"deer", 3533.33, 666.67}, Case{"jungle", 4200, 800}}) {
+        const SpinTiming& timing = boardData(boardOf(c.id)).timing;
         EXPECT_NEAR(timing.totalSpinTime(), c.totalSpinTime, 0.01);
         EXPECT_NEAR(timing.firstLineSpinTime(), c.firstLineSpinTime, 0.01);
-        EXPECT_EQ(boardData(c.id).model().freeSpinNumber, 8);
+        EXPECT_EQ(boardData(boardOf(c.id)).model().freeSpinNumber, 8);
     }
-    EXPECT_EQ(boardData(BoardId::Deer).model().SuperSpinNumber, 3);
+    EXPECT_EQ(boardData(boardOf("deer")).model().SuperSpinNumber, 3);
 }
 
 using BoardSpinCycle = BoardTest;
@@ -28,19 +29,19 @@ using BoardSpinCycle = BoardTest;
 // When the settlement comes, measured from the spin start: the buttons come back with it.
 TEST_F(BoardSpinCycle, SettlementScheduleOfEachBoard) {
     struct Case {
-        BoardId id;
+        std::string_view id;
         bool feature;  // super symbol on Canyon reel 1, wild on Jungle reel 3
         double settlesAt;
     };
-    for (const Case c : {Case{BoardId::Canyon, false, 3710}, Case{BoardId::Canyon, true, 5653.33},
-                         Case{BoardId::Deer, false, 3710}, Case{BoardId::Jungle, false, 4410},
-                         Case{BoardId::Jungle, true, 8610}}) {
-        SCOPED_TRACE(static_cast<int>(c.id) * 10 + c.feature);
+    for (const Case c :
+         {Case{"canyon", false, 3710}, Case{"canyon", true, 5653.33}, Case{"deer", false, 3710},
+          Case{"jungle", false, 4410}, Case{"jungle", true, 8610}}) {
+        SCOPED_TRACE(std::string(c.id) + " " + std::to_string(c.feature));
         Board& b = enter(c.id);
         GridBuilder grid = losing(b.driver().model());
-        if (c.feature && c.id == BoardId::Canyon)
+        if (c.feature && c.id == "canyon")
             grid.set(1, 3, b.driver().model().superIndex);
-        if (c.feature && c.id == BoardId::Jungle)
+        if (c.feature && c.id == "jungle")
             grid.set(3, 3, b.driver().model().wildIndex);
         force(SpinKind::Paid, grid.grid);
         const double start = runtime.msSinceStart();
@@ -52,11 +53,11 @@ TEST_F(BoardSpinCycle, SettlementScheduleOfEachBoard) {
         runtime.advance(3);
         EXPECT_TRUE(b.controls().responds(BoardButton::Spin));
         EXPECT_NEAR(screen.times("stopReels").at(0) - start, b.driver().state().totalSpinTime, 0.01);
-        if (c.feature && c.id == BoardId::Canyon) {
+        if (c.feature && c.id == "canyon") {
             EXPECT_NEAR(screen.times("showSuperImage").at(0) - start, 3533.33, 0.01);
             EXPECT_NEAR(screen.times("runSweep").at(0) - start, 4333.33, 0.01);
         }
-        if (c.feature && c.id == BoardId::Jungle) {
+        if (c.feature && c.id == "jungle") {
             EXPECT_NEAR(screen.times("showExpandingWild").at(0) - start, 4200, 0.01);
             EXPECT_EQ(b.driver().result().symbolAt(3, 1), b.driver().model().wildIndex)
                 << "the payout saw the expanded grid";
@@ -86,7 +87,7 @@ TEST_F(BoardSpinCycle, RefusedSpinsAlertAndChangeNothing) {
         SCOPED_TRACE(c.title);
         editRecord(context, [&](GameSettings& s) { s.totalAmount = c.coins; });
         editRecord(context, [&](GameSettings& s) { s.totalGem = c.gems; });
-        Board& b = enter(BoardId::Canyon);
+        Board& b = enter("canyon");
         b.actions().onBoost();
         b.actions().onBoostSwitch(3);
         b.actions().onBoost();
@@ -121,7 +122,7 @@ TEST_F(BoardSpinCycle, RefusedSpinsAlertAndChangeNothing) {
 }
 
 TEST_F(BoardSpinCycle, DebitAndCountingAreSavedTogetherBeforeTheReelsRun) {
-    Board& b = enter(BoardId::Canyon);
+    Board& b = enter("canyon");
     b.actions().onBoost();
     b.actions().onBoostSwitch(2);
     b.actions().onBoost();
@@ -145,7 +146,7 @@ TEST_F(BoardSpinCycle, DebitAndCountingAreSavedTogetherBeforeTheReelsRun) {
 
 struct OverlayCase {
     const char* name;
-    BoardId id;
+    std::string_view id;
     double score;
     Grid (*grid)(const BoardModel&);
     const char* overlay;
@@ -166,13 +167,11 @@ Grid jungleBonus(const BoardModel& b) {
 
 TEST_F(BoardSpinCycle, OverlayRankingOpensOnlyTheHighest) {
     const OverlayCase cases[] = {
-        {"mega win", BoardId::Canyon, 1, mega, "SceneBonusMegaWin", false},
-        {"level-up over mega win", BoardId::Canyon, 99.9, mega, "SceneBonusLevelClear", true},
-        {"free-spin award (no score, so no level-up)", BoardId::Canyon, 99.9, award, "SceneBonusFreeSpin",
-         false},
-        {"mini game over level-up and free spins", BoardId::Jungle, 99.9, jungleBonus, "SceneMiniJungle",
-         false},
-        {"nothing", BoardId::Deer, 1, [](const BoardModel& b) { return losing(b).grid; }, nullptr, false},
+        {"mega win", "canyon", 1, mega, "SceneBonusMegaWin", false},
+        {"level-up over mega win", "canyon", 99.9, mega, "SceneBonusLevelClear", true},
+        {"free-spin award (no score, so no level-up)", "canyon", 99.9, award, "SceneBonusFreeSpin", false},
+        {"mini game over level-up and free spins", "jungle", 99.9, jungleBonus, "SceneMiniJungle", false},
+        {"nothing", "deer", 1, [](const BoardModel& b) { return losing(b).grid; }, nullptr, false},
     };
     for (const OverlayCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,7 +194,7 @@ TEST_F(BoardSpinCycle, OverlayRankingOpensOnlyTheHighest) {
         if (c.bonusPaid) {
             EXPECT_EQ(scenes.overlays[0].options.params["levelUpBonus"], 10000);
         }
-        if (c.id == BoardId::Jungle) {
+        if (c.id == "jungle") {
             EXPECT_EQ(b.driver().level(), levelBefore + 1)
                 << "the level shown rises though its bonus is forfeit";
             EXPECT_EQ(scenes.overlays[0].options.params["miniGameMinBonus"], 1000);
@@ -214,7 +213,7 @@ TEST_F(BoardSpinCycle, OverlayRankingOpensOnlyTheHighest) {
 TEST_F(BoardSpinCycle, MegaWinOverlayHoldsTheReviewPromptUntilItCloses) {
     editRecord(context, [&](GameSettings& s) { s.totalScore = 250; });  // level 3
     editRecord(context, [&](GameSettings& s) { s.totalSpinTimes.Total = 31; });
-    Board& b = enter(BoardId::Deer);
+    Board& b = enter("deer");
     force(SpinKind::Paid, mega(b.driver().model()));
     tapSpin();
     runtime.advance(3710 + 500);
@@ -236,7 +235,7 @@ namespace {
 // The board walks the chain's steps: its mini game waits in the overlay, which makes the picks, and the
 // chain ends only once the overlay has gone.
 TEST_F(BoardSpinCycle, TheChainWaitsAtTheMiniGameUntilItsOverlayGoes) {
-    Board& b = enter(BoardId::Jungle);
+    Board& b = enter("jungle");
     EXPECT_EQ(b.driver().nextStep(), ChainStep::generate);
     force(SpinKind::Paid, jungleBonus(b.driver().model()));
     tapSpin();

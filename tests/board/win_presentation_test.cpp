@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "board/LoadedBoards.h"
 #include "board/ScreenFixture.h"
 #include "board/SymbolAnimations.h"
 #include "board/WinLines.h"
@@ -32,7 +33,7 @@ Point design(const Point& content) {
 }  // namespace
 
 TEST(LinePath, CanyonBoxesTheWinningRunAndRunsThroughTheRest) {
-    const BoardLayout& l = boardLayout(BoardId::Canyon);
+    const BoardLayout& l = boardLayout(boardOf("canyon"));
     const auto path = linePath(l, canyonBoard(), 1, 3);  // line 1: the top row
     ASSERT_EQ(path.size(), 3u * 8 + 2);
     const double w = 84, h = 69.75, top = -153;
@@ -53,7 +54,7 @@ TEST(LinePath, CanyonBoxesTheWinningRunAndRunsThroughTheRest) {
 
 TEST(LinePath, DeerAndJungleRunThroughTheCellCentres) {
     // Deer line 4 crosses rows 1, 2, 3, 2, 1.
-    const auto path = linePath(boardLayout(BoardId::Deer), deerBoard(), 4, 3);
+    const auto path = linePath(boardLayout(boardOf("deer")), deerBoard(), 4, 3);
     ASSERT_EQ(path.size(), 5u);
     const int rows[] = {1, 2, 3, 2, 1};
     for (int reel = 1; reel <= 5; ++reel) {
@@ -66,8 +67,8 @@ struct WinLinesTest : ScreenTest {
     Random random{11};
     Group* layer = nullptr;
 
-    std::unique_ptr<WinLines> make(BoardId id) {
-        auto lines = std::make_unique<WinLines>(ctx, boardLayout(id), boardModel(id), random, 1000);
+    std::unique_ptr<WinLines> make(std::string_view id) {
+        auto lines = std::make_unique<WinLines>(ctx, boardLayout(boardOf(id)), boardOf(id), random, 1000);
         layer = stage.sceneLayer().newGroup();
         lines->build(*layer);
         return lines;
@@ -75,7 +76,7 @@ struct WinLinesTest : ScreenTest {
 };
 
 TEST_F(WinLinesTest, ThreeLinesCycleOncePerSecondEachInANewColourWithTheLineSound) {
-    auto lines = make(BoardId::Deer);
+    auto lines = make("deer");
     const std::array<int, 3> shown = {4, 9, 17};
     const std::array<int, 3> counts = {3, 4, 5};
     lines->show(shown, counts);
@@ -103,7 +104,7 @@ TEST_F(WinLinesTest, ThreeLinesCycleOncePerSecondEachInANewColourWithTheLineSoun
 }
 
 TEST_F(WinLinesTest, ASingleLineIsDrawnOnceAndCanyonDrawsSilentlyInItsFourColours) {
-    auto deer = make(BoardId::Deer);
+    auto deer = make("deer");
     deer->show(std::array{2}, std::array{3});
     const Line* first = deer->drawnLine();
     wait(3500);
@@ -111,7 +112,7 @@ TEST_F(WinLinesTest, ASingleLineIsDrawnOnceAndCanyonDrawsSilentlyInItsFourColour
     EXPECT_EQ(audio.countPlays("assets/sound/winLineSound.wav"), 1);
     EXPECT_FALSE(deer->isCycling());
 
-    auto canyon = make(BoardId::Canyon);
+    auto canyon = make("canyon");
     canyon->show(std::array{1, 3}, std::array{3, 5});
     for (int i = 0; i < 6; ++i) {
         EXPECT_TRUE(isLineColour(canyon->drawnLine()->stroke));
@@ -140,7 +141,7 @@ const CanyonAnimationCase kCanyonAnimationCases[] = {
 // Canyon cells animate their own symbols: the wild by its frame list, symbols 2 to 5 by the flip
 // and 6 to 11 by the dim effect; a new spin puts every cell back at once.
 TEST_F(ScreenTest, CanyonWinningCellsAnimateTheirSymbolsAndStopAtOnceAtTheNextSpin) {
-    enter(BoardId::Canyon);
+    enter("canyon");
     for (const CanyonAnimationCase& c : kCanyonAnimationCases) {
         force(SpinKind::Paid, GridBuilder(model(), c.reels).grid);
         tap("Spin");
@@ -195,7 +196,7 @@ TEST_F(ScreenTest, CanyonWinningCellsAnimateTheirSymbolsAndStopAtOnceAtTheNextSp
 }
 
 TEST_F(ScreenTest, DeerAndJungleLightTheBordersOfWinningCellsUntilTheNextSpin) {
-    for (const BoardId id : {BoardId::Deer, BoardId::Jungle}) {
+    for (const std::string_view id : {"deer", "jungle"}) {
         enter(id);
         force(SpinKind::Paid, smallWin(model()));
         spinAndSettle();
@@ -225,7 +226,7 @@ TEST_F(ScreenTest, DeerAndJungleLightTheBordersOfWinningCellsUntilTheNextSpin) {
 // animation, which do not flash, play as always, and the win is highlighted all the same.
 TEST_F(ScreenTest, InCalmModeCanyonDimmingSymbolsStayStillWhileTheOthersAnimate) {
     editRecord(ctx, [](GameSettings& s) { s.calmMode = true; });
-    enter(BoardId::Canyon);
+    enter("canyon");
     for (const CanyonAnimationCase& c : kCanyonAnimationCases) {
         force(SpinKind::Paid, GridBuilder(model(), c.reels).grid);
         tap("Spin");

@@ -16,8 +16,8 @@ struct OverBoard : BonusTest {
     std::map<SpinKind, std::deque<Grid>> forced;
     int spinsStarted = 0;
 
-    Board& enter(BoardId id) {
-        board = std::make_unique<Board>(ctx, id, screen);
+    Board& enter(std::string_view id) {
+        board = std::make_unique<Board>(ctx, boardOf(id), screen);
         boardUncovered = [this](double since) { board->onUncovered(since); };
         board->driver().setGridHook([this](SpinKind kind, SpinResult& result) {
             ++spinsStarted;
@@ -52,7 +52,7 @@ struct OverBoard : BonusTest {
 }  // namespace
 
 TEST_F(OverBoard, FreeSpinsWaitForTheAwardAndEndWithTheirTotal) {
-    Board& b = enter(BoardId::Canyon);
+    Board& b = enter("canyon");
     forced[SpinKind::Paid].push_back(award(b.driver().model()));
     for (int i = 0; i < 8; ++i)
         forced[SpinKind::Free].push_back(losing(b.driver().model()).grid);
@@ -78,7 +78,7 @@ TEST_F(OverBoard, FreeSpinsWaitForTheAwardAndEndWithTheirTotal) {
 
 TEST_F(OverBoard, TheLevelUpBonusIsCreditedOnceAndShownAsCredited) {
     editRecord(ctx, [](GameSettings& s) { s.totalScore = 99.9; });
-    Board& b = enter(BoardId::Canyon);
+    Board& b = enter("canyon");
     forced[SpinKind::Paid].push_back(mega(b.driver().model()));
     const std::int64_t before = coins();
     tapSpin();
@@ -96,7 +96,7 @@ TEST_F(OverBoard, TheLevelUpBonusIsCreditedOnceAndShownAsCredited) {
 }
 
 TEST_F(OverBoard, AutoSpinGoesOnAfterTheMiniGamePaysItsPicks) {
-    Board& b = enter(BoardId::Jungle);
+    Board& b = enter("jungle");
     const BoardModel& m = b.driver().model();
     forced[SpinKind::Paid].push_back(
         losing(m).set(1, 2, m.bonusIndex).set(2, 2, m.bonusIndex).set(3, 2, m.bonusIndex).grid);

@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "core/UtilityBasic.h"
 #include "e2e/SlotsRun.h"
 #include "platform/sdl/SdlSystem.h"
+#include "slots/BoardModel.h"
+#include "slots/FeatureRules.h"
 
 namespace {
 
@@ -50,18 +55,43 @@ bool played(const nlohmann::json& state, const std::string& file, int channel) {
     return false;
 }
 
-struct BoardRun {
-    const char* scene;
+// When a first spin's feature shows and settles, by the feature's name, at the shipped boards' pace.
+struct FeatureTimes {
+    std::string_view feature;
     double featureAt;  // ms after the tap at which the feature shows
     double settledAt;  // ms after the tap at which the paying settlement has run
-    std::int64_t totalBet;
 };
 
-const BoardRun kRuns[] = {
-    {"SceneBoardCanyon", 3533.3 + 900, 3533.3 + 800 + 1320, 5000},
-    {"SceneBoardDeer", 700, 3 * 3710 + 2 * 1200, 3000},
-    {"SceneBoardJungle", 4200 + 100, 1.05 * (4000 + 4200), 3000},
+const FeatureTimes kFeatureTimes[] = {
+    {"sweep", 3533.3 + 900, 3533.3 + 800 + 1320},
+    {"fireColumn", 700, 3 * 3710 + 2 * 1200},
+    {"expandingWild", 4200 + 100, 1.05 * (4000 + 4200)},
 };
+
+struct BoardRun {
+    std::string scene;
+    std::string feature;
+    double featureAt;
+    double settledAt;
+    std::int64_t totalBet;  // at a new player's line bet of 100
+};
+
+// A run for each loaded board (the shipped ones: the game under test loads only those).
+std::vector<BoardRun> boardRuns() {
+    std::vector<BoardRun> runs;
+    for (const BoardModel* board : allBoards()) {
+        const std::string feature(board->feature->name);
+        const auto* times = std::find_if(std::begin(kFeatureTimes), std::end(kFeatureTimes),
+                                         [&](const FeatureTimes& t) { return t.feature == feature; });
+        if (times == std::end(kFeatureTimes)) {
+            ADD_FAILURE() << board->sceneName << ": no times for its feature " << feature;
+            continue;
+        }
+        runs.push_back({std::string(board->sceneName), feature, times->featureAt, times->settledAt,
+                        board->totalBet(100)});
+    }
+    return runs;
+}
 
 std::string ms(double t) {
     return std::to_string(static_cast<long>(t));
@@ -72,12 +102,12 @@ std::string ms(double t) {
 // From a fresh record each board is entered, spun once (a new player's first spin always shows the
 // board's feature), and its state and screenshots follow the spin to the line cycle.
 TEST(Boards, AFreshPlayerSpinsEachBoardThroughItsFeatureToTheLineCycle) {
-    for (const BoardRun& run : kRuns) {
+    for (const BoardRun& run : boardRuns()) {
         SCOPED_TRACE(run.scene);
         TempDir work;
         const auto shot = [&](const char* name) { return (work.path() / name).string(); };
         const std::string script =
-            "wait 3100\nscene " + std::string(run.scene) +
+            "wait 3100\nscene " + run.scene +
             "\n"
             "wait 100\nstate\nshot " +
             shot("rest.png") +
@@ -109,11 +139,10 @@ TEST(Boards, AFreshPlayerSpinsEachBoardThroughItsFeatureToTheLineCycle) {
         EXPECT_EQ(r.states[1]["record"]["totalAmount"], 300000 - run.totalBet);
         EXPECT_FALSE(spinning["buttonsEnabled"]["Spin"]);
 
-        const std::string scene = run.scene;
-        if (scene == "SceneBoardCanyon") {
+        if (run.feature == "sweep") {
             EXPECT_EQ(feature["feature"]["runners"].get<int>() >= 1, true) << feature.dump();
             EXPECT_TRUE(played(r.states[2], "assets/sound/superSpinBackSoundCanyon.wav", 2));
-        } else if (scene == "SceneBoardDeer") {
+        } else if (run.feature == "fireColumn") {
             EXPECT_TRUE(feature["feature"]["tint"]);
             EXPECT_TRUE(feature["feature"]["fireStack"]);
             EXPECT_TRUE(played(r.states[2], "assets/sound/freespinSound.wav", 1));
@@ -142,7 +171,7 @@ TEST(Boards, AFreshPlayerSpinsEachBoardThroughItsFeatureToTheLineCycle) {
                   UtilityBasic::comma(last["record"]["totalAmount"].get<std::int64_t>()))
             << "the balance shows the record once the count-up is done";
         EXPECT_GT(last["record"]["totalAmount"].get<std::int64_t>(), 300000 - run.totalBet);
-        if (scene != "SceneBoardCanyon")
+        if (run.feature != "sweep")
             EXPECT_TRUE(played(r.states[3], "assets/sound/winLineSound.wav", 2)) << "the line sound";
 
         for (const char* name : {"rest.png", "spinning.png", "feature.png", "win.png"}) {
@@ -158,13 +187,13 @@ TEST(Boards, AFreshPlayerSpinsEachBoardThroughItsFeatureToTheLineCycle) {
 
 // On the 3:2 screen of 960 x 640 the board still fills the screen with every picture.
 TEST(Boards, EveryBoardShowsWholeOnAThreeByTwoScreen) {
-    for (const BoardRun& run : kRuns) {
+    for (const BoardRun& run : boardRuns()) {
         SCOPED_TRACE(run.scene);
         TempDir work;
         const auto file = work.path() / "rest.png";
         const auto r = SlotsRun::run(work, work.path() / "data",
-                                     "wait 3100\nscene " + std::string(run.scene) + "\nwait 100\nshot " +
-                                         file.string() + "\ntap Boost\nwait 40\nstate\n",
+                                     "wait 3100\nscene " + run.scene + "\nwait 100\nshot " + file.string() +
+                                         "\ntap Boost\nwait 40\nstate\n",
                                      "--size 960x640");
         ASSERT_EQ(r.exitCode, 0) << r.errors;
         EXPECT_TRUE(r.states.at(0)["board"]["panelOpen"]) << "the Boost button is on screen and answers";
@@ -283,4 +312,40 @@ TEST(Boards, AScriptTurnsQuickSpinOnAndATapOnSpinSlamsTheTurningReels) {
     const auto bad = SlotsRun::run(work, work.path() / "data", "quickspin fast\n");
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_NE(bad.errors.find("quickspin takes on or off"), std::string::npos) << bad.errors;
+}
+
+// Reef exists only as a file of the tests' boards folder ("like deer", with Deer's pictures): loaded
+// with --boards-dir it has a tile after the shipped worlds, a tap on the tile opens its board, and a
+// new player's first spin there shows the fire column and pays, drawn without a missing picture.
+TEST(Boards, ABoardOfADataFileOpensFromItsLobbyTileAndPlaysItsFeature) {
+    TempDir work;
+    const auto shot = (work.path() / "reef.png").string();
+    const std::string script =
+        "wait 3100\n"
+        // Held still before the release, so the row stops where the finger left it.
+        "press SceneBoardJungle\nmove SceneBoardJungle -6 0\nmove SceneBoardJungle -100 0\nwait 500\n"
+        "release SceneBoardJungle\nwait 3000\nstate\n"
+        "tap SceneBoardReef\nwait 3000\nstate\n"
+        "tap Spin\nwait 700\nstate\nwait 14000\nstate\nshot " +
+        shot + "\n";
+    const auto r = SlotsRun::run(work, work.path() / "data", script,
+                                 std::string("--boards-dir '") + SLOTS_TEST_BOARDS_DIR + "'");
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    ASSERT_EQ(r.states.size(), 4u);
+    EXPECT_EQ(r.states[0]["scene"], "SceneMenu");
+    EXPECT_LT(r.states[0]["lobby"]["carouselOffset"], r.states[0]["lobby"]["startOffset"]) << "scrolled on";
+
+    EXPECT_EQ(r.states[1]["scene"], "SceneBoardReef") << "the tile opened the board";
+    const auto& rest = r.states[1]["board"];
+    EXPECT_EQ(rest["name"], "SceneBoardReef");
+    EXPECT_EQ(rest["hud"]["totalBet"], "2,000") << "its own 20 lines at the lobby's bet";
+
+    const auto& feature = r.states[2]["board"];
+    EXPECT_TRUE(feature["feature"]["tint"]) << feature.dump();
+    EXPECT_TRUE(feature["feature"]["fireStack"]);
+    const auto& settled = r.states[3]["board"];
+    expectLandedOnResult(settled, "settled");
+    EXPECT_GT(settled["lastWin"].get<std::int64_t>(), 0);
+    EXPECT_EQ(r.states[3]["record"]["totalSpinTimes"]["SceneBoardReef"], 1);
+    EXPECT_LT(lookAt(shot).placeholder, 0.001) << "every picture found in the art it borrows";
 }

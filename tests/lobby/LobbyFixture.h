@@ -11,6 +11,7 @@
 
 #include "Manifest.h"
 #include "app/GameContext.h"
+#include "core/BoardRegistry.h"
 #include "lobby/SceneCatalogue.h"
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
@@ -143,8 +144,9 @@ struct LobbyFixture : UiFixture {
 
     // Boards stand in for the board screens, which the board folder builds.
     void defineStandInBoards() {
-        for (const char* name : {"SceneBoardCanyon", "SceneBoardDeer", "SceneBoardJungle"}) {
+        for (const BoardIdentity& board : boardIdentities()) {
             GameContext* c = &ctx;
+            const std::string name = board.sceneName;
             manager.define(name, [c, name] { return std::make_unique<StandInScene>(*c, name); });
         }
     }

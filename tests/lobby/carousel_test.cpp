@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "lobby/LobbyCarousel.h"
 #include "lobby/LobbyFixture.h"
 #include "platform/Image.h"
@@ -49,9 +51,10 @@ TEST_F(CarouselTest, TheDeerTileIsCentredAtTheStartWithTheBackgroundAtHalfTheOff
     const double spacing = 6.0 / 23 * 640 * ctx.globals.xScale;
     const double top = ctx.globals.yCenter - 5.5 / 15 * 360 * ctx.globals.yScale;
     const auto ids = tileIds();
+    const auto deer = static_cast<double>(std::find(ids.begin(), ids.end(), "SceneBoardDeer") - ids.begin());
     for (std::size_t k = 0; k < ids.size(); ++k) {
         const DisplayObject& tile = *touchable(ids[k]);
-        EXPECT_NEAR(screenX(ids[k]), ctx.globals.xCenter + (static_cast<double>(k) - 2) * spacing, 1e-9)
+        EXPECT_NEAR(screenX(ids[k]), ctx.globals.xCenter + (static_cast<double>(k) - deer) * spacing, 1e-9)
             << ids[k];
         EXPECT_NEAR(tile.contentTransform().apply(tile.localQuad(false)[0]).y, top, 1e-9) << ids[k];
     }
@@ -70,8 +73,12 @@ TEST(CarouselScreens, TheDeerTileIsCentredOnEveryScreenShape) {
             GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY, v.width, v.height);
         Image* background = stage.sceneLayer().newImage("assets/menupage/background.png");
         LobbyCarousel carousel(ctx, stage.sceneLayer(), *background);
-        const DisplayObject& deer = *carousel.tiles()[2].picture;
-        EXPECT_EQ(deer.id, "SceneBoardDeer");
+        const auto& tiles = carousel.tiles();
+        const auto found = std::find_if(tiles.begin(), tiles.end(), [](const LobbyCarousel::Tile& tile) {
+            return tile.picture->id == "SceneBoardDeer";
+        });
+        ASSERT_NE(found, tiles.end());
+        const DisplayObject& deer = *found->picture;
         EXPECT_NEAR(LobbyFixture::centreOf(deer).x, ctx.globals.xCenter, 1e-9) << width << "x" << height;
     }
 }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "HeldPackages.h"
+#include "core/BoardRegistry.h"
 #include "lobby/BoardPackageWait.h"
 #include "lobby/LobbyFixture.h"
 #include "lobby/LobbyWorlds.h"
@@ -194,7 +195,10 @@ struct BoardPackageTest : LobbyWorldsTest {
 TEST_F(BoardPackageTest, TheLobbyFetchesEveryBoardInTheBackgroundOnceShown) {
     openLobby();
     frame();
-    EXPECT_EQ(packages.fetches, (std::vector<std::string>{"canyon", "deer", "jungle"}));
+    std::vector<std::string> keys;
+    for (const BoardIdentity& board : boardIdentities())
+        keys.push_back(board.key);
+    EXPECT_EQ(packages.fetches, keys) << "every loaded board, in board order";
 }
 
 TEST_F(BoardPackageTest, ABoardTappedBeforeItsPackageWaitsWithTheSpinnerThenOpens) {

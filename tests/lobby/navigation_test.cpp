@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "core/BoardRegistry.h"
 #include "lobby/LobbyFixture.h"
 
 namespace {
@@ -44,11 +45,27 @@ const std::vector<Edge> kEdges = {
     {"any overlay", "the scene beneath", "hide", SceneEffect::None, 0},
 };
 
-const std::vector<std::string> kBoards = {"SceneBoardCanyon", "SceneBoardDeer", "SceneBoardJungle"};
-const std::vector<std::string> kOverlays = {
-    "SceneBuyCoins",        "SceneBuyGems",      "SceneOption",        "SceneInfoCanyon",
-    "SceneInfoDeer",        "SceneInfoJungle",   "SceneBonusFreeSpin", "SceneBonusFreeSpinTotalWin",
-    "SceneBonusLevelClear", "SceneBonusMegaWin", "SceneMiniJungle",    "SceneMore"};
+// The loaded boards' scenes and their paytable overlays.
+std::vector<std::string> boardScenesLoaded() {
+    std::vector<std::string> names;
+    for (const BoardIdentity& board : boardIdentities())
+        names.push_back(board.sceneName);
+    return names;
+}
+std::vector<std::string> overlays() {
+    std::vector<std::string> names = {"SceneBuyCoins",
+                                      "SceneBuyGems",
+                                      "SceneOption",
+                                      "SceneBonusFreeSpin",
+                                      "SceneBonusFreeSpinTotalWin",
+                                      "SceneBonusLevelClear",
+                                      "SceneBonusMegaWin",
+                                      "SceneMiniJungle",
+                                      "SceneMore"};
+    for (const BoardIdentity& board : boardIdentities())
+        names.push_back(board.infoSceneName);
+    return names;
+}
 
 // The scenes the lobby folder defines itself: these must be in the catalogue now.
 const std::set<std::string> kLobbyOwned = {"SceneLoadingPage", "SceneMenu",     "SceneOption",    "SceneMore",
@@ -63,9 +80,9 @@ std::set<std::string> catalogueNames() {
 // The scenes an end of an edge stands for.
 std::vector<std::string> scenesOf(const std::string& end) {
     if (end == "any board")
-        return kBoards;
+        return boardScenesLoaded();
     if (end == "any overlay")
-        return kOverlays;
+        return overlays();
     if (end == "start-up" || end == "the scene beneath")
         return {};
     return {end};

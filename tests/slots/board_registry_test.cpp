@@ -66,5 +66,5 @@ TEST(BoardRegistry, EveryLoadedBoardHasItsRowAndModelUnderOneNumber) {
     EXPECT_EQ(reef.freeSpinNumber, 10);
     EXPECT_EQ(reef.fireIndex, deerBoard().fireIndex);
     EXPECT_EQ(reef.feature, deerBoard().feature);
-    EXPECT_EQ(boardIdentity(reef.number).lobbySlot, std::nullopt) << "a null removes the base's field";
+    EXPECT_EQ(boardIdentity(reef.number).lobbySlot, 12) << "its own tile, after the shipped worlds";
 }

@@ -17,6 +17,7 @@
 #include "board/AutoSpinSession.h"
 #include "board/Board.h"
 #include "board/BoardFakes.h"
+#include "board/LoadedBoards.h"
 #include "platform/Runtime.h"
 #include "slots/MiniGame.h"
 #include "support/TempDir.h"
@@ -43,7 +44,8 @@ GameSettings startingRecord() {
 // Plays kPaidSpins paid spins on auto spin in folder, every overlay closed as it shows and the mini
 // game's picks made as a player makes them, to the end of the last count-up. saves, when given,
 // receives the record of every save. quick: with quick spin on, every spin slammed as its reels turn.
-void playRun(BoardId id, const std::filesystem::path& folder, std::vector<GameSettings>* saves, bool quick) {
+void playRun(std::string_view id, const std::filesystem::path& folder, std::vector<GameSettings>* saves,
+             bool quick) {
     Runtime runtime{Runtime::Options::virtualClock(kWall)};
     GameContext context{runtime, UtilityLoadsave(folder), kSeed};
     GameSettings record = startingRecord();
@@ -58,7 +60,7 @@ void playRun(BoardId id, const std::filesystem::path& folder, std::vector<GameSe
     FakeScenes scenes;
     context.scenes = &scenes;
     RecordingPresentation screen{runtime};
-    Board board(context, id, screen);
+    Board board(context, boardOf(id), screen);
     playAutoSpinSession(context, board, scenes, kPaidSpins, [&] {
         if (quick && board.driver().pace().turning())
             board.driver().slamStop();
@@ -89,11 +91,11 @@ GameSettings restart(const std::filesystem::path& folder) {
     return context.gameSettings;
 }
 
-class KillLoop : public testing::TestWithParam<BoardId> {};
+class KillLoop : public testing::TestWithParam<std::string_view> {};
 
 // The run of board id (quick: at quick spin's pace, slammed) played once whole, then killed at
 // random instants: each record left on disk is one the run saved, and the next start pays it whole.
-void killAtRandomInstants(BoardId id, bool quick) {
+void killAtRandomInstants(std::string_view id, bool quick) {
     // The uninterrupted run: every save, and for each the last save of its spin's chain (the save
     // before the next paid spin), which holds what the chain paid.
     std::vector<GameSettings> saves;
@@ -177,7 +179,7 @@ TEST_P(KillLoop, UnderQuickSpinWithEverySpinSlammedTheNextStartPaysWhatWasOwed) 
     killAtRandomInstants(GetParam(), true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, KillLoop, testing::Values(BoardId::Canyon, BoardId::Deer, BoardId::Jungle),
-                         [](const testing::TestParamInfo<BoardId>& info) {
-                             return std::string(boardModel(info.param).worldName);
+INSTANTIATE_TEST_SUITE_P(Boards, KillLoop, testing::Values("canyon", "deer", "jungle"),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             return std::string(info.param);
                          });

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "board/LoadedBoards.h"
 #include "core/GameSettings.h"
 #include "core/GlobalVariable.h"
 #include "core/Random.h"
@@ -51,8 +52,8 @@ void give(std::int64_t& balance, std::int64_t amount) {
 
 class SoakPlayer {
   public:
-    SoakPlayer(BoardId id, std::uint64_t seed)
-        : board_(boardModel(id)), random_(seed), record_(start()), cycle_(board_, record_.totalScore) {
+    SoakPlayer(std::string_view id, std::uint64_t seed)
+        : board_(boardOf(id)), random_(seed), record_(start()), cycle_(board_, record_.totalScore) {
         ledger_.coinsStart = record_.totalAmount;
         ledger_.gemsStart = record_.totalGem;
     }
@@ -141,13 +142,13 @@ class SoakPlayer {
     std::int64_t paidSpins_ = 0;
 };
 
-class SpinSoak : public testing::TestWithParam<BoardId> {};
+class SpinSoak : public testing::TestWithParam<std::string_view> {};
 
 }  // namespace
 
 TEST_P(SpinSoak, EveryCoinAndGemIsAccountedForAndMemoryStaysFlat) {
     constexpr std::int64_t kSpins = SLOTS_SOAK_SPINS;
-    SoakPlayer player(GetParam(), 20240601 + static_cast<int>(GetParam()));
+    SoakPlayer player(GetParam(), 20240601 + boardOf(GetParam()).number);
     std::size_t heapAfterWarmUp = 0;
     for (std::int64_t spin = 0; spin < kSpins; ++spin) {
         player.paidSpin(1 + static_cast<int>(spin % 5));
@@ -174,7 +175,7 @@ TEST_P(SpinSoak, EveryCoinAndGemIsAccountedForAndMemoryStaysFlat) {
     EXPECT_LE(heapAtEnd, heapAfterWarmUp + 64 * 1024) << "the live heap grew with the spins";
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, SpinSoak, testing::Values(BoardId::Canyon, BoardId::Deer, BoardId::Jungle),
-                         [](const testing::TestParamInfo<BoardId>& info) {
-                             return std::string(boardModel(info.param).worldName);
+INSTANTIATE_TEST_SUITE_P(Boards, SpinSoak, testing::Values("canyon", "deer", "jungle"),
+                         [](const testing::TestParamInfo<std::string_view>& info) {
+                             return std::string(info.param);
                          });
