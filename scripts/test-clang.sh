@@ -11,8 +11,13 @@ cmake --build --preset clang -j "${SLOTS_JOBS:-4}"
 bin=build/clang/bin
 for path in portable ssse3 avx2 avx512; do
     echo "== SLOTS_SCAN_PATH=$path"
-    for tests in slots_tests slots_totals_tests slots_sim_exact_tests slots_sim_tests; do
+    for tests in slots_tests slots_totals_tests slots_sim_exact_tests; do
         SLOTS_SCAN_PATH=$path "$bin/$tests" --gtest_brief=1
     done
+    # The bounded-memory test reads the largest child the process ever had, so it runs alone (as
+    # ctest runs every test).
+    bounded=SlotsSim.AHugeRunWithAPictureOrADumpIsStoppedWithBoundedMemory
+    SLOTS_SCAN_PATH=$path "$bin/slots_sim_tests" --gtest_brief=1 --gtest_filter="-$bounded"
+    SLOTS_SCAN_PATH=$path "$bin/slots_sim_tests" --gtest_brief=1 --gtest_filter="$bounded"
     SLOTS_SCAN_PATH=$path "$bin/board_tests" --gtest_brief=1 --gtest_filter='*Golden*'
 done

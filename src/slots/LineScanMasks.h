@@ -28,6 +28,16 @@ struct MaskTables {
     int wild;
     // Some symbol pays two in a row, so runs of two are counted.
     bool paysTwo;
+
+    // The random mode's count of units, with the lines renumbered so that the lines of reel 1's row
+    // g are bits 16 g up: one bit count per reel gives every group's count in its 16 bits, and one
+    // multiply by the groups' steps packed the other way round adds them up (the sum lands in the
+    // top 16 bits). Usable when every group has at most 16 lines and every step is 0 to 255.
+    bool packed;
+    std::uint64_t packedThrough[5][4];  // linesThrough in the renumbered bits
+    std::uint64_t allGroups;            // every line, renumbered
+    // [count - 2][group][symbol]: the symbol's step in group g's place, 16 (3 - g) bits up.
+    std::uint64_t packedStep[4][4][16];
 };
 
 // The mask tables of a board.

@@ -127,6 +127,68 @@ template <int Rows, bool Sets, bool CountLines, class SymbolAt>
     return LineTotals{bits};
 }
 
+// The feature tests of the reels' shown roles (MaskTables::roleBits shifted by reel - 1).
+inline std::uint64_t testBits(const MaskTables& t, std::uint32_t shows) {
+    std::uint64_t bits = 0;
+    for (int test = 0; test < 3; ++test) {
+        const std::uint32_t reels = t.testReels[test];
+        bits |= std::uint64_t{((shows >> (8 * test)) & reels) == reels} << (24 + test);
+    }
+    return bits;
+}
+
+// The 16-bit group fields of a set of groups (bit g: group g), for unitsPacked.
+constexpr std::array<std::uint64_t, 16> kGroupFields = [] {
+    std::array<std::uint64_t, 16> fields{};
+    for (int groups = 0; groups < 16; ++groups) {
+        for (int group = 0; group < 4; ++group)
+            fields[groups] |= ((groups >> group) & 1) ? std::uint64_t{0xffff} << (16 * group) : 0;
+    }
+    return fields;
+}();
+
+// The units and feature tests alone on the renumbered lines (MaskTables::packed): one word holds the
+// runs of every group, a reel keeps the lines through each of its cells of the groups whose symbol
+// the cell shows (all of them for the wild). Which groups a symbol keeps going is a 4-bit field per
+// symbol of one word, held in a register: a table written per spin would make every later read wait
+// on the writes.
+template <int Rows, class SymbolAt>
+[[gnu::always_inline]] inline LineTotals unitsPacked(const MaskTables& t, SymbolAt symbolAt) {
+    int first[Rows];
+    std::uint32_t shows = 0;
+    std::uint64_t groupsOf = std::uint64_t{0xf} << (4 * t.wild);
+    unrolled<Rows>([&](auto row) __attribute__((always_inline)) {
+        first[row] = symbolAt(1, row + 1);
+        shows |= t.roleBits[first[row]];
+        groupsOf |= std::uint64_t{1} << (4 * first[row] + row);
+    });
+    std::uint64_t run = t.allGroups;
+    std::uint64_t units = 0;
+    const bool paysTwo = t.paysTwo;
+    unrolled<4>([&](auto reelIndex) __attribute__((always_inline)) {
+        constexpr int reel = reelIndex + 2;
+        std::uint64_t keep = 0;
+        unrolled<Rows>([&](auto row) __attribute__((always_inline)) {
+            const int shown = symbolAt(reel, row + 1);
+            keep |= t.packedThrough[reel - 1][row] & kGroupFields[(groupsOf >> (4 * shown)) & 0xf];
+            shows |= t.roleBits[shown] << (reel - 1);
+        });
+        run &= keep;
+        if (reel > 2 || paysTwo) {
+            std::uint64_t x = run - ((run >> 1) & 0x5555555555555555u);
+            x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+            x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+            x = (x + (x >> 8)) & 0x00ff00ff00ff00ffu;  // each group's count in its 16 bits
+            std::uint64_t steps = 0;
+            unrolled<Rows>([&](auto row) __attribute__((always_inline)) {
+                steps |= t.packedStep[reel - 2][row][first[row]];
+            });
+            units += (x * steps) >> 48;
+        }
+    });
+    return LineTotals{units | testBits(t, shows)};
+}
+
 template <int Rows, bool Sets>
 LineTotals scanGridMasks(const MaskTables& t, const std::uint8_t* grid, LineSets* sets) {
     const auto symbolAt = [grid](int reel, int row) { return grid[(reel - 1) * kMaxCells + row]; };
@@ -171,7 +233,7 @@ template <int Rows>
     return cells;
 }
 
-template <int Rows, bool Fire>
+template <int Rows, bool Fire, bool Packed>
 void playMasks(const CellDraws& draws, const MaskTables& t, int fireIndex, Random& random, std::int64_t spins,
                const RandomSpinRules& rules, RandomSpinCounts& counts) {
     const auto spin = [&](Random & source) __attribute__((always_inline)) {
@@ -182,6 +244,8 @@ void playMasks(const CellDraws& draws, const MaskTables& t, int fireIndex, Rando
             for (int row = 1; row <= Rows; ++row)
                 reelOne |= std::uint64_t{cells.symbol[0][row]} << (8 * row);
         }
+        if constexpr (Packed)
+            return DrawnSpin{unitsPacked<Rows>(t, symbolAt), reelOne};
         return DrawnSpin{scanMasks<Rows, false, false>(t, symbolAt, nullptr), reelOne};
     };
     countRandomSpins<Rows, Fire>(random, spins, rules, fireIndex, counts, spin);
@@ -212,6 +276,31 @@ MaskTables buildMaskTables(const BoardModel& board) {
         tables.paysTwo = tables.paysTwo || tables.payStep[symbol][0] != 0;
     }
     tables.wild = board.wildIndex;
+
+    // The renumbered lines: group g (reel 1's row g + 1) from bit 16 g.
+    int inGroup[4] = {};
+    tables.packed = true;
+    for (int line = 1; line <= lines; ++line) {
+        const int group = board.payoffLineIndex[line - 1][0] - 1;
+        const int bit = 16 * group + inGroup[group]++;
+        if (group >= 4 || inGroup[group] > 16) {
+            tables.packed = false;
+            break;
+        }
+        for (int reel = 1; reel <= 5; ++reel)
+            tables.packedThrough[reel - 1][board.payoffLineIndex[line - 1][reel - 1] - 1] |= std::uint64_t{1}
+                                                                                             << bit;
+        tables.allGroups |= std::uint64_t{1} << bit;
+    }
+    for (int symbol = 0; symbol < 16; ++symbol) {
+        for (int count = 2; count <= 5; ++count) {
+            const std::int32_t step = tables.payStep[symbol][count - 2];
+            tables.packed = tables.packed && step >= 0 && step <= 255;
+            for (int group = 0; group < 4; ++group)
+                tables.packedStep[count - 2][group][symbol] = static_cast<std::uint64_t>(step & 0xff)
+                                                              << (16 * (3 - group));
+        }
+    }
     const std::pair<int, std::span<const int>> tests[3] = {{board.scatterIndex, board.scatterLineIndex},
                                                            {board.bonusIndex, board.bonusLineIndex},
                                                            {board.wildIndex, board.wildLineIndex}};
@@ -238,12 +327,13 @@ LineTotals scanLinesPortable(const ScanTables& tables, const std::uint8_t* grid,
 void playRandomSpinsPortable(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
                              Random& random, std::int64_t spins, const RandomSpinRules& rules,
                              RandomSpinCounts& counts) {
-    if (rows == 4) {
-        if (fireIndex != 0)
-            return playMasks<4, true>(draws, tables.masks, fireIndex, random, spins, rules, counts);
-        return playMasks<4, false>(draws, tables.masks, fireIndex, random, spins, rules, counts);
-    }
-    if (fireIndex != 0)
-        return playMasks<3, true>(draws, tables.masks, fireIndex, random, spins, rules, counts);
-    playMasks<3, false>(draws, tables.masks, fireIndex, random, spins, rules, counts);
+    const MaskTables& t = tables.masks;
+    const auto play = [&]<int Rows, bool Fire>() {
+        if (t.packed)
+            return playMasks<Rows, Fire, true>(draws, t, fireIndex, random, spins, rules, counts);
+        playMasks<Rows, Fire, false>(draws, t, fireIndex, random, spins, rules, counts);
+    };
+    if (rows == 4)
+        return fireIndex != 0 ? play.operator()<4, true>() : play.operator()<4, false>();
+    fireIndex != 0 ? play.operator()<3, true>() : play.operator()<3, false>();
 }
