@@ -137,6 +137,12 @@ inline std::uint64_t testBits(const MaskTables& t, std::uint32_t shows) {
     return bits;
 }
 
+// A cell as unitsPacked reads it: its symbol, and its roles shifted to its reel (MaskTables::roleBits).
+struct ShownCell {
+    std::uint32_t roles;
+    std::uint32_t symbol;
+};
+
 // The 16-bit group fields of a set of groups (bit g: group g), for unitsPacked.
 constexpr std::array<std::uint64_t, 16> kGroupFields = [] {
     std::array<std::uint64_t, 16> fields{};
@@ -152,14 +158,15 @@ constexpr std::array<std::uint64_t, 16> kGroupFields = [] {
 // the cell shows (all of them for the wild). Which groups a symbol keeps going is a 4-bit field per
 // symbol of one word, held in a register: a table written per spin would make every later read wait
 // on the writes.
-template <int Rows, class SymbolAt>
-[[gnu::always_inline]] inline LineTotals unitsPacked(const MaskTables& t, SymbolAt symbolAt) {
+template <int Rows, class CellAt>
+[[gnu::always_inline]] inline LineTotals unitsPacked(const MaskTables& t, CellAt cellAt) {
     int first[Rows];
     std::uint32_t shows = 0;
     std::uint64_t groupsOf = std::uint64_t{0xf} << (4 * t.wild);
     unrolled<Rows>([&](auto row) __attribute__((always_inline)) {
-        first[row] = symbolAt(1, row + 1);
-        shows |= t.roleBits[first[row]];
+        const ShownCell cell = cellAt(1, row + 1);
+        first[row] = static_cast<int>(cell.symbol);
+        shows |= cell.roles;
         groupsOf |= std::uint64_t{1} << (4 * first[row] + row);
     });
     std::uint64_t run = t.allGroups;
@@ -169,9 +176,9 @@ template <int Rows, class SymbolAt>
         constexpr int reel = reelIndex + 2;
         std::uint64_t keep = 0;
         unrolled<Rows>([&](auto row) __attribute__((always_inline)) {
-            const int shown = symbolAt(reel, row + 1);
-            keep |= t.packedThrough[reel - 1][row] & kGroupFields[(groupsOf >> (4 * shown)) & 0xf];
-            shows |= t.roleBits[shown] << (reel - 1);
+            const ShownCell cell = cellAt(reel, row + 1);
+            keep |= t.packedThrough[reel - 1][row] & kGroupFields[(groupsOf >> (4 * cell.symbol)) & 0xf];
+            shows |= cell.roles;
         });
         run &= keep;
         if (reel > 2 || paysTwo) {
@@ -233,7 +240,69 @@ template <int Rows>
     return cells;
 }
 
-template <int Rows, bool Fire, bool Packed>
+// The random loop on the renumbered lines: each lane's draw value goes straight to its cell through
+// a table of the call (the symbol with its wild, the roles shifted to the reel), so no symbol is
+// stored and read back; a spin with a rejected piece takes the plain draws and the same scan.
+template <int Rows, bool Fire>
+void playPacked(const CellDraws& draws, const MaskTables& t, int fireIndex, Random& random,
+                std::int64_t spins, const RandomSpinRules& rules, RandomSpinCounts& counts) {
+    constexpr int kCells = Rows + 1;
+    constexpr int kLanes = kMaxReels * kCells;
+    constexpr int kWords = (kLanes + 3) / 4;
+    ShownCell byValue[kLanes][16];
+    for (int lane = 0; lane < kLanes; ++lane) {
+        for (int value = 0; value < 16; ++value) {
+            auto symbol = static_cast<std::uint8_t>(value + draws.low[lane]);
+            if (symbol == draws.wildFrom[lane])
+                symbol = static_cast<std::uint8_t>(symbol + draws.toWild[lane]);
+            const int shift = lane / kCells;
+            byValue[lane][value] = {symbol < 16 ? t.roleBits[symbol] << shift : 0, symbol & 15u};
+        }
+    }
+    const auto spin = [&](Random & source) __attribute__((always_inline)) {
+        std::uint64_t words[kWords];
+        for (int word = 0; word < kWords; ++word)
+            words[word] = source.next();
+        std::uint32_t value[kLanes];
+        std::uint32_t rejected = 0;
+        unrolled<kLanes>([&](auto lane) __attribute__((always_inline)) {
+            const auto piece = static_cast<std::uint16_t>(words[lane / 4] >> (16 * (lane % 4)));
+            const std::uint32_t product = std::uint32_t{piece} * draws.range[lane];
+            rejected |=
+                static_cast<std::uint32_t>(static_cast<std::uint16_t>(product) < draws.threshold[lane]);
+            value[lane] = product >> 16;
+        });
+        if (rejected != 0) [[unlikely]] {
+            std::array<std::uint64_t, kCellLanes / 4> all{};
+            std::memcpy(all.data(), words, sizeof words);
+            std::array<std::uint8_t, kCellLanes> lanes;
+            drawLanesWithRedraws(draws, source, all, lanes);
+            const auto cellAt = [&](int reel, int row) {
+                const std::uint8_t symbol = lanes[(reel - 1) * kCells + row];
+                return ShownCell{t.roleBits[symbol] << (reel - 1), symbol};
+            };
+            std::uint64_t reelOne = 0;
+            for (int row = 1; row <= Rows; ++row)
+                reelOne |= std::uint64_t{lanes[row]} << (8 * row);
+            return DrawnSpin{unitsPacked<Rows>(t, cellAt), reelOne};
+        }
+        const auto cellAt = [&](int reel, int row) __attribute__((always_inline)) {
+            const int lane = (reel - 1) * kCells + row;
+            return byValue[lane][value[lane]];
+        };
+        std::uint64_t reelOne = 0;
+        if constexpr (Fire) {
+            unrolled<Rows>([&](auto row) __attribute__((always_inline)) {
+                reelOne |= std::uint64_t{byValue[row + 1][value[row + 1]].symbol} << (8 * (row + 1));
+            });
+        }
+        return DrawnSpin{unitsPacked<Rows>(t, cellAt), reelOne};
+    };
+    countRandomSpins<Rows, Fire>(random, spins, rules, fireIndex, counts, spin);
+}
+
+// The random loop on the lines as numbered, for a board whose lines the renumbering cannot hold.
+template <int Rows, bool Fire>
 void playMasks(const CellDraws& draws, const MaskTables& t, int fireIndex, Random& random, std::int64_t spins,
                const RandomSpinRules& rules, RandomSpinCounts& counts) {
     const auto spin = [&](Random & source) __attribute__((always_inline)) {
@@ -244,8 +313,6 @@ void playMasks(const CellDraws& draws, const MaskTables& t, int fireIndex, Rando
             for (int row = 1; row <= Rows; ++row)
                 reelOne |= std::uint64_t{cells.symbol[0][row]} << (8 * row);
         }
-        if constexpr (Packed)
-            return DrawnSpin{unitsPacked<Rows>(t, symbolAt), reelOne};
         return DrawnSpin{scanMasks<Rows, false, false>(t, symbolAt, nullptr), reelOne};
     };
     countRandomSpins<Rows, Fire>(random, spins, rules, fireIndex, counts, spin);
@@ -330,8 +397,8 @@ void playRandomSpinsPortable(const CellDraws& draws, const ScanTables& tables, i
     const MaskTables& t = tables.masks;
     const auto play = [&]<int Rows, bool Fire>() {
         if (t.packed)
-            return playMasks<Rows, Fire, true>(draws, t, fireIndex, random, spins, rules, counts);
-        playMasks<Rows, Fire, false>(draws, t, fireIndex, random, spins, rules, counts);
+            return playPacked<Rows, Fire>(draws, t, fireIndex, random, spins, rules, counts);
+        playMasks<Rows, Fire>(draws, t, fireIndex, random, spins, rules, counts);
     };
     if (rows == 4)
         return fireIndex != 0 ? play.operator()<4, true>() : play.operator()<4, false>();
