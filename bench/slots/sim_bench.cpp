@@ -87,8 +87,9 @@ void playerMode(benchmark::State& state) {
     playChunks(state, SimMode::player, 1 << 12);
 }
 
-// The random mode's loop on each backend the processor has (0 plain bytes, 1 SSSE3, 2 AVX2,
-// 3 AVX-512), for choosing the start-up order; one thread.
+// The random mode's loop on each backend the processor has (0 plain integers, 1 SSSE3, 2 AVX2,
+// 3 AVX-512), for choosing the start-up order; one thread, with the ratio to the plain reading's one
+// thread when it ran before. The label names the board, the backend and whether the board takes it.
 void randomLoopOn(benchmark::State& state) {
     const BoardModel& board = *allBoards()[boardIndex(state)];
     const ScanBackend backend = kScanBackends[static_cast<std::size_t>(state.range(1))];
@@ -104,7 +105,13 @@ void randomLoopOn(benchmark::State& state) {
         playRandomSpinsOn(backend, board, random, kSpins, {bucketOf}, counts);
     benchmark::DoNotOptimize(counts.units);
     state.SetItemsProcessed(state.iterations() * kSpins);
-    state.SetLabel(std::string(board.worldName));
+    const double plain = plainRates[boardIndex(state)][0];
+    if (plain > 0) {
+        state.counters["xPlain"] = benchmark::Counter(static_cast<double>(state.iterations() * kSpins) / plain,
+                                                      benchmark::Counter::kIsRate);
+    }
+    state.SetLabel(std::string(board.worldName) + " " + std::string(scanBackendName(backend)) +
+                   (backend == scanBackendInUse(board) ? " in-use" : ""));
 }
 
 int allCores() {

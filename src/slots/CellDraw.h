@@ -32,6 +32,11 @@ void drawCells(const CellDraws& draws, Random& random, std::array<std::uint8_t, 
 // The same draws, the same stream and results, without vector instructions (the reference the
 // fast path is checked against).
 void drawCellsPlain(const CellDraws& draws, Random& random, std::array<std::uint8_t, kCellLanes>& out);
+// The lanes of a spin one of whose pieces fell in a rejected zone: the spin's words (already drawn
+// from random) drawn plainly, with the redraws from random (a once-in-hundreds path).
+void drawLanesWithRedraws(const CellDraws& draws, Random& random,
+                          const std::array<std::uint64_t, kCellLanes / 4>& words,
+                          std::array<std::uint8_t, kCellLanes>& out);
 // The same draws written into a grid: lanes / 5 cells per reel, reel after reel, each reel's cells
 // from cell 1 (the hidden cell); cells past them are 0. Needs lanes = 20 or 25.
 void drawGrid(const CellDraws& draws, Random& random, Grid& grid);

@@ -14,12 +14,6 @@
 #include "core/Random.h"
 #include "slots/CellDraw.h"
 
-// The lanes of a spin one of whose pieces fell in a rejected zone: the spin's words drawn plainly,
-// with the redraws from random (defined in CellDraw.cpp, a once-in-hundreds path).
-void drawLanesWithRedraws(const CellDraws& draws, Random& random,
-                          const std::array<std::uint64_t, kCellLanes / 4>& words,
-                          std::array<std::uint8_t, kCellLanes>& out);
-
 namespace {
 
 // The symbols of lanes 0 to 15 and 16 to 31.

@@ -2,17 +2,23 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include "slots/BoardTables.h"
 #include "slots/CellDraw.h"
 #include "slots/Generation.h"
-#include "slots/LineScanKernel.h"
+#include "slots/LineScanMasks.h"
 #include "slots/RandomSpins.h"
-#include "slots/RandomSpinsKernel.h"
 
-// The scans built for an instruction set, each in a file of its own (see CMakeLists.txt).
+// The scan without vector instructions (LineScanPortable.cpp) and those built for an instruction set,
+// each in a file of its own (see CMakeLists.txt).
+LineTotals scanLinesPortable(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets);
+void playRandomSpinsPortable(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                             Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                             RandomSpinCounts& counts);
 #if defined(SLOTS_X86_SCANS)
 LineTotals scanLinesSsse3(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets);
 LineTotals scanLinesAvx2(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets);
@@ -85,6 +91,7 @@ ScanTables buildScanTables(const BoardModel& board) {
                                            : kNothing;
         }
     }
+    tables.masks = buildMaskTables(board);
     for (int symbol = 1; symbol <= board.numSymbols && symbol < 16; ++symbol) {
         if (!board.startsLine(symbol))
             continue;
@@ -108,99 +115,10 @@ ScanTables buildScanTables(const BoardModel& board) {
     return tables;
 }
 
-// Sixteen bytes in an array, each operation a loop: the byte-shuffle rule and the rest as the vector
-// instructions define them.
-struct PortableBytes {
-    struct V {
-        std::uint8_t b[16];
-    };
-    using Half = V;
-    static constexpr int kLanes = 16;
-
-    template <typename Op>
-    static V each(Op op) {
-        V out;
-        for (int lane = 0; lane < 16; ++lane)
-            out.b[lane] = static_cast<std::uint8_t>(op(lane));
-        return out;
-    }
-    static std::uint64_t word(const V& a) {
-        std::uint64_t value;
-        std::memcpy(&value, a.b, sizeof value);
-        return value;
-    }
-    static V ofWord(std::uint64_t value) {
-        V out = zero();
-        std::memcpy(out.b, &value, sizeof value);
-        return out;
-    }
-
-    static V load16(const std::uint8_t* bytes) {
-        return each([&](int lane) { return bytes[lane]; });
-    }
-    static V lookup16(const V& table, const V& index) { return lookup(table, index); }
-    static V either16(const V& a, const V& b) { return either(a, b); }
-    template <int Lanes>
-    static V down16(const V& a) {
-        return each([&](int lane) { return lane + Lanes < 16 ? a.b[lane + Lanes] : 0; });
-    }
-    template <int Bit>
-    static std::uint32_t bitLanes16(const V& a) {
-        std::uint32_t bits = 0;
-        for (int lane = 0; lane < 16; ++lane)
-            bits |= static_cast<std::uint32_t>((a.b[lane] >> Bit) & 1) << lane;
-        return bits;
-    }
-    static V widen(const V& a) { return a; }
-
-    static V load(const std::uint8_t* bytes) { return load16(bytes); }
-    static V zero() {
-        return each([](int) { return 0; });
-    }
-    static V lookup(const V& table, const V& index) {
-        return each([&](int lane) { return index.b[lane] & 0x80 ? 0 : table.b[index.b[lane] & 15]; });
-    }
-    static V equal(const V& a, const V& b) {
-        return each([&](int lane) { return a.b[lane] == b.b[lane] ? 0xff : 0; });
-    }
-    static V both(const V& a, const V& b) {
-        return each([&](int lane) { return a.b[lane] & b.b[lane]; });
-    }
-    static V either(const V& a, const V& b) {
-        return each([&](int lane) { return a.b[lane] | b.b[lane]; });
-    }
-    static V add(const V& a, const V& b) {
-        return each([&](int lane) { return a.b[lane] + b.b[lane]; });
-    }
-    static V atMostOne(const V& a) {
-        return each([&](int lane) { return a.b[lane] != 0 ? 1 : 0; });
-    }
-    // The sums live in one 64-bit word, bytes 0 to 7.
-    static V sumInto(const V& sums, const V& x) {
-        std::uint64_t total = word(sums);
-        for (int lane = 0; lane < 16; ++lane)
-            total += x.b[lane];
-        return ofWord(total);
-    }
-    static V add64(const V& a, const V& b) { return ofWord(word(a) + word(b)); }
-    static V shiftUp16(const V& a) { return ofWord(word(a) << 16); }
-    static std::uint64_t total(const V& sums) { return word(sums); }
-    static std::uint32_t signs(const V& a) { return bitLanes16<7>(a); }
-};
-
 using ScanFunction = LineTotals (*)(const ScanTables&, const std::uint8_t*, int, LineSets*);
 using DrawAndScanFunction = LineTotals (*)(const CellDraws&, const ScanTables&, Random&, std::uint8_t*, int);
 using RandomSpinsFunction = void (*)(const CellDraws&, const ScanTables&, int, int, Random&, std::int64_t,
                                      const RandomSpinRules&, RandomSpinCounts&);
-
-LineTotals scanPortable(const ScanTables& tables, const std::uint8_t* grid, int rows, LineSets* sets) {
-    if (rows == 4) {
-        return sets != nullptr ? scanGrid<PortableBytes, 4, true>(tables, grid, sets)
-                               : scanGrid<PortableBytes, 4, false>(tables, grid, sets);
-    }
-    return sets != nullptr ? scanGrid<PortableBytes, 3, true>(tables, grid, sets)
-                           : scanGrid<PortableBytes, 3, false>(tables, grid, sets);
-}
 
 // Without vector instructions the fused step is the two steps.
 LineTotals drawAndScanPortable(const CellDraws& draws, const ScanTables& tables, Random& random,
@@ -208,23 +126,7 @@ LineTotals drawAndScanPortable(const CellDraws& draws, const ScanTables& tables,
     Grid drawn;
     drawGrid(draws, random, drawn);
     std::memcpy(grid, drawn.data(), sizeof drawn);
-    return scanPortable(tables, grid, rows, nullptr);
-}
-
-// The random mode's loop without vector instructions: each spin drawn into a grid and scanned.
-void playRandomSpinsPortable(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
-                             Random& random, std::int64_t spins, const RandomSpinRules& rules,
-                             RandomSpinCounts& counts) {
-    const auto spin = [&](Random& source) {
-        Grid grid;
-        drawGrid(draws, source, grid);
-        std::uint64_t reelOne;
-        std::memcpy(&reelOne, grid.front().data(), sizeof reelOne);
-        return DrawnSpin{scanPortable(tables, grid.front().data(), rows, nullptr), reelOne};
-    };
-    if (rows == 4)
-        return countRandomSpins<4, true>(random, spins, rules, fireIndex, counts, spin);
-    countRandomSpins<3, true>(random, spins, rules, fireIndex, counts, spin);
+    return scanLinesPortable(tables, grid, rows, nullptr);
 }
 
 bool processorHas(ScanBackend backend) {
@@ -257,7 +159,7 @@ ScanFunction scanFunction(ScanBackend backend) {
         return scanLinesSsse3;
 #endif
     (void)backend;
-    return scanPortable;
+    return scanLinesPortable;
 }
 
 DrawAndScanFunction drawAndScanFunction(ScanBackend backend) {
@@ -289,7 +191,7 @@ RandomSpinsFunction randomSpinsFunction(ScanBackend backend) {
 // The fastest backend for a board of the given rows. A 64-lane vector takes Canyon's 50 lines in
 // one instead of two, but a 3-row board's 30 lines fit 32 lanes already, and there the 512-bit
 // instructions measured slower than AVX2's (bench/slots: randomLoopOn).
-ScanBackend bestBackend(int rows) {
+ScanBackend fastestBackend(int rows) {
     for (ScanBackend backend : {ScanBackend::avx512, ScanBackend::avx2, ScanBackend::ssse3}) {
         if (backend == ScanBackend::avx512 && rows == 3 && processorHas(ScanBackend::avx2))
             continue;
@@ -297,6 +199,28 @@ ScanBackend bestBackend(int rows) {
             return backend;
     }
     return ScanBackend::portable;
+}
+
+// The backend the SLOTS_SCAN_PATH environment variable names (portable, ssse3, avx2 or avx512), for
+// timing one path against another; none when unset or unknown.
+std::optional<ScanBackend> forcedBackend() {
+    const char* named = std::getenv("SLOTS_SCAN_PATH");
+    if (named == nullptr)
+        return std::nullopt;
+    for (ScanBackend backend : kScanBackends) {
+        if (scanBackendName(backend) == named)
+            return backend;
+    }
+    return std::nullopt;
+}
+
+// The backend of a board of the given rows: the one forced when this processor has it, else the
+// fastest.
+ScanBackend bestBackend(int rows) {
+    const std::optional<ScanBackend> forced = forcedBackend();
+    if (forced && processorHas(*forced))
+        return *forced;
+    return fastestBackend(rows);
 }
 
 const std::uint8_t* bytesOf(const Grid& grid) {
@@ -322,6 +246,11 @@ BoardScan buildBoardScan(const BoardModel& board) {
 LineTotals scanLines(const BoardModel& board, const Grid& grid, LineSets* sets) {
     const BoardScan& scan = board.tables->scan;
     return scan.scan(scan.tables, bytesOf(grid), board.rows, sets);
+}
+
+std::string_view scanBackendName(ScanBackend backend) {
+    constexpr std::string_view kNames[] = {"portable", "ssse3", "avx2", "avx512"};
+    return kNames[static_cast<std::size_t>(backend)];
 }
 
 bool scanBackendAvailable(ScanBackend backend) {

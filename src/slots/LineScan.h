@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "slots/BoardModel.h"
 #include "slots/SpinResult.h"
@@ -46,7 +47,7 @@ LineTotals scanLines(const BoardModel& board, const Grid& grid, LineSets* sets =
 // fraction of the time (the simulator's random mode).
 LineTotals fillRandomAndScan(const BoardModel& board, Random& random, Grid& grid);
 
-// The ways the scan can run: plain bytes anywhere, SSSE3, AVX2 or AVX-512 (F and BW) instructions
+// The ways the scan can run: plain integers anywhere, SSSE3, AVX2 or AVX-512 (F and BW) instructions
 // on x86 processors that have them. All give the same scan; scanLines takes the fastest the
 // processor has for the board.
 enum class ScanBackend { portable, ssse3, avx2, avx512 };
@@ -54,6 +55,10 @@ enum class ScanBackend { portable, ssse3, avx2, avx512 };
 // Every backend, slowest first.
 inline constexpr ScanBackend kScanBackends[] = {ScanBackend::portable, ScanBackend::ssse3, ScanBackend::avx2,
                                                 ScanBackend::avx512};
+
+// The backend's name: portable, ssse3, avx2 or avx512. SLOTS_SCAN_PATH set to one of them in the
+// environment makes every board loaded after take that backend where the processor has it.
+std::string_view scanBackendName(ScanBackend backend);
 
 // True when this build and processor can run the backend (portable always can).
 bool scanBackendAvailable(ScanBackend backend);

@@ -14,8 +14,14 @@
 #include "slots/LineScan.h"
 #include "slots/RandomSpins.h"
 
+// GCC takes the instruction set by its target pragma, clang by an attribute on every function of the
+// region; both end at the bottom of the file.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512bw"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx512f,avx512bw")
+#endif
 
 #include "slots/CellDrawKernel.h"
 #include "slots/LineScanKernel.h"
@@ -84,4 +90,8 @@ void playRandomSpinsAvx512(const CellDraws& draws, const ScanTables& tables, int
     vectorRandomSpins<Avx512Bytes>(draws, tables, rows, fireIndex, random, spins, rules, counts);
 }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif

@@ -14,8 +14,14 @@
 #include "slots/LineScan.h"
 #include "slots/RandomSpins.h"
 
+// GCC takes the instruction set by its target pragma, clang by an attribute on every function of the
+// region; both end at the bottom of the file.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("ssse3"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("ssse3")
+#endif
 
 #include "slots/CellDrawKernel.h"
 #include "slots/LineScanKernel.h"
@@ -75,4 +81,8 @@ void playRandomSpinsSsse3(const CellDraws& draws, const ScanTables& tables, int 
     vectorRandomSpins<Ssse3Bytes>(draws, tables, rows, fireIndex, random, spins, rules, counts);
 }
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "slots/LineScanMasks.h"
+
 // Per-board constants of the scan. A grid is read as two 16-byte loads, at bytes 0 and 9 of the
 // 25-byte Grid; the visible cells are then packed into 16-byte sources: on 3-row boards one of all 15
 // visible cells (lane (reel - 1) x 3 + row - 1), on the Canyon board one of reels 1 to 4 (lane
@@ -27,4 +29,5 @@ struct ScanTables {
     // For the scatter, bonus and wild tests: bit (reel - 1) x rows of each reel the symbol must show
     // on; a board without the test has bit 31, which no grid sets.
     std::uint32_t triggerReels[3];
+    MaskTables masks;  // the scan without vector instructions
 };

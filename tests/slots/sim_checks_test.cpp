@@ -25,6 +25,7 @@
 #include "SimOptions.h"
 #include "SimReport.h"
 #include "Simulator.h"
+#include "slots/LineScan.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -352,6 +353,48 @@ SimRun runSim(std::vector<std::string> arguments, const TempDir& dir, int signal
     posix_spawn_file_actions_destroy(&actions);
     run.err = dir.read("stderr");
     return run;
+}
+
+// Every scan path this processor has gives the same report (timing aside) and the same dump, bit for
+// bit, on every board in both modes: slots-sim run with SLOTS_SCAN_PATH naming each path in turn.
+TEST(SlotsSim, EveryScanPathGivesTheSameReportAndDump) {
+    struct Mode {
+        const char* name;
+        const char* spins;
+    };
+    const Mode modes[] = {{"random", "8000"}, {"player", "500"}};
+    for (const char* board : {"canyon", "deer", "jungle"}) {
+        for (const Mode& mode : modes) {
+            std::string firstReport, firstDump, firstPath;
+            for (ScanBackend backend : kScanBackends) {
+                if (!scanBackendAvailable(backend))
+                    continue;
+                const std::string path(scanBackendName(backend));
+                SCOPED_TRACE(std::string(board) + " " + mode.name + " " + path);
+                TempDir dir;
+                ::setenv("SLOTS_SCAN_PATH", path.c_str(), 1);
+                const SimRun run = runSim(
+                    {"--board", board, "--mode", mode.name, "--spins", mode.spins, "--seed", "31", "--output",
+                     (dir.path() / "report.json").string(), "--dump", (dir.path() / "dump.jsonl").string()},
+                    dir);
+                ::unsetenv("SLOTS_SCAN_PATH");
+                ASSERT_EQ(run.status, 0) << run.err;
+                EXPECT_NE(run.err.find("scan path: " + path), std::string::npos) << run.err;
+                nlohmann::json report = nlohmann::json::parse(dir.read("report.json"));
+                for (const char* timing : {"seconds", "spinsPerSecond"})
+                    report.erase(timing);
+                if (firstPath.empty()) {
+                    firstReport = report.dump();
+                    firstDump = dir.read("dump.jsonl");
+                    firstPath = path;
+                    continue;
+                }
+                EXPECT_EQ(report.dump(), firstReport) << "against " << firstPath;
+                EXPECT_TRUE(dir.read("dump.jsonl") == firstDump)
+                    << "the dump differs from " << firstPath << "'s";
+            }
+        }
+    }
 }
 
 // A FIFO or a device as a file of slots-sim is refused at once (it used to block for ever).

@@ -126,7 +126,9 @@ TEST(Simulator, ThreadsAndShardsNeverChangeTheFigures) {
             SimOptions other = options(board, mode, 3000, 43, 1);
             other.chunkSpins = 700;
             other.boost = 2;
-            EXPECT_NE(simReport(other, runSimulation(other))["tally"], whole["tally"]);
+            // One json type on both sides: clang finds the mixed comparison ambiguous.
+            const nlohmann::json otherTally = simReport(other, runSimulation(other))["tally"];
+            EXPECT_NE(otherTally, whole["tally"]);
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "core/GameSettings.h"
 #include "core/Random.h"
+#include "slots/BoardTables.h"
 #include "slots/Generation.h"
 #include "slots/LineScan.h"
 #include "slots/Payout.h"
@@ -214,6 +215,29 @@ TEST(TotalsOnly, RandomSpinLoopCountsWhatTheEvaluationGives) {
                 EXPECT_GT(expected.superSpins, 0) << board->sceneName;
             EXPECT_GT(expected.histogram[3] + expected.histogram[4], 0) << board->sceneName;
         }
+    }
+}
+
+// The portable loop on the lines as numbered, taken by a board whose lines the renumbering cannot
+// hold (more than 16 from one reel 1 row), counts what the renumbered loop counts: the shipped
+// boards, made to take it.
+TEST(TotalsOnly, PortableLoopOnLinesAsNumberedCountsTheSame) {
+    for (const BoardModel* board : allBoards()) {
+        ASSERT_TRUE(board->tables->scan.tables.masks.packed) << board->sceneName;
+        BoardTables unpackedTables = *board->tables;
+        unpackedTables.scan.tables.masks.packed = false;
+        BoardModel unpacked = *board;
+        unpacked.tables = &unpackedTables;
+        const std::vector<std::uint8_t> bucketOf(static_cast<std::size_t>(board->totalLineBet * 50 + 1), 1);
+        RandomSpinCounts packedCounts, unpackedCounts;
+        Random packedRandom(83), unpackedRandom(83);
+        playRandomSpinsOn(ScanBackend::portable, *board, packedRandom, kGridsPerBoard / 6, {bucketOf},
+                          packedCounts);
+        playRandomSpinsOn(ScanBackend::portable, unpacked, unpackedRandom, kGridsPerBoard / 6, {bucketOf},
+                          unpackedCounts);
+        EXPECT_EQ(unpackedCounts, packedCounts) << board->sceneName;
+        EXPECT_EQ(unpackedRandom, packedRandom) << board->sceneName;
+        EXPECT_GT(packedCounts.units, 0) << board->sceneName;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "SimReport.h"
 #include "Simulator.h"
 #include "slots/BoardLoader.h"
+#include "slots/LineScan.h"
 
 namespace {
 
@@ -242,7 +243,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!options.quiet)
+    if (!options.quiet) {
         std::cerr << reportSummary(report);
+        // Which scan the random mode ran on, for timing one against another (SLOTS_SCAN_PATH).
+        std::cerr << "scan path: " << scanBackendName(scanBackendInUse(boardModel(options.board))) << '\n';
+    }
     return result.stopped ? 128 + stopSignal.load() : 0;
 }
