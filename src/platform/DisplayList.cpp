@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FrameDamage.h"
+
 namespace {
 
 bool sameRect(const PixelRect& a, const PixelRect& b) {
@@ -121,6 +123,29 @@ void DisplayList::replay(Renderer& target) const {
         if (!sameClip(c.clip, clip)) {
             target.setClip(c.clip);
             clip = c.clip;
+        }
+        if (c.kind == DrawCommand::Kind::texture) {
+            target.drawTexture(c.texture, c.source, c.quad, c.colour);
+        } else {
+            target.fillQuad(c.quad, c.colour);
+        }
+    }
+    if (clip)
+        target.setClip(std::nullopt);
+}
+
+void DisplayList::replayWithin(Renderer& target, const PixelRect& area, int width, int height) const {
+    std::optional<PixelRect> clip;
+    for (const DrawCommand& c : commands_) {
+        const auto touched = damageReach(c, width, height);
+        if (!touched || !overlaps(*touched, area))
+            continue;
+        const auto within = c.clip ? intersect(*c.clip, area) : std::optional<PixelRect>(area);
+        if (!within)
+            continue;
+        if (!sameClip(within, clip)) {
+            target.setClip(within);
+            clip = within;
         }
         if (c.kind == DrawCommand::Kind::texture) {
             target.drawTexture(c.texture, c.source, c.quad, c.colour);

@@ -37,6 +37,10 @@ class DisplayList : public Renderer {
     bool coversTarget() const { return coversTarget_; }
     // Draws the commands into target, clips included (no clip is in force afterwards).
     void replay(Renderer& target) const;
+    // Draws, clipped to area, the commands that may touch it (damageReach), each under its own clip
+    // cut to area; no clip is in force afterwards. A target drawing exactly under a clip then holds
+    // in area what replay would have drawn there.
+    void replayWithin(Renderer& target, const PixelRect& area, int width, int height) const;
     // True when both lists draw the same calls in the same order.
     bool sameAs(const DisplayList& other) const { return commands_ == other.commands_; }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/FrameDamage.h"
 #include "platform/Renderer.h"
 #include "platform/Shapes.h"
 #include "platform/Sprite.h"
@@ -196,12 +197,23 @@ bool Stage::render() {
         if (!invalid_ && !renderer_.wantsRedraw() && recorded_.sameAs(shown_))
             return false;
     }
-    if (tracking_ && recorded_.coversTarget()) {
-        renderer_.beginCoveredFrame(pixelWidth_, pixelHeight_);
+    // What changed, drawn again over the frame the target holds; the whole frame when much did.
+    std::optional<std::vector<PixelRect>> areas;
+    if (tracking_ && !invalid_ && !renderer_.wantsRedraw() && renderer_.keepsFrame())
+        areas = changedAreas(shown_.commands(), recorded_.commands(), pixelWidth_, pixelHeight_);
+    if (areas && renderer_.beginPartialFrame(pixelWidth_, pixelHeight_, *areas)) {
+        for (const PixelRect& area : *areas)
+            recorded_.replayWithin(renderer_, area, pixelWidth_, pixelHeight_);
+        lastAreas_ = std::move(*areas);
     } else {
-        renderer_.beginFrame(pixelWidth_, pixelHeight_);
+        if (tracking_ && recorded_.coversTarget()) {
+            renderer_.beginCoveredFrame(pixelWidth_, pixelHeight_);
+        } else {
+            renderer_.beginFrame(pixelWidth_, pixelHeight_);
+        }
+        recorded_.replay(renderer_);
+        lastAreas_ = {PixelRect{0, 0, pixelWidth_, pixelHeight_}};
     }
-    recorded_.replay(renderer_);
     renderer_.endFrame();
     std::swap(recorded_, shown_);
     invalid_ = false;
