@@ -134,23 +134,32 @@ void DisplayList::replay(Renderer& target) const {
         target.setClip(std::nullopt);
 }
 
-void DisplayList::replayWithin(Renderer& target, const PixelRect& area, int width, int height) const {
+bool DisplayList::covers(const PixelRect& area) const {
+    return std::any_of(covers_.begin(), covers_.end(), [&](const PixelRect& r) { return inside(area, r); });
+}
+
+void DisplayList::replayWithin(Renderer& target, const std::vector<PixelRect>& areas, int width, int height) {
+    reaches_.clear();
+    for (const DrawCommand& c : commands_)
+        reaches_.push_back(damageReach(c, width, height));
     std::optional<PixelRect> clip;
-    for (const DrawCommand& c : commands_) {
-        const auto touched = damageReach(c, width, height);
-        if (!touched || !overlaps(*touched, area))
-            continue;
-        const auto within = c.clip ? intersect(*c.clip, area) : std::optional<PixelRect>(area);
-        if (!within)
-            continue;
-        if (!sameClip(within, clip)) {
-            target.setClip(within);
-            clip = within;
-        }
-        if (c.kind == DrawCommand::Kind::texture) {
-            target.drawTexture(c.texture, c.source, c.quad, c.colour);
-        } else {
-            target.fillQuad(c.quad, c.colour);
+    for (const PixelRect& area : areas) {
+        for (std::size_t i = 0; i < commands_.size(); ++i) {
+            const DrawCommand& c = commands_[i];
+            if (!reaches_[i] || !overlaps(*reaches_[i], area))
+                continue;
+            const auto within = c.clip ? intersect(*c.clip, area) : std::optional<PixelRect>(area);
+            if (!within)
+                continue;
+            if (!sameClip(within, clip)) {
+                target.setClip(within);
+                clip = within;
+            }
+            if (c.kind == DrawCommand::Kind::texture) {
+                target.drawTexture(c.texture, c.source, c.quad, c.colour);
+            } else {
+                target.fillQuad(c.quad, c.colour);
+            }
         }
     }
     if (clip)

@@ -16,8 +16,9 @@
 // Typical use, each frame that changed: areas = changedAreas(shown, next, w, h); nothing means
 // "draw the whole frame"; an empty list means the two frames look the same.
 
-// The most rectangles changedAreas returns: more cost more calls than they save pixels.
-inline constexpr std::size_t kMaxChangedAreas = 24;
+// The most rectangles changedAreas returns: snow's flakes each keep one of their own, while more
+// would cost more calls than they save pixels.
+inline constexpr std::size_t kMaxChangedAreas = 64;
 // Past this share of the target the whole frame is drawn: replaying by parts would cost more.
 inline constexpr double kMaxChangedShare = 0.5;
 

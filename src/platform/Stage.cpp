@@ -201,9 +201,13 @@ bool Stage::render() {
     std::optional<std::vector<PixelRect>> areas;
     if (tracking_ && !invalid_ && !renderer_.wantsRedraw() && renderer_.keepsFrame())
         areas = changedAreas(shown_.commands(), recorded_.commands(), pixelWidth_, pixelHeight_);
-    if (areas && renderer_.beginPartialFrame(pixelWidth_, pixelHeight_, *areas)) {
+    std::vector<char> covered;
+    if (areas) {
         for (const PixelRect& area : *areas)
-            recorded_.replayWithin(renderer_, area, pixelWidth_, pixelHeight_);
+            covered.push_back(recorded_.covers(area) ? 1 : 0);
+    }
+    if (areas && renderer_.beginPartialFrame(pixelWidth_, pixelHeight_, *areas, covered)) {
+        recorded_.replayWithin(renderer_, *areas, pixelWidth_, pixelHeight_);
         lastAreas_ = std::move(*areas);
     } else {
         if (tracking_ && recorded_.coversTarget()) {

@@ -355,7 +355,8 @@ void SdlRenderer::beginCoveredFrame(int width, int height) {
     clip_.reset();
 }
 
-bool SdlRenderer::beginPartialFrame(int width, int height, const std::vector<PixelRect>& areas) {
+bool SdlRenderer::beginPartialFrame(int width, int height, const std::vector<PixelRect>& areas,
+                                    const std::vector<char>& covered) {
     if (!keepsFrame() || width != frameWidth_ || height != frameHeight_)
         return false;
     if (targets_) {
@@ -373,9 +374,10 @@ bool SdlRenderer::beginPartialFrame(int width, int height, const std::vector<Pix
     // Cleared as a whole frame starts, each area alone (SDL's clear would ignore a clip).
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    for (const PixelRect& a : areas) {
-        const SDL_Rect r{a.x, a.y, a.w, a.h};
-        SDL_RenderFillRect(renderer_, &r);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const SDL_Rect r{areas[i].x, areas[i].y, areas[i].w, areas[i].h};
+        if (i >= covered.size() || !covered[i])
+            SDL_RenderFillRect(renderer_, &r);
         partialAreas_.push_back(r);
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);

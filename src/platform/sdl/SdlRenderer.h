@@ -56,7 +56,8 @@ class SdlRenderer : public Renderer {
     std::optional<PixelRect> opaqueFillArea(const Quad& quad, const Rgba& colour) const override;
     bool wantsRedraw() const override { return copiesDeferred_; }
     bool keepsFrame() const override { return software_ || targets_; }
-    bool beginPartialFrame(int width, int height, const std::vector<PixelRect>& areas) override;
+    bool beginPartialFrame(int width, int height, const std::vector<PixelRect>& areas,
+                           const std::vector<char>& covered) override;
 
     // Textures held now (images, placeholders and texts).
     std::size_t textureCount() const { return textures_.size(); }
