@@ -96,8 +96,8 @@ std::vector<PixelRect> mergeAreas(std::vector<PixelRect> rects, std::size_t maxC
 
 std::optional<std::vector<PixelRect>> changedAreas(const std::vector<DrawCommand>& shown,
                                                    const std::vector<DrawCommand>& next, int width,
-                                                   int height) {
-    std::vector<PixelRect> reaches;
+                                                   int height, const std::vector<PixelRect>& alsoRedraw) {
+    std::vector<PixelRect> reaches = alsoRedraw;
     auto mark = [&](const DrawCommand& c) {
         if (const auto r = damageReach(c, width, height))
             reaches.push_back(*r);

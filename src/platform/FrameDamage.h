@@ -28,11 +28,11 @@ inline constexpr int kDamageMargin = 2;
 std::optional<PixelRect> damageReach(const DrawCommand& c, int width, int height);
 
 // The disjoint areas of a width x height target that differ between the frames drawing shown and
-// next (at most kMaxChangedAreas of them, each inside the target), or nothing when they cover more
-// than kMaxChangedShare of it.
+// next, together with those in alsoRedraw (at most kMaxChangedAreas of them, each inside the target),
+// or nothing when they cover more than kMaxChangedShare of it.
 std::optional<std::vector<PixelRect>> changedAreas(const std::vector<DrawCommand>& shown,
                                                    const std::vector<DrawCommand>& next, int width,
-                                                   int height);
+                                                   int height, const std::vector<PixelRect>& alsoRedraw = {});
 
 // Joins rects into at most maxCount pairwise disjoint rectangles covering them all: overlapping or
 // touching ones first, then the pair whose joined bounds add the fewest pixels.

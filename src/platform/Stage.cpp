@@ -197,10 +197,13 @@ bool Stage::render() {
         if (!invalid_ && !renderer_.wantsRedraw() && recorded_.sameAs(shown_))
             return false;
     }
-    // What changed, drawn again over the frame the target holds; the whole frame when much did.
+    // What changed, drawn again over the frame the target holds; the whole frame when much did. A
+    // renderer that would draw the last frame differently now draws its areas again too.
     std::optional<std::vector<PixelRect>> areas;
-    if (tracking_ && !invalid_ && !renderer_.wantsRedraw() && renderer_.keepsFrame())
-        areas = changedAreas(shown_.commands(), recorded_.commands(), pixelWidth_, pixelHeight_);
+    if (tracking_ && !invalid_ && renderer_.keepsFrame()) {
+        areas = changedAreas(shown_.commands(), recorded_.commands(), pixelWidth_, pixelHeight_,
+                             renderer_.wantsRedraw() ? lastAreas_ : std::vector<PixelRect>{});
+    }
     std::vector<char> covered;
     if (areas) {
         for (const PixelRect& area : *areas)

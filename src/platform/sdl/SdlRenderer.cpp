@@ -159,8 +159,9 @@ void mirror(SDL_Surface* out, int flip) {
 
 // What the scaled copies of the software renderer may hold at most.
 constexpr std::size_t kScaledBudgetBytes = std::size_t{160} << 20;
-// Pictures drawn smaller than this many pixels are not given scaled copies.
-constexpr int kPrescaleMinPixels = 128 * 128;
+// Pictures drawn smaller than this many pixels are not given scaled copies. Snowflakes held at their
+// size are worth one: frames drawn by parts spend most of their time on them.
+constexpr int kPrescaleMinPixels = 24 * 24;
 constexpr int kPrescaleMaxSide = 4096;
 
 }  // namespace
@@ -491,9 +492,9 @@ void SdlRenderer::drawTexture(TextureId id, const SourceRect& source, const Quad
         if (dst.w <= 0 || dst.h <= 0)
             return;
         SDL_Rect src{source.x, source.y, source.w, source.h};
-        // Small pictures blend fast enough scaled; their sizes change in tweens (flying stars).
-        // Copies are kept only up to a sane size: a picture blown up far past the target is rare and
-        // would otherwise cost gigabytes.
+        // Tiny pictures blend fast enough scaled; sizes that change in tweens (flying stars) get no
+        // copy, as only a size held two frames running does. Copies are kept only up to a sane size: a
+        // picture blown up far past the target is rare and would otherwise cost gigabytes.
         const std::int64_t area = std::int64_t{dst.w} * dst.h;
         const bool large =
             area >= kPrescaleMinPixels && dst.w <= kPrescaleMaxSide && dst.h <= kPrescaleMaxSide;
