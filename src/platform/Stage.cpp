@@ -198,11 +198,12 @@ bool Stage::render() {
             return false;
     }
     // What changed, drawn again over the frame the target holds; the whole frame when much did. A
-    // renderer that would draw the last frame differently now draws its areas again too.
+    // renderer that would draw an unchanged frame differently draws the last frame's areas again.
     std::optional<std::vector<PixelRect>> areas;
     if (tracking_ && !invalid_ && renderer_.keepsFrame()) {
+        const bool redraw = renderer_.wantsRedraw() && recorded_.sameAs(shown_);
         areas = changedAreas(shown_.commands(), recorded_.commands(), pixelWidth_, pixelHeight_,
-                             renderer_.wantsRedraw() ? lastAreas_ : std::vector<PixelRect>{});
+                             redraw ? lastAreas_ : std::vector<PixelRect>{});
     }
     std::vector<char> covered;
     if (areas) {

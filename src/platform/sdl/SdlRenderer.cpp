@@ -90,6 +90,66 @@ bool isOpaque(SDL_Surface* s) {
     return opaque;
 }
 
+// Whether row y of an ARGB8888 surface is opaque from x0 to x1 (exclusive).
+bool opaqueRun(SDL_Surface* s, int y, int x0, int x1) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = x0; x < x1; ++x) {
+        if ((row[x] >> 24) != 0xff)
+            return false;
+    }
+    return true;
+}
+
+// A large rectangle of an ARGB8888 picture with no see-through pixel (a panel's inside, its rounded
+// corners left out), or an empty one: the opaque run across the middle row, grown up and down while
+// every row holds it, or the same down the middle column grown sideways, whichever is larger.
+SDL_Rect opaqueInterior(SDL_Surface* s) {
+    if (s->w < 8 || s->h < 8)
+        return {0, 0, 0, 0};
+    SDL_LockSurface(s);
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] >> 24;
+    };
+    SDL_Rect best{0, 0, 0, 0};
+    const int cx = s->w / 2, cy = s->h / 2;
+    if (at(cx, cy) == 0xff) {
+        // Across the middle row.
+        int x0 = cx, x1 = cx + 1;
+        while (x0 > 0 && at(x0 - 1, cy) == 0xff)
+            --x0;
+        while (x1 < s->w && at(x1, cy) == 0xff)
+            ++x1;
+        int y0 = cy, y1 = cy + 1;
+        while (y0 > 0 && opaqueRun(s, y0 - 1, x0, x1))
+            --y0;
+        while (y1 < s->h && opaqueRun(s, y1, x0, x1))
+            ++y1;
+        best = {x0, y0, x1 - x0, y1 - y0};
+        // Down the middle column.
+        y0 = cy, y1 = cy + 1;
+        while (y0 > 0 && at(cx, y0 - 1) == 0xff)
+            --y0;
+        while (y1 < s->h && at(cx, y1) == 0xff)
+            ++y1;
+        auto columnOpaque = [&](int x) {
+            for (int y = y0; y < y1; ++y) {
+                if (at(x, y) != 0xff)
+                    return false;
+            }
+            return true;
+        };
+        x0 = cx, x1 = cx + 1;
+        while (x0 > 0 && columnOpaque(x0 - 1))
+            --x0;
+        while (x1 < s->w && columnOpaque(x1))
+            ++x1;
+        if (std::int64_t{x1 - x0} * (y1 - y0) > std::int64_t{best.w} * best.h)
+            best = {x0, y0, x1 - x0, y1 - y0};
+    }
+    SDL_UnlockSurface(s);
+    return best;
+}
+
 // The parts of an ARGB8888 picture that hold a pixel not wholly transparent, as rectangles of
 // whole tiles: drawing only them gives the same picture, since such a pixel blends to what lies
 // beneath. Frames and borders are mostly see-through, and blending costs the software renderer
@@ -202,10 +262,13 @@ bool SdlRenderer::ScaleKey::operator<(const ScaleKey& o) const {
            std::tie(o.id, o.sx, o.sy, o.sw, o.sh, o.w, o.h, o.flip);
 }
 
-TextureId SdlRenderer::keep(SDL_Texture* texture, SDL_Surface* pixels, bool opaque) {
+TextureId SdlRenderer::keep(SDL_Texture* texture, SDL_Surface* pixels, bool opaque, const SDL_Rect* inner) {
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const TextureId id = nextId_++;
-    textures_[id] = {texture, pixels, opaque};
+    Held held{texture, pixels, opaque};
+    if (inner != nullptr)
+        held.innerX = inner->x, held.innerY = inner->y, held.innerW = inner->w, held.innerH = inner->h;
+    textures_[id] = held;
     return id;
 }
 
@@ -237,8 +300,10 @@ TextureInfo SdlRenderer::loadImage(const std::string& file) {
         if (surface != nullptr) {
             if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
                 SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-                info = {keep(texture, prescale_ ? surface : nullptr, isOpaque(surface)), surface->w,
-                        surface->h, false};
+                const bool opaque = isOpaque(surface);
+                const SDL_Rect inner = opaque ? SDL_Rect{0, 0, 0, 0} : opaqueInterior(surface);
+                info = {keep(texture, prescale_ ? surface : nullptr, opaque, &inner), surface->w, surface->h,
+                        false};
             }
             if (!prescale_ || info.id == 0)
                 SDL_FreeSurface(surface);
@@ -587,16 +652,40 @@ void SdlRenderer::fillQuad(const Quad& quad, const Rgba& colour) {
 std::optional<PixelRect> SdlRenderer::opaqueTextureArea(TextureId id, const SourceRect& source,
                                                         const Quad& quad, const Rgba& colour) const {
     const auto it = textures_.find(id);
-    if (it == textures_.end() || !it->second.opaque || source.w <= 0 || source.h <= 0 ||
-        byte(colour.a) != 255 || !axisAligned(quad))
+    if (it == textures_.end() || source.w <= 0 || source.h <= 0 || byte(colour.a) != 255 ||
+        !axisAligned(quad))
         return std::nullopt;
+    const Held& held = it->second;
     const SDL_FRect f = clamped(rectOf(quad));
     const int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
     const PixelRect r{x0, y0, static_cast<int>(std::lround(f.x + f.w)) - x0,
                       static_cast<int>(std::lround(f.y + f.h)) - y0};
     if (r.w <= 0 || r.h <= 0)
         return std::nullopt;
-    return r;
+    if (held.opaque)
+        return r;
+    // A see-through picture with an opaque inside: the inside, a source pixel in from its edges (where
+    // smoothing would mix in a see-through neighbour) and a target pixel more for rounding.
+    const int ix0 = std::max(held.innerX + 1, source.x),
+              ix1 = std::min(held.innerX + held.innerW - 1, source.x + source.w);
+    const int iy0 = std::max(held.innerY + 1, source.y),
+              iy1 = std::min(held.innerY + held.innerH - 1, source.y + source.h);
+    if (ix1 <= ix0 || iy1 <= iy0)
+        return std::nullopt;
+    // Offsets in the part drawn, mirrored as it is drawn.
+    double u0 = ix0 - source.x, u1 = ix1 - source.x, v0 = iy0 - source.y, v1 = iy1 - source.y;
+    if (quad[3].x < quad[0].x)
+        std::tie(u0, u1) = std::pair(source.w - u1, source.w - u0);
+    if (quad[1].y < quad[0].y)
+        std::tie(v0, v1) = std::pair(source.h - v1, source.h - v0);
+    const double sx = static_cast<double>(r.w) / source.w, sy = static_cast<double>(r.h) / source.h;
+    const int ox0 = static_cast<int>(std::ceil(r.x + u0 * sx)) + 1,
+              ox1 = static_cast<int>(std::floor(r.x + u1 * sx)) - 1;
+    const int oy0 = static_cast<int>(std::ceil(r.y + v0 * sy)) + 1,
+              oy1 = static_cast<int>(std::floor(r.y + v1 * sy)) - 1;
+    if (ox1 <= ox0 || oy1 <= oy0)
+        return std::nullopt;
+    return PixelRect{ox0, oy0, ox1 - ox0, oy1 - oy0};
 }
 
 // A fill's edges may round either way: only the pixels a whole pixel inside them count.

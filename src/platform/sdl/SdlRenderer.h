@@ -71,6 +71,7 @@ class SdlRenderer : public Renderer {
         SDL_Texture* texture = nullptr;
         SDL_Surface* pixels = nullptr;  // kept for scaled copies (prescale, images only)
         bool opaque = false;
+        int innerX = 0, innerY = 0, innerW = 0, innerH = 0;  // a part with no see-through pixel
     };
     // A part of a texture at a size and mirroring: the key of a scaled copy.
     struct ScaleKey {
@@ -84,7 +85,8 @@ class SdlRenderer : public Renderer {
         std::size_t bytes = 0;
         std::vector<SDL_Rect> parts;  // what holds visible pixels (see-through copies skip the rest)
     };
-    TextureId keep(SDL_Texture* texture, SDL_Surface* pixels = nullptr, bool opaque = false);
+    TextureId keep(SDL_Texture* texture, SDL_Surface* pixels = nullptr, bool opaque = false,
+                   const SDL_Rect* inner = nullptr);
     const Scaled* scaledCopy(const Held& held, const ScaleKey& key, bool now = false);
     // Draws part of held scaled (or mirrored) onto dst exactly as unclipped, under any clip.
     void drawScaledWhole(const Held& held, const ScaleKey& key, const SDL_Rect& dst, int blend,
