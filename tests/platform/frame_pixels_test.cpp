@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -180,10 +181,27 @@ TEST(FramePixels, FramesDrawnOnlyWhenChangedShowWhatFullFramesShow) {
 
 namespace {
 
+// A panel of w x h pixels, opaque inside, with see-through rounded corners and a soft edge.
+sdl::RgbaImage panelPicture(int w, int h) {
+    sdl::RgbaImage image = gradient(w, h, true);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int dx = std::min(x, w - 1 - x), dy = std::min(y, h - 1 - y);
+            std::uint8_t& a = image.pixels[static_cast<std::size_t>((y * w + x) * 4 + 3)];
+            if (dx + dy < 8)
+                a = 0;
+            else if (dx == 0 || dy == 0)
+                a = 120;
+        }
+    }
+    return image;
+}
+
 // Snow over a still screen, drawn headless at a size of no whole number of pixels per unit: an
 // opaque background scaled to the view, a large see-through picture and a text that stay, a scroll
 // view whose pictures its clip cuts, and flakes (see-through, scaled, some turned or mirrored) that
-// drift by fractions of a pixel every frame over all of it, one of them inside the scroll view.
+// drift by fractions of a pixel every frame over all of it, one of them inside the scroll view, and
+// under a see-through panel with an opaque inside.
 struct SnowScreen {
     sdl::OffscreenTarget target;
     Runtime runtime{Runtime::Options::virtualClock(0)};
@@ -235,6 +253,12 @@ struct SnowScreen {
             flake->alpha = 0.5 + 0.015 * i;
             flakes.push_back(flake);
         }
+        // Over the snow's middle: what falls under its inside is hidden, at its edges it shows.
+        Image* panel = stage.sceneLayer().newImage("panel.png");
+        panel->x = 250;
+        panel->y = 150;
+        panel->xScale = 1.93;
+        panel->yScale = 1.71;
     }
 
     // Every flake one frame further down its slant; the text changes now and then.
@@ -259,6 +283,7 @@ TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
     TempDir dir;
     ASSERT_TRUE(sdl::writePng(dir.path() / "opaque.png", gradient(64, 48, true)));
     ASSERT_TRUE(sdl::writePng(dir.path() / "clear.png", gradient(40, 40, false)));
+    ASSERT_TRUE(sdl::writePng(dir.path() / "panel.png", panelPicture(80, 60)));
     sdl::System system(true);
     ASSERT_TRUE(system.ok());
     SnowScreen full(dir, false), tracked(dir, true);
