@@ -6,11 +6,13 @@
 // the record costs is a figure of its own.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 
+#include "FullHistory.h"
 #include "app/GameContext.h"
 #include "board/SceneBoard.h"
 #include "platform/Group.h"
@@ -189,6 +191,8 @@ BENCHMARK(BM_CanyonWinRender2560x1440)->Unit(benchmark::kMillisecond);
 
 // One real save of the board's record as a count-up step makes it: written to a temporary file,
 // synced, renamed over the record and the folder synced. fsyncs/save counts them.
+// One save of the record as a player's stands after a session: its spin history full (about
+// 13 KB saved) or, as a floor, empty. record_bytes is the file it writes.
 void BM_RecordSave(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "slots-board-bench-save";
     std::filesystem::remove_all(folder);
@@ -197,6 +201,8 @@ void BM_RecordSave(benchmark::State& state) {
     PlayerRecord player{UtilityLoadsave(folder)};
     GameSettings record = GameSettings::createDefault(runtime.wallSeconds());
     record.totalAmount = 500'000'000;
+    if (state.range(0) > 0)
+        fillSpinHistory(record, runtime.wallSeconds());
     player.reset(record);
     long long saved = 0;
     for (auto _ : state) {
@@ -204,10 +210,21 @@ void BM_RecordSave(benchmark::State& state) {
             state.SkipWithError("the save failed");
         ++saved;
     }
+    std::uintmax_t bytes = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        if (file.is_regular_file())
+            bytes = std::max(bytes, file.file_size());
+    }
     state.counters["saves"] = static_cast<double>(saved);
+    state.counters["history_entries"] = static_cast<double>(record.spinHistory.size());
+    state.counters["record_bytes"] = static_cast<double>(bytes);
     std::filesystem::remove_all(folder);
 }
-BENCHMARK(BM_RecordSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RecordSave)
+    ->ArgName("history")
+    ->Arg(0)
+    ->Arg(static_cast<int>(kMaxHistoryEntries))
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
-// Preloaded into the game by window-frames.sh: counts the frames the game presents and the time
-// they take, in a small file the script reads while the game runs (no system call per frame).
+// Preloaded into the game by window-frames.sh: counts the frames the game presents (whole, or in
+// parts of the window) and the time they take, in a small file the script reads while the game
+// runs (no system call per frame).
 // The file given by SLOTS_PRESENT_COUNTER holds two 64-bit numbers: presents, nanoseconds spent
 // presenting.
 #define _GNU_SOURCE
@@ -36,7 +37,8 @@ void SDL_RenderPresent(void* renderer) {
     static void (*real)(void*);
     if (real == NULL) {
         real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
-        openCounters();
+        if (counters == NULL)
+            openCounters();
     }
     const uint64_t start = nowNs();
     real(renderer);
@@ -44,4 +46,21 @@ void SDL_RenderPresent(void* renderer) {
         counters[1] += nowNs() - start;
         counters[0] += 1;
     }
+}
+
+// A frame drawn only in parts is shown by updating those parts of the window's surface.
+int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+    static int (*real)(void*, const void*, int);
+    if (real == NULL) {
+        real = (int (*)(void*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+        if (counters == NULL)
+            openCounters();
+    }
+    const uint64_t start = nowNs();
+    const int result = real(window, rects, count);
+    if (counters != NULL) {
+        counters[1] += nowNs() - start;
+        counters[0] += 1;
+    }
+    return result;
 }

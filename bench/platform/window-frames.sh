@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Frames per second and CPU of the game in a real window, per state (idle lobby, idle board, reels
-# spinning, a win cycling), at 1280x720 and 2560x1440, with SDL's GL renderer (under Xvfb: Mesa's
+# spinning, a win cycling, the coin shop and the More page over the cycling win), at 1280x720 and
+# 2560x1440, with SDL's GL renderer (under Xvfb: Mesa's
 # llvmpipe) and its software renderer, for a "before" build and this tree side by side in one run.
 #
 #   bench/platform/window-frames.sh [--before REF] [--before-build DIR] [--after-build DIR]
@@ -13,9 +14,10 @@
 # --seconds S         length of each idle and win measurement (default 10; spinning takes 3 s)
 # --jobs J            runs at once, each on an X server of its own (default 2)
 #
-# fps is the frames the game presented per second (counted by a preloaded SDL_RenderPresent); CPU is
-# the game process's own CPU time (utime + stime of /proc/PID/stat) over the same wall-clock window,
-# in % of one core, so other work on the machine does not count. Needs Xvfb and xdotool.
+# fps is the frames the game presented per second (counted by a preloaded SDL_RenderPresent and, for
+# frames shown in parts, SDL_UpdateWindowSurfaceRects); CPU is the game process's own CPU time
+# (utime + stime of /proc/PID/stat) over the same wall-clock window, in % of one core, so other work
+# on the machine does not count; the machine's CPU and load are printed first. Needs Xvfb and xdotool.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -56,7 +58,7 @@ if [ ! -x "$afterBuild/bin/slots" ]; then
 fi
 cc -O2 -shared -fPIC -o "$work/present_counter.so" "$here/present_counter.c" -ldl
 
-# One run: the game in a window of W x H on an X server of its own, taken through the four states.
+# One run: the game in a window of W x H on an X server of its own, taken through the six states.
 # Prints "state fps cpu" lines.
 run() {
   local build=$1 driver=$2 width=$3 height=$4 out=$5
@@ -96,6 +98,17 @@ run() {
     measure spinning 3
     sleep 9  # the first spin's sweep and settlement; its win then cycles
     measure win-cycle "$seconds"
+    click() { xdotool mousemove --window "$window" $((width / 2 + $1 * unit)) $((height / 2 + $2 * unit)) click 1; }
+    click -88 -168  # the board's Buy: the coin shop over the cycling win
+    sleep 3
+    measure shop-on-win "$seconds"
+    click 283 -140  # the shop's close button
+    sleep 2
+    click 296 -168  # the board's Option, then the options' More
+    sleep 1.5
+    click 0 111
+    sleep 3
+    measure more-on-win "$seconds"
   } >"$out"
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
@@ -118,7 +131,9 @@ for r in $(seq "$repeats"); do
     done
   done
 done
+echo "window-frames: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ //'), $(nproc) cores; load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 xargs -P "$jobs" -L 1 bash -c 'run "$@"' _ <"$list"
+echo "window-frames: load after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # The median of the numbers on stdin, one a line.
 median() { sort -n | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -126,7 +141,7 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print NR % 2 ? v[(NR + 1) / 2] : 
 printf '%-10s %-9s %-10s %21s %21s\n' size renderer state "before: fps  CPU %" "after: fps  CPU %"
 for size in 1280x720 2560x1440; do
   for driver in opengl software; do
-    for state in idle-lobby idle-board spinning win-cycle; do
+    for state in idle-lobby idle-board spinning win-cycle shop-on-win more-on-win; do
       line=$(printf '%-10s %-9s %-10s' "$size" "$driver" "$state")
       for which in before after; do
         values=$(cat "$work"/out."$which.$driver.$size".* 2>/dev/null | awk -v s="$state" '$1 == s')

@@ -6,7 +6,8 @@
 // - a cold first visit at 844 x 390, DPR 3, over a link shaped by Chromium's own network emulation
 //   (DevTools Network.emulateNetworkConditions: 1.6 Mbit/s down, 750 kbit/s up, 150 ms round trips):
 //   the time to the first lobby frame and the bytes fetched before it;
-// - an idle board's cost in the browser's renderer and GPU processes (their CPU time over 10 s);
+// - the idle lobby's and an idle board's cost in the browser's renderer and GPU processes (their CPU
+//   time over 10 s);
 // - frames per second and frame time on the Canyon board on auto spin at 844 x 390 (DPR 3) and
 //   1920 x 1080, beside the native headless build.
 import { execFileSync } from 'node:child_process';
@@ -138,6 +139,11 @@ function browserCpu(driverPid) {
   return cpu;
 }
 
+async function enterLobby(browser) {
+  await browser.go(site.url);
+  await browser.runAsync(kLobbyTime);
+}
+
 async function enterCanyon(browser) {
   await browser.go(site.url);
   await browser.runAsync(kLobbyTime);
@@ -150,10 +156,12 @@ async function enterCanyon(browser) {
   throw new Error('the Canyon board did not open');
 }
 
-{
+// The idle lobby (its snow falling) and the idle Canyon board: the browser's CPU while nothing but
+// what moves by itself is drawn.
+for (const [what, enter] of [['idle lobby with its snow', enterLobby], ['idle Canyon board', enterCanyon]]) {
   const browser = await startBrowser({ width: 844, height: 390, pixelRatio: 3, userDataDir: profile() });
   try {
-    await enterCanyon(browser);
+    await enter(browser);
     await pause(3000);
     const seconds = 10;
     const before = browserCpu(browser.driverPid);
@@ -162,7 +170,7 @@ async function enterCanyon(browser) {
     const after = browserCpu(browser.driverPid);
     const drawnAfter = await browser.run('return Module.slotsFrames.drawn');
     const share = (k) => (100 * (after[k] - before[k])) / seconds;
-    console.log(`idle Canyon board, 844 x 390 DPR 3: renderer ${share('renderer').toFixed(1)} % + GPU ` +
+    console.log(`${what}, 844 x 390 DPR 3: renderer ${share('renderer').toFixed(1)} % + GPU ` +
                 `${share('gpu').toFixed(1)} % of a core = ${(share('renderer') + share('gpu')).toFixed(1)} % ` +
                 `(${drawnAfter - drawn} frames drawn in ${seconds} s)`);
   } finally {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/FrameDamage.h"
+
 namespace {
 
 bool sameRect(const PixelRect& a, const PixelRect& b) {
@@ -126,6 +128,38 @@ void DisplayList::replay(Renderer& target) const {
             target.drawTexture(c.texture, c.source, c.quad, c.colour);
         } else {
             target.fillQuad(c.quad, c.colour);
+        }
+    }
+    if (clip)
+        target.setClip(std::nullopt);
+}
+
+bool DisplayList::covers(const PixelRect& area) const {
+    return std::any_of(covers_.begin(), covers_.end(), [&](const PixelRect& r) { return inside(area, r); });
+}
+
+void DisplayList::replayWithin(Renderer& target, const std::vector<PixelRect>& areas, int width, int height) {
+    reaches_.clear();
+    for (const DrawCommand& c : commands_)
+        reaches_.push_back(damageReach(c, width, height));
+    std::optional<PixelRect> clip;
+    for (const PixelRect& area : areas) {
+        for (std::size_t i = 0; i < commands_.size(); ++i) {
+            const DrawCommand& c = commands_[i];
+            if (!reaches_[i] || !overlaps(*reaches_[i], area))
+                continue;
+            const auto within = c.clip ? intersect(*c.clip, area) : std::optional<PixelRect>(area);
+            if (!within)
+                continue;
+            if (!sameClip(within, clip)) {
+                target.setClip(within);
+                clip = within;
+            }
+            if (c.kind == DrawCommand::Kind::texture) {
+                target.drawTexture(c.texture, c.source, c.quad, c.colour);
+            } else {
+                target.fillQuad(c.quad, c.colour);
+            }
         }
     }
     if (clip)

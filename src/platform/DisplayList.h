@@ -35,8 +35,15 @@ class DisplayList : public Renderer {
     void dropCovered(int width, int height);
     // True when dropCovered found one command that paints the whole target opaque.
     bool coversTarget() const { return coversTarget_; }
+    // True when dropCovered found one command that paints all of area opaque (one of the large ones
+    // it keeps track of).
+    bool covers(const PixelRect& area) const;
     // Draws the commands into target, clips included (no clip is in force afterwards).
     void replay(Renderer& target) const;
+    // Draws, area by area, the commands that may touch it (damageReach on a width x height target),
+    // each under its own clip cut to the area; no clip is in force afterwards. A target drawing
+    // exactly under a clip then holds in each area what replay would have drawn there.
+    void replayWithin(Renderer& target, const std::vector<PixelRect>& areas, int width, int height);
     // True when both lists draw the same calls in the same order.
     bool sameAs(const DisplayList& other) const { return commands_ == other.commands_; }
 
@@ -62,4 +69,5 @@ class DisplayList : public Renderer {
     bool coversTarget_ = false;
     std::vector<PixelRect> covers_;  // dropCovered's working space, kept to spare allocations
     std::vector<char> keep_;
+    std::vector<std::optional<PixelRect>> reaches_;  // replayWithin's working space
 };

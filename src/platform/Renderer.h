@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Geometry.h"
 
@@ -53,6 +54,18 @@ class Renderer {
     virtual void beginFrame(int width, int height) = 0;
     // Starts a frame whose calls paint every target pixel opaque: what it held may stay uncleared.
     virtual void beginCoveredFrame(int width, int height) { beginFrame(width, height); }
+    // True when the target keeps the frame last drawn until the next one, so that a frame may draw
+    // only the parts that changed (beginPartialFrame). Drawing under a clip must then give, inside the
+    // clip, exactly the pixels drawing without it gives.
+    virtual bool keepsFrame() const { return false; }
+    // Starts a frame of width x height pixels that draws only inside areas (disjoint, inside the
+    // target) over the frame last drawn, each cleared to black first unless covered says the frame's
+    // calls paint it all opaque (one flag per area); endFrame shows only them where the target can.
+    // False, starting nothing, when the target holds no last frame of that size: the caller then
+    // draws a whole frame.
+    virtual bool beginPartialFrame(int, int, const std::vector<PixelRect>&, const std::vector<char>&) {
+        return false;
+    }
     // Draws part of a texture onto the quad (corners in target pixels, drawing order of Quad),
     // tinted by colour (alpha included).
     virtual void drawTexture(TextureId id, const SourceRect& source, const Quad& quad,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/FrameDamage.h"
 #include "platform/Renderer.h"
 #include "platform/Shapes.h"
 #include "platform/Sprite.h"
@@ -196,12 +197,31 @@ bool Stage::render() {
         if (!invalid_ && !renderer_.wantsRedraw() && recorded_.sameAs(shown_))
             return false;
     }
-    if (tracking_ && recorded_.coversTarget()) {
-        renderer_.beginCoveredFrame(pixelWidth_, pixelHeight_);
-    } else {
-        renderer_.beginFrame(pixelWidth_, pixelHeight_);
+    // What changed, drawn again over the frame the target holds; the whole frame when much did. A
+    // renderer that would draw an unchanged frame differently draws the last frame's areas again.
+    std::optional<std::vector<PixelRect>> areas;
+    if (tracking_ && !invalid_ && renderer_.keepsFrame()) {
+        const bool redraw = renderer_.wantsRedraw() && recorded_.sameAs(shown_);
+        areas = changedAreas(shown_.commands(), recorded_.commands(), pixelWidth_, pixelHeight_,
+                             redraw ? lastAreas_ : std::vector<PixelRect>{});
     }
-    recorded_.replay(renderer_);
+    std::vector<char> covered;
+    if (areas) {
+        for (const PixelRect& area : *areas)
+            covered.push_back(recorded_.covers(area) ? 1 : 0);
+    }
+    if (areas && renderer_.beginPartialFrame(pixelWidth_, pixelHeight_, *areas, covered)) {
+        recorded_.replayWithin(renderer_, *areas, pixelWidth_, pixelHeight_);
+        lastAreas_ = std::move(*areas);
+    } else {
+        if (tracking_ && recorded_.coversTarget()) {
+            renderer_.beginCoveredFrame(pixelWidth_, pixelHeight_);
+        } else {
+            renderer_.beginFrame(pixelWidth_, pixelHeight_);
+        }
+        recorded_.replay(renderer_);
+        lastAreas_ = {PixelRect{0, 0, pixelWidth_, pixelHeight_}};
+    }
     renderer_.endFrame();
     std::swap(recorded_, shown_);
     invalid_ = false;

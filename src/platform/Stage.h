@@ -27,7 +27,9 @@ struct SpriteSheet;
 // render records what the tree would draw and draws it only when it differs from the frame shown
 // (whatever changed it: an object's fields, a tween, a sprite frame, a text, a transition), leaving
 // out what an opaque picture or fill above hides entirely. A picture that did not change is not
-// drawn again and, in a window, not presented again.
+// drawn again and, in a window, not presented again. On a target that keeps its last frame, a frame
+// that changed in a few places draws only those places (FrameDamage), the same pixels drawing it
+// whole gives.
 class Stage {
   public:
     Stage(Runtime& runtime, Renderer& renderer, int pixelWidth, int pixelHeight);
@@ -92,6 +94,9 @@ class Stage {
     void setChangeTracking(bool on);
     // Draw calls of the frame shown (after the covered ones were left out).
     std::size_t shownDrawCount() const { return shown_.commands().size(); }
+    // The target pixels the last render that drew drew again: the whole target, or the areas that
+    // changed.
+    const std::vector<PixelRect>& lastDrawnAreas() const { return lastAreas_; }
 
   private:
     void drawTree(const DisplayObject& o, DrawPass& pass, const Affine& toPixels, double alpha);
@@ -114,6 +119,7 @@ class Stage {
     DisplayList shown_;     // the calls of the picture on the target
     bool invalid_ = true;
     bool tracking_ = true;
+    std::vector<PixelRect> lastAreas_;
     std::vector<DisplayObject*> animating_;
     bool animatingRemoved_ = false;
     FrameCallbackId updateCallback_ = 0;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "core/Random.h"
 #include "platform/Image.h"
 #include "platform/Runtime.h"
+#include "platform/ScrollView.h"
 #include "platform/Shapes.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
@@ -175,4 +177,140 @@ TEST(FramePixels, FramesDrawnOnlyWhenChangedShowWhatFullFramesShow) {
                                  << first % 427 << ", " << first / 427 << ")";
     }
     EXPECT_LT(drawnFrames, 600) << "the still spells were not drawn";
+}
+
+namespace {
+
+// A panel of w x h pixels, opaque inside, with see-through rounded corners and a soft edge.
+sdl::RgbaImage panelPicture(int w, int h) {
+    sdl::RgbaImage image = gradient(w, h, true);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const int dx = std::min(x, w - 1 - x), dy = std::min(y, h - 1 - y);
+            std::uint8_t& a = image.pixels[static_cast<std::size_t>((y * w + x) * 4 + 3)];
+            if (dx + dy < 8)
+                a = 0;
+            else if (dx == 0 || dy == 0)
+                a = 120;
+        }
+    }
+    return image;
+}
+
+// Snow over a still screen, drawn headless at a size of no whole number of pixels per unit: an
+// opaque background scaled to the view, a large see-through picture and a text that stay, a scroll
+// view whose pictures its clip cuts, and flakes (see-through, scaled, some turned or mirrored) that
+// drift by fractions of a pixel every frame over all of it, one of them inside the scroll view, and
+// under a see-through panel with an opaque inside.
+struct SnowScreen {
+    sdl::OffscreenTarget target;
+    Runtime runtime{Runtime::Options::virtualClock(0)};
+    Stage stage;
+    std::vector<Image*> flakes;
+    Text* count = nullptr;
+
+    SnowScreen(const TempDir& dir, bool tracking)
+        : target(427, 240, dir.path(), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
+          stage(runtime, target.renderer(), 427, 240) {
+        stage.setChangeTracking(tracking);
+        Image* background = stage.sceneLayer().newImage("opaque.png");
+        background->anchorX = background->anchorY = 0;
+        background->xScale = 480.0 / 64;
+        background->yScale = 320.0 / 48;
+        Image* frame = stage.sceneLayer().newImage("clear.png");
+        frame->x = 300;
+        frame->y = 170;
+        frame->xScale = frame->yScale = 5.3;
+        ScrollOptions options;
+        options.width = 200;
+        options.height = 90;
+        ScrollView* list = stage.sceneLayer().newScrollView(options);
+        list->x = 130;
+        list->y = 90;
+        for (int i = 0; i < 4; ++i) {
+            Image* row = list->content().newImage(i % 2 ? "opaque.png" : "clear.png");
+            row->x = 30 + 70 * i;
+            row->y = 40 + 25 * i;
+            row->xScale = row->yScale = 1.7;
+        }
+        Image* inList = list->content().newImage("clear.png");
+        inList->x = 100;
+        inList->y = 60;
+        inList->xScale = inList->yScale = 0.45;
+        flakes.push_back(inList);
+        count = stage.sceneLayer().newText("1,000", "font", 20);
+        count->x = 240;
+        count->y = 290;
+        for (int i = 0; i < 30; ++i) {
+            Image* flake = stage.sceneLayer().newImage("clear.png");
+            flake->x = 15 + (i * 37) % 450;
+            flake->y = 10 + (i * 53) % 300;
+            flake->xScale = flake->yScale = 0.25 + 0.02 * i;
+            if (i % 5 == 0)
+                flake->rotation = 7.0 * i;
+            if (i % 7 == 0)
+                flake->xScale = -flake->xScale;
+            flake->alpha = 0.5 + 0.015 * i;
+            flakes.push_back(flake);
+        }
+        // Over the snow's middle: what falls under its inside is hidden, at its edges it shows.
+        Image* panel = stage.sceneLayer().newImage("panel.png");
+        panel->x = 250;
+        panel->y = 150;
+        panel->xScale = 1.93;
+        panel->yScale = 1.71;
+    }
+
+    // Every flake one frame further down its slant; the text changes now and then.
+    void fall(int frame) {
+        for (std::size_t i = 0; i < flakes.size(); ++i) {
+            Image* f = flakes[i];
+            f->y += 0.37 + 0.05 * static_cast<double>(i % 4);
+            f->x += i % 2 ? 0.21 : -0.13;
+            if (f->y > 330)
+                f->y = -10;
+        }
+        if (frame % 25 == 0)
+            count->setText(std::to_string(1000 + frame));
+    }
+};
+
+}  // namespace
+
+// The snow screen falling for 300 frames, drawn whole and drawn only where it changed: every frame
+// the same pixels, and the frames that changed in places drew only those places.
+TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
+    TempDir dir;
+    ASSERT_TRUE(sdl::writePng(dir.path() / "opaque.png", gradient(64, 48, true)));
+    ASSERT_TRUE(sdl::writePng(dir.path() / "clear.png", gradient(40, 40, false)));
+    ASSERT_TRUE(sdl::writePng(dir.path() / "panel.png", panelPicture(80, 60)));
+    sdl::System system(true);
+    ASSERT_TRUE(system.ok());
+    SnowScreen full(dir, false), tracked(dir, true);
+    ASSERT_TRUE(full.target.ok() && tracked.target.ok());
+    int partial = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        for (SnowScreen* s : {&full, &tracked}) {
+            s->fall(frame);
+            s->runtime.runFrame(Runtime::kFrameMs);
+            ASSERT_TRUE(s->stage.render());
+        }
+        std::int64_t drawn = 0;
+        for (const PixelRect& r : tracked.stage.lastDrawnAreas())
+            drawn += std::int64_t{r.w} * r.h;
+        partial += drawn < 427 * 240 / 2 ? 1 : 0;
+        ASSERT_TRUE(full.target.renderer().saveScreenshot((dir.path() / "full.png").string()));
+        ASSERT_TRUE(tracked.target.renderer().saveScreenshot((dir.path() / "tracked.png").string()));
+        const auto expected = sdl::readImage(dir.path() / "full.png");
+        const auto actual = sdl::readImage(dir.path() / "tracked.png");
+        ASSERT_TRUE(expected && actual);
+        std::size_t different = 0, first = 0;
+        for (std::size_t i = 0; i < actual->pixels.size(); ++i) {
+            if (actual->pixels[i] != expected->pixels[i] && different++ == 0)
+                first = i / 4;
+        }
+        ASSERT_EQ(different, 0u) << "frame " << frame << "; first at (" << first % 427 << ", " << first / 427
+                                 << ")";
+    }
+    EXPECT_GT(partial, 250) << "the snow was drawn in its places, not as whole frames";
 }

@@ -10,7 +10,8 @@ namespace {
 
 // A player's run through the game, every frame shot: the loading page giving way to the lobby and
 // its snow, the options screen and the coin shop opening and closing, a dialog waiting, the Canyon
-// board at rest, a spin with its feature and the win that cycles after it.
+// board at rest, a spin with its feature and the win that cycles after it, then the coin shop and
+// the More page over the cycling win (small things moving under and over a still screen).
 std::string everyFrameRun(const std::filesystem::path& shots, int& count) {
     std::string script;
     auto frames = [&](int n) {
@@ -39,6 +40,18 @@ std::string everyFrameRun(const std::filesystem::path& shots, int& count) {
     frames(240);
     script += "wait 2000\n";
     frames(40);
+    script += "tap Buy\n";
+    frames(30);
+    script += "tap Back\n";
+    frames(10);
+    script += "tap Option\n";
+    frames(15);
+    script += "tap More\n";
+    frames(30);
+    script += "tap Back\n";
+    frames(5);
+    script += "tap Back\n";
+    frames(10);
     return script;
 }
 

@@ -90,6 +90,66 @@ bool isOpaque(SDL_Surface* s) {
     return opaque;
 }
 
+// Whether row y of an ARGB8888 surface is opaque from x0 to x1 (exclusive).
+bool opaqueRun(SDL_Surface* s, int y, int x0, int x1) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = x0; x < x1; ++x) {
+        if ((row[x] >> 24) != 0xff)
+            return false;
+    }
+    return true;
+}
+
+// A large rectangle of an ARGB8888 picture with no see-through pixel (a panel's inside, its rounded
+// corners left out), or an empty one: the opaque run across the middle row, grown up and down while
+// every row holds it, or the same down the middle column grown sideways, whichever is larger.
+SDL_Rect opaqueInterior(SDL_Surface* s) {
+    if (s->w < 8 || s->h < 8)
+        return {0, 0, 0, 0};
+    SDL_LockSurface(s);
+    auto at = [&](int x, int y) {
+        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch)[x] >> 24;
+    };
+    SDL_Rect best{0, 0, 0, 0};
+    const int cx = s->w / 2, cy = s->h / 2;
+    if (at(cx, cy) == 0xff) {
+        // Across the middle row.
+        int x0 = cx, x1 = cx + 1;
+        while (x0 > 0 && at(x0 - 1, cy) == 0xff)
+            --x0;
+        while (x1 < s->w && at(x1, cy) == 0xff)
+            ++x1;
+        int y0 = cy, y1 = cy + 1;
+        while (y0 > 0 && opaqueRun(s, y0 - 1, x0, x1))
+            --y0;
+        while (y1 < s->h && opaqueRun(s, y1, x0, x1))
+            ++y1;
+        best = {x0, y0, x1 - x0, y1 - y0};
+        // Down the middle column.
+        y0 = cy, y1 = cy + 1;
+        while (y0 > 0 && at(cx, y0 - 1) == 0xff)
+            --y0;
+        while (y1 < s->h && at(cx, y1) == 0xff)
+            ++y1;
+        auto columnOpaque = [&](int x) {
+            for (int y = y0; y < y1; ++y) {
+                if (at(x, y) != 0xff)
+                    return false;
+            }
+            return true;
+        };
+        x0 = cx, x1 = cx + 1;
+        while (x0 > 0 && columnOpaque(x0 - 1))
+            --x0;
+        while (x1 < s->w && columnOpaque(x1))
+            ++x1;
+        if (std::int64_t{x1 - x0} * (y1 - y0) > std::int64_t{best.w} * best.h)
+            best = {x0, y0, x1 - x0, y1 - y0};
+    }
+    SDL_UnlockSurface(s);
+    return best;
+}
+
 // The parts of an ARGB8888 picture that hold a pixel not wholly transparent, as rectangles of
 // whole tiles: drawing only them gives the same picture, since such a pixel blends to what lies
 // beneath. Frames and borders are mostly see-through, and blending costs the software renderer
@@ -140,10 +200,28 @@ std::vector<SDL_Rect> visibleParts(SDL_Surface* s) {
     return parts;
 }
 
+// Mirrors an ARGB8888 surface in place (flip: SDL_RendererFlip bits).
+void mirror(SDL_Surface* out, int flip) {
+    if (flip == 0)
+        return;
+    auto* px = static_cast<Uint32*>(out->pixels);
+    const int stride = out->pitch / 4;
+    if (flip & SDL_FLIP_HORIZONTAL) {
+        for (int y = 0; y < out->h; ++y)
+            std::reverse(px + y * stride, px + y * stride + out->w);
+    }
+    if (flip & SDL_FLIP_VERTICAL) {
+        for (int y = 0; y < out->h / 2; ++y) {
+            std::swap_ranges(px + y * stride, px + y * stride + out->w, px + (out->h - 1 - y) * stride);
+        }
+    }
+}
+
 // What the scaled copies of the software renderer may hold at most.
 constexpr std::size_t kScaledBudgetBytes = std::size_t{160} << 20;
-// Pictures drawn smaller than this many pixels are not given scaled copies.
-constexpr int kPrescaleMinPixels = 128 * 128;
+// Pictures drawn smaller than this many pixels are not given scaled copies. Snowflakes held at their
+// size are worth one: frames drawn by parts spend most of their time on them.
+constexpr int kPrescaleMinPixels = 24 * 24;
 constexpr int kPrescaleMaxSide = 4096;
 
 }  // namespace
@@ -156,9 +234,16 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetRoot
       present_(present),
       prescale_(prescale) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        targets_ = !software_ && present_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
+    if (frameTexture_ != nullptr)
+        SDL_DestroyTexture(frameTexture_);
     for (auto& [key, copy] : scaled_) {
         if (copy.texture != nullptr)
             SDL_DestroyTexture(copy.texture);
@@ -177,10 +262,13 @@ bool SdlRenderer::ScaleKey::operator<(const ScaleKey& o) const {
            std::tie(o.id, o.sx, o.sy, o.sw, o.sh, o.w, o.h, o.flip);
 }
 
-TextureId SdlRenderer::keep(SDL_Texture* texture, SDL_Surface* pixels, bool opaque) {
+TextureId SdlRenderer::keep(SDL_Texture* texture, SDL_Surface* pixels, bool opaque, const SDL_Rect* inner) {
     SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const TextureId id = nextId_++;
-    textures_[id] = {texture, pixels, opaque};
+    Held held{texture, pixels, opaque};
+    if (inner != nullptr)
+        held.innerX = inner->x, held.innerY = inner->y, held.innerW = inner->w, held.innerH = inner->h;
+    textures_[id] = held;
     return id;
 }
 
@@ -192,7 +280,8 @@ TextureInfo SdlRenderer::placeholder() {
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 60, 0, 60, 255));
     const SDL_Rect inner{4, 4, 56, 56};
     SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 255, 0, 255, 255));
-    placeholder_ = {keep(SDL_CreateTextureFromSurface(renderer_, s)), 64, 64, true};
+    SDL_Surface* pixels = prescale_ ? SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+    placeholder_ = {keep(SDL_CreateTextureFromSurface(renderer_, s), pixels, true), 64, 64, true};
     SDL_FreeSurface(s);
     return placeholder_;
 }
@@ -211,8 +300,10 @@ TextureInfo SdlRenderer::loadImage(const std::string& file) {
         if (surface != nullptr) {
             if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
                 SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
-                info = {keep(texture, prescale_ ? surface : nullptr, isOpaque(surface)), surface->w,
-                        surface->h, false};
+                const bool opaque = isOpaque(surface);
+                const SDL_Rect inner = opaque ? SDL_Rect{0, 0, 0, 0} : opaqueInterior(surface);
+                info = {keep(texture, prescale_ ? surface : nullptr, opaque, &inner), surface->w, surface->h,
+                        false};
             }
             if (!prescale_ || info.id == 0)
                 SDL_FreeSurface(surface);
@@ -263,7 +354,12 @@ TextureInfo SdlRenderer::renderText(const std::string& text, int pixelSize, cons
         return measureText(text, pixelSize);
     TextureInfo info;
     if (SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface)) {
-        info = {keep(texture), surface->w, surface->h, false};
+        // Kept for drawing it scaled under a clip (software renderer).
+        SDL_Surface* pixels =
+            prescale_ ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        if (pixels != nullptr)
+            SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+        info = {keep(texture, pixels), surface->w, surface->h, false};
     }
     SDL_FreeSurface(surface);
     return info;
@@ -285,27 +381,85 @@ void SdlRenderer::release(TextureId id) {
     textures_.erase(it);
 }
 
-void SdlRenderer::beginFrame(int, int) {
+void SdlRenderer::drawIntoFrameTexture(int width, int height) {
+    if (frameTexture_ != nullptr && (frameWidth_ != width || frameHeight_ != height)) {
+        SDL_DestroyTexture(frameTexture_);
+        frameTexture_ = nullptr;
+    }
+    if (frameTexture_ == nullptr) {
+        frameTexture_ =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (frameTexture_ == nullptr) {
+            // Drawn straight into the window, whole, from now on.
+            std::cerr << "slots: cannot keep the frame in a texture (" << SDL_GetError() << ")\n";
+            targets_ = false;
+            return;
+        }
+        SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(frameTexture_, SDL_ScaleModeNearest);
+    }
+    SDL_SetRenderTarget(renderer_, frameTexture_);
+}
+
+void SdlRenderer::beginFrame(int width, int height) {
+    partialAreas_.clear();
+    if (targets_)
+        drawIntoFrameTexture(width, height);
+    frameWidth_ = width, frameHeight_ = height;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderer::beginCoveredFrame(int, int) {
+void SdlRenderer::beginCoveredFrame(int width, int height) {
+    partialAreas_.clear();
+    if (targets_)
+        drawIntoFrameTexture(width, height);
+    frameWidth_ = width, frameHeight_ = height;
     SDL_RenderSetClipRect(renderer_, nullptr);
     clip_.reset();
 }
 
-const SdlRenderer::Scaled* SdlRenderer::scaledCopy(TextureId id, const Held& held, const ScaleKey& key) {
+bool SdlRenderer::beginPartialFrame(int width, int height, const std::vector<PixelRect>& areas,
+                                    const std::vector<char>& covered) {
+    if (!keepsFrame() || width != frameWidth_ || height != frameHeight_)
+        return false;
+    if (targets_) {
+        if (frameTexture_ == nullptr)
+            return false;
+        SDL_SetRenderTarget(renderer_, frameTexture_);
+    } else {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w != width || h != height)
+            return false;
+    }
+    partialAreas_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    clip_.reset();
+    // Cleared as a whole frame starts, each area alone (SDL's clear would ignore a clip).
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const SDL_Rect r{areas[i].x, areas[i].y, areas[i].w, areas[i].h};
+        if (i >= covered.size() || !covered[i])
+            SDL_RenderFillRect(renderer_, &r);
+        partialAreas_.push_back(r);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+const SdlRenderer::Scaled* SdlRenderer::scaledCopy(const Held& held, const ScaleKey& key, bool now) {
     auto [it, fresh] = scaled_.try_emplace(key);
     Scaled& copy = it->second;
     const bool heldLastFrame = !fresh && copy.lastFrame + 1 >= frame_;
     copy.lastFrame = frame_;
     if (copy.texture != nullptr)
         return &copy;
-    // A size seen for the first time may be a tween passing through: scale it only once it holds.
-    if (!heldLastFrame) {
+    // A size seen for the first time may be a tween passing through: scale it only once it holds
+    // (unless it is needed now).
+    if (!heldLastFrame && !now) {
         deferredThisFrame_ = true;
         return nullptr;
     }
@@ -319,19 +473,7 @@ const SdlRenderer::Scaled* SdlRenderer::scaledCopy(TextureId id, const Held& hel
     // a picture looks the same on the frame it first shows at a size and on every frame after.
     SDL_Rect whole{0, 0, key.w, key.h};
     SDL_SoftStretchLinear(held.pixels, &src, out, &whole);
-    if (key.flip != 0) {
-        auto* px = static_cast<Uint32*>(out->pixels);
-        const int stride = out->pitch / 4;
-        if (key.flip & SDL_FLIP_HORIZONTAL) {
-            for (int y = 0; y < out->h; ++y)
-                std::reverse(px + y * stride, px + y * stride + out->w);
-        }
-        if (key.flip & SDL_FLIP_VERTICAL) {
-            for (int y = 0; y < out->h / 2; ++y) {
-                std::swap_ranges(px + y * stride, px + y * stride + out->w, px + (out->h - 1 - y) * stride);
-            }
-        }
-    }
+    mirror(out, key.flip);
     copy.parts = held.opaque ? std::vector<SDL_Rect>{SDL_Rect{0, 0, out->w, out->h}} : visibleParts(out);
     copy.texture = SDL_CreateTextureFromSurface(renderer_, out);
     SDL_FreeSurface(out);
@@ -340,8 +482,40 @@ const SdlRenderer::Scaled* SdlRenderer::scaledCopy(TextureId id, const Held& hel
         copy.bytes = static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h) * 4;
         scaledBytes_ += copy.bytes;
     }
-    (void)id;
     return copy.texture != nullptr ? &copy : nullptr;
+}
+
+void SdlRenderer::drawScaledWhole(const Held& held, const ScaleKey& key, const SDL_Rect& dst, int blend,
+                                  const Rgba& colour) {
+    const std::int64_t area = std::int64_t{dst.w} * dst.h;
+    const Scaled* copy = area >= kPrescaleMinPixels ? scaledCopy(held, key, true) : nullptr;
+    SDL_Texture* texture = copy != nullptr ? copy->texture : nullptr;
+    if (texture == nullptr) {
+        // Small, or past the copies' budget: scaled for this draw alone, as a copy would be.
+        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (out == nullptr)
+            return;
+        SDL_Rect src{key.sx, key.sy, key.sw, key.sh};
+        SDL_Rect whole{0, 0, key.w, key.h};
+        SDL_SoftStretchLinear(held.pixels, &src, out, &whole);
+        mirror(out, key.flip);
+        texture = SDL_CreateTextureFromSurface(renderer_, out);
+        SDL_FreeSurface(out);
+        if (texture == nullptr)
+            return;
+    }
+    SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blend));
+    SDL_SetTextureColorMod(texture, byte(colour.r), byte(colour.g), byte(colour.b));
+    SDL_SetTextureAlphaMod(texture, byte(colour.a));
+    if (copy == nullptr) {
+        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+        SDL_DestroyTexture(texture);
+        return;
+    }
+    for (const SDL_Rect& part : copy->parts) {
+        const SDL_Rect at{dst.x + part.x, dst.y + part.y, part.w, part.h};
+        SDL_RenderCopy(renderer_, texture, &part, &at);
+    }
 }
 
 void SdlRenderer::dropStaleCopies() {
@@ -383,20 +557,26 @@ void SdlRenderer::drawTexture(TextureId id, const SourceRect& source, const Quad
         if (dst.w <= 0 || dst.h <= 0)
             return;
         SDL_Rect src{source.x, source.y, source.w, source.h};
-        // Small pictures blend fast enough scaled; their sizes change in tweens (flying stars).
-        // Copies are kept only up to a sane size: a picture blown up far past the target is rare and
-        // would otherwise cost gigabytes.
+        // Tiny pictures blend fast enough scaled; sizes that change in tweens (flying stars) get no
+        // copy, as only a size held two frames running does. Copies are kept only up to a sane size: a
+        // picture blown up far past the target is rare and would otherwise cost gigabytes.
         const std::int64_t area = std::int64_t{dst.w} * dst.h;
         const bool large =
             area >= kPrescaleMinPixels && dst.w <= kPrescaleMaxSide && dst.h <= kPrescaleMaxSide;
-        // Under a clip the renderer scales only the part it shows, which may round differently.
+        // Under a clip SDL's software renderer scales only the part it shows, which rounds differently
+        // from scaling the whole: such a picture is scaled whole (drawScaledWhole).
         const bool unclipped =
             !clip_ || (dst.x >= clip_->x && dst.y >= clip_->y && dst.x + dst.w <= clip_->x + clip_->w &&
                        dst.y + dst.h <= clip_->y + clip_->h);
-        if (prescale_ && large && unclipped && held.pixels != nullptr &&
-            (dst.w != src.w || dst.h != src.h || flip != 0)) {
-            const ScaleKey key{id, src.x, src.y, src.w, src.h, dst.w, dst.h, flip};
-            if (const Scaled* copy = scaledCopy(id, held, key)) {
+        const bool scaledOrMirrored = dst.w != src.w || dst.h != src.h || flip != 0;
+        const ScaleKey key{id, src.x, src.y, src.w, src.h, dst.w, dst.h, flip};
+        if (software_ && !unclipped && scaledOrMirrored && held.pixels != nullptr &&
+            dst.w <= kPrescaleMaxSide && dst.h <= kPrescaleMaxSide) {
+            drawScaledWhole(held, key, dst, blend, colour);
+            return;
+        }
+        if (prescale_ && large && unclipped && held.pixels != nullptr && scaledOrMirrored) {
+            if (const Scaled* copy = scaledCopy(held, key)) {
                 SDL_SetTextureBlendMode(copy->texture, blend);
                 SDL_SetTextureColorMod(copy->texture, byte(colour.r), byte(colour.g), byte(colour.b));
                 SDL_SetTextureAlphaMod(copy->texture, alpha);
@@ -472,16 +652,40 @@ void SdlRenderer::fillQuad(const Quad& quad, const Rgba& colour) {
 std::optional<PixelRect> SdlRenderer::opaqueTextureArea(TextureId id, const SourceRect& source,
                                                         const Quad& quad, const Rgba& colour) const {
     const auto it = textures_.find(id);
-    if (it == textures_.end() || !it->second.opaque || source.w <= 0 || source.h <= 0 ||
-        byte(colour.a) != 255 || !axisAligned(quad))
+    if (it == textures_.end() || source.w <= 0 || source.h <= 0 || byte(colour.a) != 255 ||
+        !axisAligned(quad))
         return std::nullopt;
+    const Held& held = it->second;
     const SDL_FRect f = clamped(rectOf(quad));
     const int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
     const PixelRect r{x0, y0, static_cast<int>(std::lround(f.x + f.w)) - x0,
                       static_cast<int>(std::lround(f.y + f.h)) - y0};
     if (r.w <= 0 || r.h <= 0)
         return std::nullopt;
-    return r;
+    if (held.opaque)
+        return r;
+    // A see-through picture with an opaque inside: the inside, a source pixel in from its edges (where
+    // smoothing would mix in a see-through neighbour) and a target pixel more for rounding.
+    const int ix0 = std::max(held.innerX + 1, source.x),
+              ix1 = std::min(held.innerX + held.innerW - 1, source.x + source.w);
+    const int iy0 = std::max(held.innerY + 1, source.y),
+              iy1 = std::min(held.innerY + held.innerH - 1, source.y + source.h);
+    if (ix1 <= ix0 || iy1 <= iy0)
+        return std::nullopt;
+    // Offsets in the part drawn, mirrored as it is drawn.
+    double u0 = ix0 - source.x, u1 = ix1 - source.x, v0 = iy0 - source.y, v1 = iy1 - source.y;
+    if (quad[3].x < quad[0].x)
+        std::tie(u0, u1) = std::pair(source.w - u1, source.w - u0);
+    if (quad[1].y < quad[0].y)
+        std::tie(v0, v1) = std::pair(source.h - v1, source.h - v0);
+    const double sx = static_cast<double>(r.w) / source.w, sy = static_cast<double>(r.h) / source.h;
+    const int ox0 = static_cast<int>(std::ceil(r.x + u0 * sx)) + 1,
+              ox1 = static_cast<int>(std::floor(r.x + u1 * sx)) - 1;
+    const int oy0 = static_cast<int>(std::ceil(r.y + v0 * sy)) + 1,
+              oy1 = static_cast<int>(std::floor(r.y + v1 * sy)) - 1;
+    if (ox1 <= ox0 || oy1 <= oy0)
+        return std::nullopt;
+    return PixelRect{ox0, oy0, ox1 - ox0, oy1 - oy0};
 }
 
 // A fill's edges may round either way: only the pixels a whole pixel inside them count.
@@ -513,17 +717,40 @@ void SdlRenderer::endFrame() {
     deferredThisFrame_ = false;
     if (prescale_)
         dropStaleCopies();
-    if (present_)
+    if (!present_)
+        return;
+    if (targets_ && frameTexture_ != nullptr) {
+        // The window's buffers hold no frame of their own once shown: the kept one is copied whole.
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, frameTexture_, nullptr, nullptr);
         SDL_RenderPresent(renderer_);
+        return;
+    }
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    if (software_ && !partialAreas_.empty() && window != nullptr) {
+        SDL_RenderFlush(renderer_);
+        SDL_UpdateWindowSurfaceRects(window, partialAreas_.data(), static_cast<int>(partialAreas_.size()));
+        return;
+    }
+    SDL_RenderPresent(renderer_);
 }
 
 bool SdlRenderer::saveScreenshot(const std::string& path) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    // The kept frame, not what the window's buffer holds after showing it.
+    const bool fromTexture = targets_ && frameTexture_ != nullptr;
+    if (fromTexture) {
+        SDL_SetRenderTarget(renderer_, frameTexture_);
+        w = frameWidth_, h = frameHeight_;
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     bool ok = s != nullptr &&
               SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, s->pixels, s->pitch) == 0 &&
               IMG_SavePNG(s, path.c_str()) == 0;
+    if (fromTexture)
+        SDL_SetRenderTarget(renderer_, nullptr);
     if (!ok)
         std::cerr << "slots: cannot write screenshot '" << path << "' (" << SDL_GetError() << ")\n";
     SDL_FreeSurface(s);

@@ -23,7 +23,13 @@ struct _TTF_Font;
 // For the software renderer (prescale), a picture drawn at the same size on two frames running is
 // scaled once into a texture of that size and drawn unscaled from then on: SDL's unscaled blits
 // take fast paths, its scaled blends do not. Pictures without transparent pixels are copied
-// rather than blended while drawn opaque.
+// rather than blended while drawn opaque. A scaled picture only partly inside the clip is scaled
+// whole and its part inside copied, so a clip never changes a pixel it lets through.
+//
+// The frame stays on the target between frames, so a frame may draw only what changed: the
+// software renderer draws straight into the window's (or the off-screen) surface and a partial
+// frame updates only its areas of the window; an accelerated one draws into a texture that holds
+// the frame and copies it to the window whole.
 class SdlRenderer : public Renderer {
   public:
     // renderer stays the caller's. present: show each frame on endFrame (a window). fontFile may be
@@ -49,6 +55,9 @@ class SdlRenderer : public Renderer {
                                                const Rgba& colour) const override;
     std::optional<PixelRect> opaqueFillArea(const Quad& quad, const Rgba& colour) const override;
     bool wantsRedraw() const override { return copiesDeferred_; }
+    bool keepsFrame() const override { return software_ || targets_; }
+    bool beginPartialFrame(int width, int height, const std::vector<PixelRect>& areas,
+                           const std::vector<char>& covered) override;
 
     // Textures held now (images, placeholders and texts).
     std::size_t textureCount() const { return textures_.size(); }
@@ -62,6 +71,7 @@ class SdlRenderer : public Renderer {
         SDL_Texture* texture = nullptr;
         SDL_Surface* pixels = nullptr;  // kept for scaled copies (prescale, images only)
         bool opaque = false;
+        int innerX = 0, innerY = 0, innerW = 0, innerH = 0;  // a part with no see-through pixel
     };
     // A part of a texture at a size and mirroring: the key of a scaled copy.
     struct ScaleKey {
@@ -75,8 +85,14 @@ class SdlRenderer : public Renderer {
         std::size_t bytes = 0;
         std::vector<SDL_Rect> parts;  // what holds visible pixels (see-through copies skip the rest)
     };
-    TextureId keep(SDL_Texture* texture, SDL_Surface* pixels = nullptr, bool opaque = false);
-    const Scaled* scaledCopy(TextureId id, const Held& held, const ScaleKey& key);
+    TextureId keep(SDL_Texture* texture, SDL_Surface* pixels = nullptr, bool opaque = false,
+                   const SDL_Rect* inner = nullptr);
+    const Scaled* scaledCopy(const Held& held, const ScaleKey& key, bool now = false);
+    // Draws part of held scaled (or mirrored) onto dst exactly as unclipped, under any clip.
+    void drawScaledWhole(const Held& held, const ScaleKey& key, const SDL_Rect& dst, int blend,
+                         const Rgba& colour);
+    // Starts drawing into the frame texture (accelerated window), made anew at width x height.
+    void drawIntoFrameTexture(int width, int height);
     void dropStaleCopies();
     TextureInfo placeholder();
     _TTF_Font* font(int pixelSize);
@@ -86,6 +102,11 @@ class SdlRenderer : public Renderer {
     std::filesystem::path fontFile_;
     bool present_;
     bool prescale_;
+    bool software_ = false;  // SDL's software renderer, onto a surface that keeps the frame
+    bool targets_ = false;   // an accelerated renderer in a window that can draw into a frame texture
+    SDL_Texture* frameTexture_ = nullptr;
+    int frameWidth_ = 0, frameHeight_ = 0;  // of the frame last drawn, 0 before the first
+    std::vector<SDL_Rect> partialAreas_;    // of the frame under way, empty when it is whole
     std::unordered_map<TextureId, Held> textures_;
     std::map<ScaleKey, Scaled> scaled_;
     std::size_t scaledBytes_ = 0;

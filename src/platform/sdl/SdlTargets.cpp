@@ -8,10 +8,14 @@
 #endif
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <string>
 
 #include "platform/Runtime.h"
 #include "platform/Stage.h"
+#include "platform/sdl/RendererChoice.h"
 #include "platform/sdl/SdlRenderer.h"
 
 namespace sdl {
@@ -41,6 +45,40 @@ Renderer& OffscreenTarget::renderer() {
     return *renderer_;
 }
 
+#ifndef __EMSCRIPTEN__
+namespace {
+// The GL_RENDERER string of a GL renderer's context; empty for other renderers.
+std::string glRendererOf(const SDL_RendererInfo& info) {
+    if (std::strncmp(info.name, "opengl", 6) != 0 || SDL_GL_GetCurrentContext() == nullptr)
+        return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* name = getString != nullptr ? getString(kGlRenderer) : nullptr;
+    return name != nullptr ? reinterpret_cast<const char*>(name) : std::string();
+}
+
+// The renderer that suits the machine: GL on a rasteriser that runs on the CPU costs several
+// times what SDL's own software renderer does for the same pictures, so it gives way to it. Says
+// which renderer draws in one stderr line. Null (with a line) when no renderer can be made.
+SDL_Renderer* suitedRenderer(SDL_Window* window, SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0)
+        return renderer;
+    const RendererChoice choice =
+        chooseWindowRenderer(info.name, glRendererOf(info), std::getenv("SDL_RENDER_DRIVER"));
+    std::cerr << choice.line << "\n";
+    if (!choice.software)
+        return renderer;
+    SDL_DestroyRenderer(renderer);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer == nullptr)
+        std::cerr << "slots: cannot make SDL's software renderer (" << SDL_GetError() << ")\n";
+    return renderer;
+}
+}  // namespace
+#endif
+
 Window::Window(const std::string& title, int width, int height, const std::filesystem::path& assetRoot,
                const std::filesystem::path& fontFile) {
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -56,6 +94,11 @@ Window::Window(const std::string& title, int width, int height, const std::files
         std::cerr << "slots: cannot make a renderer for the window (" << SDL_GetError() << ")\n";
         return;
     }
+#ifndef __EMSCRIPTEN__
+    sdlRenderer_ = suitedRenderer(window_, sdlRenderer_);
+    if (sdlRenderer_ == nullptr)
+        return;
+#endif
     // Without a GPU, large pictures are drawn from copies scaled once, as headless.
     SDL_RendererInfo info;
     const bool software =
