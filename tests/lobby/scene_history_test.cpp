@@ -149,6 +149,25 @@ TEST_F(SceneHistoryTest, BackFromAChainKeepsTheScrollPlaceAndTheChainSaysItsBetA
     EXPECT_EQ(history()["scrolled"], 0.0);
 }
 
+// Totals too long for the panel's line at a readable size are abbreviated, as the HUD's numbers are.
+TEST_F(SceneHistoryTest, TotalsTooLongToReadAreAbbreviated) {
+    ctx.player.update([](GameSettings& s) {
+        for (int k = 0; k < 50; ++k) {
+            HistoryEntry e;
+            e.time = 1'798'000'000 + 7200 * k;
+            e.board = "SceneBoardCanyon";
+            e.totalBet = 123'456'789'012'345;
+            e.append({HistorySpinKind::paid, "1 2 3 4 5", 987'654'321'098'765, 0});
+            s.spinHistory.add(std::move(e));
+        }
+    });
+    openLobby();
+    openOverlay("SceneHistory");
+    const std::string text = history()["totalsText"];
+    EXPECT_NE(text.find("Bet 6.17Qa"), std::string::npos) << text;
+    EXPECT_NE(text.find("net +43.2Qa"), std::string::npos) << text;
+}
+
 // Entered as a scene, Back goes to the board named in "from", or to the lobby for any other name.
 TEST_F(SceneHistoryTest, BackAsASceneGoesToTheBoardItCameFromOrElseTheLobby) {
     defineStandInBoards();
