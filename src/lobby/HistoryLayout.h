@@ -56,6 +56,8 @@ inline constexpr Colour kGold = GlobalVariable::RouletteGold;
 inline constexpr Colour kSoft = {0.85, 0.8, 0.95, 1};
 
 inline constexpr std::string_view kEmpty = "No spins yet. Every paid spin you make shows here.";
-inline constexpr std::string_view kChainTitle = "Tap Back for the whole list";
+// An open chain's hint after its bet and boost: the close control (a red cross) goes back to the list.
+inline constexpr std::string_view kChainHint = "Tap the red cross for the whole list";
+inline constexpr std::string_view kChainHintGap = "    ";
 
 }  // namespace HistoryLayout

@@ -9,7 +9,6 @@
 #include "app/SceneNames.h"
 #include "board/BoardSymbolSheet.h"
 #include "core/BoardRegistry.h"
-#include "core/UtilityBasic.h"
 #include "lobby/HistoryLayout.h"
 #include "lobby/HudClearPanel.h"
 #include "platform/Group.h"
@@ -128,16 +127,22 @@ void SceneHistory::back() {
         ctx_.scenes->hideOverlay();
 }
 
+void SceneHistory::showTotals() {
+    const SpinHistory& history = ctx_.gameSettings.spinHistory;
+    const double room = L::kTotalsRoom * ctx_.globals.xScale;
+    TextFit::show(*totals_, HistoryRows::totalsText(history, false), L::kTotalsSize, room);
+    // Numbers shrunk past reading are abbreviated instead, as the HUD's are.
+    if (totals_->fontSize() < TextFit::kReadableShare * L::kTotalsSize)
+        TextFit::show(*totals_, HistoryRows::totalsText(history, true), L::kTotalsSize, room);
+}
+
 void SceneHistory::showList() {
+    const bool fromChain = openEntry_ != 0;
     openEntry_ = 0;
+    playedAt_.clear();
     list_->content().clear();
     const SpinHistory& history = ctx_.gameSettings.spinHistory;
-    const HistoryRows::Totals totals = HistoryRows::totalsOf(history);
-    const std::string line = std::to_string(history.size()) + (history.size() == 1 ? " spin" : " spins") +
-                             "    Bet " + UtilityBasic::comma(totals.bet) + "    Won " +
-                             UtilityBasic::comma(totals.won);
-    TextFit::show(*totals_, history.empty() ? std::string() : line, L::kTotalsSize,
-                  L::kTotalsRoom * ctx_.globals.xScale);
+    showTotals();
     if (history.empty()) {
         newText(ctx_, list_->content(), {L::kListWidth / 2, L::kListHeight / 2}, L::kTotalsSize, L::kSoft, "",
                 std::string(L::kEmpty), L::kListWidth - 20, true);
@@ -157,18 +162,24 @@ void SceneHistory::showList() {
             [this, plate, number](const TouchEvent& e) { return touchRow(*plate, number, e); });
     }
     finishList(static_cast<double>(history.size()) * pitch);
+    // Back from a chain finds the list where it was left.
+    if (fromChain)
+        list_->scrollTo(listOffset_);
 }
 
 void SceneHistory::showChain(int number) {
     const SpinHistory& history = ctx_.gameSettings.spinHistory;
     if (number < 1 || static_cast<std::size_t>(number) > history.size())
         return;
+    if (openEntry_ == 0)
+        listOffset_ = list_->contentOffset();
     openEntry_ = number;
     list_->content().clear();
     const HistoryEntry& entry = history.newest(static_cast<std::size_t>(number - 1));
     const double pitch = (L::kRowHeight + L::kRowGap) * ctx_.globals.yScale;
     HistoryRows::RowTexts heading = HistoryRows::rowTexts(entry);
-    heading.details = std::string(L::kChainTitle);
+    playedAt_ = HistoryRows::playedAtText(entry);
+    heading.details = playedAt_ + std::string(L::kChainHintGap) + std::string(L::kChainHint);
     addRow(0, heading, entry.board, "");
     double top = pitch;
     for (std::size_t k = 0; k < entry.spins.size(); ++k, top += pitch) {
@@ -291,6 +302,9 @@ nlohmann::json SceneHistory::state() const {
             {"entries", history.size()},
             {"totalWon", totals.won},
             {"totalBet", totals.bet},
+            {"net", totals.net()},
+            {"scrolled", list_ != nullptr ? -list_->contentOffset().y / ctx_.globals.yScale : 0.0},
+            {"playedAt", openEntry_ != 0 ? nlohmann::json(playedAt_) : nlohmann::json(nullptr)},
             {"rows", std::move(rows)},
             {"open", openEntry_},
             {"chain", std::move(chain)},

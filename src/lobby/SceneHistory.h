@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "lobby/HistoryRows.h"
+#include "platform/Geometry.h"
 #include "platform/Scene.h"
 
 struct GameContext;
@@ -38,6 +39,9 @@ class SceneHistory : public Scene {
     static nlohmann::json closedState(const GameContext& ctx);
 
   private:
+    // The totals over the list, abbreviated when they would shrink past reading.
+    void showTotals();
+    // Shows the list; back from a chain, at the scroll place it had when the chain was opened.
     void showList();
     void showChain(int entry);
     void back();
@@ -57,4 +61,6 @@ class SceneHistory : public Scene {
     ScrollView* list_ = nullptr;
     Text* totals_ = nullptr;
     int openEntry_ = 0;
+    Point listOffset_;      // the list's scroll place when a chain was opened
+    std::string playedAt_;  // the open chain's bet and boost, as drawn
 };

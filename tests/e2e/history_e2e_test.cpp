@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "SlotsRun.h"
 
 using nlohmann::json;
@@ -125,4 +131,71 @@ TEST(HeadlessHistory, FromTheMorePageBackReturnsToThePage) {
     EXPECT_EQ(run.states[1]["overlay"], "SceneMore");
     EXPECT_EQ(run.states[2]["overlay"], "SceneOption");
     EXPECT_EQ(run.states[2]["scene"], "SceneMenu");
+}
+
+namespace {
+
+// "HH:MM" of seconds since the epoch at offset seconds east of UTC.
+std::string clockAt(std::int64_t seconds, std::int64_t offset) {
+    const std::int64_t inDay = ((seconds + offset) % 86400 + 86400) % 86400;
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d:%02d", static_cast<int>(inDay / 3600),
+                  static_cast<int>(inDay / 60 % 60));
+    return text;
+}
+
+// The zone's offset from UTC at seconds, as the C library reads TZ.
+std::int64_t offsetAt(std::int64_t seconds) {
+    const std::time_t at = static_cast<std::time_t>(seconds);
+    std::tm local{};
+    localtime_r(&at, &local);
+    return local.tm_gmtoff;
+}
+
+}  // namespace
+
+// The game run in a zone east and one west of UTC: the totals' span is in that zone's clock, the net
+// is what the spins won less what they staked, and an opened chain says its bet and boost.
+TEST(HeadlessHistory, TheTotalsShowTheLocalSpanAndNetAndAChainItsBetAndBoost) {
+    for (const char* zone : {"Asia/Kolkata", "America/New_York"}) {
+        const std::optional<std::string> was =
+            std::getenv("TZ") != nullptr ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+        TempDir work;
+        const SlotsRun run = SlotsRun::run(work, work.path() / "data",
+                                           "scene SceneBoardCanyon\nwait 300\ntap Spin\nwait 6000\n"
+                                           "tap Spin\nwait 6000\ntap History\nwait 200\nstate\n"
+                                           "tap entry.1\nwait 100\nstate\n",
+                                           "--seed 3");  // two plain spins, no feature in the way
+        const json list = run.states.size() == 2 ? historyOf(run, 0) : json();
+        const json chain = run.states.size() == 2 ? historyOf(run, 1) : json();
+        const std::int64_t first = list.is_null() ? 0 : list["rows"][1]["time"].get<std::int64_t>();
+        const std::int64_t last = list.is_null() ? 0 : list["rows"][0]["time"].get<std::int64_t>();
+        const std::int64_t offset = offsetAt(first);
+        if (was)
+            ::setenv("TZ", was->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+
+        ASSERT_EQ(run.exitCode, 0) << run.errors;
+        ASSERT_EQ(run.states.size(), 2u);
+        ASSERT_NE(offset, 0) << zone << " is not UTC";
+        std::string span = clockAt(first, offset);
+        if (clockAt(last, offset) != span)
+            span += "\u2013" + clockAt(last, offset);
+        const std::string text = list["totalsText"];
+        EXPECT_NE(text.find("2 spins \u00b7 " + span + " \u00b7 "), std::string::npos)
+            << zone << ": " << text;
+        const std::int64_t net = list["totalWon"].get<std::int64_t>() - list["totalBet"].get<std::int64_t>();
+        EXPECT_EQ(list["net"], net);
+        const std::string sign = net > 0 ? "+" : net < 0 ? "\u2212" : "";
+        EXPECT_NE(text.find(" \u00b7 net " + sign), std::string::npos) << text;
+        EXPECT_TRUE(list["playedAt"].is_null());
+
+        EXPECT_EQ(chain["open"], 1);
+        EXPECT_EQ(chain["playedAt"], "Bet 5,000 \u00b7 No boost") << "the first spins' bet, unboosted";
+        EXPECT_EQ(list["rows"][0]["totalBet"], 5000);
+    }
 }

@@ -177,6 +177,21 @@ async function main() {
           `the spin took its bet and paid its win (${before} -> ${settled.record.totalAmount}, ` +
           `bet ${bet}, won ${settled.board.lastWin})`);
 
+    // The history shows the browser's own local time, not UTC: in a zone far from it, the totals'
+    // clock is the one the page's Date gives for the spin.
+    await browser.devtools('Emulation.setTimezoneOverride', { timezoneId: 'Asia/Kolkata' });
+    await script(browser, 'scene SceneHistory');
+    const listed = await until(browser, `${kState.replace('return r.code === 0 ? JSON.parse(r.out) : null;',
+      'const s = JSON.parse(r.out); return s.history.shown && s.history.rows.length === 1 ? s : null;')}`,
+                               'the spin history');
+    const clocks = await browser.run(`const d = new Date(arguments[0] * 1000);
+      const two = (n) => String(n).padStart(2, '0');
+      return [two(d.getHours()) + ':' + two(d.getMinutes()), two(d.getUTCHours()) + ':' + two(d.getUTCMinutes())];`,
+                                     [listed.history.rows[0].time]);
+    check(clocks[0] !== clocks[1] && listed.history.totalsText.includes(` \u00b7 ${clocks[0]} \u00b7 `),
+          `the history's times are the browser's local time (${listed.history.totalsText}; local ${clocks[0]})`);
+    await browser.devtools('Emulation.setTimezoneOverride', { timezoneId: '' });
+
     // Once the last save has reached the browser's storage, a reload keeps it.
     await until(browser, 'return !Module.slotsPersistBusy()', 'the save to reach storage');
     await browser.reload();
