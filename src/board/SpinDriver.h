@@ -67,6 +67,8 @@ class SpinDriver final : public FeatureHost {
     // Whether the board is covered now: by an overlay the scene manager reported, or by what the
     // cover check sees (an alert, the video ad, the store's sheet).
     bool covered() const;
+    // Whether the reels landed less than kStopTapGraceMs ago: a press on Spin now is a stop tap.
+    bool inStopTapWindow() const { return stopTapWindow_; }
     // Whether a next spin waits for the board to be uncovered.
     bool holdsSpin() const { return static_cast<bool>(heldSpin_); }
     // Free spins were awarded: buttons off, the marker and count shown; entered: the run's music starts.
