@@ -36,7 +36,10 @@ void Board::onShow() {
         hudCallback_ = context_.runtime.addFrameCallback([this](double) { driver_.updateTotalAmount(); });
     }
     if (autoBetCallback_ == 0) {
-        autoBetCallback_ = context_.runtime.addFrameCallback([this](double) { driver_.updateAutoBet(); });
+        autoBetCallback_ = context_.runtime.addFrameCallback([this](double) {
+            driver_.updateAutoBet();
+            driver_.startHeldSpin();
+        });
     }
     if (reminderCallback_ == 0)
         reminderCallback_ = context_.runtime.addFrameCallback([this](double) { reminder_.update(); });

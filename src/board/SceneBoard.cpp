@@ -12,6 +12,10 @@ SceneBoard::SceneBoard(GameContext& ctx, const BoardModel& board)
         // Several fingers may hold controls at once while a board is loaded.
         multitouchBefore_ = ctx_.stage->input().multitouch();
         ctx_.stage->input().setMultitouch(true);
+        // Alerts, the video ad and the store's sheet are drawn on the alert layer: while it shows
+        // anything the board is covered and its next spin waits.
+        Stage* stage = ctx_.stage;
+        board_.driver().setCoverCheck([stage] { return stage->alertLayer().numChildren() > 0; });
     }
 }
 

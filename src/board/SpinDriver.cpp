@@ -49,6 +49,8 @@ void SpinDriver::stop() {
     timers_.cancelAll();
     waiting_.cancelAll();
     waitingIds_ = WaitingTimers{};
+    stopTapWindow_ = false;
+    heldSpin_ = nullptr;
 }
 
 void SpinDriver::recomputeLevel() {
@@ -134,6 +136,9 @@ void SpinDriver::startSpin() {
     timers_.after(state_.totalSpinTime, [this] {
         pace_.landed();
         presentation_.stopReels(cycle_.result().endingFrameIndex);
+        // A timer rather than a time stamp: a board waiting for the window to close is not yet idle.
+        stopTapWindow_ = true;
+        timers_.after(kStopTapGraceMs, [this] { stopTapWindow_ = false; });
     });
     feature_->scheduleSettlement(*this, plan);
 }
@@ -215,7 +220,8 @@ void SpinDriver::settleSpin() {
 void SpinDriver::scheduleNext(const Settlement& settlement, double lineTime) {
     // A mini game waits in its overlay, which draws the picks; the free spin after it waits paused.
     if (steps_.continues()) {
-        waitingIds_.freespinTimerId = waiting_.after(lineTime, [this] { startSpin(); });
+        waitingIds_.freespinTimerId =
+            waiting_.after(lineTime, [this] { startWhenSeen([this] { startSpin(); }); });
         return;
     }
     if (settlement.freeSpinsEnded)
@@ -224,7 +230,8 @@ void SpinDriver::scheduleNext(const Settlement& settlement, double lineTime) {
         context_.audio->stopChannel(state_.backgroundChannel);
     }
     if (settlement.next == NextSpin::autoSpin) {
-        waitingIds_.autospinTimerId = waiting_.after(lineTime, [this] { startNextAutoSpin(); });
+        waitingIds_.autospinTimerId =
+            waiting_.after(lineTime, [this] { startWhenSeen([this] { startNextAutoSpin(); }); });
     } else {
         controls_.enableButtons();
     }
@@ -234,6 +241,26 @@ void SpinDriver::startNextAutoSpin() {
     if (autoSpinGate_ && autoSpinGate_([this] { startSpin(); }))
         return;
     startSpin();
+}
+
+bool SpinDriver::covered() const {
+    return coveredByOverlay_ || (coverCheck_ && coverCheck_());
+}
+
+void SpinDriver::startWhenSeen(std::function<void()> spin) {
+    if (covered()) {
+        heldSpin_ = std::move(spin);
+        return;
+    }
+    spin();
+}
+
+void SpinDriver::startHeldSpin() {
+    if (!heldSpin_ || controls_.isHidden() || covered())
+        return;
+    const std::function<void()> spin = std::move(heldSpin_);
+    heldSpin_ = nullptr;
+    spin();
 }
 
 void SpinDriver::openOverlay(const Settlement& settlement) {
@@ -286,15 +313,18 @@ void SpinDriver::openOverlay(const Settlement& settlement) {
 }
 
 void SpinDriver::onCovered() {
+    coveredByOverlay_ = true;
     waiting_.pauseAll();
 }
 
 void SpinDriver::onUncovered() {
+    coveredByOverlay_ = false;
     finishMiniGame();
     waiting_.resumeAll();
 }
 
 void SpinDriver::onUncovered(double sinceMs) {
+    coveredByOverlay_ = false;
     finishMiniGame();
     waiting_.resumeAll(sinceMs);
 }
@@ -351,6 +381,7 @@ void SpinDriver::SpinEvent(TouchPhase phase) {
             if (!controls_.responds(BoardButton::Spin))
                 return;
             state_.isSpinPressed = true;
+            pressIsStop_ = stopTapWindow_;
             state_.pressStartTime = context_.runtime.msSinceStart();
             return;
         case TouchPhase::Move:
@@ -362,7 +393,8 @@ void SpinDriver::SpinEvent(TouchPhase phase) {
             // Only the release of a press still pending spins: a long press has already become auto spin.
             const bool pressed = state_.isSpinPressed;
             state_.isSpinPressed = false;
-            if (pressed && controls_.responds(BoardButton::Spin))
+            // A tap begun just after the reels landed meant to stop them; a long hold is still auto spin.
+            if (pressed && !pressIsStop_ && controls_.responds(BoardButton::Spin))
                 startSpin();
             return;
         }

@@ -43,7 +43,8 @@ class SpinDriver final : public FeatureHost {
     // The board is hidden: every pending timer of this board is cancelled (count-ups go on: they
     // credit coins already won).
     void stop();
-    // An overlay covers the board: the pending next spin and review prompt pause.
+    // An overlay covers the board: the pending next spin and review prompt pause; a next spin held
+    // for a cover waits on until it has gone.
     void onCovered();
     // The overlay has gone: they go on with the time they had left (also after the review prompt),
     // counted from sinceMs, when the overlay was asked to go (now when not given).
@@ -55,10 +56,21 @@ class SpinDriver final : public FeatureHost {
     void startSpin() override;
     // The evaluation of a stopped spin and its consequences; run by the timer startSpin sets.
     void settleSpin() override;
-    // Touches on the Spin button: a release after a press spins; a long press is auto spin.
+    // Touches on the Spin button: a release after a press spins; a long press is auto spin. A press
+    // within kStopTapGraceMs of the reels landing is a stop tap: its release spins nothing.
     void SpinEvent(TouchPhase phase);
     // Per frame while shown: a press held past autospinTime starts auto spin.
     void updateAutoBet();
+    // Per frame while shown: a next spin (free, the chain's or auto spin's) that fell due while the
+    // board was covered starts once nothing covers it.
+    void startHeldSpin();
+    // Whether the board is covered now: by an overlay the scene manager reported, or by what the
+    // cover check sees (an alert, the video ad, the store's sheet).
+    bool covered() const;
+    // Whether the reels landed less than kStopTapGraceMs ago: a press on Spin now is a stop tap.
+    bool inStopTapWindow() const { return stopTapWindow_; }
+    // Whether a next spin waits for the board to be uncovered.
+    bool holdsSpin() const { return static_cast<bool>(heldSpin_); }
     // Free spins were awarded: buttons off, the marker and count shown; entered: the run's music starts.
     void startFreeSpins(bool entered);
     // The run's last free spin was settled: buttons on, the marker hidden, all audio stopped.
@@ -117,12 +129,19 @@ class SpinDriver final : public FeatureHost {
     // back (and runs it later itself), false to let it start now. The play-time reminder waits here.
     using AutoSpinGate = std::function<bool(std::function<void()> spin)>;
     void setAutoSpinGate(AutoSpinGate gate) { autoSpinGate_ = std::move(gate); }
+    // True while a screen the scene manager does not report covers the board (an alert, the video
+    // ad, the store's sheet): a next spin falling due then waits until it has gone, so nothing is
+    // paid or played unseen.
+    using CoverCheck = std::function<bool()>;
+    void setCoverCheck(CoverCheck check) { coverCheck_ = std::move(check); }
 
   private:
     void refuseSpin(FundsShort shortOf);
     void scheduleNext(const Settlement& settlement, double lineTime);
     // The next auto spin's time has come: it starts unless the gate holds it.
     void startNextAutoSpin();
+    // Runs spin now, or holds it until startHeldSpin finds the board uncovered.
+    void startWhenSeen(std::function<void()> spin);
     void openOverlay(const Settlement& settlement);
     void finishMiniGame();
     void playMegaWinSound();
@@ -147,4 +166,9 @@ class SpinDriver final : public FeatureHost {
     GridHook gridHook_;
     SettlementHook settlementHook_;
     AutoSpinGate autoSpinGate_;
+    CoverCheck coverCheck_;
+    std::function<void()> heldSpin_;  // the next spin, fallen due while the board was covered
+    bool coveredByOverlay_ = false;
+    bool stopTapWindow_ = false;  // the reels landed less than kStopTapGraceMs ago
+    bool pressIsStop_ = false;    // the Spin press under way began in that window
 };

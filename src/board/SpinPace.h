@@ -10,6 +10,10 @@
 //   pace.start(quickSpin, now, state);  presentation.setSpinPace(pace.reelTiming(), state.waitShare);
 //   startReels... on a tap: if (double left = 0; pace.slam(now, left)) timers.bringForward(left); when the
 //   reels land: pace.landed();
+// How long after the reels land a tap on Spin still counts as the stop it was meant to be: a player
+// slamming the reels (or tapping to stop them just as they land) is not asking for the next spin.
+constexpr double kStopTapGraceMs = 300;
+
 class SpinPace {
   public:
     // design: the board's own timing; quick: the choice shown until the first spin starts.

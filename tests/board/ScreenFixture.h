@@ -87,10 +87,11 @@ struct ScreenTest : UiFixture {
         scenes.shown.clear();
         board().onUncovered();
     }
-    // Advances time, closing every overlay that opens, until Spin responds again (or a minute passes).
+    // Advances time, closing every overlay that opens, until Spin responds again and a tap on it
+    // would spin rather than stop (or a minute passes).
     void playUntilIdle() {
-        for (int i = 0;
-             i < 600 && !(board().controls().responds(BoardButton::Spin) && !screen().reels().isSpinning());
+        for (int i = 0; i < 600 && !(board().controls().responds(BoardButton::Spin) &&
+                                     !screen().reels().isSpinning() && !board().driver().inStopTapWindow());
              ++i) {
             wait(100);
             if (!scenes.shown.empty())

@@ -230,3 +230,67 @@ TEST_F(QuickSpin, AWinCountsUpWithinAQuickCountUpAndIsPaidWhole) {
 }
 
 }  // namespace
+
+// A tap on Spin just after the reels land (the player meant to stop them, or did with a slam) is a
+// stop: it buys no spin. A tap past the grace is a new spin, at either pace.
+struct StopTap {
+    double msAfterLanding;
+    bool quick;
+    bool slam;
+    bool spins;
+};
+constexpr StopTap kStopTaps[] = {
+    {50, false, false, false}, {150, false, false, false}, {290, false, false, false},
+    {310, false, false, true}, {600, false, false, true},  {50, true, false, false},
+    {150, true, false, false}, {290, true, false, false},  {310, true, false, true},
+    {600, true, false, true},  {150, true, true, false},   {290, true, true, false},
+    {310, true, true, true},
+};
+
+TEST_F(QuickSpin, ATapJustAfterTheReelsLandIsAStopAndALaterOneSpins) {
+    for (const StopTap& tap : kStopTaps) {
+        SCOPED_TRACE(std::to_string(tap.msAfterLanding) + " ms, quick " + std::to_string(tap.quick) +
+                     ", slam " + std::to_string(tap.slam));
+        screen.calls.clear();
+        forced.clear();
+        Board& b = enter("canyon");
+        setQuickSpin(context, tap.quick);
+        for (int k = 0; k < 3; ++k)
+            force(SpinKind::Paid, losing(b.driver().model()).grid);
+        tapSpin();
+        runtime.advance(200);
+        if (tap.slam)
+            b.driver().slamStop();
+        while (screen.count("stopReels") == 0)
+            runtime.advance(1);
+        const double landed = screen.times("stopReels").at(0);
+        runtime.advance(landed + tap.msAfterLanding - runtime.msSinceStart());
+        tapSpin();
+        runtime.advance(1);
+        EXPECT_EQ(screen.count("startReels"), tap.spins ? 2 : 1);
+        if (!tap.spins) {
+            runtime.advance(600);
+            tapSpin();  // a deliberate tap later spins
+            runtime.advance(1);
+            EXPECT_EQ(screen.count("startReels"), 2);
+        }
+        board.reset();
+    }
+}
+
+TEST_F(QuickSpin, APressHeldFromJustAfterTheLandingIsStillAutoSpin) {
+    Board& b = enter("deer");
+    setQuickSpin(context, true);
+    for (int k = 0; k < 3; ++k)
+        force(SpinKind::Paid, losing(b.driver().model()).grid);
+    tapSpin();
+    while (screen.count("stopReels") == 0)
+        runtime.advance(1);
+    runtime.advance(100);
+    b.driver().SpinEvent(TouchPhase::Press);
+    runtime.advance(1100);
+    EXPECT_TRUE(b.driver().timing().isAutospin);
+    EXPECT_EQ(screen.count("startReels"), 2);
+    b.driver().SpinEvent(TouchPhase::Release);
+    b.driver().onAutoSpinMarker();
+}
