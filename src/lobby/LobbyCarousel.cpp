@@ -98,6 +98,11 @@ const LobbyCarousel::TilePlace* centreTile(std::span<const LobbyCarousel::TilePl
 
 }  // namespace
 
+double LobbyCarousel::rowGrowth(const GlobalVariable& g) {
+    const double spare = g.viewHeight / (GlobalVariable::boardBackgroundHeight * g.yScale);
+    return std::clamp(spare, 1.0, LobbyLayout::kCarouselTallGrowth);
+}
+
 std::span<const LobbyCarousel::TilePlace> LobbyCarousel::places() {
     // One row for each number of boards loaded, kept: tiles built before more boards loaded point
     // into theirs.
@@ -186,16 +191,18 @@ void LobbyCarousel::build(Group& content) {
     // Content x of a slot: where the tile would stand with the content at the view's left edge.
     const double viewWidth = g.viewWidth;
     const double viewHeight = g.viewHeight;
-    const double top = viewHeight / 2 + kTileTop * g.yScale;
+    const double growth = rowGrowth(g);
+    const double top = viewHeight / 2 + kTileTop * g.yScale * growth;
     for (const TilePlace& entry : places()) {
         UtilityImage::Property record;
         record.file = std::string(entry.picture);
         record.align = "centertop";
         record.useRelativeLocation = true;
-        record.location = Point{(viewWidth / 2) / g.xScale + entry.slot * kSlotWidth, top / g.yScale};
+        record.location =
+            Point{(viewWidth / 2) / g.xScale + entry.slot * kSlotWidth * growth, top / g.yScale};
         Tile tile{&entry, nullptr, nullptr, 0};
         if (entry.kind == Kind::NewGame) {
-            const double scale = g.mScale * kNewGameTileScale;
+            const double scale = g.mScale * kNewGameTileScale * growth;
             record.scale = {scale, scale};
             record.width = kNewGameFrameWidth;
             record.height = kNewGameFrameHeight;
@@ -204,7 +211,7 @@ void LobbyCarousel::build(Group& content) {
             newGame_[entry.slot < 0 ? 0 : 1] = sprite;
             tile.picture = sprite;
         } else {
-            const double scale = g.mScale * kWorldTileScale;
+            const double scale = g.mScale * kWorldTileScale * growth;
             record.scale = {scale, scale};
             tile.picture = UtilityImage::createImage(ctx_, content, record);
             // In this game the pressed picture is the tile's own.

@@ -8,6 +8,7 @@
 #include <vector>
 
 struct GameContext;
+struct GlobalVariable;
 class DisplayObject;
 class Group;
 class Image;
@@ -93,6 +94,9 @@ class LobbyCarousel {
         double leftPadding = 0, rightPadding = 0, extent = 0, start = 0;
     };
     static ScrollEnds scrollEnds(const RowSpan& row, double viewWidth, double margin);
+    // How much larger than on the frame the row is drawn (tiles, their spacing and their drop from
+    // the centre): 1 on a 16:9 or wider screen, more on a taller one, up to kCarouselTallGrowth.
+    static double rowGrowth(const GlobalVariable& g);
 
   private:
     void build(Group& content);

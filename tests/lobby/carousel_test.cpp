@@ -83,9 +83,19 @@ TEST(CarouselScreens, TheDeerTileIsCentredOnEveryScreenShape) {
 }
 
 // At both ends the row's first and last tiles stop the same small gap from the screen's edges,
-// whatever the screen's shape (the row's start once left a third of a 16:9 screen empty).
+// whatever the screen's shape (the row's start once left a third of a 16:9 screen empty); on the
+// tablet the row grows into the height the frame leaves.
 TEST(CarouselScreens, BothEndsStopNearTheScreensEdgesOnEveryShape) {
-    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{844, 390}, std::pair{1024, 768}}) {
+    struct Shape {
+        int width, height;
+        ScreenFit fit;
+        double growth;
+    };
+    const Shape shapes[] = {{1280, 720, ScreenFit::keepShapes, 1},
+                            {844, 390, ScreenFit::keepShapes, 1},
+                            {1024, 768, ScreenFit::keepShapes, 1.2},
+                            {1024, 768, ScreenFit::stretch, 1}};
+    for (const auto& [width, height, fit, growth] : shapes) {
         TempDir dir;
         Runtime runtime(Runtime::Options::virtualClock(1'800'000'000));
         NullRenderer renderer;
@@ -93,8 +103,8 @@ TEST(CarouselScreens, BothEndsStopNearTheScreensEdgesOnEveryShape) {
         GameContext ctx(runtime, UtilityLoadsave(dir.path()), 1);
         ctx.stage = &stage;
         const ViewableContent& v = stage.view();
-        ctx.globals =
-            GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY, v.width, v.height);
+        ctx.globals = GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY, v.width,
+                                              v.height, fit);
         Image* background = stage.sceneLayer().newImage("assets/menupage/background.png");
         LobbyCarousel carousel(ctx, stage.sceneLayer(), *background);
         const DisplayObject& first = *carousel.tiles().front().picture;
@@ -106,6 +116,8 @@ TEST(CarouselScreens, BothEndsStopNearTheScreensEdgesOnEveryShape) {
         const double screenRight = screenLeft + ctx.globals.viewWidth;
         const double margin = LobbyLayout::kCarouselEndMargin * ctx.globals.xScale;
         const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        EXPECT_DOUBLE_EQ(LobbyCarousel::rowGrowth(ctx.globals), growth) << shape;
+        EXPECT_DOUBLE_EQ(carousel.tiles()[1].picture->xScale, ctx.globals.mScale * 0.5 * growth) << shape;
 
         carousel.scrollView().scrollTo({0, 0});
         carousel.update();
