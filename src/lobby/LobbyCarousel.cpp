@@ -98,6 +98,11 @@ const LobbyCarousel::TilePlace* centreTile(std::span<const LobbyCarousel::TilePl
 
 }  // namespace
 
+double LobbyCarousel::rowGrowth(const GlobalVariable& g) {
+    const double spare = g.viewHeight / (GlobalVariable::boardBackgroundHeight * g.yScale);
+    return std::clamp(spare, 1.0, LobbyLayout::kCarouselTallGrowth);
+}
+
 std::span<const LobbyCarousel::TilePlace> LobbyCarousel::places() {
     // One row for each number of boards loaded, kept: tiles built before more boards loaded point
     // into theirs.
@@ -112,29 +117,73 @@ std::span<const LobbyCarousel::TilePlace> LobbyCarousel::places() {
 LobbyCarousel::LobbyCarousel(GameContext& ctx, Group& parent, DisplayObject& background)
     : ctx_(ctx), background_(background) {
     const GlobalVariable& g = ctx_.globals;
+    // The row is laid out first, off the stage, so that the scroll range can be measured on it.
+    Group row(*ctx_.stage);
+    build(row);
+    const RowSpan span = measure(row);
+    const ScrollEnds ends = scrollEnds(span, g.viewWidth, LobbyLayout::kCarouselEndMargin * g.xScale);
+
     // The row scrolls across the whole screen, whatever the frame's shape.
-    const double viewWidth = g.viewWidth;
-    const double viewHeight = g.viewHeight;
     ScrollOptions options;
-    options.width = viewWidth;
-    options.height = viewHeight;
+    options.width = g.viewWidth;
+    options.height = g.viewHeight;
     options.friction = kFriction;
-    options.leftPadding = kLeftPadding;
-    options.rightPadding = kRightPadding;
+    options.leftPadding = ends.leftPadding;
+    options.rightPadding = ends.rightPadding;
     options.verticalScrollDisabled = true;
     scroll_ = parent.newScrollView(options);
     scroll_->x = g.xCenter;
     scroll_->y = g.yCenter;
-    backgroundLeft_ = g.xCenter - viewWidth / 2;
-    build(scroll_->content());
+    backgroundLeft_ = g.xCenter - g.viewWidth / 2;
+    Group& content = scroll_->content();
+    while (row.numChildren() > 0)
+        content.insert(row.release(row.childAt(0)));
+    // The range is measured on this, wider than the row wherever the tiles travel, so their travel
+    // neither widens nor narrows it while the player scrolls.
+    Rect* extent = content.newRect(ends.extent, 1);
+    extent->anchorX = extent->anchorY = 0;
+    extent->alpha = 0;
 
     // Bring the starting world (Deer) to the centre of the screen.
-    const TilePlace* centreEntry = centreTile(places());
-    const auto centre = std::find_if(tiles_.begin(), tiles_.end(),
-                                     [centreEntry](const Tile& tile) { return tile.entry == centreEntry; });
-    scroll_->scrollTo({g.xCenter - centre->picture->contentPosition().x, 0});
+    scroll_->scrollTo({ends.start, 0});
     startOffset_ = offset();
     update();
+}
+
+LobbyCarousel::RowSpan LobbyCarousel::measure(const Group& row) const {
+    RowSpan span;
+    span.left = std::numeric_limits<double>::max();
+    span.right = std::numeric_limits<double>::lowest();
+    const TilePlace* centreEntry = centreTile(places());
+    for (const Tile& tile : tiles_) {
+        const double half = tile.picture->width() * tile.picture->xScale / 2;
+        span.left = std::min(span.left, tile.initialX - half);
+        span.right = std::max(span.right, tile.initialX + half);
+        if (tile.entry == centreEntry)
+            span.centre = tile.initialX;
+    }
+    span.reach = row.width();
+    return span;
+}
+
+LobbyCarousel::ScrollEnds LobbyCarousel::scrollEnds(const RowSpan& row, double viewWidth, double margin) {
+    // On screen a tile stands at leftPadding + its x + 2 offset - start offset (it travels twice the
+    // content's distance). The start centres the centre tile; offset 0 brings the row's left edge to
+    // margin, the lowest offset its right edge to the screen's width less margin.
+    ScrollEnds ends;
+    ends.leftPadding = (margin + viewWidth / 2 - row.left - row.centre) / 2;
+    ends.start = viewWidth / 2 - row.centre - ends.leftPadding;
+    if (ends.start > 0) {
+        // A row too short on the left to reach the edge: the start stays, the gap is what is left.
+        ends.leftPadding = viewWidth / 2 - row.centre;
+        ends.start = 0;
+    }
+    double lowest = (viewWidth - margin - row.right - ends.leftPadding + ends.start) / 2;
+    lowest = std::min(lowest, ends.start);
+    // Wider than anything in the row reaches at any offset, a screen to spare for a drag past an end.
+    ends.extent = row.reach - lowest + viewWidth;
+    ends.rightPadding = viewWidth - lowest - ends.leftPadding - ends.extent;
+    return ends;
 }
 
 void LobbyCarousel::build(Group& content) {
@@ -142,17 +191,18 @@ void LobbyCarousel::build(Group& content) {
     // Content x of a slot: where the tile would stand with the content at the view's left edge.
     const double viewWidth = g.viewWidth;
     const double viewHeight = g.viewHeight;
-    const double top = viewHeight / 2 + kTileTop * g.yScale;
-    double left = std::numeric_limits<double>::max(), right = std::numeric_limits<double>::lowest();
+    const double growth = rowGrowth(g);
+    const double top = viewHeight / 2 + kTileTop * g.yScale * growth;
     for (const TilePlace& entry : places()) {
         UtilityImage::Property record;
         record.file = std::string(entry.picture);
         record.align = "centertop";
         record.useRelativeLocation = true;
-        record.location = Point{(viewWidth / 2) / g.xScale + entry.slot * kSlotWidth, top / g.yScale};
+        record.location =
+            Point{(viewWidth / 2) / g.xScale + entry.slot * kSlotWidth * growth, top / g.yScale};
         Tile tile{&entry, nullptr, nullptr, 0};
         if (entry.kind == Kind::NewGame) {
-            const double scale = g.mScale * kNewGameTileScale;
+            const double scale = g.mScale * kNewGameTileScale * growth;
             record.scale = {scale, scale};
             record.width = kNewGameFrameWidth;
             record.height = kNewGameFrameHeight;
@@ -161,7 +211,7 @@ void LobbyCarousel::build(Group& content) {
             newGame_[entry.slot < 0 ? 0 : 1] = sprite;
             tile.picture = sprite;
         } else {
-            const double scale = g.mScale * kWorldTileScale;
+            const double scale = g.mScale * kWorldTileScale * growth;
             record.scale = {scale, scale};
             tile.picture = UtilityImage::createImage(ctx_, content, record);
             // In this game the pressed picture is the tile's own.
@@ -174,16 +224,8 @@ void LobbyCarousel::build(Group& content) {
         }
         tile.picture->id = std::string(entry.id);
         tile.initialX = tile.picture->x;
-        const double half = tile.picture->width() * tile.picture->xScale / 2;
-        left = std::min(left, tile.initialX - half);
-        right = std::max(right, tile.initialX + half);
         tiles_.push_back(tile);
     }
-    // The scroll range is measured on the row as first laid out, across its whole span, so the tiles'
-    // own travel does not widen or narrow it while the player scrolls.
-    Rect* extent = content.newRect(right - left, 1);
-    extent->anchorX = extent->anchorY = 0;
-    extent->alpha = 0;
 }
 
 void LobbyCarousel::attachWorldTiles(std::function<void(std::string_view)> onRelease) {

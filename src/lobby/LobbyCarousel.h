@@ -8,6 +8,7 @@
 #include <vector>
 
 struct GameContext;
+struct GlobalVariable;
 class DisplayObject;
 class Group;
 class Image;
@@ -26,8 +27,6 @@ struct TouchEvent;
 class LobbyCarousel {
   public:
     static constexpr double kFriction = 0.85;
-    static constexpr double kLeftPadding = 100;
-    static constexpr double kRightPadding = -220;
     // A finger that moves further than this (content units, across or down) from where it went down
     // on a world tile scrolls the carousel instead.
     static constexpr double kHandOffDistance = 5;
@@ -82,8 +81,26 @@ class LobbyCarousel {
     // The left (0) and right (1) new-game tile.
     Sprite& newGameTile(int side) const { return *newGame_[static_cast<std::size_t>(side)]; }
 
+    // The row as laid out before it scrolls (content units): its tiles' left and right edges, the
+    // centre tile's x, and how far right anything of it reaches.
+    struct RowSpan {
+        double left = 0, right = 0, centre = 0, reach = 0;
+    };
+    // The scroll view's paddings, the width of the content's extent and the start offset for row
+    // on a view viewWidth wide: the start centres the centre tile, and the row's first and last
+    // tiles stop margin from the screen's edges at the two ends (the left end farther when the
+    // start would not be reachable otherwise).
+    struct ScrollEnds {
+        double leftPadding = 0, rightPadding = 0, extent = 0, start = 0;
+    };
+    static ScrollEnds scrollEnds(const RowSpan& row, double viewWidth, double margin);
+    // How much larger than on the frame the row is drawn (tiles, their spacing and their drop from
+    // the centre): 1 on a 16:9 or wider screen, more on a taller one, up to kCarouselTallGrowth.
+    static double rowGrowth(const GlobalVariable& g);
+
   private:
     void build(Group& content);
+    RowSpan measure(const Group& row) const;
     bool touchWorldTile(Tile& tile, const TouchEvent& event);
     static void setPressedLook(Tile& tile, bool pressed);
 

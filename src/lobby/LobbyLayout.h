@@ -85,6 +85,11 @@ inline constexpr double kLevelRoom = 104;  // design units of the bar the number
 inline constexpr std::string_view kBackground = "assets/menupage/background.png";
 inline constexpr double kBackgroundWidth = 900;  // design units; the parallax moves it over the screen
 inline constexpr double kBackgroundScrollRatio = 0.5;
+// Design units between the screen's edge and the carousel's first (last) tile at either end.
+inline constexpr double kCarouselEndMargin = 32;
+// On a screen taller than the frame (a 4:3 tablet) the carousel grows into the spare height, up to
+// this factor, so that the row rather than a band of plain background fills it; three tiles still show.
+inline constexpr double kCarouselTallGrowth = 1.2;
 inline constexpr std::string_view kFrame = "assets/menupage/lobbyFrame.png";
 inline constexpr EdgeBars kBars = {"assets/menupage/lobbyTopBar.png",
                                    "assets/menupage/lobbyBottomBar.png",

@@ -4,6 +4,7 @@
 
 #include "lobby/LobbyCarousel.h"
 #include "lobby/LobbyFixture.h"
+#include "lobby/LobbyLayout.h"
 #include "platform/Image.h"
 #include "platform/ScrollView.h"
 
@@ -41,8 +42,6 @@ TEST_F(CarouselTest, TheDeerTileIsCentredAtTheStartWithTheBackgroundAtHalfTheOff
 
     const ScrollOptions& options = scroll().options();
     EXPECT_DOUBLE_EQ(options.friction, 0.85);
-    EXPECT_DOUBLE_EQ(options.leftPadding, 100);
-    EXPECT_DOUBLE_EQ(options.rightPadding, -220);
     EXPECT_TRUE(options.verticalScrollDisabled);
     EXPECT_DOUBLE_EQ(options.width, v.width);
     EXPECT_DOUBLE_EQ(options.height, v.height);
@@ -80,6 +79,87 @@ TEST(CarouselScreens, TheDeerTileIsCentredOnEveryScreenShape) {
         ASSERT_NE(found, tiles.end());
         const DisplayObject& deer = *found->picture;
         EXPECT_NEAR(LobbyFixture::centreOf(deer).x, ctx.globals.xCenter, 1e-9) << width << "x" << height;
+    }
+}
+
+// At both ends the row's first and last tiles stop the same small gap from the screen's edges,
+// whatever the screen's shape (the row's start once left a third of a 16:9 screen empty); on the
+// tablet the row grows into the height the frame leaves.
+TEST(CarouselScreens, BothEndsStopNearTheScreensEdgesOnEveryShape) {
+    struct Shape {
+        int width, height;
+        ScreenFit fit;
+        double growth;
+    };
+    const Shape shapes[] = {{1280, 720, ScreenFit::keepShapes, 1},
+                            {844, 390, ScreenFit::keepShapes, 1},
+                            {1024, 768, ScreenFit::keepShapes, 1.2},
+                            {1024, 768, ScreenFit::stretch, 1}};
+    for (const auto& [width, height, fit, growth] : shapes) {
+        TempDir dir;
+        Runtime runtime(Runtime::Options::virtualClock(1'800'000'000));
+        NullRenderer renderer;
+        Stage stage(runtime, renderer, width, height);
+        GameContext ctx(runtime, UtilityLoadsave(dir.path()), 1);
+        ctx.stage = &stage;
+        const ViewableContent& v = stage.view();
+        ctx.globals = GlobalVariable::measure(ViewableContent::centerX, ViewableContent::centerY, v.width,
+                                              v.height, fit);
+        Image* background = stage.sceneLayer().newImage("assets/menupage/background.png");
+        LobbyCarousel carousel(ctx, stage.sceneLayer(), *background);
+        const DisplayObject& first = *carousel.tiles().front().picture;
+        const DisplayObject& last = *carousel.tiles().back().picture;
+        auto edge = [](const DisplayObject& tile, std::size_t corner) {
+            return tile.contentTransform().apply(tile.localQuad(false)[corner]).x;
+        };
+        const double screenLeft = ctx.globals.xCenter - ctx.globals.viewWidth / 2;
+        const double screenRight = screenLeft + ctx.globals.viewWidth;
+        const double margin = LobbyLayout::kCarouselEndMargin * ctx.globals.xScale;
+        const std::string shape = std::to_string(width) + "x" + std::to_string(height);
+        EXPECT_DOUBLE_EQ(LobbyCarousel::rowGrowth(ctx.globals), growth) << shape;
+        EXPECT_DOUBLE_EQ(carousel.tiles()[1].picture->xScale, ctx.globals.mScale * 0.5 * growth) << shape;
+
+        carousel.scrollView().scrollTo({0, 0});
+        carousel.update();
+        EXPECT_NEAR(edge(first, 0) - screenLeft, margin, 1) << shape << ": the row's start";
+        carousel.scrollView().scrollTo({-1e9, 0});
+        carousel.update();
+        EXPECT_NEAR(screenRight - edge(last, 2), margin, 1) << shape << ": the row's end";
+        // Still so after a drag past the end and back: the tiles' travel does not move the ends.
+        carousel.scrollView().scrollTo({0, 0});
+        carousel.update();
+        carousel.scrollView().scrollTo({-1e9, 0});
+        carousel.update();
+        EXPECT_NEAR(screenRight - edge(last, 2), margin, 1) << shape;
+    }
+}
+
+// The ends give way to the start: a row too short on the left to reach the edge keeps its centre
+// tile centred and stops where it can.
+TEST(CarouselEnds, ARowTooShortOnTheLeftKeepsTheStart) {
+    struct Case {
+        LobbyCarousel::RowSpan row;
+        double viewWidth, margin;
+        double firstLeftAtStartEnd, lastRightAtFarEnd;
+    };
+    const Case cases[] = {
+        // A long row: both ends margin from the edges.
+        {{-100, 2100, 600, 2200}, 1280, 64, 64, 1280 - 64},
+        // The centre tile 300 from the row's left edge: the start end leaves the rest of half a screen.
+        {{300, 2100, 600, 2200}, 1280, 64, 640 - 300, 1280 - 64},
+    };
+    for (const Case& c : cases) {
+        const LobbyCarousel::ScrollEnds ends = LobbyCarousel::scrollEnds(c.row, c.viewWidth, c.margin);
+        const double lowest = c.viewWidth - (ends.leftPadding + ends.extent + ends.rightPadding);
+        auto onScreen = [&](double x, double offset) {
+            return ends.leftPadding + x + 2 * offset - ends.start;
+        };
+        EXPECT_LE(ends.start, 0);
+        EXPECT_GE(ends.start, lowest);
+        EXPECT_DOUBLE_EQ(onScreen(c.row.centre, ends.start), c.viewWidth / 2);
+        EXPECT_NEAR(onScreen(c.row.left, 0), c.firstLeftAtStartEnd, 1e-9);
+        EXPECT_NEAR(onScreen(c.row.right, lowest), c.lastRightAtFarEnd, 1e-9);
+        EXPECT_GE(ends.extent, c.row.reach - ends.start) << "wider than the row at any offset";
     }
 }
 

@@ -140,8 +140,9 @@ async function main() {
                          [kWidth / 2 + 200, kHeight / 2, 300]]);
     await pause(300);
     const dragged = await state(browser);
-    check(dragged.lobby.carouselOffset > dragged.lobby.startOffset + 50,
-          `the carousel follows the finger (${dragged.lobby.carouselOffset} from ${dragged.lobby.startOffset})`);
+    // The row's start is a short way to the right of where the lobby opens: the drag carries it there.
+    check(dragged.lobby.startOffset < 0 && dragged.lobby.carouselOffset > dragged.lobby.startOffset / 2,
+          `the carousel follows the finger to the row's start (${dragged.lobby.carouselOffset} from ${dragged.lobby.startOffset})`);
 
     // The lobby has been played without the boards' shared package: what it read was all in its own.
     const early = await browser.run('return window.slotsErrors');
