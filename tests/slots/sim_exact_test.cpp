@@ -13,11 +13,11 @@ namespace {
 // The exact expectations of the random fill, against a simulator run within a few standard errors.
 TEST(Simulator, RandomModeAgreesWithTheExactExpectations) {
     const std::int64_t spins = 2000000;
-    for (BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
-        const BoardModel& board = boardModel(id);
+    for (const BoardModel* loaded : allBoards()) {
+        const BoardModel& board = *loaded;
         const RandomFillOdds exact = randomFillOdds(board);
         SimOptions o;
-        o.board = id;
+        o.board = board;
         o.spins = spins;
         o.seed = 2024;
         o.threads = 4;
