@@ -24,11 +24,11 @@ TEST(Simulator, RandomModeAgreesWithTheExactExpectations) {
         const nlohmann::ordered_json report = simReport(o, runSimulation(o));
         const double rtp = report["rtp"];
         const double stdErr = report["rtpStdErr"];
-        std::cout << boardName(id) << ": exact rtp " << exact.rtp << ", simulated " << rtp << " +- " << stdErr
+        std::cout << boardName(board) << ": exact rtp " << exact.rtp << ", simulated " << rtp << " +- " << stdErr
                   << "; free spins exact " << exact.freeSpinsAwarded << ", simulated "
                   << report["freeSpinsAwardedRate"] << "; bonus exact " << exact.bonusGame
                   << ", fire column exact " << exact.fireColumn << '\n';
-        EXPECT_NEAR(rtp, exact.rtp, 4 * stdErr) << boardName(id);
+        EXPECT_NEAR(rtp, exact.rtp, 4 * stdErr) << boardName(board);
         const auto binomial = [&](double p) {
             return 4 * std::sqrt(p * (1 - p) / static_cast<double>(spins));
         };
