@@ -24,8 +24,8 @@ TEST(Simulator, RandomModeAgreesWithTheExactExpectations) {
         const nlohmann::ordered_json report = simReport(o, runSimulation(o));
         const double rtp = report["rtp"];
         const double stdErr = report["rtpStdErr"];
-        std::cout << boardName(board) << ": exact rtp " << exact.rtp << ", simulated " << rtp << " +- " << stdErr
-                  << "; free spins exact " << exact.freeSpinsAwarded << ", simulated "
+        std::cout << boardName(board) << ": exact rtp " << exact.rtp << ", simulated " << rtp << " +- "
+                  << stdErr << "; free spins exact " << exact.freeSpinsAwarded << ", simulated "
                   << report["freeSpinsAwardedRate"] << "; bonus exact " << exact.bonusGame
                   << ", fire column exact " << exact.fireColumn << '\n';
         EXPECT_NEAR(rtp, exact.rtp, 4 * stdErr) << boardName(board);

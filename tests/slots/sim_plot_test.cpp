@@ -12,7 +12,8 @@
 
 namespace {
 
-SimOptions options(const BoardModel& board, SimMode mode, std::int64_t spins, std::int64_t chunkSpins, int threads) {
+SimOptions options(const BoardModel& board, SimMode mode, std::int64_t spins, std::int64_t chunkSpins,
+                   int threads) {
     SimOptions o;
     o.board = board;
     o.mode = mode;

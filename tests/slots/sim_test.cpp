@@ -12,7 +12,8 @@
 
 namespace {
 
-SimOptions options(const BoardModel& board, SimMode mode, std::int64_t spins, std::uint64_t seed = 7, int threads = 2) {
+SimOptions options(const BoardModel& board, SimMode mode, std::int64_t spins, std::uint64_t seed = 7,
+                   int threads = 2) {
     SimOptions o;
     o.board = board;
     o.mode = mode;
