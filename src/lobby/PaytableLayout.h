@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lobby/FeatureRuleCards.h"
 #include "slots/BoardModel.h"
-#include "slots/FeatureRules.h"
 
 // Where everything stands on a board's three paytable pages, from its model: the generator draws
 // the art (panels, cells, line grids) at these places, and the game writes the words over them live
@@ -158,8 +158,8 @@ inline std::vector<LineGrid> lineGrids(const BoardModel& m) {
     return grids;
 }
 
-// Page 3: one card a rule (wild, scatter, the board's own features), its symbol at the left and its
-// title and sentences from textX, no wider than textRoom.
+// Page 3: one card a rule (wild, scatter, the cards of lobby/FeatureRuleCards.h), its symbol at the
+// left and its title and sentences from textX, no wider than textRoom.
 struct RuleCard {
     int symbol;
     std::string title;
@@ -173,18 +173,8 @@ inline constexpr double kRulePictureHeight = 54;
 // Sizes and line heights of a rule's title and sentences.
 inline constexpr double kRuleTitleSize = 15, kBodySize = 11, kBodyLineH = 14.5, kRuleTitleLineH = 18;
 
-// The reels of a list as words: "1, 3 and 5".
-inline std::string reelList(std::span<const int> reels) {
-    std::string out;
-    for (std::size_t i = 0; i < reels.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == reels.size() ? " and " : ", ";
-        out += std::to_string(reels[i]);
-    }
-    return out;
-}
-
-// The cards of page 3: wild, scatter, then the board's own features, sharing the page's height.
+// The cards of page 3: wild, scatter, then the cards of the board's feature plug-ins, sharing the
+// page's height.
 inline std::vector<RuleCard> ruleCards(const BoardModel& m) {
     const double symbolAspect = PaytableLayout::symbolAspect(m);
     std::vector<RuleCard> rules = {
@@ -205,49 +195,8 @@ inline std::vector<RuleCard> ruleCards(const BoardModel& m) {
          0,
          0},
     };
-    // The feature's text by its plug-in's name, as the board file chose it.
-    const std::string_view feature = featureRules(m).name;
-    if (feature == "sweep") {
-        rules.push_back({m.superIndex,
-                         "SUPER SYMBOLS",
-                         {"Super symbols landing on reel 1 race along their rows and turn the symbols "
-                          "of the next reels into super symbols."},
-                         {},
-                         {},
-                         0,
-                         0});
-    } else if (feature == "fireColumn") {
-        rules.push_back(
-            {m.fireIndex,
-             "FIRE COLUMN: SUPER SPIN",
-             {"Fire on every row of reel 1 starts a super spin of " + std::to_string(m.SuperSpinNumber) +
-              " spins: fire and wild symbols hold while the other symbols spin again."},
-             {},
-             {},
-             0,
-             0});
-    }
-    // The pick bonus plays beside any grid feature; its card comes before the expanding wild's.
-    if (m.bonusIndex != 0) {
-        rules.push_back({m.bonusIndex,
-                         "BONUS GAME",
-                         {"A bonus symbol on each of reels " + reelList(m.bonusLineIndex) +
-                          " opens the bonus game: pick 3 stones for coins."},
-                         {},
-                         {},
-                         0,
-                         0});
-    }
-    if (feature == "expandingWild") {
-        rules.push_back({m.wildIndex,
-                         "EXPANDING WILD",
-                         {"A wild on reel " + reelList(m.wildLineIndex) +
-                          " fills its reel and adds wilds to reels 2, 4 and 5."},
-                         {},
-                         {},
-                         0,
-                         0});
-    }
+    for (RuleText& text : featureCards(m))
+        rules.push_back({text.symbol, std::move(text.title), std::move(text.body), {}, {}, 0, 0});
     // Cards share the height from below the title to above the footer line.
     constexpr double kLeft = 48, kWidth = 504, kTop = 44, kBottom = kPageHeight - 30, kGap = 6;
     const double n = static_cast<double>(rules.size());

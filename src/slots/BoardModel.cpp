@@ -118,11 +118,6 @@ const BoardModel& jungleBoard() {
     return byKey("jungle");
 }
 
-const BoardModel& boardModel(BoardId id) {
-    constexpr std::string_view kShippedKeys[] = {"canyon", "deer", "jungle"};
-    return byKey(kShippedKeys[static_cast<std::size_t>(id)]);
-}
-
 const BoardModel* boardForScene(std::string_view sceneName) {
     for (const BoardModel* board : built().models) {
         if (board->sceneName == sceneName)

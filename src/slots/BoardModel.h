@@ -11,10 +11,6 @@
 struct BoardTables;
 struct FeatureRules;
 
-// Names of the shipped boards for the screen code that still picks them by name; the rules never read
-// it (a board is what its file says).
-enum class BoardId { Canyon, Deer, Jungle };
-
 // The rows a payline crosses on reels 1 to 5 (visible rows, 1 at the top).
 using Payline = std::array<std::uint8_t, 5>;
 
@@ -87,8 +83,6 @@ struct BoardModel {
 const BoardModel& canyonBoard();
 const BoardModel& deerBoard();
 const BoardModel& jungleBoard();
-// The shipped board of a name.
-const BoardModel& boardModel(BoardId id);
 // The board of a scene name, or nullptr for a name that is not a board.
 const BoardModel* boardForScene(std::string_view sceneName);
 

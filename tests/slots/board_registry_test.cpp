@@ -40,7 +40,7 @@ TEST(BoardRegistry, ShippedRowsDeriveTheNamesTheGameAlwaysUsed) {
         EXPECT_EQ(boardForKey(row.key), &model);
         EXPECT_EQ(boardIdentityForScene(row.scene), &identity);
     }
-    EXPECT_EQ(&boardModel(BoardId::Deer), &boardByNumber(1));
+    EXPECT_EQ(&deerBoard(), &boardByNumber(1));
     EXPECT_EQ(boardForScene("SceneMenu"), nullptr);
     EXPECT_EQ(boardIdentityForKey("SceneBoardCanyon"), nullptr) << "keys and scene names are not mixed up";
 }

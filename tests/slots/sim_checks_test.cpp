@@ -78,7 +78,7 @@ TEST(ChunkPlan, ShardSpinsAddUpToTheRunForEveryShape) {
 
     // A shard of such a run plays its one spin (the chunk count once wrapped and it played none).
     SimOptions o;
-    o.board = BoardId::Canyon;
+    o.board = canyonBoard();
     o.spins = kMax;
     o.chunkSpins = kMax / 2;
     o.shardCount = 3;
@@ -98,7 +98,8 @@ TEST(ChunkPlan, ShardSpinsAddUpToTheRunForEveryShape) {
 // A player from a record at the largest balance the game keeps plays on; the sanitizers of the test
 // build stop the run at a balance that overflows.
 TEST(Simulator, APlayerAtTheBalanceCapPlaysOn) {
-    for (BoardId board : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
+    for (const BoardModel* loaded : allBoards()) {
+        const BoardModel& board = *loaded;
         SimOptions o;
         o.board = board;
         o.mode = SimMode::player;
@@ -118,7 +119,7 @@ TEST(Simulator, APlayerAtTheBalanceCapPlaysOn) {
 class MergeChecks : public ::testing::Test {
   protected:
     void SetUp() override {
-        o_.board = BoardId::Jungle;
+        o_.board = jungleBoard();
         o_.mode = SimMode::player;
         o_.spins = 3000;
         o_.seed = 11;

@@ -86,7 +86,7 @@ TEST_F(SimCluster, ShardsMergedAreTheWholeRun) {
     EXPECT_EQ(merged["shards"], (nlohmann::json{0, 1, 2}));
 
     SimOptions options;
-    options.board = BoardId::Jungle;
+    options.board = jungleBoard();
     options.spins = 30000;
     options.chunkSpins = 4000;
     options.seed = 12;

@@ -13,22 +13,22 @@ namespace {
 // The exact expectations of the random fill, against a simulator run within a few standard errors.
 TEST(Simulator, RandomModeAgreesWithTheExactExpectations) {
     const std::int64_t spins = 2000000;
-    for (BoardId id : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
-        const BoardModel& board = boardModel(id);
+    for (const BoardModel* loaded : allBoards()) {
+        const BoardModel& board = *loaded;
         const RandomFillOdds exact = randomFillOdds(board);
         SimOptions o;
-        o.board = id;
+        o.board = board;
         o.spins = spins;
         o.seed = 2024;
         o.threads = 4;
         const nlohmann::ordered_json report = simReport(o, runSimulation(o));
         const double rtp = report["rtp"];
         const double stdErr = report["rtpStdErr"];
-        std::cout << boardName(id) << ": exact rtp " << exact.rtp << ", simulated " << rtp << " +- " << stdErr
-                  << "; free spins exact " << exact.freeSpinsAwarded << ", simulated "
+        std::cout << boardName(board) << ": exact rtp " << exact.rtp << ", simulated " << rtp << " +- "
+                  << stdErr << "; free spins exact " << exact.freeSpinsAwarded << ", simulated "
                   << report["freeSpinsAwardedRate"] << "; bonus exact " << exact.bonusGame
                   << ", fire column exact " << exact.fireColumn << '\n';
-        EXPECT_NEAR(rtp, exact.rtp, 4 * stdErr) << boardName(id);
+        EXPECT_NEAR(rtp, exact.rtp, 4 * stdErr) << boardName(board);
         const auto binomial = [&](double p) {
             return 4 * std::sqrt(p * (1 - p) / static_cast<double>(spins));
         };

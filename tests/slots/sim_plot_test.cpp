@@ -12,7 +12,8 @@
 
 namespace {
 
-SimOptions options(BoardId board, SimMode mode, std::int64_t spins, std::int64_t chunkSpins, int threads) {
+SimOptions options(const BoardModel& board, SimMode mode, std::int64_t spins, std::int64_t chunkSpins,
+                   int threads) {
     SimOptions o;
     o.board = board;
     o.mode = mode;
@@ -32,7 +33,8 @@ auto sums(const TracePoint& point) {
 // source; asking for it changes no figure, and the threads change no point of it.
 TEST(RunTrace, AgreesWithTheTallyInEveryMode) {
     for (SimMode mode : {SimMode::random, SimMode::player}) {
-        for (BoardId board : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
+        for (const BoardModel* loaded : allBoards()) {
+            const BoardModel& board = *loaded;
             SCOPED_TRACE(std::string(boardName(board)) + (mode == SimMode::random ? " random" : " player"));
             // Two chunks: the first crosses a progress step, the second is short.
             const std::int64_t spins = mode == SimMode::random ? 70000 : 12000;
@@ -69,7 +71,7 @@ TEST(RunTrace, AgreesWithTheTallyInEveryMode) {
 // The random mode with a dump plays spin by spin, the one without it in the fused loop: both leave
 // the same trace.
 TEST(RunTrace, TheDumpedRandomModeLeavesTheSameTrace) {
-    const SimOptions o = options(BoardId::Deer, SimMode::random, 70000, 66000, 1);
+    const SimOptions o = options(deerBoard(), SimMode::random, 70000, 66000, 1);
     RunTrace fast, dumped;
     std::string dump;
     runSimulation(o, nullptr, nullptr, nullptr, &fast);
@@ -116,7 +118,7 @@ TEST(RunTrace, ThinsALongTraceToABoundedOneEndingOnTheLatestPoint) {
 // The bonus game and the features of the player mode show in the shares, which add up to the whole
 // return; the return as the run grows ends on the report's, inside its band.
 TEST(RunPlot, FiguresOfAPlayerRun) {
-    const SimOptions o = options(BoardId::Jungle, SimMode::player, 20000, 5000, 2);
+    const SimOptions o = options(jungleBoard(), SimMode::player, 20000, 5000, 2);
     RunTrace trace;
     const SimResult result = runSimulation(o, nullptr, nullptr, nullptr, &trace);
     const PlotFigures figures = plotFigures(o, result.tally, trace);
@@ -135,7 +137,7 @@ TEST(RunPlot, FiguresOfAPlayerRun) {
 
 // The picture comes out as a PNG or an SVG, chosen by the file name's end.
 TEST(RunPlot, DrawsAPngOrAnSvg) {
-    const SimOptions o = options(BoardId::Canyon, SimMode::random, 100000, 30000, 2);
+    const SimOptions o = options(canyonBoard(), SimMode::random, 100000, 30000, 2);
     RunTrace trace;
     const SimResult result = runSimulation(o, nullptr, nullptr, nullptr, &trace);
     const PlotFigures figures = plotFigures(o, result.tally, trace);

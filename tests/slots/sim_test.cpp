@@ -12,7 +12,8 @@
 
 namespace {
 
-SimOptions options(BoardId board, SimMode mode, std::int64_t spins, std::uint64_t seed = 7, int threads = 2) {
+SimOptions options(const BoardModel& board, SimMode mode, std::int64_t spins, std::uint64_t seed = 7,
+                   int threads = 2) {
     SimOptions o;
     o.board = board;
     o.mode = mode;
@@ -48,7 +49,7 @@ nlohmann::json merged(const std::vector<nlohmann::json>& reports) {
 }
 
 TEST(Simulator, ReportHasEveryKeyInOrder) {
-    const SimOptions o = options(BoardId::Deer, SimMode::random, 1000);
+    const SimOptions o = options(deerBoard(), SimMode::random, 1000);
     const nlohmann::ordered_json report = simReport(o, runSimulation(o));
     const std::vector<std::string> keys = {"board",
                                            "mode",
@@ -100,7 +101,8 @@ TEST(Simulator, ReportHasEveryKeyInOrder) {
 // three, and as two shards merged gives the same figures to the last bit.
 TEST(Simulator, ThreadsAndShardsNeverChangeTheFigures) {
     for (SimMode mode : {SimMode::random, SimMode::player}) {
-        for (BoardId board : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
+        for (const BoardModel* loaded : allBoards()) {
+            const BoardModel& board = *loaded;
             SCOPED_TRACE(std::string(boardName(board)) + (mode == SimMode::random ? " random" : " player"));
             SimOptions o = options(board, mode, 3000, 42, 1);
             o.chunkSpins = 700;  // five chunks, the last one short
@@ -135,7 +137,7 @@ TEST(Simulator, ThreadsAndShardsNeverChangeTheFigures) {
 
 // A shard with more shards than chunks plays nothing, and still merges.
 TEST(Simulator, AShardWithoutChunksPlaysNothing) {
-    SimOptions o = options(BoardId::Jungle, SimMode::random, 10, 3, 4);
+    SimOptions o = options(jungleBoard(), SimMode::random, 10, 3, 4);
     o.shardIndex = 5;
     o.shardCount = 6;
     const nlohmann::json report = simReport(o, runSimulation(o));
@@ -145,7 +147,7 @@ TEST(Simulator, AShardWithoutChunksPlaysNothing) {
 }
 
 TEST(Simulator, MergeRefusesReportsOfAnotherRun) {
-    SimOptions o = options(BoardId::Deer, SimMode::random, 2000);
+    SimOptions o = options(deerBoard(), SimMode::random, 2000);
     o.chunkSpins = 500;
     o.shardCount = 2;
     const nlohmann::json first = simReport(o, runSimulation(o));
@@ -192,7 +194,8 @@ TEST(Simulator, MergeRefusesReportsOfAnotherRun) {
 // The player mode builds no winning lists unless a dump or a digest reads them; its figures are the
 // same either way.
 TEST(Simulator, PlayerModeFiguresAreTheSameWithoutTheWinningLists) {
-    for (BoardId board : {BoardId::Canyon, BoardId::Deer, BoardId::Jungle}) {
+    for (const BoardModel* loaded : allBoards()) {
+        const BoardModel& board = *loaded;
         SimOptions o = options(board, SimMode::player, 4000, 5, 1);
         o.boost = 2;
         o.lineMultiplier = 1000;
@@ -206,7 +209,7 @@ TEST(Simulator, PlayerModeFiguresAreTheSameWithoutTheWinningLists) {
 
 TEST(Simulator, PlayerModeShowsTheScriptOfAFreshRecord) {
     std::string dump;
-    SimOptions o = options(BoardId::Jungle, SimMode::player, 6, 1, 1);
+    SimOptions o = options(jungleBoard(), SimMode::player, 6, 1, 1);
     runSimulation(o, nullptr, &dump);
     std::vector<nlohmann::json> paid;
     for (const auto& line : dumpLines(dump)) {
@@ -222,7 +225,7 @@ TEST(Simulator, PlayerModeShowsTheScriptOfAFreshRecord) {
     EXPECT_TRUE(paid[5]["freeSpinsAwarded"] || paid[5]["bonusGameTriggered"]);
 
     dump.clear();
-    o = options(BoardId::Deer, SimMode::player, 5, 1, 1);
+    o = options(deerBoard(), SimMode::player, 5, 1, 1);
     const SimResult deer = runSimulation(o, nullptr, &dump);
     const std::vector<nlohmann::json> lines = dumpLines(dump);
     EXPECT_EQ(lines.front()["kind"], "respin") << "the first paid spin is a super spin";
@@ -234,7 +237,7 @@ TEST(Simulator, PlayerModeShowsTheScriptOfAFreshRecord) {
     EXPECT_GE(freeSpins, 8) << "the fifth paid spin awards free spins, played out";
 
     dump.clear();
-    o = options(BoardId::Canyon, SimMode::player, 21, 1, 1);
+    o = options(canyonBoard(), SimMode::player, 21, 1, 1);
     runSimulation(o, nullptr, &dump);
     std::vector<nlohmann::json> canyonPaid;
     for (const auto& line : dumpLines(dump)) {
@@ -255,7 +258,7 @@ TEST(Simulator, AStreamedDumpIsTheDumpHeldWhole) {
     };
     for (const Case& c : {Case{SimMode::random, 24000, 7000}, Case{SimMode::player, 900, 250}}) {
         SCOPED_TRACE(c.mode == SimMode::random ? "random" : "player");
-        SimOptions o = options(BoardId::Deer, c.mode, c.spins, 5, 1);
+        SimOptions o = options(deerBoard(), c.mode, c.spins, 5, 1);
         o.chunkSpins = c.chunkSpins;
         std::string whole;
         const SimResult held = runSimulation(o, nullptr, &whole);
@@ -286,7 +289,7 @@ TEST(Simulator, AStreamedDumpIsTheDumpHeldWhole) {
 // Each chunk of the player mode is a new player: a run of two chunks shows the script twice.
 TEST(Simulator, EveryChunkOfThePlayerModeIsAFreshPlayer) {
     std::string dump;
-    SimOptions o = options(BoardId::Canyon, SimMode::player, 10, 1, 2);
+    SimOptions o = options(canyonBoard(), SimMode::player, 10, 1, 2);
     o.chunkSpins = 5;
     runSimulation(o, nullptr, &dump);
     std::vector<nlohmann::json> paid;
@@ -302,7 +305,7 @@ TEST(Simulator, EveryChunkOfThePlayerModeIsAFreshPlayer) {
 }
 
 TEST(SimReport, SummaryGivesTheInterval) {
-    SimOptions o = options(BoardId::Jungle, SimMode::random, 20000, 9, 1);
+    SimOptions o = options(jungleBoard(), SimMode::random, 20000, 9, 1);
     const nlohmann::json report = simReport(o, runSimulation(o));
     const std::string summary = reportSummary(report);
     const double rtp = report["rtp"];
@@ -400,7 +403,7 @@ TEST(SimOptions, GoodArgumentsInBothSpellings) {
     const auto parsed = parseSimOptions(arguments);
     ASSERT_TRUE(std::holds_alternative<SimOptions>(parsed)) << std::get<std::string>(parsed);
     const SimOptions& o = std::get<SimOptions>(parsed);
-    EXPECT_EQ(o.board, BoardId::Jungle);
+    EXPECT_EQ(o.board, SimBoard(jungleBoard()));
     EXPECT_EQ(o.mode, SimMode::player);
     EXPECT_EQ(o.spins, 12);
     EXPECT_EQ(o.seed, 9u);

@@ -20,7 +20,6 @@ struct SimBoard {
     int number = 0;  // the board's registry number
 
     SimBoard() = default;
-    SimBoard(BoardId id) : number(::boardModel(id).number) {}    // NOLINT: a shipped board
     SimBoard(const BoardModel& board) : number(board.number) {}  // NOLINT: any registered board
 
     const BoardModel& model() const { return boardByNumber(number); }
@@ -38,7 +37,7 @@ inline const BoardModel& boardModel(SimBoard board) {
 inline constexpr std::int64_t kMinDumpLineBytes = 200;
 
 struct SimOptions {
-    SimBoard board = BoardId::Canyon;
+    SimBoard board;  // the first loaded board unless --board names another
     SimMode mode = SimMode::random;
     std::int64_t spins = 0;  // paid spins of the whole run, at least 1
     std::uint64_t seed = 0;

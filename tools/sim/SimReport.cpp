@@ -14,7 +14,7 @@ namespace {
 
 // What a report says about the run it belongs to, besides its tally.
 struct ReportHead {
-    SimBoard board = BoardId::Canyon;
+    SimBoard board;
     std::string mode;
     std::uint64_t seed = 0;
     std::int64_t threads = 0;
