@@ -18,12 +18,17 @@
 #include "SheetParts.h"
 
 namespace fs = std::filesystem;
-using assetgen::kPictures;
 using assetgen::kSounds;
 using assetgen::PictureEntry;
 using assetgen::SoundEntry;
 
 namespace {
+
+// The pictures the generator draws for the shipped boards.
+const std::vector<PictureEntry>& manifestPictures() {
+    static const assetgen::PictureList list = assetgen::shippedPictures();
+    return list.pictures;
+}
 
 fs::path assetRoot() {
     const char* dir = std::getenv("SLOTS_BINARY_DIR");
@@ -103,7 +108,7 @@ Wav readWav(const fs::path& path) {
 }
 
 const PictureEntry* findPicture(std::string_view path) {
-    for (const PictureEntry& p : kPictures) {
+    for (const PictureEntry& p : manifestPictures()) {
         if (p.path == path)
             return &p;
     }
@@ -147,7 +152,7 @@ TEST(AssetManifest, SheetsHaveTheFrameGeometryTheScreensUse) {
 
 TEST(AssetManifest, EveryEntryIsUniqueAndFillsItsLastRow) {
     std::set<std::string_view> paths;
-    for (const PictureEntry& p : kPictures) {
+    for (const PictureEntry& p : manifestPictures()) {
         EXPECT_TRUE(paths.insert(p.path).second) << "listed twice: " << p.path;
         EXPECT_GT(p.columns, 0) << p.path;
         EXPECT_EQ(p.frames % p.columns, 0) << p.path << ": the layout leaves the last row part-empty";
@@ -160,7 +165,7 @@ TEST(AssetManifest, EveryEntryIsUniqueAndFillsItsLastRow) {
 
 TEST(GeneratedAssets, EveryPictureExistsWithItsSheetSize) {
     const fs::path root = assetRoot();
-    for (const PictureEntry& p : kPictures) {
+    for (const PictureEntry& p : manifestPictures()) {
         SCOPED_TRACE(std::string(p.path));
         // Frames left to right, then top to bottom, `columns` per row; a sheet too large for one
         // texture in parts that hold every frame once, in order.
@@ -186,7 +191,7 @@ TEST(GeneratedAssets, NoPictureIsOver2048PxOnASide) {
         if (item.path().extension() == ".png")
             pictures.push_back(item.path());
     }
-    ASSERT_GT(pictures.size(), kPictures.size() / 2);
+    ASSERT_GT(pictures.size(), manifestPictures().size() / 2);
     for (const fs::path& picture : pictures) {
         const PngSize size = pngSize(picture);
         ASSERT_TRUE(size.valid) << picture;
@@ -244,13 +249,13 @@ TEST(GeneratedAssets, TheManifestFileListsEveryPictureWithItsGeometry) {
     ASSERT_TRUE(in.good());
     const nlohmann::json manifest = nlohmann::json::parse(in, nullptr, false);
     ASSERT_FALSE(manifest.is_discarded());
-    ASSERT_EQ(manifest.at("pictures").size(), kPictures.size());
+    ASSERT_EQ(manifest.at("pictures").size(), manifestPictures().size());
     ASSERT_EQ(manifest.at("sounds").size(), kSounds.size());
-    for (size_t i = 0; i < kPictures.size(); ++i) {
+    for (size_t i = 0; i < manifestPictures().size(); ++i) {
         const nlohmann::json& entry = manifest["pictures"][i];
-        EXPECT_EQ(entry.at("file").get<std::string>(), kPictures[i].path);
-        EXPECT_EQ(entry.at("frameWidth").get<int>(), kPictures[i].frameWidth);
-        EXPECT_EQ(entry.at("frames").get<int>(), kPictures[i].frames);
-        EXPECT_EQ(entry.at("columns").get<int>(), kPictures[i].columns);
+        EXPECT_EQ(entry.at("file").get<std::string>(), manifestPictures()[i].path);
+        EXPECT_EQ(entry.at("frameWidth").get<int>(), manifestPictures()[i].frameWidth);
+        EXPECT_EQ(entry.at("frames").get<int>(), manifestPictures()[i].frames);
+        EXPECT_EQ(entry.at("columns").get<int>(), manifestPictures()[i].columns);
     }
 }

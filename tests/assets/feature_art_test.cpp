@@ -49,8 +49,9 @@ TEST(FeatureArt, DeerFireCoverLeavesTheSymbolsWordPlateClear) {
 // before its edges, so no flame or glow ends in a straight line.
 TEST(FeatureArt, DeerSuperSpinFramesFadeOutAtEveryEdge) {
     sdl::System system(true);
+    const assetgen::PictureList list = assetgen::shippedPictures();
     const assetgen::PictureEntry* entry = nullptr;
-    for (const auto& p : assetgen::kPictures)
+    for (const auto& p : list.pictures)
         entry = p.path == "assets/deer/superSpinSprite.png" ? &p : entry;
     ASSERT_NE(entry, nullptr);
     const int fw = entry->frameWidth, fh = entry->frameHeight, ring = 1;

@@ -122,7 +122,7 @@ struct LobbyFixture : UiFixture {
 
     LobbyFixture() {
         // Pictures measure what the generated art measures.
-        for (const assetgen::PictureEntry& picture : assetgen::kPictures)
+        for (const assetgen::PictureEntry& picture : assetgen::shippedPictures().pictures)
             renderer.setImageSize(std::string(picture.path), picture.width(), picture.height());
         ctx.scenes = &scenes;
         ctx.alerts = &alerts;

@@ -42,9 +42,10 @@ struct Thumb {
 
 }  // namespace
 
-bool writeContactSheet(const std::string& root, const std::string& file, const std::string& only) {
+bool writeContactSheet(const std::vector<PictureEntry>& pictures, const std::string& root,
+                       const std::string& file, const std::string& only) {
     std::vector<Thumb> thumbs;
-    for (const PictureEntry& entry : kPictures) {
+    for (const PictureEntry& entry : pictures) {
         if (!only.empty() && entry.path.find(only) == std::string_view::npos)
             continue;
         const std::string path = root + "/" + std::string(entry.path);

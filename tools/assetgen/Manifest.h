@@ -10,7 +10,13 @@
 // of one frame.
 
 #include <array>
+#include <deque>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
+
+struct BoardFile;
 
 namespace assetgen {
 
@@ -57,7 +63,8 @@ inline constexpr int kBoardBackgroundHeight = 360 + 2 * kShakeMarginY;
 // Sizes not fixed by the design are chosen for the place and scale the screens show them at (one
 // picture pixel per design unit at full scale; buttons shown at half scale are drawn at twice their
 // on-screen size).
-inline constexpr std::array kPictures = std::to_array<PictureEntry>({
+// The pictures no board owns, before the boards' lobby tiles.
+inline constexpr std::array kSharedPictures = std::to_array<PictureEntry>({
     // Launch picture (portrait; the loading page turns it into landscape).
     {"Default@2x.png", 640, 960, 1, 1},
 
@@ -169,9 +176,13 @@ inline constexpr std::array kPictures = std::to_array<PictureEntry>({
     {"assets/menupage/lobbyFrame.png", 640, 360, 1, 1},
     {"assets/menupage/lobbyTopBar.png", 4, 30, 1, 1},
     {"assets/menupage/lobbyBottomBar.png", 4, 46, 1, 1},
-    {"assets/menupage/canyon.png", 300, 460, 1, 1},
-    {"assets/menupage/deer.png", 300, 460, 1, 1},
-    {"assets/menupage/jungle.png", 300, 460, 1, 1},
+});
+
+// A board's lobby tile, "assets/menupage/<key>.png".
+inline constexpr PictureEntry kLobbyTile = {"", 300, 460, 1, 1};
+
+// The lobby's pictures after the boards' tiles.
+inline constexpr std::array kLobbyControls = std::to_array<PictureEntry>({
     {"assets/menupage/comingSoon.png", 300, 460, 1, 1},
     {"assets/menupage/newGame.png", 195, 279, 9, 3},
     {"assets/menupage/snow.png", 56, 56, 1, 1},  // shown up to 28 units wide: 56 px at 1280 x 720
@@ -188,45 +199,75 @@ inline constexpr std::array kPictures = std::to_array<PictureEntry>({
     {"assets/menupage/lobbyMoreGames.png", 220, 72, 1, 1},
     {"assets/menupage/lobbyMoreGamesClick.png", 220, 72, 1, 1},
 
-    // Canyon.
-    {"assets/canyon/background.png", kBoardBackgroundWidth, kBoardBackgroundHeight, 1, 1},
-    {"assets/canyon/slotGraphics.png", 170, 144, 42, 7},
-    {"assets/canyon/superBackImage.png", 360, 144, 1, 1},
-    {"assets/canyon/superSpinSprite.png", 32, 32, 64, 8},
-    {"assets/canyon/superImage.png", 760, 360, 1, 1},
-    {"assets/canyon/paytable1.png", 600, 340, 1, 1},
-    {"assets/canyon/paytable2.png", 600, 340, 1, 1},
-    {"assets/canyon/paytable3.png", 600, 340, 1, 1},
-
-    // Deer.
-    {"assets/deer/background.png", kBoardBackgroundWidth, kBoardBackgroundHeight, 1, 1},
-    {"assets/deer/slotGraphics.png", 171, 171, 10, 5},
-    {"assets/deer/fireImage.png", 171, 171, 1, 1},
-    {"assets/deer/wildImage.png", 171, 171, 1, 1},
-    {"assets/deer/fireStackImage.png", 177, 577, 1, 1},
-    {"assets/deer/superSpinSprite.png", 636, 315, 30, 6},
-    {"assets/deer/paytable1.png", 600, 340, 1, 1},
-    {"assets/deer/paytable2.png", 600, 340, 1, 1},
-    {"assets/deer/paytable3.png", 600, 340, 1, 1},
-
-    // Jungle, with the bonus game's pictures.
-    {"assets/jungle/background.png", kBoardBackgroundWidth, kBoardBackgroundHeight, 1, 1},
-    {"assets/jungle/slotGraphics.png", 170, 144, 12, 4},
-    {"assets/jungle/sprite.png", 80, 160, 25, 5},
-    {"assets/jungle/wildRotate.png", 215, 267, 14, 7},
-    {"assets/jungle/wildHeader.png", 200, 60, 1, 1},
-    {"assets/jungle/wildSprite.png", 96, 96, 20, 5},
-    {"assets/jungle/bonus.png", 208, 140, 1, 1},
-    {"assets/jungle/bonusOpen.png", 208, 140, 1, 1},
-    {"assets/jungle/bonus1.png", 600, 72, 1, 1},
-    {"assets/jungle/bonus2.png", 520, 48, 1, 1},
-    {"assets/jungle/bonus3.png", 320, 44, 1, 1},
-    {"assets/jungle/bonus4.png", 340, 44, 1, 1},
-    {"assets/jungle/bonusSprite.png", 96, 96, 40, 8},
-    {"assets/jungle/paytable1.png", 600, 340, 1, 1},
-    {"assets/jungle/paytable2.png", 600, 340, 1, 1},
-    {"assets/jungle/paytable3.png", 600, 340, 1, 1},
 });
+
+// An art folder's recipe: its files, by name inside "assets/<folder>/", with their geometry. Each
+// file's drawer is registered under its full path.
+inline constexpr std::array kCanyonArt = std::to_array<PictureEntry>({
+    {"background.png", kBoardBackgroundWidth, kBoardBackgroundHeight, 1, 1},
+    {"slotGraphics.png", 170, 144, 42, 7},
+    {"superBackImage.png", 360, 144, 1, 1},
+    {"superSpinSprite.png", 32, 32, 64, 8},
+    {"superImage.png", 760, 360, 1, 1},
+    {"paytable1.png", 600, 340, 1, 1},
+    {"paytable2.png", 600, 340, 1, 1},
+    {"paytable3.png", 600, 340, 1, 1},
+});
+inline constexpr std::array kDeerArt = std::to_array<PictureEntry>({
+    {"background.png", kBoardBackgroundWidth, kBoardBackgroundHeight, 1, 1},
+    {"slotGraphics.png", 171, 171, 10, 5},
+    {"fireImage.png", 171, 171, 1, 1},
+    {"wildImage.png", 171, 171, 1, 1},
+    {"fireStackImage.png", 177, 577, 1, 1},
+    {"superSpinSprite.png", 636, 315, 30, 6},
+    {"paytable1.png", 600, 340, 1, 1},
+    {"paytable2.png", 600, 340, 1, 1},
+    {"paytable3.png", 600, 340, 1, 1},
+});
+inline constexpr std::array kJungleArt = std::to_array<PictureEntry>({
+    {"background.png", kBoardBackgroundWidth, kBoardBackgroundHeight, 1, 1},
+    {"slotGraphics.png", 170, 144, 12, 4},
+    {"sprite.png", 80, 160, 25, 5},
+    {"wildRotate.png", 215, 267, 14, 7},
+    {"wildHeader.png", 200, 60, 1, 1},
+    {"wildSprite.png", 96, 96, 20, 5},
+    {"bonus.png", 208, 140, 1, 1},
+    {"bonusOpen.png", 208, 140, 1, 1},
+    {"bonus1.png", 600, 72, 1, 1},
+    {"bonus2.png", 520, 48, 1, 1},
+    {"bonus3.png", 320, 44, 1, 1},
+    {"bonus4.png", 340, 44, 1, 1},
+    {"bonusSprite.png", 96, 96, 40, 8},
+    {"paytable1.png", 600, 340, 1, 1},
+    {"paytable2.png", 600, 340, 1, 1},
+    {"paytable3.png", 600, 340, 1, 1},
+});
+
+// The art folders the generator can draw, by name.
+struct ArtRecipe {
+    std::string_view folder;
+    std::span<const PictureEntry> files;
+};
+inline constexpr std::array kArtRecipes = std::to_array<ArtRecipe>({
+    {"canyon", kCanyonArt},
+    {"deer", kDeerArt},
+    {"jungle", kJungleArt},
+});
+
+// Every picture the game loads for a set of boards: the shared ones, each board's lobby tile and
+// its art folder's files, in that order; paths point into paths.
+struct PictureList {
+    std::deque<std::string> paths;
+    std::vector<PictureEntry> pictures;
+    std::string refusal;  // one line, "<file>: <field>: <rule>"; empty when every board has its art
+};
+
+// The pictures for boards: a board that borrows another's art ("look.art") adds none; a board whose
+// own art folder has no recipe is refused (the first such board).
+PictureList picturesFor(const std::deque<BoardFile>& boards);
+
+// The pictures for the loaded boards (boardFiles()); exits as boardFiles() does on a refused folder.
+PictureList shippedPictures();
 
 inline constexpr std::array kSounds = std::to_array<SoundEntry>({
     {"assets/sound/openSound.wav", 900, false},

@@ -33,6 +33,7 @@
 #include "Preview.h"
 #include "SheetParts.h"
 #include "Sounds.h"
+#include "core/BoardFiles.h"
 
 namespace fs = std::filesystem;
 using namespace assetgen;
@@ -116,12 +117,13 @@ struct WordPictures {
     std::set<std::string, std::less<>> drawn;
 };
 
-bool writeManifestJson(const fs::path& file, const WordPictures& words) {
+bool writeManifestJson(const fs::path& file, const std::vector<PictureEntry>& pictures,
+                       const WordPictures& words) {
     std::ofstream out(file);
     out << "{\n  \"sheetLayout\": \"frames left to right, then top to bottom, columns per row\",\n";
     out << "  \"pictures\": [\n";
-    for (size_t i = 0; i < kPictures.size(); ++i) {
-        const PictureEntry& p = kPictures[i];
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const PictureEntry& p = pictures[i];
         out << "    {\"file\": \"" << p.path << "\", \"frameWidth\": " << p.frameWidth
             << ", \"frameHeight\": " << p.frameHeight << ", \"frames\": " << p.frames
             << ", \"columns\": " << p.columns << ", \"width\": " << p.width()
@@ -129,7 +131,7 @@ bool writeManifestJson(const fs::path& file, const WordPictures& words) {
         // Whether it bears words, known for the pictures drawn in this run.
         if (words.drawn.count(p.path) > 0)
             out << ", \"words\": " << (words.paths.count(p.path) > 0 ? "true" : "false");
-        out << "}" << (i + 1 < kPictures.size() ? ",\n" : "\n");
+        out << "}" << (i + 1 < pictures.size() ? ",\n" : "\n");
     }
     out << "  ],\n  \"sounds\": [\n";
     for (size_t i = 0; i < kSounds.size(); ++i) {
@@ -210,11 +212,23 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    // The boards' pictures follow from the board files, read as the game reads them.
+    const std::string boardsRefused = loadShippedBoardFiles();
+    if (!boardsRefused.empty()) {
+        std::fprintf(stderr, "assetgen: %s\n", boardsRefused.c_str());
+        return 1;
+    }
+    const PictureList list = shippedPictures();
+    if (!list.refusal.empty()) {
+        std::fprintf(stderr, "assetgen: %s\n", list.refusal.c_str());
+        return 1;
+    }
+    const std::vector<PictureEntry>& pictureList = list.pictures;
     const Registry registry = buildRegistry();
     int failures = registry.duplicates();
     for (const auto& [path, draw] : registry.all()) {
         bool known = false;
-        for (const PictureEntry& entry : kPictures)
+        for (const PictureEntry& entry : pictureList)
             known = known || entry.path == path;
         if (!known) {
             std::fprintf(stderr, "assetgen: a drawer for %s, which the manifest does not list\n",
@@ -225,7 +239,7 @@ int main(int argc, char** argv) {
     // Every file is drawn or composed on its own, so the files are shared out over the cores.
     std::vector<Job> jobs;
     WordPictures words;
-    for (const PictureEntry& entry : kPictures) {
+    for (const PictureEntry& entry : pictureList) {
         if (!selected(o, entry.path))
             continue;
         const Drawer* draw = registry.find(entry.path);
@@ -294,9 +308,9 @@ int main(int argc, char** argv) {
     failures += runJobs(std::move(jobs));
 
     fs::create_directories((root / kManifestFile).parent_path(), ec);
-    if (!writeManifestJson(root / kManifestFile, words))
+    if (!writeManifestJson(root / kManifestFile, pictureList, words))
         ++failures;
-    if (!o.contactSheet.empty() && !writeContactSheet(root.string(), o.contactSheet, o.only)) {
+    if (!o.contactSheet.empty() && !writeContactSheet(pictureList, root.string(), o.contactSheet, o.only)) {
         std::fprintf(stderr, "assetgen: cannot write the contact sheet %s\n", o.contactSheet.c_str());
         ++failures;
     }
