@@ -47,6 +47,13 @@ std::optional<PixelRect> reach(const DrawCommand& c, const PixelRect& target) {
     return r;
 }
 
+// Sends one recorded call to the renderer.
+void draw(Renderer& target, const DrawCommand& c) {
+    if (c.kind == DrawCommand::Kind::texture)
+        target.drawTexture(c.texture, c.source, c.quad, c.colour);
+    else
+        target.fillQuad(c.quad, c.colour);
+}
 }  // namespace
 
 bool DrawCommand::operator==(const DrawCommand& o) const {
@@ -124,11 +131,7 @@ void DisplayList::replay(Renderer& target) const {
             target.setClip(c.clip);
             clip = c.clip;
         }
-        if (c.kind == DrawCommand::Kind::texture) {
-            target.drawTexture(c.texture, c.source, c.quad, c.colour);
-        } else {
-            target.fillQuad(c.quad, c.colour);
-        }
+        draw(target, c);
     }
     if (clip)
         target.setClip(std::nullopt);
@@ -155,11 +158,7 @@ void DisplayList::replayWithin(Renderer& target, const std::vector<PixelRect>& a
                 target.setClip(within);
                 clip = within;
             }
-            if (c.kind == DrawCommand::Kind::texture) {
-                target.drawTexture(c.texture, c.source, c.quad, c.colour);
-            } else {
-                target.fillQuad(c.quad, c.colour);
-            }
+            draw(target, c);
         }
     }
     if (clip)
