@@ -10,6 +10,10 @@ struct PictureCaptions::Entry {
     PictureCaption look;
     std::unique_ptr<Text> text;
     std::unique_ptr<Text> shadow;  // null when the look has none
+    // The font size last fitted to the room, for the scales it was fitted at: a word too wide is
+    // measured once per scale, not made at full size and again smaller at every frame.
+    double fittedAt = 0, fittedPixelsPerUnit = 0;
+    double fittedSize = 0;
 };
 
 namespace {
@@ -44,17 +48,22 @@ const Text& PictureCaptions::text(std::size_t i) const {
 
 Affine PictureCaptions::transform(std::size_t i, const Affine& toPixels, double pixelsPerUnit,
                                   Point topLeft) const {
-    const Entry& e = *entries_.at(i);
+    Entry& e = *entries_.at(i);
     // Content units per picture pixel: the caption is made in content units, at the size it is shown.
     const double across = std::hypot(toPixels.a, toPixels.b) / pixelsPerUnit;
     const double k = across > 0 ? across : 1;
-    double size = e.look.fontSize * k;
-    e.text->setFont(e.text->font(), size);
-    const double room = e.look.room * k;
-    if (room > 0 && e.text->width() > room) {
-        size *= room / e.text->width();
+    if (k != e.fittedAt || pixelsPerUnit != e.fittedPixelsPerUnit) {
+        double size = e.look.fontSize * k;
         e.text->setFont(e.text->font(), size);
+        const double room = e.look.room * k;
+        if (room > 0 && e.text->width() > room)
+            size *= room / e.text->width();
+        e.fittedAt = k;
+        e.fittedPixelsPerUnit = pixelsPerUnit;
+        e.fittedSize = size;
     }
+    const double size = e.fittedSize;
+    e.text->setFont(e.text->font(), size);
     if (e.shadow)
         e.shadow->setFont(e.shadow->font(), size);
     return toPixels *
