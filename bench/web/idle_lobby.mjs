@@ -74,8 +74,10 @@ async function measure(build, url, [width, height, pixelRatio]) {
     const seconds = (t1 - t0) / 1000;
     const threads = Object.fromEntries(Object.entries(after.gpuThreads).map(
       ([name, s]) => [name, (100 * (s - (before.gpuThreads[name] || 0))) / seconds]));
-    return { gpu: (100 * (after.gpu - before.gpu)) / seconds, renderer: (100 * (after.renderer - before.renderer)) / seconds,
-             fps: (drawn1 - drawn0) / seconds, preserve: attributes.preserveDrawingBuffer, threads };
+    const gpuSeconds = after.gpu - before.gpu;
+    return { gpu: (100 * gpuSeconds) / seconds, renderer: (100 * (after.renderer - before.renderer)) / seconds,
+             fps: (drawn1 - drawn0) / seconds, msPerFrame: (1000 * gpuSeconds) / Math.max(1, drawn1 - drawn0),
+             preserve: attributes.preserveDrawingBuffer, threads };
   } finally {
     await browser.close();
   }
@@ -104,13 +106,15 @@ try {
 console.log(`load at the end ${load()}`);
 for (const [width, height, pixelRatio] of kSizes) {
   console.log(`\nidle lobby with its snow, ${width} x ${height} DPR ${pixelRatio}, median of ${kRuns} ` +
-              `(% of a core over ${kSeconds} s; each run's figure in brackets):`);
+              `(% of a core over ${kSeconds} s; each run's figure in brackets; a loaded machine drops ` +
+              'frames, so the GPU process\'s CPU a frame drawn compares builds best):');
   for (const build of builds) {
     const runs = results.get(`${build.name} ${[width, height, pixelRatio].join('x')}`);
     const column = (k, digits) => `${median(runs.map((r) => r[k])).toFixed(digits)} ` +
                                   `[${runs.map((r) => r[k].toFixed(digits)).join(' ')}]`;
     console.log(`  ${build.name.padEnd(28)} GPU ${column('gpu', 1).padEnd(24)} renderer ${column('renderer', 1).padEnd(22)} ` +
-                `fps ${column('fps', 1).padEnd(22)} kept drawing buffer: ${runs[0].preserve}`);
+                `fps ${column('fps', 1).padEnd(22)} GPU ms a frame ${column('msPerFrame', 1).padEnd(22)} ` +
+                `kept drawing buffer: ${runs[0].preserve}`);
     // Where the GPU process's time goes: its busiest threads, the mean of the runs.
     const names = [...new Set(runs.flatMap((r) => Object.keys(r.threads)))];
     const mean = (name) => runs.reduce((t, r) => t + (r.threads[name] || 0), 0) / runs.length;

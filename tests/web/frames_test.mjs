@@ -2,8 +2,9 @@
 // device pixel ratio 3):
 //   node frames_test.mjs SITE_DIR WORK_DIR
 // The canvas's WebGL context keeps its drawing buffer, the lobby's falling snow is drawn in frames
-// that draw only the areas that changed, and after such frames (the snow alone, then a carousel
-// drag) the canvas holds exactly the picture a whole frame of the same moment draws.
+// that draw only the areas that changed, and after such frames (the snow alone, a carousel drag, a
+// resize that keeps the size) the canvas holds exactly the picture a whole frame of the same moment
+// draws.
 // Ends with "frames test: N checks passed" or "frames test: FAILED ...".
 import fs from 'node:fs';
 import path from 'node:path';
@@ -55,13 +56,16 @@ async function main() {
     await pause(2000);  // the lobby's entry over: only the snow moves
 
     // Each round: the frames of the last fraction of a second, drawn by parts, against a whole frame.
-    const rounds = [['the snow', null], ['the snow', null], ['the snow', null],
-                    ['a carousel drag', [[kWidth / 2, kHeight / 2], [kWidth / 2 - 150, kHeight / 2, 250]]],
-                    ['the carousel settling', null], ['the snow', null]];
+    // A resize event that leaves the page's size as it was still sets the canvas's size, which
+    // clears its drawing buffer (as a phone's address bar coming and going does).
+    const drag = () => browser.touch([[kWidth / 2, kHeight / 2], [kWidth / 2 - 150, kHeight / 2, 250]]);
+    const sameSize = () => browser.run("window.dispatchEvent(new Event('resize'))");
+    const rounds = [['the snow', null], ['the snow', null], ['the snow', null], ['a carousel drag', drag],
+                    ['the carousel settling', null], ['a resize to the same size', sameSize], ['the snow', null]];
     let partial = 0;
-    for (const [what, drag] of rounds) {
+    for (const [what, act] of rounds) {
       const drawnBefore = await browser.run('return Module.slotsFrames.drawn');
-      if (drag) await browser.touch(drag);
+      if (act) await act();
       await pause(400);
       const drawn = (await browser.run('return Module.slotsFrames.drawn')) - drawnBefore;
       const r = await browser.run(kPartsAgainstWhole);
