@@ -36,8 +36,10 @@ Box intersection(const Box& a, const Box& b) {
 
 // Past one end of [0, size] and short of the other: cut off, rather than spanning the screen.
 bool cutOff(double low, double high, double size) {
-    const bool pastLow = low<-kEdgeTolerance, pastHigh = high> size + kEdgeTolerance;
-    const bool reachesLow = low <= kEdgeTolerance, reachesHigh = high >= size - kEdgeTolerance;
+    const bool pastLow = low < -kEdgeTolerance;
+    const bool pastHigh = high > size + kEdgeTolerance;
+    const bool reachesLow = low <= kEdgeTolerance;
+    const bool reachesHigh = high >= size - kEdgeTolerance;
     return (pastLow && !reachesHigh) || (pastHigh && !reachesLow);
 }
 
