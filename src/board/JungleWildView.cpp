@@ -74,6 +74,10 @@ void JungleWildView::buildOverFrame(Group& group) {
     }
     burst.location = columns;
     cellSprites_ = UtilityImage::createSpriteMatrix(ctx, group, burst);
+    // Cell 1 lies above the reel window, where the top bar is: it never lights, so it is not shown.
+    for (const std::vector<Sprite*>& column : cellSprites_)
+        if (!column.empty())
+            column.front()->isVisible = false;
 }
 
 Sprite* JungleWildView::cellSprite(int reel, int cell) const {

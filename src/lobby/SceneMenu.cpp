@@ -156,6 +156,7 @@ void SceneMenu::create(const SceneEvent& event) {
     carousel_ = std::make_unique<LobbyCarousel>(ctx_, view, *backgroundImage);
     // The snow falls over the tiles and behind the bars' balances and buttons.
     Group* snow = view.newGroup();
+    snow->crossesScreenEdges = true;  // flakes come in from above the screen and leave below it
     snowflakes_ = UtilitySpecialEffect::createRisingObject(
         ctx_, *snow, std::string(kSnow), kSnowFlakes, kSnowShortestMs, kSnowLongestMs, kSnowPixelsPerUnit);
     buildTopBar(view);
@@ -305,7 +306,8 @@ void SceneMenu::showBalances() {
 }
 
 void SceneMenu::updateCountdown() {
-    countdown_->setText(LobbyBonus::countdownText(LobbyBonus::secondsRemaining(ctx_)));
+    TextFit::show(*countdown_, LobbyBonus::countdownText(LobbyBonus::secondsRemaining(ctx_)),
+                  kCountdownFontSize, kCountdownRoom * ctx_.globals.mScale);
 }
 
 void SceneMenu::onButton(std::string_view name) {

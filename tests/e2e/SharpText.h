@@ -33,8 +33,8 @@ inline std::set<std::string> wordPictures() {
     return files;
 }
 
-// Every live text of a state line shown at most kSharpScale, every picture with words too, and no
-// live text out of its box.
+// Every live text of a state line shown at most kSharpScale, every picture with words too, no live
+// text out of its box and nothing shown cut by the screen's edges.
 inline void expectSharp(const nlohmann::json& state, const std::set<std::string>& words) {
     for (const nlohmann::json& shown : state["shownScales"]) {
         const double scale = shown["scale"].get<double>();
@@ -46,6 +46,7 @@ inline void expectSharp(const nlohmann::json& state, const std::set<std::string>
         }
     }
     EXPECT_EQ(state["overflowingTexts"], nlohmann::json::array());
+    EXPECT_EQ(state["outsideScreen"], nlohmann::json::array());
 }
 
 }  // namespace SharpText
