@@ -283,12 +283,16 @@ void BoardHud::setTexts(const HudTexts& texts) {
     fitNumber(*totalBet_, L::kTotalBetText, texts.totalBet);
     fitNumber(*lastWin_, L::kLastWinText, texts.lastWin);
     fitNumber(*freeSpinCount_, L::kFreeSpinCountText, texts.freeSpinCount);
+    // The level is set only as it changes: a new Large Text choice reaches it here, every frame.
+    if (level_ != nullptr && !levelContent_.empty())
+        fitNumber(*level_, L::kLevelText, levelContent_);
 }
 
 void BoardHud::setLevel(int level, double fillRatio) {
     if (level_ == nullptr)
         return;
-    fitNumber(*level_, L::kLevelText, UtilityBasic::comma(static_cast<std::int64_t>(level)));
+    levelContent_ = UtilityBasic::comma(static_cast<std::int64_t>(level));
+    fitNumber(*level_, L::kLevelText, levelContent_);
     levelFill_->xScale = context_.globals.xScale * L::kLevelBarWidth / L::kLevelBarSourceWidth *
                          std::clamp(fillRatio, 0.0, 1.0);
 }

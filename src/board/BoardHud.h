@@ -82,6 +82,7 @@ class BoardHud {
     std::array<Button*, 4> offSwitches_{};
     std::array<Image*, 4> indicators_{};
     std::map<const Text*, double> numberScales_;  // the Large Text share each number was last fitted at
+    std::string levelContent_;                    // the level as last set, before fitting
     Text* coins_ = nullptr;
     Text* gems_ = nullptr;
     Text* totalBet_ = nullptr;

@@ -71,3 +71,19 @@ TEST_F(LargeTextTest, TheHudsNumbersGrowWhereTheyFitAndNeverShorten) {
     for (std::size_t i : {0u, 2u, 4u})
         EXPECT_NEAR(large[i].size, plain[i].size * kLargeTextScale, 1e-9) << plain[i].text;
 }
+
+// The choice made on the More page over a board reaches its HUD at the next frame, both ways.
+TEST_F(LargeTextTest, ABoardFollowsTheChoiceAtTheNextFrame) {
+    enter("canyon");
+    wait(40);
+    const BoardHud& hud = screen().hud();
+    const double coins = hud.coinsText()->fontSize(), level = hud.levelText()->fontSize();
+    editRecord(ctx, [](GameSettings& s) { s.largeText = true; });
+    wait(40);
+    EXPECT_NEAR(hud.coinsText()->fontSize(), coins * kLargeTextScale, 1e-9);
+    EXPECT_NEAR(hud.levelText()->fontSize(), level * kLargeTextScale, 1e-9);
+    editRecord(ctx, [](GameSettings& s) { s.largeText = false; });
+    wait(40);
+    EXPECT_NEAR(hud.coinsText()->fontSize(), coins, 1e-9);
+    EXPECT_NEAR(hud.levelText()->fontSize(), level, 1e-9);
+}
