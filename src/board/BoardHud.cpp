@@ -255,20 +255,44 @@ void BoardHud::fit(Text& text, const L::TextPlace& place, const std::string& con
     TextFit::show(text, content, place.fontSize, roomOf(text, place));
 }
 
+void BoardHud::fitNumber(Text& text, const L::TextPlace& place, const std::string& content) {
+    const double scale = largeTextScale(context_.gameSettings);
+    const auto fitted = numberScales_.try_emplace(&text, 1.0).first;
+    if (fitted->second != scale) {
+        // Fitted at another share: measured again from the new size (a text never grows by itself).
+        text.setText(std::string());
+        fitted->second = scale;
+    }
+    if (scale > 1) {
+        const double room = roomOf(text, place);
+        TextFit::show(text, content, place.fontSize * scale, room);
+        // Larger only while it stays whole: a number that would be abbreviated keeps the design's size.
+        if (text.text() == content)
+            return;
+        TextFit::show(text, content, place.fontSize, room);
+        return;
+    }
+    fit(text, place, content);
+}
+
 void BoardHud::setTexts(const HudTexts& texts) {
     if (coins_ == nullptr)
         return;
-    fit(*coins_, L::kCoinsText, texts.coins);
-    fit(*gems_, L::kGemsText, texts.gems);
-    fit(*totalBet_, L::kTotalBetText, texts.totalBet);
-    fit(*lastWin_, L::kLastWinText, texts.lastWin);
-    fit(*freeSpinCount_, L::kFreeSpinCountText, texts.freeSpinCount);
+    fitNumber(*coins_, L::kCoinsText, texts.coins);
+    fitNumber(*gems_, L::kGemsText, texts.gems);
+    fitNumber(*totalBet_, L::kTotalBetText, texts.totalBet);
+    fitNumber(*lastWin_, L::kLastWinText, texts.lastWin);
+    fitNumber(*freeSpinCount_, L::kFreeSpinCountText, texts.freeSpinCount);
+    // The level is set only as it changes: a new Large Text choice reaches it here, every frame.
+    if (level_ != nullptr && !levelContent_.empty())
+        fitNumber(*level_, L::kLevelText, levelContent_);
 }
 
 void BoardHud::setLevel(int level, double fillRatio) {
     if (level_ == nullptr)
         return;
-    fit(*level_, L::kLevelText, UtilityBasic::comma(static_cast<std::int64_t>(level)));
+    levelContent_ = UtilityBasic::comma(static_cast<std::int64_t>(level));
+    fitNumber(*level_, L::kLevelText, levelContent_);
     levelFill_->xScale = context_.globals.xScale * L::kLevelBarWidth / L::kLevelBarSourceWidth *
                          std::clamp(fillRatio, 0.0, 1.0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,6 +70,8 @@ class BoardHud {
     void buildButtons(Group& view, Board& board);
     // Shows content in text within the room of place (TextFit), measured once the buttons stand.
     void fit(Text& text, const BoardHudLayout::TextPlace& place, const std::string& content);
+    // The same for a number, drawn larger with Large Text where its room lets it be written whole.
+    void fitNumber(Text& text, const BoardHudLayout::TextPlace& place, const std::string& content);
     double roomOf(const Text& text, const BoardHudLayout::TextPlace& place) const;
 
     GameContext& context_;
@@ -78,6 +81,8 @@ class BoardHud {
     std::array<Button*, 4> onSwitches_{};
     std::array<Button*, 4> offSwitches_{};
     std::array<Image*, 4> indicators_{};
+    std::map<const Text*, double> numberScales_;  // the Large Text share each number was last fitted at
+    std::string levelContent_;                    // the level as last set, before fitting
     Text* coins_ = nullptr;
     Text* gems_ = nullptr;
     Text* totalBet_ = nullptr;

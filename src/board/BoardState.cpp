@@ -60,6 +60,7 @@ nlohmann::json boardState(const Board& board, const BoardScreen& screen) {
         {"superSpinLeft", board.driver().cycle().state().SuperSpinLeft},
         {"winningLineIndex", board.driver().result().winningLineIndex},
         {"shownLine", shownLine != 0 ? nlohmann::json(shownLine) : nlohmann::json(nullptr)},
+        {"lineNumbers", screen.lines().shownNumbers()},
         {"highlighted", screen.highlights().count()},
         {"shakes", screen.shakes()},
         {"buttonsEnabled", buttons},

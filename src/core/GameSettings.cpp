@@ -321,6 +321,7 @@ const char* const kKnownKeys[] = {
     "effectsVolume",
     "playReminderMinutes",
     "stretchScreen",
+    "largeText",
     "spinHistory",
 };
 
@@ -338,6 +339,8 @@ void readComfortChoices(KeyReader& read, GameSettings& record) {
         read.boolean("quickSpin", record.quickSpin);
     if (read.has("stretchScreen"))
         read.boolean("stretchScreen", record.stretchScreen);
+    if (read.has("largeText"))
+        read.boolean("largeText", record.largeText);
     if (read.has("calmMode")) {
         bool calm = false;
         if (read.boolean("calmMode", calm))
@@ -495,6 +498,8 @@ json GameSettings::toJson() const {
         object["quickSpin"] = true;
     if (stretchScreen)
         object["stretchScreen"] = true;
+    if (largeText)
+        object["largeText"] = true;
     if (calmMode)
         object["calmMode"] = *calmMode;
     if (musicVolume != 100)

@@ -103,6 +103,7 @@ struct GameSettings {
     std::int64_t effectsVolume = 100;      // "effectsVolume": percent, 0 to 100
     std::int64_t playReminderMinutes = 0;  // "playReminderMinutes": 0 (off) or a kPlayReminderChoices
     bool stretchScreen = false;            // "stretchScreen": the frame stretched to the screen's shape
+    bool largeText = false;                // "largeText": the HUD's numbers and the dialogs' texts larger
     // The latest paid spins and their chains ("spinHistory", saved once not empty).
     SpinHistory spinHistory;
 
@@ -135,6 +136,14 @@ struct GameSettings {
 
     friend bool operator==(const GameSettings&, const GameSettings&) = default;
 };
+
+// How much larger Large Text draws the HUD's numbers and the dialogs' texts, where they have room.
+inline constexpr double kLargeTextScale = 1.2;
+
+// The share of their design size those texts are drawn at: kLargeTextScale with Large Text on, else 1.
+inline double largeTextScale(const GameSettings& record) {
+    return record.largeText ? kLargeTextScale : 1.0;
+}
 
 // Calm mode as it stands: the player's choice, or the device's preference for less motion until the
 // player has made one.

@@ -29,6 +29,7 @@ inline constexpr double kEffectsY = 16;
 inline constexpr double kReminderY = 50;
 inline constexpr double kScreenFitY = 84;
 inline constexpr double kHistoryY = 118;
+inline constexpr double kLargeTextY = 152;
 
 // An on/off switch: two buttons at one place, the one of the state in force shown.
 struct SwitchPlace {
@@ -41,6 +42,7 @@ inline constexpr std::string_view kSwitchOff = "assets/graphics/off.png";
 inline constexpr double kSwitchX = 120;
 inline constexpr SwitchPlace kQuickSpin = {"QuickSpinOn", "QuickSpinOff", {kSwitchX, kQuickSpinY}};
 inline constexpr SwitchPlace kCalm = {"CalmOn", "CalmOff", {kSwitchX, kCalmY}};
+inline constexpr SwitchPlace kLargeText = {"LargeTextOn", "LargeTextOff", {kSwitchX, kLargeTextY}};
 
 // A volume: a step down, the percent, a step up, on one row.
 struct VolumePlace {

@@ -115,6 +115,8 @@ void SceneMore::buildSwitches(Group& view) {
         kQuickSpin, [this](bool on) { ctx_.player.update([on](GameSettings& s) { s.quickSpin = on; }); });
     calm_ = makeSwitch(kCalm,
                        [this](bool on) { ctx_.player.update([on](GameSettings& s) { s.calmMode = on; }); });
+    largeText_ = makeSwitch(
+        kLargeText, [this](bool on) { ctx_.player.update([on](GameSettings& s) { s.largeText = on; }); });
 }
 
 void SceneMore::buildVolumes(Group& view) {
@@ -188,6 +190,7 @@ void SceneMore::refresh() {
     };
     show(quickSpin_, record.quickSpin);
     show(calm_, calmModeOn(ctx_));
+    show(largeText_, record.largeText);
     music_->setText(percentText(record.musicVolume));
     effects_->setText(percentText(record.effectsVolume));
     for (std::size_t k = 0; k < choices_.size(); ++k) {
@@ -213,5 +216,6 @@ nlohmann::json SceneMore::state() const {
     return {
         {"quickSpin", onOff(quickSpin_)},    {"calmMode", onOff(calm_)}, {"musicVolume", music_->text()},
         {"effectsVolume", effects_->text()}, {"reminder", reminder},     {"screenFit", fit},
+        {"largeText", onOff(largeText_)},
     };
 }

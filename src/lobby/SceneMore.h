@@ -48,6 +48,7 @@ class SceneMore : public Scene {
     GameContext& ctx_;
     Switch quickSpin_;
     Switch calm_;
+    Switch largeText_;
     Text* music_ = nullptr;
     Text* effects_ = nullptr;
     std::array<Choice, 4> choices_{};

@@ -44,7 +44,8 @@ TEST(MorePage, FromABoardTheReminderIsChosenAndComesAfterItsMinutes) {
                                                    {"musicVolume", "100%"},
                                                    {"effectsVolume", "100%"},
                                                    {"reminder", "OFF"},
-                                                   {"screenFit", "Keep Shapes"}}));
+                                                   {"screenFit", "Keep Shapes"},
+                                                   {"largeText", "OFF"}}));
     EXPECT_EQ(r.states[0]["comfort"]["reminder"]["nextInMinutes"], nullptr);
 
     EXPECT_EQ(r.states[1]["record"]["musicVolume"], 90);

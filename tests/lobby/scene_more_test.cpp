@@ -98,6 +98,8 @@ TEST_F(SceneMoreTest, EachSwitchSavesItsKeyAndShowsItsNewState) {
         {"Reminder.off", "playReminderMinutes", nullptr, "Reminder.off", nullptr, "reminder", "OFF"},
         {"Fit.stretch", "stretchScreen", true, "Fit.stretch", nullptr, "screenFit", "Stretch"},
         {"Fit.keep", "stretchScreen", nullptr, "Fit.keep", nullptr, "screenFit", "Keep Shapes"},
+        {"LargeTextOff", "largeText", true, "LargeTextOn", "LargeTextOff", "largeText", "ON"},
+        {"LargeTextOn", "largeText", nullptr, "LargeTextOff", "LargeTextOn", "largeText", "OFF"},
     };
     openMore();
     EXPECT_EQ(state()["more"], (nlohmann::json{{"quickSpin", "OFF"},
@@ -105,7 +107,8 @@ TEST_F(SceneMoreTest, EachSwitchSavesItsKeyAndShowsItsNewState) {
                                                {"musicVolume", "100%"},
                                                {"effectsVolume", "100%"},
                                                {"reminder", "OFF"},
-                                               {"screenFit", "Keep Shapes"}}));
+                                               {"screenFit", "Keep Shapes"},
+                                               {"largeText", "OFF"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tap);
         tap(c.tap);
