@@ -102,7 +102,7 @@ inline constexpr std::string_view kNextPagePressed = "assets/graphics/nextClick.
 inline constexpr std::string_view kPrevPage = "assets/graphics/back.png";
 inline constexpr std::string_view kPrevPagePressed = "assets/graphics/backClick.png";
 inline constexpr double kPageArrowX = 236;
-inline constexpr double kPageArrowScale = 0.6;
+inline constexpr double kPageArrowScale = 0.9;
 // The panel's row bands, top to bottom: a later page's row k stands on band k.
 inline constexpr double kRowY[] = {kQuickSpinY, kCalmY,      kMusicY,  kEffectsY,
                                    kReminderY,  kScreenFitY, kHistoryY};
