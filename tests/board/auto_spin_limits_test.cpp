@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "board/BoardFixture.h"
 #include "core/PlayReminder.h"
 #include "slots/MiniGame.h"
@@ -256,6 +258,64 @@ TEST_F(AutoSpinLimitsTest, AskingFirstOpensThePanelAndOnlyStartBeginsAutoSpin) {
         if (start)
             b.driver().onAutoSpinMarker();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AutoSpinRunTest, LimitsAreExactAtTheirEdgesAndNeverOverflow) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    struct Case {
+        const char* name;
+        AutoSpinChoices limits;
+        std::int64_t start, bet, win, balance;
+        AutoSpinStop expected;
+    };
+    const Case cases[] = {
+        {"just above 90 %", {0, 10, 0, false, false}, 300000, 3000, 0, 270001, AutoSpinStop::none},
+        {"at 90 %", {0, 10, 0, false, false}, 300000, 3000, 0, 270000, AutoSpinStop::loss},
+        {"90 % of an odd start, rounded down", {0, 10, 0, false, false}, 15, 1, 0, 13, AutoSpinStop::loss},
+        {"90 % of an odd start, just above", {0, 10, 0, false, false}, 15, 1, 0, 14, AutoSpinStop::none},
+        {"the largest balance", {0, 50, 0, false, false}, kMax, 1, 0, kMax / 2, AutoSpinStop::loss},
+        {"the largest balance kept", {0, 50, 0, false, false}, kMax, 1, 0, kMax / 2 + 1, AutoSpinStop::none},
+        {"a win just short", {0, 0, 20, false, false}, 1000, 3000, 59999, 1000, AutoSpinStop::none},
+        {"a win of exactly 20x", {0, 0, 20, false, false}, 1000, 3000, 60000, 1000, AutoSpinStop::win},
+        {"the largest win of the largest bet",
+         {0, 0, 100, false, false},
+         1000,
+         kMax,
+         kMax,
+         1000,
+         AutoSpinStop::none},
+        {"loss before win", {0, 10, 20, false, false}, 1000, 10, 1000, 900, AutoSpinStop::loss},
+        {"limits off", {}, 1000, 10, 100000, 0, AutoSpinStop::none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AutoSpinRun run;
+        run.start(c.limits, c.start);
+        run.paidSpinTaken(c.bet);
+        run.spinWon(c.win);
+        EXPECT_EQ(run.chainEnded(c.limits, c.balance), c.expected);
+        EXPECT_EQ(run.chainEnded(c.limits, c.start), AutoSpinStop::none) << "the chain's win is forgotten";
+    }
+}
+
+TEST_F(AutoSpinLimitsTest, ASpinThatCannotBePaidEndsAutoSpinAsFunds) {
+    editRecord(context, [](GameSettings& s) { s.autoSpinLimits.spins = 10; });
+    Board& b = enter("deer");
+    editRecord(context, [&](GameSettings& s) { s.totalAmount = b.driver().totalBet() + 10; });
+    force(SpinKind::Paid, losing(b.driver().model()).grid);
+    b.driver().SpinEvent(TouchPhase::Press);
+    runtime.advance(1100);
+    b.driver().SpinEvent(TouchPhase::Release);
+    runtime.advance(10000);
+    EXPECT_EQ(spinsOf(SpinKind::Paid), 1);
+    EXPECT_FALSE(b.driver().timing().isAutospin);
+    EXPECT_EQ(autoSpinStopName(b.driver().autoSpinRun().lastStop()), "funds");
+    EXPECT_EQ(b.driver().autoSpinRun().spinsLeft(), 9);
+    EXPECT_FALSE(screen.spinsLeft);
 }
 
 }  // namespace

@@ -99,3 +99,19 @@ TEST(AutoSpinLimits, AValueThatIsNotAChoiceIsAScriptError) {
         EXPECT_TRUE(r.states.empty());
     }
 }
+
+TEST(AutoSpinLimits, TheLimitsSurviveARestart) {
+    TempDir work;
+    const SlotsRun first =
+        SlotsRun::run(work, work.path() / "data", "autospin spins 50\nautospin win 100\nautospin ask on\n",
+                      "--size 320x180");
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    const SlotsRun second = SlotsRun::run(work, work.path() / "data", "state\n", "--size 320x180");
+    ASSERT_EQ(second.exitCode, 0) << second.errors;
+    ASSERT_EQ(second.states.size(), 1u);
+    EXPECT_EQ(second.states[0]["autoSpinLimits"], (nlohmann::json{{"spins", 50},
+                                                                  {"lossPercent", 0},
+                                                                  {"winTimes", 100},
+                                                                  {"stopOnFeature", false},
+                                                                  {"askFirst", true}}));
+}
