@@ -88,6 +88,7 @@ class BoardHud {
     Text* level_ = nullptr;
     Text* freeSpinCount_ = nullptr;
     Text* autoSpinsLeft_ = nullptr;
+    Text* autoSpinsLeftShadow_ = nullptr;
     Text* countdown_ = nullptr;
     Image* levelFill_ = nullptr;
     Image* coinsFrame_ = nullptr;  // the balances' frames, which their texts stay within
