@@ -45,6 +45,7 @@ struct AutoSpinSetting {
     std::size_t optionCount;
 };
 
+// The settings in the panel's order, each with its choices; "spins" first.
 inline constexpr AutoSpinSetting kAutoSpinSettings[] = {
     {"spins",
      "Number of Spins",
