@@ -127,6 +127,10 @@ void BoardHud::build(Group& view, Board& board) {
             board.driver().onAutoSpinMarker();
         return true;
     });
+    autoSpinsLeftShadow_ = text(view, L::kAutoSpinsLeftShadow, "");
+    autoSpinsLeftShadow_->isVisible = false;
+    autoSpinsLeft_ = text(view, L::kAutoSpinsLeftText, "");
+    autoSpinsLeft_->isVisible = false;
     freeMarker_ = picture(view, L::kFreeSpinMarker);
     freeMarker_->isVisible = false;
     freeSpinCount_ = text(view, L::kFreeSpinCountText, "0");
@@ -315,6 +319,16 @@ void BoardHud::setSpinButtonVisible(bool visible) {
 void BoardHud::setAutoSpinMarkerVisible(bool visible) {
     if (autoMarker_ != nullptr)
         autoMarker_->isVisible = visible;
+}
+
+void BoardHud::setAutoSpinsLeft(std::optional<std::int64_t> left) {
+    if (autoSpinsLeft_ == nullptr)
+        return;
+    autoSpinsLeft_->isVisible = autoSpinsLeftShadow_->isVisible = left.has_value();
+    if (!left)
+        return;
+    fit(*autoSpinsLeftShadow_, L::kAutoSpinsLeftShadow, UtilityBasic::comma(*left));
+    fit(*autoSpinsLeft_, L::kAutoSpinsLeftText, UtilityBasic::comma(*left));
 }
 
 void BoardHud::setFreeSpinMarkerVisible(bool visible) {

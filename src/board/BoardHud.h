@@ -39,6 +39,8 @@ class BoardHud {
     void setButtonEnabled(BoardButton button, bool enabled);
     void setSpinButtonVisible(bool visible);
     void setAutoSpinMarkerVisible(bool visible);
+    // The auto spins left over the marker; none hides it.
+    void setAutoSpinsLeft(std::optional<std::int64_t> left);
     void setFreeSpinMarkerVisible(bool visible);
     void refreshBoostSwitches(int useBoostNumber);
     void setBoostPanelVisible(bool visible);
@@ -53,6 +55,7 @@ class BoardHud {
     const Text* lastWinText() const { return lastWin_; }
     const Text* levelText() const { return level_; }
     const Text* freeSpinCountText() const { return freeSpinCount_; }
+    const Text* autoSpinsLeftText() const { return autoSpinsLeft_; }
     const Text* countdownText() const { return countdown_; }
     const Image* levelFill() const { return levelFill_; }
     const Image* autoSpinMarker() const { return autoMarker_; }
@@ -89,6 +92,8 @@ class BoardHud {
     Text* lastWin_ = nullptr;
     Text* level_ = nullptr;
     Text* freeSpinCount_ = nullptr;
+    Text* autoSpinsLeft_ = nullptr;
+    Text* autoSpinsLeftShadow_ = nullptr;
     Text* countdown_ = nullptr;
     Image* levelFill_ = nullptr;
     Image* coinsFrame_ = nullptr;  // the balances' frames, which their texts stay within

@@ -67,6 +67,10 @@ inline constexpr TextPlace kLevelText = {{208, kTop}, GlobalVariable::RouletteWh
 inline constexpr TextPlace kTotalBetText = {{-48, 168.75}, GlobalVariable::RouletteWhite, 14, "", 88};
 inline constexpr TextPlace kLastWinText = {{136, 168.75}, GlobalVariable::RouletteGold, 14, "", 112};
 inline constexpr TextPlace kFreeSpinCountText = {{264, 126}, GlobalVariable::RouletteGold, 23, "", 60};
+// The paid auto spins left, over the auto-spin marker's top, above its AUTO: cream over a dark shadow,
+// as the marker's own words.
+inline constexpr TextPlace kAutoSpinsLeftText = {{264, 105}, {1, 0.97, 0.86, 1}, 15, "", 44};
+inline constexpr TextPlace kAutoSpinsLeftShadow = {{265, 106}, {0.3, 0.1, 0, 0.85}, 15, "", 44};
 inline constexpr TextPlace kCountdownText = {{276, -67.5}, GlobalVariable::RoulettePurple, 12, "", 52};
 // Design units kept clear between a balance and the BUY button to its right.
 inline constexpr double kBalanceGap = 4;

@@ -323,6 +323,7 @@ const char* const kKnownKeys[] = {
     "stretchScreen",
     "largeText",
     "spinHistory",
+    "autoSpinLimits",
 };
 
 bool isBigWinFrequencyKey(std::string_view key) {
@@ -433,6 +434,10 @@ GameSettings GameSettings::fromJson(const json& object, std::int64_t now,
             repairedKeys->push_back("spinHistory");
     }
 
+    // The auto-spin limits: older records lack them, which is no repair.
+    if (const auto limits = object.find("autoSpinLimits"); limits != object.end())
+        record.autoSpinLimits = AutoSpinChoices::fromJson(*limits, repairedKeys);
+
     std::size_t unknownBytes = 0;
     for (const auto& [key, value] : object.items()) {
         if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) != std::end(kKnownKeys))
@@ -510,5 +515,7 @@ json GameSettings::toJson() const {
         object["playReminderMinutes"] = playReminderMinutes;
     if (!spinHistory.empty())
         object["spinHistory"] = spinHistory.toJson();
+    if (!autoSpinLimits.isDefault())
+        object["autoSpinLimits"] = autoSpinLimits.toJson();
     return object;
 }

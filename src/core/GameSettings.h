@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AutoSpinChoices.h"
 #include "core/BoardRegistry.h"
 #include "core/SpinHistory.h"
 #include "core/UnsettledSpin.h"
@@ -106,6 +107,8 @@ struct GameSettings {
     bool largeText = false;                // "largeText": the HUD's numbers and the dialogs' texts larger
     // The latest paid spins and their chains ("spinHistory", saved once not empty).
     SpinHistory spinHistory;
+    // The auto-spin limits ("autoSpinLimits", saved once one differs from its default).
+    AutoSpinChoices autoSpinLimits;
 
     // Keys this version does not know, kept so that saving never drops what a newer version wrote.
     nlohmann::json unknownKeys = nlohmann::json::object();

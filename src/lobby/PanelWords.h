@@ -37,7 +37,6 @@ inline constexpr Word kMore[] = {
     {"Calm Mode", {-178, -52}, kLabelSize, false, 260}, {"Music", {-178, -18}, kLabelSize, false, 219},
     {"Effects", {-178, 16}, kLabelSize, false, 219},    {"Play Reminder", {-178, 50}, kLabelSize, false, 162},
     {"Screen Fit", {-178, 84}, kLabelSize, false, 162}, {"Spin History", {-178, 118}, kLabelSize, false, 260},
-    {"Large Text", {-178, 152}, kLabelSize, false, 260},
 };
 
 // Writes words into view at the frame's scale.

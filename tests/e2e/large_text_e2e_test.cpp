@@ -24,7 +24,8 @@ std::string largeRecordAtTheCaps() {
 TEST(LargeText, ChosenOnTheMorePageItIsSavedAndSurvivesARestart) {
     TempDir work;
     const auto data = work.path() / "data";
-    const std::string openMore = "wait 3100\ntap Option\nwait 600\ntap More\nwait 600\n";
+    const std::string openMore =
+        "wait 3100\ntap Option\nwait 600\ntap More\nwait 600\ntap MorePage.next\nwait 100\n";
     const SlotsRun first = SlotsRun::run(work, data, openMore + "state\ntap LargeTextOff\nwait 100\nstate\n");
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     ASSERT_EQ(first.states.size(), 2u);
