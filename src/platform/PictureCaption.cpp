@@ -42,36 +42,53 @@ const Text& PictureCaptions::text(std::size_t i) const {
     return *entries_.at(i)->text;
 }
 
-Affine PictureCaptions::transform(std::size_t i, const Affine& toPixels, double pixelsPerUnit,
-                                  Point topLeft) const {
+CaptionFrame PictureCaptions::look(std::size_t i, int frame) const {
+    const std::vector<CaptionFrame>& frames = entries_.at(i)->look.frames;
+    if (frame <= 0 || frames.empty())
+        return {frame, 1, 1};
+    for (const CaptionFrame& f : frames) {
+        if (f.frame == frame)
+            return f;
+    }
+    return {frame, 1, 0};
+}
+
+Affine PictureCaptions::transform(std::size_t i, const Affine& toPixels, double pixelsPerUnit, Point topLeft,
+                                  int frame) const {
     const Entry& e = *entries_.at(i);
     // Content units per picture pixel: the caption is made in content units, at the size it is shown.
     const double across = std::hypot(toPixels.a, toPixels.b) / pixelsPerUnit;
-    const double k = across > 0 ? across : 1;
-    double size = e.look.fontSize * k;
+    const double down = std::hypot(toPixels.c, toPixels.d) / pixelsPerUnit;
+    const double kx = across > 0 ? across : 1;
+    const double ky = e.look.upright && down > 0 ? down : kx;
+    double size = e.look.fontSize * look(i, frame).scale * ky;
     e.text->setFont(e.text->font(), size);
-    const double room = e.look.room * k;
+    const double room = e.look.room * kx;
     if (room > 0 && e.text->width() > room) {
         size *= room / e.text->width();
         e.text->setFont(e.text->font(), size);
     }
     if (e.shadow)
         e.shadow->setFont(e.shadow->font(), size);
-    return toPixels *
-           Affine::place(topLeft.x + e.look.centre.x, topLeft.y + e.look.centre.y, 0, 1 / k, 1 / k);
+    return toPixels * Affine::place(topLeft.x + e.look.centre.x, topLeft.y + e.look.centre.y, 0, 1 / kx,
+                                    e.look.upright ? 1 / ky : 1 / kx);
 }
 
 Affine PictureCaptions::shadowTransform(std::size_t i, const Affine& toPixels, double pixelsPerUnit,
-                                        Point topLeft) const {
+                                        Point topLeft, int frame) const {
     const double d = entries_.at(i)->look.shadowOffset;
-    return transform(i, toPixels, pixelsPerUnit, {topLeft.x + d, topLeft.y + d});
+    return transform(i, toPixels, pixelsPerUnit, {topLeft.x + d, topLeft.y + d}, frame);
 }
 
-void PictureCaptions::draw(DrawPass& pass, const Affine& toPixels, double alpha, Point topLeft) const {
+void PictureCaptions::draw(DrawPass& pass, const Affine& toPixels, double alpha, Point topLeft,
+                           int frame) const {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         const Entry& e = *entries_[i];
+        const double shown = alpha * look(i, frame).alpha;
+        if (shown <= 0)
+            continue;
         if (e.shadow)
-            e.shadow->draw(pass, shadowTransform(i, toPixels, pass.pixelsPerUnit, topLeft), alpha);
-        e.text->draw(pass, transform(i, toPixels, pass.pixelsPerUnit, topLeft), alpha);
+            e.shadow->draw(pass, shadowTransform(i, toPixels, pass.pixelsPerUnit, topLeft, frame), shown);
+        e.text->draw(pass, transform(i, toPixels, pass.pixelsPerUnit, topLeft, frame), shown);
     }
 }

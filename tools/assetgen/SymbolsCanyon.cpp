@@ -16,7 +16,9 @@ namespace {
 // The cells show frames 170 x 144 at 84 x 69.75 design units.
 constexpr double kAspect = 84.0 / 69.75;
 
-void sun(cairo_t* cr, double w, double h, double glowLevel, double rayTurn, double flare) {
+// The super sun; word is on its plate (empty: the plate bare, for a word the game writes).
+void sun(cairo_t* cr, double w, double h, double glowLevel, double rayTurn, double flare,
+         std::string_view word = "SUPER") {
     const double cx = w / 2, cy = h * 0.44, s = h;
     haloBehind(cr, cx, cy, s * (0.5 + 0.08 * glowLevel + 0.1 * flare), hex("#ff5a1a"), 0.7 + 0.3 * glowLevel);
     rays(cr, cx, cy, s * (0.4 + 0.03 * glowLevel + 0.04 * flare), 12, 0.11, rayTurn,
@@ -54,7 +56,7 @@ void sun(cairo_t* cr, double w, double h, double glowLevel, double rayTurn, doub
     cairo_set_line_width(cr, s * 0.025);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    wordPlate(cr, cx, h * 0.83, w * 0.7, h * 0.24, "SUPER", hex("#c0180c"), hex("#ffd54a"), h * 0.2);
+    wordPlate(cr, cx, h * 0.83, w * 0.7, h * 0.24, word, hex("#c0180c"), hex("#ffd54a"), h * 0.2);
     if (flare > 0) {
         for (int i = 0; i < 6; ++i) {
             const double a = rayTurn * 2 + i * M_PI / 3;
@@ -341,6 +343,10 @@ void drawCanyonSymbol(cairo_t* cr, int frame, double w, double h) {
     if (frame <= 32)
         return sun(cr, w, h, 1, turn, 0);
     return sun(cr, w, h, 1, turn, (frame - 32) / 10.0);
+}
+
+void drawCanyonTileSun(cairo_t* cr, int, double w, double h) {
+    sun(cr, w, h, 0, 0, 0, "");
 }
 
 void addCanyonSymbols(Registry& r) {
