@@ -61,9 +61,11 @@ Affine PictureCaptions::transform(std::size_t i, const Affine& toPixels, double 
     const double down = std::hypot(toPixels.c, toPixels.d) / pixelsPerUnit;
     const double kx = across > 0 ? across : 1;
     const double ky = e.look.upright && down > 0 ? down : kx;
-    double size = e.look.fontSize * look(i, frame).scale * ky;
+    // On a frame that shows it larger the art around it is larger too, its room included.
+    const double frameScale = look(i, frame).scale;
+    double size = e.look.fontSize * frameScale * ky;
     e.text->setFont(e.text->font(), size);
-    const double room = e.look.room * kx;
+    const double room = e.look.room * frameScale * kx;
     if (room > 0 && e.text->width() > room) {
         size *= room / e.text->width();
         e.text->setFont(e.text->font(), size);

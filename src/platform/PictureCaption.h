@@ -15,7 +15,7 @@ struct DrawPass;
 // the animation it was drawn into.
 struct CaptionFrame {
     int frame = 1;     // the sheet frame, from 1
-    double scale = 1;  // times the caption's font size
+    double scale = 1;  // times the caption's font size and room
     double alpha = 1;  // times the sprite's own
 };
 

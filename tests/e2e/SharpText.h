@@ -33,14 +33,8 @@ inline std::set<std::string> wordPictures() {
     return files;
 }
 
-// The boards' symbol sheets: the plates on their symbols (WILD, SCATTER, SUPER, FIRE, BONUS) and the
-// card ranks are the symbols' own art, shown on the reels and the paytables as drawn.
-inline bool isSymbolArt(const std::string& picture) {
-    return picture.ends_with("/slotGraphics.png");
-}
-
-// Every live text of a state line shown at most kSharpScale, every picture with words too (but the
-// symbols' art), and no live text out of its box.
+// Every live text of a state line shown at most kSharpScale, every picture with words too, and no
+// live text out of its box.
 inline void expectSharp(const nlohmann::json& state, const std::set<std::string>& words) {
     for (const nlohmann::json& shown : state["shownScales"]) {
         const double scale = shown["scale"].get<double>();
@@ -48,7 +42,7 @@ inline void expectSharp(const nlohmann::json& state, const std::set<std::string>
             EXPECT_LE(scale, kSharpScale) << shown["text"];
         } else {
             const std::string picture = shown["picture"].get<std::string>();
-            EXPECT_FALSE(words.count(picture) > 0 && !isSymbolArt(picture) && scale > kSharpScale)
+            EXPECT_FALSE(words.count(picture) > 0 && scale > kSharpScale)
                 << picture << " bears words, shown at " << scale;
         }
     }

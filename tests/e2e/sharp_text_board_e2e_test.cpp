@@ -9,8 +9,8 @@
 // No word on the boards is shown much larger than it was drawn, at a 16:9 window and at a phone of
 // three pixels a point: the HUD's buttons and labels, the boost panel, the auto-spin marker, the
 // Super Spin titles of Canyon and Deer, the Deer held cells' tags, the Jungle wild reel's words and
-// the Jungle mini game are written live at their shown size; the Canyon sweep's runners and every
-// sprite shown bear no words (the symbols' own art aside).
+// the Jungle mini game are written live at their shown size, and so are the words on the symbols'
+// plates (SUPER over the reels after the Canyon sweep); every sprite shown bears no words.
 
 namespace {
 
@@ -46,7 +46,8 @@ constexpr Screen kFirstSpins[] = {
     {"Canyon super spin", "wait 3100\nscene SceneBoardCanyon\nwait 300\ntap Spin\nwait 3800\n",
      "/board/feature/superImage", "true"},
     {"Canyon sweep", "wait 700\n", "/board/feature/runners", "2"},
-    {"Canyon after the sweep", "wait 1200\n", "/board/feature/runners", "0"},
+    // Once its celebration has gone: the suns it spread stand on the reels.
+    {"Canyon after the sweep", "wait 4500\n", "/overlay", "null", "SUPER"},
     {"Deer super spin", "wait 12000\nscene SceneBoardDeer\nwait 300\ntap Spin\nwait 1200\n",
      "/board/feature/superSpinEffect", "true"},
     {"Deer held cells", "wait 5000\n", "/board/feature/covers/0/2", R"("fire")"},

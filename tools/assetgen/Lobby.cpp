@@ -279,7 +279,7 @@ void addLobby(Registry& r) {
     r.add("assets/menupage/lobbyTopBar.png", [](Picture& p) { lobbyTopBar(p.cr(), p.width()); });
     r.add("assets/menupage/lobbyBottomBar.png", [](Picture& p) { lobbyBottomBar(p.cr(), p.width(), 0); });
     r.add("assets/menupage/canyon.png",
-          [](Picture& p) { worldTile(p, canyonScene, hex("#c0400c"), drawCanyonTileSun, 1, 84.0 / 69.75); });
+          [](Picture& p) { worldTile(p, canyonScene, hex("#c0400c"), drawCanyonSymbol, 1, 84.0 / 69.75); });
     r.add("assets/menupage/deer.png",
           [](Picture& p) { worldTile(p, deerScene, hex("#2a6a1a"), drawDeerSymbol, 2, 88.0 / 92.25); });
     r.add("assets/menupage/jungle.png",
