@@ -10,6 +10,9 @@ struct PictureCaptions::Entry {
     PictureCaption look;
     std::unique_ptr<Text> text;
     std::unique_ptr<Text> shadow;  // null when the look has none
+    // The size last asked for, its room and scale (the word then set to fit that room): it is
+    // measured again only when they change, not on every frame it is drawn.
+    mutable double askedSize = -1, askedRoom = -1, askedPixelsPerUnit = -1;
 };
 
 namespace {
@@ -63,15 +66,21 @@ Affine PictureCaptions::transform(std::size_t i, const Affine& toPixels, double 
     const double ky = e.look.upright && down > 0 ? down : kx;
     // On a frame that shows it larger the art around it is larger too, its room included.
     const double frameScale = look(i, frame).scale;
-    double size = e.look.fontSize * frameScale * ky;
-    e.text->setFont(e.text->font(), size);
+    const double asked = e.look.fontSize * frameScale * ky;
     const double room = e.look.room * frameScale * kx;
-    if (room > 0 && e.text->width() > room) {
-        size *= room / e.text->width();
+    if (asked != e.askedSize || room != e.askedRoom || pixelsPerUnit != e.askedPixelsPerUnit) {
+        double size = asked;
         e.text->setFont(e.text->font(), size);
+        if (room > 0 && e.text->width() > room) {
+            size *= room / e.text->width();
+            e.text->setFont(e.text->font(), size);
+        }
+        if (e.shadow)
+            e.shadow->setFont(e.shadow->font(), size);
+        e.askedSize = asked;
+        e.askedRoom = room;
+        e.askedPixelsPerUnit = pixelsPerUnit;
     }
-    if (e.shadow)
-        e.shadow->setFont(e.shadow->font(), size);
     return toPixels * Affine::place(topLeft.x + e.look.centre.x, topLeft.y + e.look.centre.y, 0, 1 / kx,
                                     e.look.upright ? 1 / ky : 1 / kx);
 }

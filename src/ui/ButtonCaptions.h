@@ -68,7 +68,8 @@ inline constexpr auto kWildTurn = [] {
 }();
 
 // The Canyon symbol sheet: the super sun resting (1) and blazing (25 to 42), its plate still; the
-// wild resting (13) and igniting (14 to 24), growing to 1.08 of its size.
+// wild resting (13) and igniting (14 to 24). Its plate grows by a twelfth as it ignites while the
+// word keeps its size: a word made again at every frame would cost a win cycle a tenth more.
 inline constexpr auto kCanyonSuper = [] {
     std::array<CaptionFrame, 19> frames{};
     frames[0] = {1};
@@ -79,7 +80,7 @@ inline constexpr auto kCanyonSuper = [] {
 inline constexpr auto kCanyonWild = [] {
     std::array<CaptionFrame, 12> frames{};
     for (int f = 13; f <= 24; ++f)
-        frames[static_cast<std::size_t>(f - 13)] = {f, 1 + 0.08 * (f - 13) / 11.0};
+        frames[static_cast<std::size_t>(f - 13)] = {f};
     return frames;
 }();
 

@@ -177,3 +177,20 @@ TEST_F(SpriteTest, ACaptionFollowsItsFramesAndStandsUprightOnAnUnevenSheet) {
     // Sized by the sheet's height as shown: 10 pixels down, twice as tall, half as large again.
     EXPECT_NEAR(sprite->captions().text(1).fontSize(), 30, 1e-9);
 }
+
+// A word shrunk to its room is fitted once: drawing it frame after frame makes no new text.
+TEST_F(SpriteTest, ACaptionShrunkToItsRoomIsMadeOnceNotEveryFrame) {
+    renderer.setImageSize("sheet.png", 160, 128);
+    Sprite* sprite = make({run("seq", 1, 20, 0, 0)});
+    PictureCaption plate;
+    plate.text = "SCATTER";
+    plate.fontSize = 20;
+    plate.room = 10;  // far narrower than the word at that size
+    sprite->addCaption(plate);
+    for (int frame = 0; frame < 3; ++frame) {
+        stage.invalidate();
+        stage.render();
+    }
+    EXPECT_EQ(renderer.texts, 1);
+    EXPECT_LE(sprite->captions().text(0).width(), 10 * sprite->xScale + 1e-9);
+}
