@@ -41,8 +41,9 @@ inline void expectSharp(const nlohmann::json& state, const std::set<std::string>
         if (shown.contains("text")) {
             EXPECT_LE(scale, kSharpScale) << shown["text"];
         } else {
-            EXPECT_FALSE(words.count(shown["picture"].get<std::string>()) > 0 && scale > kSharpScale)
-                << shown["picture"] << " bears words, shown at " << scale;
+            const std::string picture = shown["picture"].get<std::string>();
+            EXPECT_FALSE(words.count(picture) > 0 && scale > kSharpScale)
+                << picture << " bears words, shown at " << scale;
         }
     }
     EXPECT_EQ(state["overflowingTexts"], nlohmann::json::array());
