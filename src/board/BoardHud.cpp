@@ -41,7 +41,7 @@ ButtonHandler onRelease(std::function<void()> action) {
 
 }  // namespace
 
-BoardHud::BoardHud(GameContext& context) : context_(context) {}
+BoardHud::BoardHud(GameContext& context) : context_(context), quickSpin_(context), sitting_(context) {}
 
 Image* BoardHud::picture(Group& group, const L::Picture& p) {
     Property record;
@@ -131,6 +131,16 @@ void BoardHud::build(Group& view, Board& board) {
     freeMarker_->isVisible = false;
     freeSpinCount_ = text(view, L::kFreeSpinCountText, "0");
     freeSpinCount_->isVisible = false;
+    quickSpin_.build(view, board.controls());
+    sitting_.build(view, board.controls());
+
+    std::weak_ptr<char> alive = alive_;
+    context_.stateFields->add("turbo", [this, alive]() -> nlohmann::json {
+        return alive.expired() ? nlohmann::json() : quickSpin_.state();
+    });
+    context_.stateFields->add("sitting", [this, alive]() -> nlohmann::json {
+        return alive.expired() ? nlohmann::json() : sitting_.state();
+    });
 }
 
 void BoardHud::buildPanel(Group& view, BoardActions& actions) {
@@ -233,6 +243,7 @@ void BoardHud::buildButtons(Group& view, Board& board) {
 
 void BoardHud::buildCountdown(Group& view) {
     countdown_ = text(view, L::kCountdownText, "");
+    quickSpin_.buildHint(view);
 }
 
 double BoardHud::roomOf(const Text& text, const L::TextPlace& place) const {

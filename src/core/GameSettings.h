@@ -106,6 +106,12 @@ struct GameSettings {
     // The latest paid spins and their chains ("spinHistory", saved once not empty).
     SpinHistory spinHistory;
 
+    // The board's own care, saved as the comfort choices are: "quickSpinHintShown", the one-time hint
+    // that a tap on the reels stops them has been shown; "showSitting", the board shows the sitting's
+    // play time and net result.
+    bool quickSpinHintShown = false;
+    bool showSitting = false;
+
     // Keys this version does not know, kept so that saving never drops what a newer version wrote.
     nlohmann::json unknownKeys = nlohmann::json::object();
 

@@ -93,12 +93,10 @@ inline constexpr std::string_view kHistory = "assets/graphics/moreHistory.png";
 inline constexpr std::string_view kHistoryPressed = "assets/graphics/moreHistoryClick.png";
 inline constexpr Point kHistoryLocation = {kSwitchX, kHistoryY};
 
-// The options screen's way in: below its last row, on the panel's bottom edge, clear of every other
-// control there.
+// The options screen's way in (placed by the options screen, lobby/SceneOption.cpp).
 inline constexpr std::string_view kMoreId = "More";
 inline constexpr std::string_view kMore = "assets/graphics/more.png";
 inline constexpr std::string_view kMorePressed = "assets/graphics/moreClick.png";
-inline constexpr Point kMoreLocation = {0, 112};
 
 // What the switches' pictures say, for the page's headless state.
 inline constexpr std::string_view kOnText = "ON";

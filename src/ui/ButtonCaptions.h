@@ -155,6 +155,11 @@ inline constexpr auto kEntries = std::to_array<Entry>({
     {"assets/jungle/wildHeader.png", "WILD REEL", 30, 100, 30, 168, kPaleGold, kDarkGreen, 1.8},
 });
 
+// The options screen's Show Session switch: the screen fit's plates (their own words left off),
+// dark while off and lit while on, each saying the state it shows.
+inline constexpr Entry kSessionOff = {"assets/graphics/fitKeep.png", "Session OFF", 22, 88, 22, 146};
+inline constexpr Entry kSessionOn = {"assets/graphics/fitKeepLit.png", "Session ON", 22, 88, 22, 146};
+
 // The first caption of a picture (a picture may have several, one a line), or nullptr when its
 // words (if any) are drawn in it.
 constexpr const Entry* find(std::string_view file) {

@@ -65,7 +65,7 @@ TEST_F(BoardReminder, OffNeverShowsAndAChoiceShowsAfterItsMinutesAtRestAndAgainA
     EXPECT_EQ(reminders(), 0) << "not before 30 minutes";
     ASSERT_TRUE(playUntilReminder(200));
     EXPECT_NEAR(runtime.msSinceStart() - chosen, 30 * kMinute, Runtime::kFrameMs);
-    EXPECT_EQ(alerts.open.front().buttons, (std::vector<std::string>{"Keep Playing", "Back to Lobby"}));
+    EXPECT_EQ(alerts.open.front().buttons, (std::vector<std::string>{"Keep Playing", "Back to Lobby", "See History"}));
     EXPECT_NE(alerts.open.front().message.find("You have played for 3 hours 30 minutes."), std::string::npos)
         << alerts.open.front().message;
 
