@@ -129,10 +129,12 @@ void BoardHud::build(Group& view, Board& board) {
     });
     freeMarker_ = picture(view, L::kFreeSpinMarker);
     freeMarker_->isVisible = false;
-    freeSpinCount_ = text(view, L::kFreeSpinCountText, "0");
-    freeSpinCount_->isVisible = false;
+    // The game's own additions lie under the free-spin count, the win lines and the countdown.
     quickSpin_.build(view, board.controls());
     sitting_.build(view, board.controls());
+    quickSpin_.buildHint(view);
+    freeSpinCount_ = text(view, L::kFreeSpinCountText, "0");
+    freeSpinCount_->isVisible = false;
 
     std::weak_ptr<char> alive = alive_;
     context_.stateFields->add("turbo", [this, alive]() -> nlohmann::json {
@@ -243,7 +245,6 @@ void BoardHud::buildButtons(Group& view, Board& board) {
 
 void BoardHud::buildCountdown(Group& view) {
     countdown_ = text(view, L::kCountdownText, "");
-    quickSpin_.buildHint(view);
 }
 
 double BoardHud::roomOf(const Text& text, const L::TextPlace& place) const {

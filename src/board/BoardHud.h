@@ -35,7 +35,7 @@ class BoardHud {
     // Builds, in draw order, everything from the boost panel to the free-spin count, wired to
     // board, which must outlive the screen.
     void build(Group& view, Board& board);
-    // Builds the countdown text and the quick-spin hint (drawn above the win lines).
+    // Builds the countdown text (drawn above the win lines).
     void buildCountdown(Group& view);
 
     void setTexts(const HudTexts& texts);

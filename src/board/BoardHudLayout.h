@@ -152,7 +152,7 @@ struct Plate {
 // The quick-spin toggle: on the right column between the video button and Spin, left of the boost
 // indicator, lit while quick spin is on. Its touch area grows to Stage::minimumTouchSize.
 inline constexpr std::string_view kQuickSpinId = "QuickSpin";
-inline constexpr Plate kQuickSpinPlate = {{252, 70.5}, 40, 30, 8};
+inline constexpr Plate kQuickSpinPlate = {{252, 69}, 40, 28, 8};
 inline constexpr std::string_view kQuickSpinWord = "TURBO";
 inline constexpr double kQuickSpinWordSize = 8.5;  // content units
 inline constexpr double kQuickSpinWordRoom = 34;   // design units

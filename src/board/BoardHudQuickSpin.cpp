@@ -146,7 +146,7 @@ void BoardHudQuickSpin::showHint() {
 }
 
 bool BoardHudQuickSpin::hintShown() const {
-    return hint_ != nullptr && hint_->isVisible && hint_->alpha > 0;
+    return hint_ != nullptr && hint_->isVisible;
 }
 
 nlohmann::json BoardHudQuickSpin::state() const {

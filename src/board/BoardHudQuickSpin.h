@@ -28,12 +28,12 @@ class BoardHudQuickSpin {
     // Builds the toggle into view, wired to controls (which must outlive this): a tap does nothing
     // once the board is hidden. From then on it follows the record every frame.
     void build(Group& view, BoardControls& controls);
-    // Builds the hint, hidden, into view (above everything the board draws).
+    // Builds the hint, hidden, into view (over the reels and the buttons).
     void buildHint(Group& view);
 
     // Whether the toggle is drawn lit.
     bool lit() const { return lit_; }
-    // Whether the hint is in sight now (fading in, standing or fading out).
+    // Whether the hint is shown now (from its fade-in to the end of its fade-out).
     bool hintShown() const;
     // The headless state's "turbo": {lit, hint (its words while shown, else null), box, touchBox}
     // with boxes {left, top, right, bottom} in content units; null before build.
