@@ -41,7 +41,7 @@ ButtonHandler onRelease(std::function<void()> action) {
 
 }  // namespace
 
-BoardHud::BoardHud(GameContext& context) : context_(context) {}
+BoardHud::BoardHud(GameContext& context) : context_(context), quickSpin_(context), sitting_(context) {}
 
 Image* BoardHud::picture(Group& group, const L::Picture& p) {
     Property record;
@@ -133,8 +133,20 @@ void BoardHud::build(Group& view, Board& board) {
     autoSpinsLeft_->isVisible = false;
     freeMarker_ = picture(view, L::kFreeSpinMarker);
     freeMarker_->isVisible = false;
+    // The game's own additions lie under the free-spin count, the win lines and the countdown.
+    quickSpin_.build(view, board.controls());
+    sitting_.build(view, board.controls());
+    quickSpin_.buildHint(view);
     freeSpinCount_ = text(view, L::kFreeSpinCountText, "0");
     freeSpinCount_->isVisible = false;
+
+    std::weak_ptr<char> alive = alive_;
+    context_.stateFields->add("turbo", [this, alive]() -> nlohmann::json {
+        return alive.expired() ? nlohmann::json() : quickSpin_.state();
+    });
+    context_.stateFields->add("sitting", [this, alive]() -> nlohmann::json {
+        return alive.expired() ? nlohmann::json() : sitting_.state();
+    });
 }
 
 void BoardHud::buildPanel(Group& view, BoardActions& actions) {

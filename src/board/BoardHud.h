@@ -2,12 +2,16 @@
 
 #include <array>
 #include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "board/BoardHudLayout.h"
+#include "board/BoardHudQuickSpin.h"
 #include "board/BoardPresentation.h"
+#include "board/SittingLine.h"
 #include "ui/UtilityEffects.h"
 
 struct GameContext;
@@ -21,8 +25,10 @@ class Text;
 
 // A board's HUD and controls: the boost panel and indicators, balances, total bet, last win, the
 // level bar, star and number, the flying stars, the eleven main buttons with the auto-spin and
-// free-spin markers, the free-spin count and the free-coin countdown. Button releases go to the
-// board's spin driver and actions; everything shown comes from the board's presentation calls.
+// free-spin markers, the free-spin count and the free-coin countdown; beside them the quick-spin
+// toggle and its one-time hint, and the sitting line when the player asks for it. Button releases go
+// to the board's spin driver and actions; everything shown comes from the board's presentation
+// calls, but for the toggle and the sitting line, which follow the record themselves.
 class BoardHud {
   public:
     explicit BoardHud(GameContext& context);
@@ -65,6 +71,8 @@ class BoardHud {
     // The boost the indicators show: 2 to 5, or 1 when none is shown.
     int indicatedBoost() const;
     const std::vector<DisplayObject*>& flyingStars() const { return stars_; }
+    const BoardHudQuickSpin& quickSpin() const { return quickSpin_; }
+    const SittingLine& sitting() const { return sitting_; }
 
   private:
     Image* picture(Group& group, const BoardHudLayout::Picture& p);
@@ -105,4 +113,7 @@ class BoardHud {
     std::vector<DisplayObject*> stars_;
     std::vector<UtilitySpecialEffect::PathPoint> movePath_;
     std::string flightTag_{BoardHudLayout::kFlightTag};
+    BoardHudQuickSpin quickSpin_;
+    SittingLine sitting_;
+    std::shared_ptr<char> alive_ = std::make_shared<char>();  // the state fields read null once it has gone
 };

@@ -316,6 +316,8 @@ const char* const kKnownKeys[] = {
     "unsettledSpin",
     "owedCoins",
     "quickSpin",
+    "quickSpinHintShown",
+    "showSitting",
     "calmMode",
     "musicVolume",
     "effectsVolume",
@@ -338,6 +340,10 @@ bool isBigWinFrequencyKey(std::string_view key) {
 void readComfortChoices(KeyReader& read, GameSettings& record) {
     if (read.has("quickSpin"))
         read.boolean("quickSpin", record.quickSpin);
+    if (read.has("quickSpinHintShown"))
+        read.boolean("quickSpinHintShown", record.quickSpinHintShown);
+    if (read.has("showSitting"))
+        read.boolean("showSitting", record.showSitting);
     if (read.has("stretchScreen"))
         read.boolean("stretchScreen", record.stretchScreen);
     if (read.has("largeText"))
@@ -501,6 +507,10 @@ json GameSettings::toJson() const {
         object["owedCoins"] = owedCoins;
     if (quickSpin)
         object["quickSpin"] = true;
+    if (quickSpinHintShown)
+        object["quickSpinHintShown"] = true;
+    if (showSitting)
+        object["showSitting"] = true;
     if (stretchScreen)
         object["stretchScreen"] = true;
     if (largeText)

@@ -110,6 +110,12 @@ struct GameSettings {
     // The auto-spin limits ("autoSpinLimits", saved once one differs from its default).
     AutoSpinChoices autoSpinLimits;
 
+    // The board's own care, saved as the comfort choices are: "quickSpinHintShown", the one-time hint
+    // that a tap on the reels stops them has been shown; "showSitting", the board shows the sitting's
+    // play time and net result.
+    bool quickSpinHintShown = false;
+    bool showSitting = false;
+
     // Keys this version does not know, kept so that saving never drops what a newer version wrote.
     nlohmann::json unknownKeys = nlohmann::json::object();
 

@@ -137,12 +137,10 @@ inline constexpr double kPlateFontSize = 15;  // content units
 inline constexpr Rgba kPlateFill{0.14, 0.1, 0.2, 1};
 inline constexpr Rgba kPlateText{1, 0.9, 0.45, 1};
 
-// The options screen's way in: below its last row, on the panel's bottom edge, clear of every other
-// control there.
+// The options screen's way in (placed by the options screen, lobby/SceneOption.cpp).
 inline constexpr std::string_view kMoreId = "More";
 inline constexpr std::string_view kMore = "assets/graphics/more.png";
 inline constexpr std::string_view kMorePressed = "assets/graphics/moreClick.png";
-inline constexpr Point kMoreLocation = {0, 112};
 
 // What the switches' pictures say, for the page's headless state.
 inline constexpr std::string_view kOnText = "ON";

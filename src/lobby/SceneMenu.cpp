@@ -5,6 +5,7 @@
 
 #include "app/GameContext.h"
 #include "app/PlayReminderPrompt.h"
+#include "app/ScreenFit.h"
 #include "core/BoardRegistry.h"
 #include "core/UtilityBasic.h"
 #include "lobby/LobbyBonus.h"
@@ -347,6 +348,7 @@ nlohmann::json SceneMenu::state() const {
     return {
         {"level", level_},
         {"countdown", countdown_->text()},
+        {"countdownBox", contentBox(*countdown_)},
         {"carouselOffset", carousel_->offset()},
         {"startOffset", carousel_->startOffset()},
         {"newGame", {{"left", newGames_->game(0)}, {"right", newGames_->game(1)}}},

@@ -250,6 +250,11 @@ inline constexpr auto kEntries = std::to_array<Entry>({
     {"assets/menupage/canyon.png", "SUPER", 38, 150, 227.7, 140, kGold, kDarkRed, 2},
 });
 
+// The options screen's Show Session switch: the screen fit's plates (their own words left off),
+// dark while off and lit while on, each saying the state it shows.
+inline constexpr Entry kSessionOff = {"assets/graphics/fitKeep.png", "Session OFF", 22, 88, 22, 146};
+inline constexpr Entry kSessionOn = {"assets/graphics/fitKeepLit.png", "Session ON", 22, 88, 22, 146};
+
 // The first caption of a picture (a picture may have several, one a line), or nullptr when its
 // words (if any) are drawn in it.
 constexpr const Entry* find(std::string_view file) {
