@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DataFolderLock.h"
 #include "app/GameContext.h"
+#include "app/LargeText.h"
 #include "app/SoundLevels.h"
 #include "app/Startup.h"
 #include "board/FeatureViewTable.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     // The comfort choices the record holds, followed from now on as the record changes.
     followSoundLevels(context);
     followCalmMode(context, platform->scenes(), platform->alerts());
+    followLargeText(context, platform->alerts());
 #ifdef __EMSCRIPTEN__
     // Saves last once the page has written them back: purchases wait for it, and the player hears
     // when it cannot.

@@ -83,6 +83,8 @@ struct GameContext {
     const GameSettings& gameSettings = player.settings();
     // This run's play-time reminder: its sitting, the balance it began with and the count to the next.
     PlayReminder playReminder;
+    // The Auto Spin panel's Start was tapped over a board: the board starts auto spin as it goes.
+    bool autoSpinStartAsked = false;
     // The store family of the device: android uses Google Play billing; otherwise the Apple store
     // where the store says it serves the app.
     StoreKind storeKind = StoreKind::apple;

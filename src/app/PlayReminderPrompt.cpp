@@ -34,10 +34,11 @@ void startPlaySitting(GameContext& context) {
     const double now = context.runtime.msSinceStart();
     context.playReminder.start(now, reminderBalance(context.gameSettings));
     context.playReminder.follow(context.gameSettings.playReminderMinutes, now);
+    context.playReminder.spins().start(context.gameSettings);
 }
 
 bool offerPlayReminder(GameContext& context, ReminderPlace place,
-                       std::function<void(bool keepPlaying)> onAnswer) {
+                       std::function<void(ReminderAnswer)> onAnswer) {
     PlayReminder& reminder = followed(context);
     const double now = context.runtime.msSinceStart();
     if (!reminder.isDue(now))
@@ -45,8 +46,10 @@ bool offerPlayReminder(GameContext& context, ReminderPlace place,
     using namespace PlayReminderTexts;
     const auto minutesPlayed = static_cast<std::int64_t>(reminder.playedMs(now) / kMsPerMinute);
     std::vector<std::string> buttons = {std::string(kKeepPlaying)};
-    if (place == ReminderPlace::board)
+    if (place == ReminderPlace::board) {
         buttons.emplace_back(kBackToLobby);
+        buttons.emplace_back(kSeeHistory);
+    }
     reminder.shown();
     GameContext* c = &context;
     context.alerts->showAlert(
@@ -55,7 +58,8 @@ bool offerPlayReminder(GameContext& context, ReminderPlace place,
         std::move(buttons), [c, onAnswer = std::move(onAnswer)](int answer) {
             c->playReminder.answered(c->runtime.msSinceStart());
             if (onAnswer)
-                onAnswer(answer != 2);
+                onAnswer(answer == 2 || answer == 3 ? static_cast<ReminderAnswer>(answer)
+                                                    : ReminderAnswer::keepPlaying);
         });
     return true;
 }

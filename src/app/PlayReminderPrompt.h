@@ -13,16 +13,20 @@ struct GameContext;
 // Where a reminder is offered: a board, whose dialog also offers the way back to the lobby, or the lobby.
 enum class ReminderPlace { board, lobby };
 
-// The sitting starts now, with the record's balance and choice: start-up calls it once the record is
-// loaded (and what a killed run owed is paid). A screen that asks before it has run starts it then.
+// The sitting starts now, with the record's balance, choice and paid spins so far: start-up calls it
+// once the record is loaded (and what a killed run owed is paid). A screen that asks before it has
+// run starts it then.
 void startPlaySitting(GameContext& context);
 
+// The answers of the reminder's dialog, in the order its buttons stand: a board's dialog has all three,
+// the lobby's "Keep Playing" only.
+enum class ReminderAnswer { keepPlaying = 1, backToLobby = 2, seeHistory = 3 };
+
 // Follows the record's choice and, when a reminder is due, shows its dialog and returns true; false
-// when none is due (nothing shown). onAnswer(keepPlaying) runs at the answer: true for "Keep
-// Playing", false for "Back to Lobby" (a board's only); the next reminder is counted from then,
-// whatever the caller does with it.
+// when none is due (nothing shown). onAnswer runs at the answer; the next reminder is counted from
+// then, whatever the caller does with it.
 bool offerPlayReminder(GameContext& context, ReminderPlace place,
-                       std::function<void(bool keepPlaying)> onAnswer);
+                       std::function<void(ReminderAnswer)> onAnswer);
 
 // The player's choice in minutes (0 or one of kPlayReminderChoices; anything else is ignored): saved
 // at once, and a changed choice restarts the count from now.

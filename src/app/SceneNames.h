@@ -17,4 +17,5 @@ inline constexpr std::string_view bonusLevelClear = "SceneBonusLevelClear";
 inline constexpr std::string_view bonusMegaWin = "SceneBonusMegaWin";
 inline constexpr std::string_view miniJungle = "SceneMiniJungle";
 inline constexpr std::string_view history = "SceneHistory";
+inline constexpr std::string_view autoSpin = "SceneAutoSpin";
 }  // namespace SceneName

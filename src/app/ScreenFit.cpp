@@ -1,5 +1,7 @@
 #include "app/ScreenFit.h"
 
+#include <algorithm>
+
 #include "app/GameContext.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/Stage.h"
@@ -43,6 +45,16 @@ nlohmann::json screenState(const GameContext& context) {
         {"yScale", g.yScale},
         {"fit", g.fit == ScreenFit::stretch ? "stretch" : "keepShapes"},
     };
+}
+
+nlohmann::json contentBox(const DisplayObject& object) {
+    const Quad q = object.localQuad(false);
+    const Point a = object.contentTransform().apply(q[0]);
+    const Point b = object.contentTransform().apply(q[2]);
+    return {{"left", std::min(a.x, b.x)},
+            {"top", std::min(a.y, b.y)},
+            {"right", std::max(a.x, b.x)},
+            {"bottom", std::max(a.y, b.y)}};
 }
 
 nlohmann::json overflowState(const GameContext& context) {

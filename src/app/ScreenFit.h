@@ -5,6 +5,7 @@
 #include "core/GlobalVariable.h"
 
 struct GameContext;
+class DisplayObject;
 
 // The screen fit as the player chose it ("stretchScreen" in the record; shapes are kept until then).
 ScreenFit chosenScreenFit(const GameContext& context);
@@ -21,6 +22,9 @@ nlohmann::json screenState(const GameContext& context);
 // The headless state's "overflowingTexts": each shown text wider than its box, as {text, width,
 // room} in content units; empty when every one fits.
 nlohmann::json overflowState(const GameContext& context);
+// An unrotated object's rectangle as the headless state gives it: {left, top, right, bottom} in
+// content units.
+nlohmann::json contentBox(const DisplayObject& object);
 // Adds the state fields "screen" and "overflowingTexts" and the script command "fit keep|stretch", which
 // chooses as the More page does.
 void addScreenFitScript(GameContext& context);

@@ -2,6 +2,7 @@
 
 #include "app/GameContext.h"
 #include "app/GameServices.h"
+#include "app/SceneNames.h"
 #include "platform/Audio.h"
 
 Board::Board(GameContext& context, const BoardModel& board, BoardPresentation& presentation)
@@ -14,6 +15,7 @@ Board::Board(GameContext& context, const BoardModel& board, BoardPresentation& p
       reminder_(context, driver_, controls_) {
     driver_.setAutoSpinGate(
         [this](std::function<void()> spin) { return reminder_.holdAutoSpin(std::move(spin)); });
+    driver_.setAutoSpinAsk([this] { return askBeforeAutoSpin(); });
     for (const std::string_view file : data_.sounds)
         context_.audio->loadSound(file);
 }
@@ -38,6 +40,7 @@ void Board::onShow() {
     if (autoBetCallback_ == 0) {
         autoBetCallback_ = context_.runtime.addFrameCallback([this](double) {
             driver_.updateAutoBet();
+            startAskedAutoSpin();
             driver_.startHeldSpin();
         });
     }
@@ -55,8 +58,28 @@ void Board::onHide() {
     presentation_.stopLineCycle();
     context_.audio->stopAll();
     driver_.stop();
+    context_.autoSpinStartAsked = false;
     // What a chain cut short would still have paid (free spins, a mini game) is paid now.
     context_.player.payUnsettledCoins();
+}
+
+bool Board::askBeforeAutoSpin() {
+    if (!context_.gameSettings.autoSpinLimits.askFirst)
+        return false;
+    OverlayOptions options = controls_.overlayOptions();
+    options.params = {{"start", true}};
+    context_.autoSpinStartAsked = false;
+    controls_.showOverlay(SceneName::autoSpin, options);
+    return true;
+}
+
+void Board::startAskedAutoSpin() {
+    if (!context_.autoSpinStartAsked || driver_.covered())
+        return;
+    context_.autoSpinStartAsked = false;
+    // Only from rest, as a long press would: a spin that began meanwhile keeps its own course.
+    if (controls_.responds(BoardButton::Spin))
+        driver_.startAutoSpin();
 }
 
 void Board::removeFrameCallbacks() {

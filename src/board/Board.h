@@ -48,6 +48,11 @@ class Board {
 
   private:
     void removeFrameCallbacks();
+    // A long press on Spin would start auto spin: with "Ask Before Auto Spin" on, the Auto Spin panel
+    // opens with Start instead (true).
+    bool askBeforeAutoSpin();
+    // Per frame: the panel's Start was tapped and the board is seen again: auto spin starts.
+    void startAskedAutoSpin();
 
     GameContext& context_;
     const BoardData& data_;

@@ -41,7 +41,7 @@ ButtonHandler onRelease(std::function<void()> action) {
 
 }  // namespace
 
-BoardHud::BoardHud(GameContext& context) : context_(context) {}
+BoardHud::BoardHud(GameContext& context) : context_(context), quickSpin_(context), sitting_(context) {}
 
 Image* BoardHud::picture(Group& group, const L::Picture& p) {
     Property record;
@@ -127,10 +127,26 @@ void BoardHud::build(Group& view, Board& board) {
             board.driver().onAutoSpinMarker();
         return true;
     });
+    autoSpinsLeftShadow_ = text(view, L::kAutoSpinsLeftShadow, "");
+    autoSpinsLeftShadow_->isVisible = false;
+    autoSpinsLeft_ = text(view, L::kAutoSpinsLeftText, "");
+    autoSpinsLeft_->isVisible = false;
     freeMarker_ = picture(view, L::kFreeSpinMarker);
     freeMarker_->isVisible = false;
+    // The game's own additions lie under the free-spin count, the win lines and the countdown.
+    quickSpin_.build(view, board.controls());
+    sitting_.build(view, board.controls());
+    quickSpin_.buildHint(view);
     freeSpinCount_ = text(view, L::kFreeSpinCountText, "0");
     freeSpinCount_->isVisible = false;
+
+    std::weak_ptr<char> alive = alive_;
+    context_.stateFields->add("turbo", [this, alive]() -> nlohmann::json {
+        return alive.expired() ? nlohmann::json() : quickSpin_.state();
+    });
+    context_.stateFields->add("sitting", [this, alive]() -> nlohmann::json {
+        return alive.expired() ? nlohmann::json() : sitting_.state();
+    });
 }
 
 void BoardHud::buildPanel(Group& view, BoardActions& actions) {
@@ -255,20 +271,44 @@ void BoardHud::fit(Text& text, const L::TextPlace& place, const std::string& con
     TextFit::show(text, content, place.fontSize, roomOf(text, place));
 }
 
+void BoardHud::fitNumber(Text& text, const L::TextPlace& place, const std::string& content) {
+    const double scale = largeTextScale(context_.gameSettings);
+    const auto fitted = numberScales_.try_emplace(&text, 1.0).first;
+    if (fitted->second != scale) {
+        // Fitted at another share: measured again from the new size (a text never grows by itself).
+        text.setText(std::string());
+        fitted->second = scale;
+    }
+    if (scale > 1) {
+        const double room = roomOf(text, place);
+        TextFit::show(text, content, place.fontSize * scale, room);
+        // Larger only while it stays whole: a number that would be abbreviated keeps the design's size.
+        if (text.text() == content)
+            return;
+        TextFit::show(text, content, place.fontSize, room);
+        return;
+    }
+    fit(text, place, content);
+}
+
 void BoardHud::setTexts(const HudTexts& texts) {
     if (coins_ == nullptr)
         return;
-    fit(*coins_, L::kCoinsText, texts.coins);
-    fit(*gems_, L::kGemsText, texts.gems);
-    fit(*totalBet_, L::kTotalBetText, texts.totalBet);
-    fit(*lastWin_, L::kLastWinText, texts.lastWin);
-    fit(*freeSpinCount_, L::kFreeSpinCountText, texts.freeSpinCount);
+    fitNumber(*coins_, L::kCoinsText, texts.coins);
+    fitNumber(*gems_, L::kGemsText, texts.gems);
+    fitNumber(*totalBet_, L::kTotalBetText, texts.totalBet);
+    fitNumber(*lastWin_, L::kLastWinText, texts.lastWin);
+    fitNumber(*freeSpinCount_, L::kFreeSpinCountText, texts.freeSpinCount);
+    // The level is set only as it changes: a new Large Text choice reaches it here, every frame.
+    if (level_ != nullptr && !levelContent_.empty())
+        fitNumber(*level_, L::kLevelText, levelContent_);
 }
 
 void BoardHud::setLevel(int level, double fillRatio) {
     if (level_ == nullptr)
         return;
-    fit(*level_, L::kLevelText, UtilityBasic::comma(static_cast<std::int64_t>(level)));
+    levelContent_ = UtilityBasic::comma(static_cast<std::int64_t>(level));
+    fitNumber(*level_, L::kLevelText, levelContent_);
     levelFill_->xScale = context_.globals.xScale * L::kLevelBarWidth / L::kLevelBarSourceWidth *
                          std::clamp(fillRatio, 0.0, 1.0);
 }
@@ -291,6 +331,16 @@ void BoardHud::setSpinButtonVisible(bool visible) {
 void BoardHud::setAutoSpinMarkerVisible(bool visible) {
     if (autoMarker_ != nullptr)
         autoMarker_->isVisible = visible;
+}
+
+void BoardHud::setAutoSpinsLeft(std::optional<std::int64_t> left) {
+    if (autoSpinsLeft_ == nullptr)
+        return;
+    autoSpinsLeft_->isVisible = autoSpinsLeftShadow_->isVisible = left.has_value();
+    if (!left)
+        return;
+    fit(*autoSpinsLeftShadow_, L::kAutoSpinsLeftShadow, UtilityBasic::comma(*left));
+    fit(*autoSpinsLeft_, L::kAutoSpinsLeftText, UtilityBasic::comma(*left));
 }
 
 void BoardHud::setFreeSpinMarkerVisible(bool visible) {

@@ -67,6 +67,10 @@ inline constexpr TextPlace kLevelText = {{208, kTop}, GlobalVariable::RouletteWh
 inline constexpr TextPlace kTotalBetText = {{-48, 168.75}, GlobalVariable::RouletteWhite, 14, "", 88};
 inline constexpr TextPlace kLastWinText = {{136, 168.75}, GlobalVariable::RouletteGold, 14, "", 112};
 inline constexpr TextPlace kFreeSpinCountText = {{264, 126}, GlobalVariable::RouletteGold, 23, "", 60};
+// The paid auto spins left, over the auto-spin marker's top, above its AUTO: cream over a dark shadow,
+// as the marker's own words.
+inline constexpr TextPlace kAutoSpinsLeftText = {{264, 105}, {1, 0.97, 0.86, 1}, 15, "", 44};
+inline constexpr TextPlace kAutoSpinsLeftShadow = {{265, 106}, {0.3, 0.1, 0, 0.85}, 15, "", 44};
 inline constexpr TextPlace kCountdownText = {{276, -67.5}, GlobalVariable::RoulettePurple, 12, "", 52};
 // Design units kept clear between a balance and the BUY button to its right.
 inline constexpr double kBalanceGap = 4;
@@ -141,5 +145,46 @@ inline constexpr std::string_view kFlyingStar = "assets/graphics/flyingStar.png"
 inline constexpr int kFlyingStars = 10;
 inline constexpr double kFlightMs = 500;
 inline constexpr std::string_view kFlightTag = "flyingObject";
+
+// A plate of the board's own, drawn as a rounded rectangle with live words: its centre, size and
+// corner radius in design units.
+struct Plate {
+    Point at;
+    double width, height, radius;
+};
+
+// The quick-spin toggle: on the right column between the video button and Spin, left of the boost
+// indicator, lit while quick spin is on. Its touch area grows to Stage::minimumTouchSize.
+inline constexpr std::string_view kQuickSpinId = "QuickSpin";
+inline constexpr Plate kQuickSpinPlate = {{252, 69}, 40, 28, 8};
+inline constexpr std::string_view kQuickSpinWord = "TURBO";
+inline constexpr double kQuickSpinWordSize = 8.5;  // content units
+inline constexpr double kQuickSpinWordRoom = 34;   // design units
+inline constexpr Rgba kQuickSpinOff = {0.16, 0.06, 0.26, 0.92};
+inline constexpr Rgba kQuickSpinOffWord = {0.8, 0.72, 0.9, 1};
+inline constexpr Rgba kQuickSpinOn = {1, 0.8, 0.25, 1};
+inline constexpr Rgba kQuickSpinOnWord = {0.29, 0.15, 0, 1};
+inline constexpr Rgba kQuickSpinRim = {0.95, 0.85, 1, 0.9};
+inline constexpr double kQuickSpinRimWidth = 1.5;  // design units
+
+// The one-time hint over the middle of the reels, the first time quick spin is on: it fades in,
+// stands, and fades out.
+inline constexpr std::string_view kQuickSpinHint = "Tap the reels to stop them";
+inline constexpr Plate kQuickSpinHintPlate = {{0, 0}, 236, 40, 12};
+inline constexpr double kQuickSpinHintSize = 14;  // content units
+inline constexpr Rgba kQuickSpinHintBack = {0.1, 0.03, 0.18, 0.88};
+inline constexpr Rgba kQuickSpinHintWord = {1, 0.97, 0.86, 1};
+inline constexpr double kQuickSpinHintFadeMs = 250;
+inline constexpr double kQuickSpinHintStandMs = 3000;
+
+// The sitting line, once the player asks for it: a plate in the left margin under the History
+// button (above Boost), the play time over the net result; a tap opens the history.
+inline constexpr std::string_view kSittingId = "Sitting";
+inline constexpr Plate kSittingPlate = {{-276, -33}, 76, 44, 10};
+inline constexpr TextPlace kSittingTime = {{-276, -43}, GlobalVariable::RouletteWhite, 10, "", 66};
+inline constexpr TextPlace kSittingNet = {{-276, -22}, GlobalVariable::RouletteGold, 11, "", 66};
+inline constexpr Rgba kSittingBack = {0.1, 0.03, 0.18, 0.8};
+// The line is written again at most this often (its minutes and the count-ups move it).
+inline constexpr double kSittingRefreshMs = 1000;
 
 }  // namespace BoardHudLayout

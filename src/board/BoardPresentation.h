@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -71,6 +73,8 @@ class BoardPresentation {
     virtual void setButtonEnabled(BoardButton button, bool enabled) = 0;
     virtual void setSpinButtonVisible(bool visible) = 0;
     virtual void setAutoSpinMarkerVisible(bool visible) = 0;
+    // The paid auto spins still to come, shown in Spin's place; none: nothing shown (until stopped).
+    virtual void setAutoSpinsLeft(std::optional<std::int64_t> /*left*/) {}
     // The free-spin marker together with the free-spin count.
     virtual void setFreeSpinMarkerVisible(bool visible) = 0;
     // Redraws the boost switches and indicator for useBoostNumber (1: no boost).

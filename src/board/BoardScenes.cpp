@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/GameContext.h"
+#include "board/AutoSpinScript.h"
 #include "board/SceneBoard.h"
 #include "platform/ScriptRegistry.h"
 
@@ -25,4 +26,5 @@ void addBoardScriptCommands(GameContext& ctx) {
         context->player.update([on](GameSettings& s) { s.quickSpin = on; });
         return "";
     });
+    addAutoSpinScript(ctx);
 }

@@ -11,5 +11,5 @@ struct GameContext;
 std::vector<SceneEntry> boardScenes();
 
 // The boards' script commands: "quickspin on|off" saves the record's quick-spin choice, which the
-// next spin on any board plays.
+// next spin on any board plays; "autospin SETTING VALUE" sets an auto-spin limit (AutoSpinScript.h).
 void addBoardScriptCommands(GameContext& ctx);

@@ -156,6 +156,11 @@ void BoardScreen::setAutoSpinMarkerVisible(bool visible) {
         hud_.setAutoSpinMarkerVisible(visible);
 }
 
+void BoardScreen::setAutoSpinsLeft(std::optional<std::int64_t> left) {
+    if (live())
+        hud_.setAutoSpinsLeft(left);
+}
+
 void BoardScreen::setFreeSpinMarkerVisible(bool visible) {
     if (live())
         hud_.setFreeSpinMarkerVisible(visible);

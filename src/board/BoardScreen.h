@@ -57,6 +57,7 @@ class BoardScreen final : public BoardPresentation {
     void setButtonEnabled(BoardButton button, bool enabled) override;
     void setSpinButtonVisible(bool visible) override;
     void setAutoSpinMarkerVisible(bool visible) override;
+    void setAutoSpinsLeft(std::optional<std::int64_t> left) override;
     void setFreeSpinMarkerVisible(bool visible) override;
     void refreshBoostSwitches(int useBoostNumber) override;
     void setBoostPanelVisible(bool visible) override;

@@ -43,6 +43,8 @@ nlohmann::json boardState(const Board& board, const BoardScreen& screen) {
     const BoardHud& hud = screen.hud();
     const int shownLine = screen.lines().shownLine();
     const SpinTiming& timing = board.driver().timing();
+    const AutoSpinRun& run = board.driver().autoSpinRun();
+    const std::string_view stoppedBy = autoSpinStopName(run.lastStop());
     return {
         {"name", board.data().sceneName()},
         {"grid", grid},
@@ -56,10 +58,15 @@ nlohmann::json boardState(const Board& board, const BoardScreen& screen) {
         {"isFreespin", board.driver().freeSpins().isFreespin},
         {"freespinLeft", board.driver().freeSpins().freespinLeft},
         {"isAutospin", timing.isAutospin},
+        {"autoSpin",
+         {{"spinsLeft", run.spinsLeft() ? nlohmann::json(*run.spinsLeft()) : nlohmann::json(nullptr)},
+          {"balanceAtStart", run.balanceAtStart()},
+          {"stoppedBy", stoppedBy.empty() ? nlohmann::json(nullptr) : nlohmann::json(stoppedBy)}}},
         {"isSuperSpin", board.driver().cycle().state().isSuperSpin},
         {"superSpinLeft", board.driver().cycle().state().SuperSpinLeft},
         {"winningLineIndex", board.driver().result().winningLineIndex},
         {"shownLine", shownLine != 0 ? nlohmann::json(shownLine) : nlohmann::json(nullptr)},
+        {"lineNumbers", screen.lines().shownNumbers()},
         {"highlighted", screen.highlights().count()},
         {"shakes", screen.shakes()},
         {"buttonsEnabled", buttons},
@@ -76,6 +83,7 @@ nlohmann::json boardState(const Board& board, const BoardScreen& screen) {
           {"lastWin", textOf(hud.lastWinText())},
           {"level", textOf(hud.levelText())},
           {"freeSpinCount", shown(hud.freeSpinCountText()) ? textOf(hud.freeSpinCountText()) : nullptr},
+          {"autoSpinsLeft", shown(hud.autoSpinsLeftText()) ? textOf(hud.autoSpinsLeftText()) : nullptr},
           {"countdown", textOf(hud.countdownText())}}},
         {"feature", screen.feature().describe()},
     };

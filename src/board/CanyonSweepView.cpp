@@ -16,6 +16,8 @@ constexpr int kEffectChannel = 2;
 constexpr double kShakeMs = 800;
 constexpr double kGrowMs = 400;
 constexpr double kSuperImageMs = 800;
+// Calm mode's super image stands at its size, fading in and out over this.
+constexpr double kStillFadeMs = 200;
 constexpr double kRunMs = 1200;
 constexpr double kParkMs = 1.05 * kRunMs;
 constexpr Point kSuperImageAt = {0.2, -9.75};
@@ -76,6 +78,12 @@ void CanyonSweepView::showSuperImage() {
     parts_.shakeBackground(kShakeMs);
     parts_.playStopFirst(BoardSound::superSpinBackCanyon, kEffectChannel);
     Image* image = superImage_;
+    Transitions& tweens = parts_.context.stage->transitions();
+    tweens.cancelAll(*image);
+    if (calmModeOn(parts_.context)) {
+        showSuperImageStill();
+        return;
+    }
     image->xScale = superScale_.x / 2;
     image->yScale = superScale_.y / 2;
     image->alpha = 0;
@@ -83,8 +91,26 @@ void CanyonSweepView::showSuperImage() {
     grow.xScale = superScale_.x;
     grow.yScale = superScale_.y;
     grow.alpha = 1.0;
-    parts_.context.stage->transitions().to(*image, grow, {parts_.paced(kGrowMs), 0, "", nullptr});
+    tweens.to(*image, grow, {parts_.paced(kGrowMs), 0, "", nullptr});
     parts_.timers.after(parts_.paced(kSuperImageMs), [image] { image->alpha = 0; });
+}
+
+void CanyonSweepView::showSuperImageStill() {
+    Image* image = superImage_;
+    Transitions* tweens = &parts_.context.stage->transitions();
+    image->xScale = superScale_.x;
+    image->yScale = superScale_.y;
+    image->alpha = 0;
+    const double fade = parts_.paced(kStillFadeMs);
+    TweenTo in;
+    in.alpha = 1.0;
+    tweens->to(*image, in, {fade, 0, "", nullptr});
+    parts_.timers.after(parts_.paced(kSuperImageMs) - fade, [image, tweens, fade] {
+        tweens->cancelAll(*image);
+        TweenTo out;
+        out.alpha = 0.0;
+        tweens->to(*image, out, {fade, 0, "", nullptr});
+    });
 }
 
 void CanyonSweepView::runSweep(std::span<const SweepRow> rows, std::span<const CellRef> changed) {

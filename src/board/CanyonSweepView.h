@@ -19,7 +19,8 @@ class CanyonSweepView final : public BoardFeatureView, public SweepView {
     // The back images, the runner sprites (one per cell of reel 1, hidden cell included, parked at the
     // left edge) and the super image, all transparent.
     void buildOverFrame(Group& group) override;
-    // Shake, sound, and the super image growing in over 400 ms; gone at 800 ms.
+    // Shake, sound, and the super image growing in over 400 ms; gone at 800 ms. In calm mode it
+    // stands at its size instead: no shake, faded in over 200 ms and out by 800 ms.
     void showSuperImage() override;
     // The runners of rows cross; each changed cell on reel r shows the super symbol at
     // 1200 x (r + 1) / 7 ms; at 1260 ms the runners are transparent again and back at the left edge.
@@ -33,6 +34,7 @@ class CanyonSweepView final : public BoardFeatureView, public SweepView {
 
   private:
     void park();
+    void showSuperImageStill();
 
     ScreenParts& parts_;
     std::vector<Image*> backs_;

@@ -71,6 +71,10 @@ void CellHighlights::buildBorders(Group& group) {
     }
     record.location = columns;
     borders_ = UtilityImage::createSpriteMatrix(context_, group, record);
+    // Cell 1 lies above the reel window, where the top bar is: it never lights, so it is not shown.
+    for (const std::vector<Sprite*>& column : borders_)
+        if (!column.empty())
+            column.front()->isVisible = false;
 }
 
 Sprite* CellHighlights::border(int reel, int cell) const {

@@ -13,6 +13,7 @@ namespace {
 constexpr int kEffectChannel = 2;
 constexpr double kShakeMs = 1000;
 constexpr double kSpriteMs = 1200;
+constexpr double kStillTitleFadeMs = 200;
 constexpr double kTintOpacity = 0.3;
 constexpr int kCoverSource = 171;
 constexpr double kStackSourceWidth = 177, kStackSourceHeight = 577;
@@ -68,7 +69,8 @@ void DeerSuperSpinView::buildOverFrame(Group& group) {
     const GlobalVariable& g = parts_.context.globals;
     const BoardLayout& l = parts_.layout;
     UtilityImage::Property record;
-    record.file = parts_.layout.artFolder + "superSpinSprite.png";
+    const std::string file = parts_.layout.artFolder + "superSpinSprite.png";
+    record.file = file;
     record.width = kSpriteFrameWidth;
     record.height = kSpriteFrameHeight;
     record.numFrames = kSpriteFrames;
@@ -81,6 +83,7 @@ void DeerSuperSpinView::buildOverFrame(Group& group) {
     record.location = kSpriteAt;
     record.alpha = 0;
     sprite_ = UtilityImage::createSprite(parts_.context, group, record);
+    stillTitle_.build(group, file, *sprite_);
 }
 
 void DeerSuperSpinView::setTintVisible(bool visible) {
@@ -99,9 +102,11 @@ void DeerSuperSpinView::playSuperSpinEffect() {
     // No sound of its own: the super-spin music on channel 1 is the spin driver's.
     parts_.stopChannel(kEffectChannel);
     fireStack_->alpha = 1;
-    // The sprite is a burst of fire: calm mode keeps to the fire stack.
-    if (calmModeOn(parts_.context))
+    // The sprite is a burst of fire: calm mode keeps to the fire stack and the words.
+    if (calmModeOn(parts_.context)) {
+        stillTitle_.show(parts_, parts_.paced(kSpriteMs), parts_.paced(kStillTitleFadeMs));
         return;
+    }
     sprite_->alpha = 1;
     sprite_->setSequence("seq");
     sprite_->play();
@@ -175,5 +180,6 @@ nlohmann::json DeerSuperSpinView::describe() const {
     return {{"tint", tint_ != nullptr && tint_->isVisible},
             {"fireStack", fireStack_ != nullptr && fireStack_->alpha > 0},
             {"superSpinEffect", sprite_ != nullptr && sprite_->alpha > 0},
+            {"stillTitle", stillTitle_.isShown()},
             {"covers", covers}};
 }

@@ -6,6 +6,7 @@
 #include "platform/Group.h"
 #include "platform/Image.h"
 #include "platform/Sprite.h"
+#include "platform/Stage.h"
 #include "slots/BoardModel.h"
 #include "ui/UtilityImage.h"
 
@@ -18,6 +19,7 @@ constexpr Point kHeaderAt = {0.8, 95.85};
 constexpr int kBurstFrameSize = 96;
 constexpr int kBurstFrames = 20;
 constexpr double kBurstMs = 800;
+constexpr double kCalmHeaderFadeMs = 200;
 
 }  // namespace
 
@@ -74,6 +76,10 @@ void JungleWildView::buildOverFrame(Group& group) {
     }
     burst.location = columns;
     cellSprites_ = UtilityImage::createSpriteMatrix(ctx, group, burst);
+    // Cell 1 lies above the reel window, where the top bar is: it never lights, so it is not shown.
+    for (const std::vector<Sprite*>& column : cellSprites_)
+        if (!column.empty())
+            column.front()->isVisible = false;
 }
 
 Sprite* JungleWildView::cellSprite(int reel, int cell) const {
@@ -97,6 +103,14 @@ void JungleWildView::showExpandingWild(std::span<const CellRef> changed) {
         sprite->play();
     }
     header_->alpha = 1;
+    // Calm mode: the header fades in rather than appearing at once.
+    if (calmModeOn(parts_.context)) {
+        header_->alpha = 0;
+        TweenTo in;
+        in.alpha = 1.0;
+        parts_.context.stage->transitions().to(*header_, in,
+                                               {parts_.paced(kCalmHeaderFadeMs), 0, "", nullptr});
+    }
 
     ReelView& reels = parts_.reels;
     const int wild = parts_.model.wildIndex;
@@ -132,6 +146,7 @@ void JungleWildView::hideWildEffect() {
         return;
     back_->alpha = 0;
     front_->alpha = 0;
+    parts_.context.stage->transitions().cancelAll(*header_);
     header_->alpha = 0;
     back_->pause();
     front_->pause();

@@ -24,6 +24,7 @@ class JungleWildView final : public BoardFeatureView, public ExpandingWildView {
     // resting on its last (empty) frame.
     void buildOverFrame(Group& group) override;
     // changed: reel 3's cells, then the single cells of reels 2, 4 and 5 (the grid already expanded).
+    // In calm mode the header fades in over 200 ms and no cell bursts.
     void showExpandingWild(std::span<const CellRef> changed) override;
     // Only while the back sprite shows: every layer transparent, both sprites paused.
     void hideWildEffect() override;

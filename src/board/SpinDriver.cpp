@@ -5,6 +5,7 @@
 #include "app/GameContext.h"
 #include "app/GameServices.h"
 #include "board/FeatureViewTable.h"
+#include "core/PlayReminder.h"
 #include "core/UtilityBasic.h"
 #include "platform/Alerts.h"
 #include "platform/Audio.h"
@@ -108,6 +109,10 @@ void SpinDriver::startSpin() {
         feature_->clearDisplay(*this);
     }
     if (request.kind == SpinKind::Paid) {
+        if (timing_.isAutospin) {
+            autoRun_.paidSpinTaken(totalBet());
+            showAutoSpinsLeft();
+        }
         // What an earlier chain still owes (a mini game left by another way than its own end, before
         // its picks were made) is paid now, as leaving the board would: the new chain's forecast
         // must not take its place.
@@ -129,6 +134,8 @@ void SpinDriver::startSpin() {
     }
     // The stop's parts play on the feature's timers, the settle step after them.
     const StopPlan plan = steps_.advanceStop();
+    if (plan.startsSuperSpin || plan.feature != StopFeature::none)
+        autoRun_.featureShown();
 
     pace_.start(context_.gameSettings.quickSpin, context_.runtime.msSinceStart(), state_);
     presentation_.setSpinPace(pace_.reelTiming(), state_.waitShare);
@@ -162,7 +169,7 @@ void SpinDriver::refuseSpin(FundsShort shortOf) {
         controls_.setUseBoostNumber(1);
     }
     if (timing_.isAutospin)
-        stopAutoSpin();
+        stopAutoSpin(AutoSpinStop::funds);
     controls_.enableButtons();
 }
 
@@ -181,6 +188,10 @@ void SpinDriver::settleSpin() {
         return;  // a held re-spin comes next; the feature has scheduled it
 
     const SpinResult& result = cycle_.result();
+    if (settlement.evaluated)
+        autoRun_.spinWon(settlement.credit);
+    if (result.freeSpinsAwarded || result.bonusGameTriggered)
+        autoRun_.featureShown();
     if (result.freeSpinsAwarded)
         startFreeSpins(settlement.freeSpinsEntered);
     for (const WinningCell& cell : result.winningCells)
@@ -229,12 +240,28 @@ void SpinDriver::scheduleNext(const Settlement& settlement, double lineTime) {
     if (soundOn() && context_.audio->isChannelPlaying(state_.backgroundChannel)) {
         context_.audio->stopChannel(state_.backgroundChannel);
     }
-    if (settlement.next == NextSpin::autoSpin) {
+    if (settlement.next == NextSpin::autoSpin && autoSpinLimitReached()) {
+        controls_.enableButtons();
+    } else if (settlement.next == NextSpin::autoSpin) {
         waitingIds_.autospinTimerId =
             waiting_.after(lineTime, [this] { startWhenSeen([this] { startNextAutoSpin(); }); });
     } else {
         controls_.enableButtons();
     }
+}
+
+bool SpinDriver::autoSpinLimitReached() {
+    // Read as the chain ends, with what it still counts up: a limit stops before the next bet.
+    const AutoSpinStop why =
+        autoRun_.chainEnded(context_.gameSettings.autoSpinLimits, reminderBalance(context_.gameSettings));
+    if (why == AutoSpinStop::none)
+        return false;
+    stopAutoSpin(why);
+    return true;
+}
+
+void SpinDriver::showAutoSpinsLeft() {
+    presentation_.setAutoSpinsLeft(timing_.isAutospin ? autoRun_.spinsLeft() : std::nullopt);
 }
 
 void SpinDriver::startNextAutoSpin() {
@@ -415,17 +442,30 @@ void SpinDriver::updateAutoBet() {
     }
     if (context_.runtime.msSinceStart() - state_.pressStartTime <= timing_.autospinTime)
         return;
+    state_.isSpinPressed = false;
+    if (autoSpinAsk_ && autoSpinAsk_())
+        return;
+    startAutoSpin();
+}
+
+void SpinDriver::startAutoSpin() {
+    if (controls_.isHidden() || timing_.isAutospin)
+        return;
     timing_.isAutospin = true;
     state_.isSpinPressed = false;
+    autoRun_.start(context_.gameSettings.autoSpinLimits, reminderBalance(context_.gameSettings));
     presentation_.setAutoSpinMarkerVisible(true);
     controls_.setSpinButtonVisible(false);
+    showAutoSpinsLeft();
     startSpin();
     controls_.setButton(BoardButton::Spin, true);
 }
 
-void SpinDriver::stopAutoSpin() {
+void SpinDriver::stopAutoSpin(AutoSpinStop why) {
     timing_.isAutospin = false;
+    autoRun_.end(why);
     presentation_.setAutoSpinMarkerVisible(false);
+    presentation_.setAutoSpinsLeft(std::nullopt);
     controls_.setButton(BoardButton::Spin, false);
     controls_.setSpinButtonVisible(true);
 }

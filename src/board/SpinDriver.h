@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "board/AutoSpinLimits.h"
 #include "board/BoardControls.h"
 #include "board/BoardData.h"
 #include "board/BoardFeature.h"
@@ -75,7 +76,16 @@ class SpinDriver final : public FeatureHost {
     void startFreeSpins(bool entered);
     // The run's last free spin was settled: buttons on, the marker hidden, all audio stopped.
     void endFreeSpins();
-    void stopAutoSpin();
+    // Auto spin begins now with the record's limits: the marker in Spin's place, the first spin.
+    void startAutoSpin();
+    // Auto spin ends for why: Spin comes back (a spin under way still plays out).
+    void stopAutoSpin(AutoSpinStop why = AutoSpinStop::player);
+    // Auto spin's progress against the limits: spins left, the balance at its start, why it last ended.
+    const AutoSpinRun& autoSpinRun() const { return autoRun_; }
+    // Asked as a long press on Spin would start auto spin: true when it takes the press itself (the
+    // player wants the limits shown first), false to start auto spin now.
+    using AutoSpinAsk = std::function<bool()>;
+    void setAutoSpinAsk(AutoSpinAsk ask) { autoSpinAsk_ = std::move(ask); }
     // A tap on the turning reels (or on Spin's place while they turn): with quick spin on, they land
     // now, and every later step of the spin keeps its distance from the landing; the outcome is the
     // one drawn at the bet. Nothing otherwise.
@@ -147,6 +157,9 @@ class SpinDriver final : public FeatureHost {
     void playMegaWinSound();
     void playEffect(std::string_view file, int channel);
     void showLevel();
+    // The chain has ended on auto spin: true when a limit stopped it.
+    bool autoSpinLimitReached();
+    void showAutoSpinsLeft();
 
     GameContext& context_;
     const BoardData& data_;
@@ -167,6 +180,8 @@ class SpinDriver final : public FeatureHost {
     SettlementHook settlementHook_;
     AutoSpinGate autoSpinGate_;
     CoverCheck coverCheck_;
+    AutoSpinAsk autoSpinAsk_;
+    AutoSpinRun autoRun_;
     std::function<void()> heldSpin_;  // the next spin, fallen due while the board was covered
     bool coveredByOverlay_ = false;
     bool stopTapWindow_ = false;  // the reels landed less than kStopTapGraceMs ago

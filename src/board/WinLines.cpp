@@ -69,6 +69,7 @@ WinLines::~WinLines() {
 
 void WinLines::build(Group& group) {
     layer_ = group.newGroup();
+    badges_.build(context_, *group.newGroup());
 }
 
 const std::vector<Point>& WinLines::pathOf(int line, int count) const {
@@ -125,6 +126,8 @@ void WinLines::draw(std::size_t index) {
     }
     drawn_ = UtilityImage::createLine(context_, *layer_, record);
     shownLine_ = lines_[index];
+    const Colour& c = record.color;
+    badges_.show(context_, layout_, model_, shownLine_, {c.r, c.g, c.b, c.a});
 }
 
 void WinLines::stopCycle() {
@@ -137,4 +140,5 @@ void WinLines::clear() {
         drawn_->removeSelf();
     drawn_ = nullptr;
     shownLine_ = 0;
+    badges_.hide();
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "board/BoardLayout.h"
+#include "board/LineBadges.h"
 #include "platform/Geometry.h"
 #include "platform/TimerGroup.h"
 
@@ -22,7 +23,8 @@ std::vector<Point> linePath(const BoardLayout& layout, const BoardModel& model, 
 // The winning-line cycle of a board: the first winning line is drawn at once, and with more than one
 // a repeating timer shows the next every eachLineTime ms, round and round, each in a new random colour
 // (Canyon: one of the four line colours; Deer and Jungle: any colour). Deer and Jungle sound the line
-// sound before every drawing (channel 2, stop first). The paths are computed when this is made.
+// sound before every drawing (channel 2, stop first). Each line drawn carries its number in a badge at
+// both its ends (LineBadges). The paths are computed when this is made.
 class WinLines {
   public:
     // random: the source for looks that draws the colours; it must outlive this.
@@ -32,7 +34,7 @@ class WinLines {
     WinLines(const WinLines&) = delete;
     WinLines& operator=(const WinLines&) = delete;
 
-    // Builds the win-line layer in group (empty until a line is drawn).
+    // Builds the win-line layer in group (empty until a line is drawn), then the layer of its badges.
     void build(Group& group);
     // showWinningLines: lines are the winning line numbers, counts their winning runs from reel 1.
     void show(std::span<const int> lines, std::span<const int> counts);
@@ -43,6 +45,8 @@ class WinLines {
 
     // The line drawn now, 0 when none.
     int shownLine() const { return shownLine_; }
+    // The numbers at the drawn line's ends, left first; empty while no line is drawn.
+    std::vector<std::string> shownNumbers() const { return badges_.shown(); }
     // The drawn polyline, or nullptr.
     const Line* drawnLine() const { return drawn_; }
     bool isCycling() const { return cycle_.pendingCount() > 0; }
@@ -65,4 +69,5 @@ class WinLines {
     std::vector<int> counts_;
     std::size_t currentLineIndex_ = 0;  // 0-based index of the next line to draw
     TimerGroup cycle_;                  // the one repeating timer of the cycle
+    LineBadges badges_;
 };

@@ -48,7 +48,8 @@ inline constexpr Point kTotalAt = {240, -94.5};
 // from the screen's right edge; the numbers shrink rather than leave their room (design units).
 inline constexpr double kTotalGap = 6;
 inline constexpr double kTotalRightMargin = 8;
-inline constexpr double kPrizeRoom = kCellWidth * 0.92;
+// A prize is written across its open stone, within this share of the stone's width.
+inline constexpr double kPrizeShare = 0.9;
 inline constexpr double kTotalWinRoom = 480;
 
 struct PickSheet {

@@ -97,6 +97,7 @@ void SceneCelebration::buildBursts(Group& view) {
     const bool calm = calmModeOn(ctx_);
     for (int k = 1; k <= static_cast<int>(bursts_.size()); ++k) {
         Sprite* sprite = bursts_[static_cast<std::size_t>(k - 1)];
+        sprite->crossesScreenEdges = true;  // a burst may flare past the screen's edge
         sprite->isVisible = !calm;
         const auto start = [this, sprite] {
             sprite->isVisible = !calmModeOn(ctx_);

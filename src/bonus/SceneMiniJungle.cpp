@@ -55,12 +55,12 @@ void SceneMiniJungle::create(const SceneEvent& event) {
     const GlobalVariable& g = ctx_.globals;
     Group& view = event.view;
 
-    // As large as the visible area but lowered, so the board's balance row along the top stays bright.
+    // The visible area but its top strip, so the board's balance row along the top stays bright.
     UtilityImage::Property dim;
     dim.width = g.viewWidth;
-    dim.height = g.viewHeight;
+    dim.height = g.viewHeight - L::kUndimmedStrip * g.yScale;
     dim.color = GlobalVariable::RouletteBlack;
-    dim.location = Point{0, L::kUndimmedStrip};
+    dim.location = Point{0, L::kUndimmedStrip / 2};  // its centre: the strip above, the screen's bottom below
     UtilityImage::createRect(ctx_, view, dim)->alpha = L::kDimAlpha;
 
     buildTiles(view);
@@ -115,6 +115,12 @@ void SceneMiniJungle::buildCounters(Group& view) {
     totalText_->x = TextFit::rightEdge(*labels_[2]) + L::kTotalGap * g.xScale;
     totalRoom_ = g.xCenter + (GlobalVariable::boardBackgroundWidth / 2 - L::kTotalRightMargin) * g.xScale -
                  totalText_->x;
+    // Centred after its label ("PICKS LEFT:", label 4), as far from it on either side.
+    picksLeftRoom_ = 2 * (picksLeftText_->x - TextFit::rightEdge(*labels_[3]) - L::kTotalGap * g.xScale);
+}
+
+void SceneMiniJungle::showPicksLeft() {
+    TextFit::show(*picksLeftText_, std::to_string(round_->picksLeft()), L::kCounterSize, picksLeftRoom_);
 }
 
 void SceneMiniJungle::showTotal() {
@@ -182,7 +188,7 @@ void SceneMiniJungle::openTiles() {
     for (Image* tile : tiles_)
         tile->alpha = 1;
     round_->open();
-    picksLeftText_->setText(std::to_string(round_->picksLeft()));
+    showPicksLeft();
     picksLeftText_->isVisible = true;
     showTotal();
     totalText_->isVisible = true;
@@ -222,11 +228,12 @@ void SceneMiniJungle::pick(int tile) {
     life_.after(L::kPickEffectMs, [effect] { effect->alpha = 0; });
 
     Text* prize = prizeTexts_[i];
+    const Image& stone = *openTiles_[i];
     TextFit::show(*prize, "+" + UtilityBasic::comma(picked.coins), L::kPrizeTextSize,
-                  L::kPrizeRoom * ctx_.globals.xScale);
+                  stone.width() * stone.xScale * L::kPrizeShare);
     prize->alpha = 1;
 
-    picksLeftText_->setText(std::to_string(round_->picksLeft()));
+    showPicksLeft();
     showTotal();
     // The stone opens: the closed one fades out as the open one, which keeps the prize, fades in.
     life_.tween(*openTiles_[i], 1, L::kTileFadeMs);

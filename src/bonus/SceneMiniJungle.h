@@ -54,6 +54,8 @@ class SceneMiniJungle final : public Scene {
     void openTiles();
     // Shows the round's total so far after its label, shrunk where it would pass its room.
     void showTotal();
+    // Shows the picks left between its label and the total's, shrunk where it would pass its room.
+    void showPicksLeft();
     void pick(int tile);
     void showTotalWin();
     void playSound(std::string_view file);
@@ -71,7 +73,8 @@ class SceneMiniJungle final : public Scene {
     std::vector<Text*> prizeTexts_;
     Text* picksLeftText_ = nullptr;
     Text* totalText_ = nullptr;
-    double totalRoom_ = 0;  // how wide the total may be drawn, content units
+    double totalRoom_ = 0;      // how wide the total may be drawn, content units
+    double picksLeftRoom_ = 0;  // the same for the picks left
     std::vector<Sprite*> effects_;
     Image* title_ = nullptr;
     Image* totalWinPicture_ = nullptr;

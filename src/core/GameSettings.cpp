@@ -316,12 +316,16 @@ const char* const kKnownKeys[] = {
     "unsettledSpin",
     "owedCoins",
     "quickSpin",
+    "quickSpinHintShown",
+    "showSitting",
     "calmMode",
     "musicVolume",
     "effectsVolume",
     "playReminderMinutes",
     "stretchScreen",
+    "largeText",
     "spinHistory",
+    "autoSpinLimits",
 };
 
 bool isBigWinFrequencyKey(std::string_view key) {
@@ -336,8 +340,14 @@ bool isBigWinFrequencyKey(std::string_view key) {
 void readComfortChoices(KeyReader& read, GameSettings& record) {
     if (read.has("quickSpin"))
         read.boolean("quickSpin", record.quickSpin);
+    if (read.has("quickSpinHintShown"))
+        read.boolean("quickSpinHintShown", record.quickSpinHintShown);
+    if (read.has("showSitting"))
+        read.boolean("showSitting", record.showSitting);
     if (read.has("stretchScreen"))
         read.boolean("stretchScreen", record.stretchScreen);
+    if (read.has("largeText"))
+        read.boolean("largeText", record.largeText);
     if (read.has("calmMode")) {
         bool calm = false;
         if (read.boolean("calmMode", calm))
@@ -430,6 +440,10 @@ GameSettings GameSettings::fromJson(const json& object, std::int64_t now,
             repairedKeys->push_back("spinHistory");
     }
 
+    // The auto-spin limits: older records lack them, which is no repair.
+    if (const auto limits = object.find("autoSpinLimits"); limits != object.end())
+        record.autoSpinLimits = AutoSpinChoices::fromJson(*limits, repairedKeys);
+
     std::size_t unknownBytes = 0;
     for (const auto& [key, value] : object.items()) {
         if (std::find(std::begin(kKnownKeys), std::end(kKnownKeys), key) != std::end(kKnownKeys))
@@ -493,8 +507,14 @@ json GameSettings::toJson() const {
         object["owedCoins"] = owedCoins;
     if (quickSpin)
         object["quickSpin"] = true;
+    if (quickSpinHintShown)
+        object["quickSpinHintShown"] = true;
+    if (showSitting)
+        object["showSitting"] = true;
     if (stretchScreen)
         object["stretchScreen"] = true;
+    if (largeText)
+        object["largeText"] = true;
     if (calmMode)
         object["calmMode"] = *calmMode;
     if (musicVolume != 100)
@@ -505,5 +525,7 @@ json GameSettings::toJson() const {
         object["playReminderMinutes"] = playReminderMinutes;
     if (!spinHistory.empty())
         object["spinHistory"] = spinHistory.toJson();
+    if (!autoSpinLimits.isDefault())
+        object["autoSpinLimits"] = autoSpinLimits.toJson();
     return object;
 }

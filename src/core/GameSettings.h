@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AutoSpinChoices.h"
 #include "core/BoardRegistry.h"
 #include "core/SpinHistory.h"
 #include "core/UnsettledSpin.h"
@@ -103,8 +104,17 @@ struct GameSettings {
     std::int64_t effectsVolume = 100;      // "effectsVolume": percent, 0 to 100
     std::int64_t playReminderMinutes = 0;  // "playReminderMinutes": 0 (off) or a kPlayReminderChoices
     bool stretchScreen = false;            // "stretchScreen": the frame stretched to the screen's shape
+    bool largeText = false;                // "largeText": the HUD's numbers and the dialogs' texts larger
     // The latest paid spins and their chains ("spinHistory", saved once not empty).
     SpinHistory spinHistory;
+    // The auto-spin limits ("autoSpinLimits", saved once one differs from its default).
+    AutoSpinChoices autoSpinLimits;
+
+    // The board's own care, saved as the comfort choices are: "quickSpinHintShown", the one-time hint
+    // that a tap on the reels stops them has been shown; "showSitting", the board shows the sitting's
+    // play time and net result.
+    bool quickSpinHintShown = false;
+    bool showSitting = false;
 
     // Keys this version does not know, kept so that saving never drops what a newer version wrote.
     nlohmann::json unknownKeys = nlohmann::json::object();
@@ -135,6 +145,14 @@ struct GameSettings {
 
     friend bool operator==(const GameSettings&, const GameSettings&) = default;
 };
+
+// How much larger Large Text draws the HUD's numbers and the dialogs' texts, where they have room.
+inline constexpr double kLargeTextScale = 1.2;
+
+// The share of their design size those texts are drawn at: kLargeTextScale with Large Text on, else 1.
+inline double largeTextScale(const GameSettings& record) {
+    return record.largeText ? kLargeTextScale : 1.0;
+}
 
 // Calm mode as it stands: the player's choice, or the device's preference for less motion until the
 // player has made one.

@@ -93,3 +93,12 @@ std::string playReminderMessage(std::int64_t minutesPlayed, std::int64_t balance
     text += to > from ? std::string(kCoinsUp) + comma(to - from) : std::string(kCoinsDown) + comma(from - to);
     return text + std::string(kClose);
 }
+
+std::string sittingTimeText(std::int64_t minutes) {
+    using namespace PlayReminderTexts;
+    minutes = std::max<std::int64_t>(0, minutes);
+    const std::string rest = std::to_string(minutes % 60) + std::string(kLineMinutes);
+    if (minutes < 60)
+        return rest;
+    return std::to_string(minutes / 60) + std::string(kLineHours) + rest;
+}

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/SittingSpins.h"
+
 struct GameSettings;
 
 // The play-time reminder's clock and words, without a screen or a timer of its own. Time is the
@@ -45,6 +47,10 @@ class PlayReminder {
     std::optional<double> msUntilNext(double nowMs) const;
     std::int64_t balanceAtStart() const { return balanceAtStart_; }
     std::int64_t minutes() const { return minutes_; }
+    // The sitting's paid spins: what they staked and brought (start() leaves them to the caller, who
+    // has the record).
+    SittingSpins& spins() { return spins_; }
+    const SittingSpins& spins() const { return spins_; }
 
   private:
     bool started_ = false;
@@ -53,6 +59,7 @@ class PlayReminder {
     double countFromMs_ = 0;
     std::int64_t balanceAtStart_ = 0;
     std::int64_t minutes_ = 0;
+    SittingSpins spins_;
 };
 
 // The reminder's words, side by side.
@@ -72,6 +79,13 @@ inline constexpr std::string_view kMinute = "1 minute";
 inline constexpr std::string_view kMinutes = " minutes";
 inline constexpr std::string_view kKeepPlaying = "Keep Playing";
 inline constexpr std::string_view kBackToLobby = "Back to Lobby";
+inline constexpr std::string_view kSeeHistory = "See History";
+// The board's sitting line: the play time over the net result.
+inline constexpr std::string_view kLineMinutes = " min";
+inline constexpr std::string_view kLineHours = " h ";
+inline constexpr std::string_view kLineSeparator = " \u00b7 ";
+inline constexpr std::string_view kLinePlus = "+";
+inline constexpr std::string_view kLineMinus = "\u2212";
 
 // The More page's choices, in the order they stand: minutes, the touch id's last part, the label drawn.
 struct Choice {
@@ -93,6 +107,9 @@ std::int64_t reminderBalance(const GameSettings& record);
 
 // Whole minutes as words: "45 minutes", "1 hour", "2 hours 5 minutes" (a negative count is 0).
 std::string playedTimeText(std::int64_t minutes);
+// The sitting line's play time: "12 min", "1 h 5 min" (a negative count is 0).
+std::string sittingTimeText(std::int64_t minutes);
+
 // The reminder's message: the whole minutes played, then the balance at the start and now with the
 // change ("up", "down", or the same balance).
 std::string playReminderMessage(std::int64_t minutesPlayed, std::int64_t balanceAtStart,

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/GlobalVariable.h"
+#include "lobby/HudClearPanel.h"
 #include "platform/Geometry.h"
 
 // Where the spin history screen lays out its parts, in design units of the 640 x 360 board frame
@@ -11,7 +12,7 @@
 namespace HistoryLayout {
 
 inline constexpr std::string_view kPanel = "assets/graphics/historyBackground.png";  // 600 x 340, full scale
-inline constexpr Point kBackAt = {282, -152};                                        // close, at mScale
+inline constexpr Point kBackAt = HudClearPanel::closeButtonAt();                     // close, at mScale
 // The panel's title, written live over the panel in gold on a dark shadow.
 inline constexpr std::string_view kTitle = "SPIN HISTORY";
 inline constexpr Point kTitleAt = {0, -144};

@@ -23,11 +23,13 @@ struct ButtonPlace {
 inline constexpr double kButtonScale = 0.5;
 
 inline constexpr double kTopBarY = -167.85;
+// The star button's disc is 28 high: a little lower than the bar's row, its top stays on the screen.
+inline constexpr double kStarY = -180 + 14;
 inline constexpr double kBottomRowY = 157.5;
 
 // The top bar's buttons, left to right between the panels.
 inline constexpr std::array<ButtonPlace, 4> kTopButtons = {{
-    {"Star", "assets/menupage/lobbyStar.png", "assets/menupage/lobbyStarClick.png", {-296, kTopBarY}},
+    {"Star", "assets/menupage/lobbyStar.png", "assets/menupage/lobbyStarClick.png", {-296, kStarY}},
     {"Buy", "assets/graphics/buy.png", "assets/graphics/buyClick.png", {-88, kTopBarY}},
     {"Buy2", "assets/graphics/buy.png", "assets/graphics/buyClick.png", {84, kTopBarY}},
     {"Option", "assets/graphics/option.png", "assets/graphics/optionClick.png", {296, kTopBarY}},
@@ -100,6 +102,7 @@ inline constexpr EdgeBars kBars = {"assets/menupage/lobbyTopBar.png",
 // The lobby bonus countdown, just above "CollectFreeCoins".
 inline constexpr Point kCountdownLocation = {0, 126};
 inline constexpr double kCountdownFontSize = 16;
+inline constexpr double kCountdownRoom = 120;  // the bonus button's width (design units, at mScale)
 
 inline constexpr std::string_view kSnow = "assets/menupage/snow.png";
 // The flake picture has 4 pixels per content unit: 14 units across at size 1, sharp up to size 2 at 2x.

@@ -93,12 +93,54 @@ inline constexpr std::string_view kHistory = "assets/graphics/moreHistory.png";
 inline constexpr std::string_view kHistoryPressed = "assets/graphics/moreHistoryClick.png";
 inline constexpr Point kHistoryLocation = {kSwitchX, kHistoryY};
 
-// The options screen's way in: below its last row, on the panel's bottom edge, clear of every other
-// control there.
+// The page holds more rows than the panel's seven bands: the rows past them stand on further pages,
+// turned with arrows on the panel's sides (each wrapping round); page 1 is shown first.
+inline constexpr std::string_view kNextPageId = "MorePage.next";
+inline constexpr std::string_view kPrevPageId = "MorePage.prev";
+inline constexpr std::string_view kNextPage = "assets/graphics/next.png";
+inline constexpr std::string_view kNextPagePressed = "assets/graphics/nextClick.png";
+inline constexpr std::string_view kPrevPage = "assets/graphics/back.png";
+inline constexpr std::string_view kPrevPagePressed = "assets/graphics/backClick.png";
+inline constexpr double kPageArrowX = 236;
+inline constexpr double kPageArrowScale = 0.9;
+// The panel's row bands, top to bottom: a later page's row k stands on band k.
+inline constexpr double kRowY[] = {kQuickSpinY, kCalmY,      kMusicY,  kEffectsY,
+                                   kReminderY,  kScreenFitY, kHistoryY};
+
+// The rows of the pages after the first, as a table: a row is its label and the control it shows.
+// A new row is one entry here and one case in SceneMore::buildLaterRow.
+enum class LaterRow {
+    autoSpin,   // a plate showing the number of auto spins: a tap opens the Auto Spin panel
+    largeText,  // the Large Text switch
+};
+struct LaterRowPlace {
+    std::string_view label;
+    LaterRow kind;
+    int page;  // 2 or more
+};
+inline constexpr LaterRowPlace kLaterRows[] = {
+    {"Auto Spin", LaterRow::autoSpin, 2},
+    {"Large Text", LaterRow::largeText, 2},
+};
+inline constexpr std::string_view kLargeTextOnId = "LargeTextOn";
+inline constexpr std::string_view kLargeTextOffId = "LargeTextOff";
+inline constexpr int kPageCount = 2;
+inline constexpr double kLabelX = -178;
+inline constexpr double kLabelRoom = 219;
+
+// The Auto Spin row's plate (touch id "AutoSpin"), showing the number of spins chosen.
+inline constexpr std::string_view kAutoSpinId = "AutoSpin";
+inline constexpr double kPlateX = 110;
+inline constexpr double kPlateWidth = 150;
+inline constexpr double kPlateHeight = 26;
+inline constexpr double kPlateFontSize = 15;  // content units
+inline constexpr Rgba kPlateFill{0.14, 0.1, 0.2, 1};
+inline constexpr Rgba kPlateText{1, 0.9, 0.45, 1};
+
+// The options screen's way in (placed by the options screen, lobby/SceneOption.cpp).
 inline constexpr std::string_view kMoreId = "More";
 inline constexpr std::string_view kMore = "assets/graphics/more.png";
 inline constexpr std::string_view kMorePressed = "assets/graphics/moreClick.png";
-inline constexpr Point kMoreLocation = {0, 112};
 
 // What the switches' pictures say, for the page's headless state.
 inline constexpr std::string_view kOnText = "ON";

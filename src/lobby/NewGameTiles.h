@@ -7,7 +7,8 @@
 struct GameContext;
 class Sprite;
 
-// The two cross-promotion tiles of the carousel. Each shows one frame of the new-game sheet, the game
+// The two cross-promotion tiles of the carousel. Each shows one frame of the new-game sheet (its words,
+// the game's title among them, are the frame's captions in ui/ButtonCaptions.h), the game
 // picked by its percent weights (left: newGameDistribution, right: newGameRightDistribution, so the
 // two never show the same game), picked afresh every newGameRotateTime ms. A tile keeps every touch
 // to itself (a drag on it does not scroll); a release over it follows the game it shows then. Typical use:

@@ -10,6 +10,7 @@
 #include "bonus/BonusScenes.h"
 #include "core/BoardRegistry.h"
 #include "core/LimitedJson.h"
+#include "lobby/SceneAutoSpin.h"
 #include "lobby/SceneHistory.h"
 #include "lobby/SceneInfo.h"
 #include "lobby/SceneLoadingPage.h"
@@ -57,7 +58,8 @@ std::span<const SceneEntry> sceneCatalogue() {
 }
 
 std::span<const SceneEntry> comfortScenes() {
-    static const std::vector<SceneEntry> all = {SceneEntry{SceneName::history, &makeScene<SceneHistory>}};
+    static const std::vector<SceneEntry> all = {SceneEntry{SceneName::history, &makeScene<SceneHistory>},
+                                                SceneEntry{SceneName::autoSpin, &makeScene<SceneAutoSpin>}};
     return all;
 }
 

@@ -19,7 +19,7 @@ namespace {
 // The page arrows stand 10/23 of the design width either side of the centre; all three buttons are
 // drawn at mScale.
 constexpr double kArrowX = 10.0 / 23 * GlobalVariable::boardBackgroundWidth;
-constexpr Point kBackLocation = {282, -150};
+constexpr Point kBackLocation = HudClearPanel::closeButtonAt();
 constexpr Rgba kDim = {0, 0, 0, 0.3};
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/GameContext.h"
 #include "app/PlayReminderPrompt.h"
+#include "app/ScreenFit.h"
 #include "core/BoardRegistry.h"
 #include "core/UtilityBasic.h"
 #include "lobby/LobbyBonus.h"
@@ -156,6 +157,7 @@ void SceneMenu::create(const SceneEvent& event) {
     carousel_ = std::make_unique<LobbyCarousel>(ctx_, view, *backgroundImage);
     // The snow falls over the tiles and behind the bars' balances and buttons.
     Group* snow = view.newGroup();
+    snow->crossesScreenEdges = true;  // flakes come in from above the screen and leave below it
     snowflakes_ = UtilitySpecialEffect::createRisingObject(
         ctx_, *snow, std::string(kSnow), kSnowFlakes, kSnowShortestMs, kSnowLongestMs, kSnowPixelsPerUnit);
     buildTopBar(view);
@@ -305,7 +307,8 @@ void SceneMenu::showBalances() {
 }
 
 void SceneMenu::updateCountdown() {
-    countdown_->setText(LobbyBonus::countdownText(LobbyBonus::secondsRemaining(ctx_)));
+    TextFit::show(*countdown_, LobbyBonus::countdownText(LobbyBonus::secondsRemaining(ctx_)),
+                  kCountdownFontSize, kCountdownRoom * ctx_.globals.mScale);
 }
 
 void SceneMenu::onButton(std::string_view name) {
@@ -345,6 +348,7 @@ nlohmann::json SceneMenu::state() const {
     return {
         {"level", level_},
         {"countdown", countdown_->text()},
+        {"countdownBox", contentBox(*countdown_)},
         {"carouselOffset", carousel_->offset()},
         {"startOffset", carousel_->startOffset()},
         {"newGame", {{"left", newGames_->game(0)}, {"right", newGames_->game(1)}}},

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,17 @@
 #include "app/PlayReminderPrompt.h"
 #include "app/SceneNames.h"
 #include "app/ScreenFit.h"
+#include "core/AutoSpinChoices.h"
 #include "core/PlayReminder.h"
 #include "lobby/MoreLayout.h"
 #include "lobby/PanelWords.h"
+#include "lobby/TapPlate.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
 #include "platform/SceneNavigator.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
+#include "ui/TextFit.h"
 #include "ui/UtilityImage.h"
 
 namespace {
@@ -65,6 +69,7 @@ SceneMore::~SceneMore() {
     if (refreshTask_ != 0)
         ctx_.runtime.removeFrameCallback(refreshTask_);
     ctx_.stateFields->add("more", [] { return nlohmann::json(); });
+    ctx_.stateFields->add("morePages", [] { return nlohmann::json(); });
 }
 
 void SceneMore::create(const SceneEvent& event) {
@@ -76,18 +81,24 @@ void SceneMore::create(const SceneEvent& event) {
     panel.file = std::string(kPanel);
     panel.scale = {g.xScale, g.yScale};
     UtilityImage::createImage(ctx_, view, panel);
-    PanelWords::write(ctx_, view, PanelWords::kMore);
+    for (int k = 0; k < kPageCount; ++k)
+        pages_.push_back(view.newGroup());
+    Group& first = *pages_[0];
+    PanelWords::write(ctx_, first, PanelWords::kMore);
 
     button(ctx_, view, "Back", kBack, kBackPressed, kBackLocation, 1,
            [this] { ctx_.scenes->showOverlay(SceneName::option, OverlayOptions{}); });
-    buildSwitches(view);
-    buildVolumes(view);
-    buildReminder(view);
-    buildScreenFit(view);
-    buildLinks(view);
+    buildSwitches(first);
+    buildVolumes(first);
+    buildReminder(first);
+    buildScreenFit(first);
+    buildLinks(first);
+    buildPages(view);
+    turnTo(1);
     refresh();
     refreshTask_ = ctx_.runtime.addFrameCallback([this](double) { refresh(); });
     ctx_.stateFields->add("more", [this] { return state(); });
+    ctx_.stateFields->add("morePages", [this] { return pagesState(); });
 }
 
 void SceneMore::hide(const SceneEvent& event) {
@@ -95,25 +106,27 @@ void SceneMore::hide(const SceneEvent& event) {
         ctx_.scenes->removeScene(SceneName::more);
 }
 
+SceneMore::Switch SceneMore::makeSwitch(Group& view, const SwitchPlace& place,
+                                        std::function<void(bool)> set) {
+    Switch s;
+    // The button shown is the state in force; its release turns it to the other.
+    s.on = button(ctx_, view, place.onId, kSwitchOn, kSwitchOn, place.location, kButtonScale, [this, set] {
+        set(false);
+        refresh();
+    });
+    s.off =
+        button(ctx_, view, place.offId, kSwitchOff, kSwitchOff, place.location, kButtonScale, [this, set] {
+            set(true);
+            refresh();
+        });
+    return s;
+}
+
 void SceneMore::buildSwitches(Group& view) {
-    auto makeSwitch = [&](const SwitchPlace& place, std::function<void(bool)> set) {
-        Switch s;
-        // The button shown is the state in force; its release turns it to the other.
-        s.on =
-            button(ctx_, view, place.onId, kSwitchOn, kSwitchOn, place.location, kButtonScale, [this, set] {
-                set(false);
-                refresh();
-            });
-        s.off = button(ctx_, view, place.offId, kSwitchOff, kSwitchOff, place.location, kButtonScale,
-                       [this, set] {
-                           set(true);
-                           refresh();
-                       });
-        return s;
-    };
-    quickSpin_ = makeSwitch(
-        kQuickSpin, [this](bool on) { ctx_.player.update([on](GameSettings& s) { s.quickSpin = on; }); });
-    calm_ = makeSwitch(kCalm,
+    quickSpin_ = makeSwitch(view, kQuickSpin, [this](bool on) {
+        ctx_.player.update([on](GameSettings& s) { s.quickSpin = on; });
+    });
+    calm_ = makeSwitch(view, kCalm,
                        [this](bool on) { ctx_.player.update([on](GameSettings& s) { s.calmMode = on; }); });
 }
 
@@ -180,6 +193,49 @@ void SceneMore::buildLinks(Group& view) {
     });
 }
 
+void SceneMore::buildPages(Group& view) {
+    std::vector<std::size_t> bands(kPageCount + 1, 0);
+    for (const LaterRowPlace& row : kLaterRows) {
+        Group& page = *pages_[static_cast<std::size_t>(row.page - 1)];
+        if (bands[static_cast<std::size_t>(row.page)] == 0)
+            PanelWords::write(ctx_, page, std::span(PanelWords::kMore).first(1));  // the title
+        buildLaterRow(page, row, bands[static_cast<std::size_t>(row.page)]++);
+    }
+    button(ctx_, view, kNextPageId, kNextPage, kNextPagePressed, {kPageArrowX, 0}, kPageArrowScale,
+           [this] { turnTo(page_ % kPageCount + 1); });
+    button(ctx_, view, kPrevPageId, kPrevPage, kPrevPagePressed, {-kPageArrowX, 0}, kPageArrowScale,
+           [this] { turnTo((page_ + kPageCount - 2) % kPageCount + 1); });
+}
+
+void SceneMore::buildLaterRow(Group& page, const LaterRowPlace& row, std::size_t band) {
+    const double y = kRowY[band];
+    const PanelWords::Word label[] = {{row.label, {kLabelX, y}, PanelWords::kLabelSize, false, kLabelRoom}};
+    PanelWords::write(ctx_, page, label);
+    switch (row.kind) {
+        case LaterRow::autoSpin:
+            TapPlate::add(ctx_, page, kAutoSpinId, {kPlateX, y}, kPlateWidth, kPlateHeight, kPlateFill,
+                          [this] {
+                              // The panel's Back brings this page back, as the history's does.
+                              OverlayOptions options;
+                              options.params = {{"backTo", SceneName::more}};
+                              ctx_.scenes->showOverlay(SceneName::autoSpin, options);
+                          });
+            autoSpin_ = TapPlate::addText(ctx_, page, {kPlateX, y}, kPlateFontSize, kPlateText);
+            break;
+        case LaterRow::largeText:
+            largeText_ = makeSwitch(page, {kLargeTextOnId, kLargeTextOffId, {kSwitchX, y}}, [this](bool on) {
+                ctx_.player.update([on](GameSettings& s) { s.largeText = on; });
+            });
+            break;
+    }
+}
+
+void SceneMore::turnTo(int page) {
+    page_ = page;
+    for (std::size_t k = 0; k < pages_.size(); ++k)
+        pages_[k]->isVisible = static_cast<int>(k) + 1 == page;
+}
+
 void SceneMore::refresh() {
     const GameSettings& record = ctx_.gameSettings;
     auto show = [](Switch& s, bool on) {
@@ -188,6 +244,7 @@ void SceneMore::refresh() {
     };
     show(quickSpin_, record.quickSpin);
     show(calm_, calmModeOn(ctx_));
+    show(largeText_, record.largeText);
     music_->setText(percentText(record.musicVolume));
     effects_->setText(percentText(record.effectsVolume));
     for (std::size_t k = 0; k < choices_.size(); ++k) {
@@ -200,6 +257,15 @@ void SceneMore::refresh() {
         fits_[k].dark->isVisible = !chosen;
         fits_[k].lit->isVisible = chosen;
     }
+    if (autoSpin_ != nullptr) {
+        const std::string spins(autoSpinText(record.autoSpinLimits, kAutoSpinSettings[0]));
+        TextFit::show(*autoSpin_, spins, kPlateFontSize * ctx_.globals.yScale,
+                      (kPlateWidth - 16) * ctx_.globals.xScale);
+    }
+}
+
+nlohmann::json SceneMore::pagesState() const {
+    return {{"page", page_}, {"pages", kPageCount}, {"autoSpin", autoSpin_->text()}};
 }
 
 nlohmann::json SceneMore::state() const {
@@ -213,5 +279,6 @@ nlohmann::json SceneMore::state() const {
     return {
         {"quickSpin", onOff(quickSpin_)},    {"calmMode", onOff(calm_)}, {"musicVolume", music_->text()},
         {"effectsVolume", effects_->text()}, {"reminder", reminder},     {"screenFit", fit},
+        {"largeText", onOff(largeText_)},
     };
 }

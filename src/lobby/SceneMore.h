@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <nlohmann/json.hpp>
+#include <vector>
 
+#include "lobby/MoreLayout.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 
@@ -17,7 +20,9 @@ class Text;
 // count), the screen fit keeps shapes or stretches (the screens opened next follow it), "History" opens the
 // spin history and "Back" the options screen again. The page follows the record on every frame, so a change
 // made elsewhere shows at once. While it is built the driver's state has a "more" field with the texts as
-// drawn (null once it is gone). Reads no parameters; removes itself once hidden.
+// drawn (null once it is gone), and a "morePages" field with the page shown. Rows past the panel's seven
+// stand on a second page ("MorePage.next" and "MorePage.prev" turn it): there "Auto Spin" opens the auto-spin
+// limits (SceneAutoSpin). Reads no parameters; removes itself once hidden.
 class SceneMore : public Scene {
   public:
     explicit SceneMore(GameContext& ctx) : ctx_(ctx) {}
@@ -36,21 +41,33 @@ class SceneMore : public Scene {
         Button* lit = nullptr;
     };
 
+    // An on/off switch at place: its release sets the other state through set.
+    Switch makeSwitch(Group& view, const MoreLayout::SwitchPlace& place, std::function<void(bool)> set);
     void buildSwitches(Group& view);
     void buildVolumes(Group& view);
     void buildReminder(Group& view);
     void buildScreenFit(Group& view);
     void buildLinks(Group& view);
+    void buildPages(Group& view);
+    // One row of a page after the first, at band `band` of its page.
+    void buildLaterRow(Group& page, const MoreLayout::LaterRowPlace& row, std::size_t band);
+    void turnTo(int page);
     // Shows every control as the record stands.
     void refresh();
     nlohmann::json state() const;
+    // The "morePages" field: {page (shown now), pages, autoSpin (the Auto Spin row's text)}.
+    nlohmann::json pagesState() const;
 
     GameContext& ctx_;
     Switch quickSpin_;
     Switch calm_;
+    Switch largeText_;
     Text* music_ = nullptr;
     Text* effects_ = nullptr;
     std::array<Choice, 4> choices_{};
     std::array<Choice, 2> fits_{};
     FrameCallbackId refreshTask_ = 0;
+    std::vector<Group*> pages_;  // page k + 1's rows
+    int page_ = 1;
+    Text* autoSpin_ = nullptr;  // the Auto Spin row's plate text
 };

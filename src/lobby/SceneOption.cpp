@@ -4,14 +4,18 @@
 #include <string>
 
 #include "app/GameContext.h"
+#include "app/ScreenFit.h"
 #include "lobby/LobbyLinks.h"
 #include "lobby/LobbyTexts.h"
 #include "lobby/MoreLayout.h"
 #include "lobby/PanelWords.h"
+#include "platform/Button.h"
 #include "platform/Device.h"
 #include "platform/Group.h"
 #include "platform/SceneNavigator.h"
+#include "platform/ScriptRegistry.h"
 #include "platform/Stage.h"
+#include "ui/ButtonCaptions.h"
 #include "ui/UtilityImage.h"
 
 namespace {
@@ -35,6 +39,12 @@ constexpr std::array<Control, 5> kControls = {{
     {"MailUs", "assets/graphics/mail.png", "assets/graphics/mailClick.png", 75},
 }};
 constexpr Point kBackLocation = {140, -100};
+// On the panel's bottom edge, either side of the lobby's bonus countdown (which the dim leaves in
+// sight beneath), clear of it and of every other control at every screen shape.
+constexpr Point kMoreLocation = {-100, 112};
+constexpr Point kSessionLocation = {100, 112};
+constexpr std::string_view kSessionOnId = "ShowSessionOn";  // shown while on
+constexpr std::string_view kSessionOffId = "ShowSessionOff";
 constexpr Rgba kDim = {0, 0, 0, 0.3};
 
 ButtonHandler onRelease(std::function<void()> act) {
@@ -105,10 +115,53 @@ void SceneOption::create(const SceneEvent& event) {
     more.file = std::vector<std::array<std::string, 2>>{
         {std::string(MoreLayout::kMore), std::string(MoreLayout::kMorePressed)}};
     more.scale = {scale, scale};
-    more.location = std::vector<Point>{MoreLayout::kMoreLocation};
+    more.location = std::vector<Point>{kMoreLocation};
     more.name = {std::string(MoreLayout::kMoreId)};
     more.event = {onRelease([this] { ctx_.scenes->showOverlay(SceneName::more, OverlayOptions{}); })};
-    UtilityImage::newGeneralButtonArray(ctx_, view, more);
+    more_ = UtilityImage::newGeneralButtonArray(ctx_, view, more).begin()->second;
+    buildSessionSwitch(view);
+
+    ctx_.stateFields->add("options", [this]() -> nlohmann::json {
+        return {{"showSession", sessionOn_->isVisible ? "ON" : "OFF"},
+                {"moreBox", contentBox(*more_)},
+                {"sessionBox", contentBox(*(sessionOn_->isVisible ? sessionOn_ : sessionOff_))}};
+    });
+}
+
+SceneOption::~SceneOption() {
+    ctx_.stateFields->add("options", [] { return nlohmann::json(); });
+}
+
+void SceneOption::buildSessionSwitch(Group& view) {
+    const double scale = ctx_.globals.mScale * kControlScale;
+    const Point at = UtilityImage::screenPosition(ctx_, kSessionLocation);
+    auto make = [&](const ButtonCaptions::Entry& words, std::string_view id, bool turnsOn) {
+        // The plates' own words (the screen fit's) are left off: the button says the switch's state.
+        Button* b = view.newButton(std::string(words.file), std::string(words.file), std::string(id));
+        ButtonCaption caption;
+        caption.text = std::string(words.text);
+        caption.fontSize = words.fontSize;
+        caption.centre = {words.x, words.y};
+        caption.room = words.room;
+        caption.colour = words.colour;
+        b->addCaption(caption);
+        b->xScale = b->yScale = scale;
+        UtilityImage::alignObject(*b, "center");
+        b->x = at.x;
+        b->y = at.y;
+        b->setHandler(onRelease([this, turnsOn] { setShowSitting(turnsOn); }));
+        return b;
+    };
+    sessionOn_ = make(ButtonCaptions::kSessionOn, kSessionOnId, false);
+    sessionOff_ = make(ButtonCaptions::kSessionOff, kSessionOffId, true);
+    sessionOn_->isVisible = ctx_.gameSettings.showSitting;
+    sessionOff_->isVisible = !ctx_.gameSettings.showSitting;
+}
+
+void SceneOption::setShowSitting(bool on) {
+    ctx_.player.update([on](GameSettings& s) { s.showSitting = on; });
+    sessionOn_->isVisible = on;
+    sessionOff_->isVisible = !on;
 }
 
 void SceneOption::hide(const SceneEvent& event) {

@@ -26,6 +26,14 @@ bool declines(const std::string& label) {
     return std::find(std::begin(kDeclines), std::end(kDeclines), label) != std::end(kDeclines);
 }
 
+// Draws text smaller when it is wider than room, and gives it that room.
+void fitWithin(Text& text, double room) {
+    text.room = room;
+    const double width = text.width();
+    if (width > room && width > 0)
+        text.setFont(text.font(), text.fontSize() * room / width * 0.98);
+}
+
 // Opening: the card grows from a little larger and the dim fades in, both over kOpenMs.
 constexpr double kOpenMs = 150;
 constexpr double kOpenScale = 1.12;
@@ -85,24 +93,31 @@ void AlertDialog::openFront() {
     Group* card = view_->newGroup();
     card->x = v.originX + v.width / 2;
     card->y = v.originY + v.height / 2;
-    const auto lines = wrap(d.message, kMessageSize, kPanelWidth - 2 * kMargin);
-    const double panelHeight = kMargin + kTitleSize * 1.3 + kMargin / 2 +
-                               kMessageLineHeight * static_cast<double>(lines.size()) + kMargin +
-                               kButtonHeight + kButtonDepth + kMargin;
+    const double textScale = textScale_ ? std::max(1.0, textScale_()) : 1.0;
+    const double titleSize = kTitleSize * textScale, messageSize = kMessageSize * textScale;
+    const double lineHeight = kMessageLineHeight * textScale;
+    const double room = kPanelWidth - 2 * kMargin;
+    const auto lines = wrap(d.message, messageSize, room);
+    const double panelHeight = kMargin + titleSize * 1.3 + kMargin / 2 +
+                               lineHeight * static_cast<double>(lines.size()) + kMargin + kButtonHeight +
+                               kButtonDepth + kMargin;
     addPanel(*card, kPanelWidth, panelHeight);
 
     double y = -panelHeight / 2 + kMargin;
-    Text* title = card->newText(d.title, "", kTitleSize);
+    Text* title = card->newText(d.title, "", titleSize);
+    fitWithin(*title, room);
     title->anchorY = 0;
     title->y = y;
     title->colour = kTitleColour;
-    y += kTitleSize * 1.3 + kMargin / 2;
+    y += titleSize * 1.3 + kMargin / 2;
     for (const auto& l : lines) {
-        Text* t = card->newText(l, "", kMessageSize);
+        Text* t = card->newText(l, "", messageSize);
+        // A single word wider than the card is the one line wrap cannot break.
+        fitWithin(*t, room);
         t->anchorY = 0;
         t->y = y;
         t->colour = kMessageColour;
-        y += kMessageLineHeight;
+        y += lineHeight;
     }
     y += kMargin / 2;
     Rect* divider = card->newRect(kPanelWidth - 2 * kMargin, 0.75);
@@ -123,7 +138,7 @@ void AlertDialog::openFront() {
     for (int k = 0; k < n; ++k)
         addButton(*card, k, k == primary, d.buttons[static_cast<std::size_t>(k)],
                   -kPanelWidth / 2 + kMargin + k * (buttonWidth + kButtonGap) + buttonWidth / 2,
-                  y + kButtonHeight / 2, buttonWidth);
+                  y + kButtonHeight / 2, buttonWidth, kButtonSize * textScale);
 
     Transitions& tweens = stage_.transitions();
     TweenOptions opening;
@@ -141,8 +156,12 @@ void AlertDialog::openFront() {
 }
 
 void AlertDialog::addButton(Group& card, int k, bool primary, const std::string& text, double x, double y,
-                            double width) {
+                            double width, double labelSize) {
     const AlertCard::CardButton button = AlertCard::addButton(card, primary, text, x, y, width);
+    if (labelSize != button.label->fontSize()) {
+        button.label->setFont(button.label->font(), labelSize);
+        fitWithin(*button.label, width - 2 * kButtonRadius);
+    }
     RoundedRect* face = button.face;
     face->id = "alert." + std::to_string(k + 1);
     // Pressed: the face sinks onto its edge and darkens, while the finger stays on it.

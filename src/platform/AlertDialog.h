@@ -32,6 +32,10 @@ class AlertDialog : public Alerts {
 
     // Asked as each dialog opens: while it answers true the card fades in without its zoom.
     void setGentleMotion(std::function<bool()> gentle) { gentle_ = std::move(gentle); }
+    // Asked as each dialog opens: the share of their design sizes its title, message and button
+    // labels are written at (1 without it); the card grows to hold the message, and a title or label
+    // wider than its room is drawn smaller to fit.
+    void setTextScale(std::function<double()> scale) { textScale_ = std::move(scale); }
 
     // The dialog shown now, or nullptr.
     const Open* current() const { return open_ ? &queue_.front().dialog : nullptr; }
@@ -48,7 +52,7 @@ class AlertDialog : public Alerts {
     // Button k (0-based) of the open dialog, centred at (x, y) of the card, width units wide; the
     // primary one (the offer) green, the others muted.
     void addButton(Group& card, int k, bool primary, const std::string& text, double x, double y,
-                   double width);
+                   double width, double labelSize);
     // Splits text into lines no wider than maxWidth content units at size.
     std::vector<std::string> wrap(const std::string& text, double size, double maxWidth) const;
 
@@ -57,4 +61,5 @@ class AlertDialog : public Alerts {
     bool open_ = false;
     Group* view_ = nullptr;
     std::function<bool()> gentle_;
+    std::function<double()> textScale_;
 };

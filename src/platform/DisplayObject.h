@@ -56,6 +56,9 @@ class DisplayObject {
     double anchorY = 0.5;
     std::array<Point, 4> cornerOffsets{};
     std::string id;
+    // Moves past the screen's edges by design (falling snow, bursts, reel cells passing under the
+    // bars): the check for things shown partly outside the screen leaves it and its children out.
+    bool crossesScreenEdges = false;
 
     // Natural size in the object's own units (before xScale and yScale).
     virtual double width() const { return 0; }

@@ -11,6 +11,14 @@ class Stage;
 class Text;
 struct DrawPass;
 
+// How a sprite's caption stands on one frame of its sheet: so that a word can grow and fade with
+// the animation it was drawn into.
+struct CaptionFrame {
+    int frame = 1;     // the sheet frame, from 1
+    double scale = 1;  // times the caption's font size and room
+    double alpha = 1;  // times the sprite's own
+};
+
 // A word drawn live over a picture in the game's font, so that it stays sharp however far the
 // picture is enlarged. Sizes and places are the picture's pixels.
 struct PictureCaption {
@@ -22,6 +30,12 @@ struct PictureCaption {
     Rgba shadow{0, 0, 0, 0};  // a copy drawn beneath, offset down and right (alpha 0: none)
     double shadowOffset = 0;  // picture pixels
     double anchorX = 0.5;     // the share of the word's width left of centre.x: 1 ends it there
+    // Sized by the picture's height and drawn in its own shape however unevenly the picture is
+    // scaled: for a sheet drawn squeezed so that the game's stretch brings its art back to shape.
+    bool upright = false;
+    // A sprite's: the sheet frames it shows on, each with its size and fade (empty: every frame, as
+    // it stands). Over a picture that is no sprite it always shows as it stands.
+    std::vector<CaptionFrame> frames{};
 };
 
 // The captions of one picture, in drawing order, each made at the size it is shown.
@@ -38,14 +52,19 @@ class PictureCaptions {
     std::size_t size() const { return entries_.size(); }
     // Caption i's live text (i < size()).
     const Text& text(std::size_t i) const;
+    // How caption i stands on sheet frame (0: a picture that is no sprite); alpha 0 where it does
+    // not show.
+    CaptionFrame look(std::size_t i, int frame) const;
     // Maps caption i's own units to target pixels, given the picture's own toPixels and its top left
-    // in its own units; also sizes the caption for that scale (pixelsPerUnit: target pixels per
-    // content unit).
-    Affine transform(std::size_t i, const Affine& toPixels, double pixelsPerUnit, Point topLeft) const;
+    // in its own units; also sizes the caption for that scale and the sheet frame shown (as in look;
+    // pixelsPerUnit: target pixels per content unit).
+    Affine transform(std::size_t i, const Affine& toPixels, double pixelsPerUnit, Point topLeft,
+                     int frame = 0) const;
     // The same for caption i's shadow copy.
-    Affine shadowTransform(std::size_t i, const Affine& toPixels, double pixelsPerUnit, Point topLeft) const;
-    // Draws every caption (shadow first) over the picture.
-    void draw(DrawPass& pass, const Affine& toPixels, double alpha, Point topLeft) const;
+    Affine shadowTransform(std::size_t i, const Affine& toPixels, double pixelsPerUnit, Point topLeft,
+                           int frame = 0) const;
+    // Draws every caption that shows on sheet frame (as in look; shadow first) over the picture.
+    void draw(DrawPass& pass, const Affine& toPixels, double alpha, Point topLeft, int frame = 0) const;
 
   private:
     struct Entry;

@@ -15,13 +15,15 @@ double axisScale(const Affine& m) {
     return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d));
 }
 
-// Each caption of a picture, as a live text.
+// Each caption of a picture that shows on its sheet frame (0: no sprite), as a live text.
 void addCaptions(const PictureCaptions& captions, const DisplayObject& picture, const Affine& toPixels,
-                 double pixelsPerUnit, std::vector<ShownScale>& out) {
+                 double pixelsPerUnit, std::vector<ShownScale>& out, int frame = 0) {
     const Point topLeft{-picture.anchorX * picture.width(), -picture.anchorY * picture.height()};
     for (std::size_t i = 0; i < captions.size(); ++i) {
+        if (captions.look(i, frame).alpha <= 0)
+            continue;
         // A live text is made at its size in content units times pixelsPerUnit.
-        const Affine caption = captions.transform(i, toPixels, pixelsPerUnit, topLeft);
+        const Affine caption = captions.transform(i, toPixels, pixelsPerUnit, topLeft, frame);
         out.push_back({"", captions.text(i).text(), axisScale(caption) / pixelsPerUnit});
     }
 }
@@ -39,7 +41,12 @@ void collect(const DisplayObject& object, double pixelsPerUnit, std::vector<Show
         out.push_back({button->file(), "", axisScale(toPixels)});
         addCaptions(button->captions(), *button, toPixels, pixelsPerUnit, out);
     } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-        addCaptions(sprite->captions(), *sprite, toPixels, pixelsPerUnit, out);
+        const SpriteSheet& sheet = sprite->sheet();
+        const int frame = sprite->sheetFrame();
+        const TextureInfo* part = sheet.parts.empty() ? nullptr : &sheet.parts.front();
+        if (part != nullptr && !part->placeholder)
+            out.push_back({sheet.file, "", axisScale(toPixels)});
+        addCaptions(sprite->captions(), *sprite, toPixels, pixelsPerUnit, out, frame);
     } else if (const auto* text = dynamic_cast<const Text*>(&object)) {
         if (!text->text().empty())
             out.push_back({"", text->text(), axisScale(toPixels) / pixelsPerUnit});

@@ -151,5 +151,5 @@ void Sprite::draw(DrawPass& pass, const Affine& toPixels, double alpha) const {
     const int n = sheetFrame();
     pass.renderer.drawTexture(sheet_->texture(n), sheet_->frame(n), mapQuad(toPixels, localQuad()),
                               {1, 1, 1, alpha});
-    captions_.draw(pass, toPixels, alpha, {-anchorX * width(), -anchorY * height()});
+    captions_.draw(pass, toPixels, alpha, {-anchorX * width(), -anchorY * height()}, n);
 }

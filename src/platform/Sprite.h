@@ -16,6 +16,7 @@ inline constexpr int kMaxSheetSide = 2048;
 // for one texture comes in parts ("name.png", "name-2.png", ...), each holding the next frames in the
 // same layout; the frames are numbered across them.
 struct SpriteSheet {
+    std::string file;  // the first part's file
     std::vector<TextureInfo> parts;
     int frameWidth = 0;
     int frameHeight = 0;
@@ -78,7 +79,8 @@ class Sprite : public DisplayObject {
     // Moves the animation to the clock's now (the stage calls it every frame while playing).
     void animate(double now) override;
 
-    // Draws caption over every frame from now on, over any added before (frame pixels).
+    // Draws caption over the frames it lists (every frame when none) from now on, over any added
+    // before (frame pixels).
     void addCaption(const PictureCaption& caption) { captions_.add(stage(), caption); }
     // The live words over the frames.
     const PictureCaptions& captions() const { return captions_; }

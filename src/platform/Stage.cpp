@@ -117,6 +117,7 @@ std::size_t Stage::animatingCount() const {
 std::shared_ptr<const SpriteSheet> Stage::spriteSheet(const std::string& file, int frameWidth,
                                                       int frameHeight, int numFrames) {
     auto sheet = std::make_shared<SpriteSheet>();
+    sheet->file = file;
     sheet->frameWidth = frameWidth;
     sheet->frameHeight = frameHeight;
     sheet->numFrames = numFrames;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <span>
 #include <string_view>
 
 #include "platform/Geometry.h"
+#include "platform/PictureCaption.h"
 
 // The words written over buttons and pictures drawn without them: the game writes each one live in
 // its font over the picture, so it stays sharp at any size the picture is shown. Places and sizes are
@@ -21,6 +23,8 @@ struct Entry {
     Rgba shadow{0, 0, 0, 0};  // a dark copy beneath, where the art had an outline (alpha 0: none)
     double shadowOffset = 0;  // picture pixels down and right
     double anchorX = 0.5;     // the share of the word left of x: 1 ends it at x
+    bool upright = false;     // sized by the picture's height, in its own shape (a squeezed sheet)
+    std::span<const CaptionFrame> frames{};  // a sprite's: the frames it shows on (none: every one)
 };
 
 // The looks of the board's words.
@@ -37,6 +41,48 @@ inline constexpr Rgba kDarkBlue{0.03, 0.08, 0.22, 0.85};
 inline constexpr Rgba kDarkOrange{0.3, 0.1, 0, 0.85};
 inline constexpr Rgba kDarkTeal{0.01, 0.19, 0.18, 0.85};
 inline constexpr Rgba kDarkBrown{0.29, 0.15, 0, 0.9};
+
+// One sheet frame each, 1 to 42: for a caption that shows on a single frame.
+inline constexpr auto kSingleFrames = [] {
+    std::array<CaptionFrame, 42> frames{};
+    for (int f = 1; f <= 42; ++f)
+        frames[static_cast<std::size_t>(f - 1)] = {f};
+    return frames;
+}();
+// A caption shown on sheet frame k (1 to 42) only: a poster's title, a symbol's plate.
+constexpr std::span<const CaptionFrame> onFrame(int k) {
+    return {kSingleFrames.data() + (k - 1), 1};
+}
+inline constexpr Rgba kPosterRed{0.35, 0, 0, 0.9};
+inline constexpr Rgba kDeepGreen{0.04, 0.16, 0.06, 0.9};
+
+// The Jungle wild reel's turning burst (14 frames): its WILD grows from 0.7 to 1.2 of its size and
+// fades out over the first half of the pass.
+inline constexpr auto kWildTurn = [] {
+    std::array<CaptionFrame, 7> frames{};
+    for (int f = 1; f <= 7; ++f) {
+        const double t = (f - 1) / 13.0;
+        frames[static_cast<std::size_t>(f - 1)] = {f, (0.7 + t) / 0.7, 1 - 2 * t};
+    }
+    return frames;
+}();
+
+// The Canyon symbol sheet: the super sun resting (1) and blazing (25 to 42), its plate still; the
+// wild resting (13) and igniting (14 to 24). Its plate grows by a twelfth as it ignites while the
+// word keeps its size: a word made again at every frame would cost a win cycle a tenth more.
+inline constexpr auto kCanyonSuper = [] {
+    std::array<CaptionFrame, 19> frames{};
+    frames[0] = {1};
+    for (int f = 25; f <= 42; ++f)
+        frames[static_cast<std::size_t>(f - 24)] = {f};
+    return frames;
+}();
+inline constexpr auto kCanyonWild = [] {
+    std::array<CaptionFrame, 12> frames{};
+    for (int f = 13; f <= 24; ++f)
+        frames[static_cast<std::size_t>(f - 13)] = {f};
+    return frames;
+}();
 
 inline constexpr auto kEntries = std::to_array<Entry>({
     // The sound switch: the word on the side away from the knob.
@@ -74,6 +120,25 @@ inline constexpr auto kEntries = std::to_array<Entry>({
     {"assets/menupage/lobbyNextWorldClick.png", "NEXT WORLD", 31.7, 141.7, 34.3, 132},
     {"assets/menupage/lobbyMoreGames.png", "MORE GAMES", 31.7, 141.7, 34.3, 132},
     {"assets/menupage/lobbyMoreGamesClick.png", "MORE GAMES", 31.7, 141.7, 34.3, 132},
+    // The new-game posters: NEW GAME on the ribbon, the game's title under its icon, FREE on the button.
+    {"assets/menupage/newGame.png", "NEW GAME", 18, 97.5, 34, 130, kCream, kPosterRed, 1.5},
+    {"assets/menupage/newGame.png", "ROULETTE", 30, 97.5, 203, 165, kGold, kDarkBrown, 2, 0.5, false,
+     onFrame(1)},
+    {"assets/menupage/newGame.png", "BLACKJACK", 30, 97.5, 203, 165, kGold, kDarkBrown, 2, 0.5, false,
+     onFrame(2)},
+    {"assets/menupage/newGame.png", "POKER", 30, 97.5, 203, 165, kGold, kDarkBrown, 2, 0.5, false,
+     onFrame(3)},
+    {"assets/menupage/newGame.png", "SLOTS CANYON", 30, 97.5, 203, 165, kGold, kDarkBrown, 2, 0.5, false,
+     onFrame(4)},
+    {"assets/menupage/newGame.png", "BINGO", 30, 97.5, 203, 165, kGold, kDarkBrown, 2, 0.5, false,
+     onFrame(5)},
+    {"assets/menupage/newGame.png", "ROULETTE", 30, 97.5, 203, 165, kGold, kDarkBrown, 2, 0.5, false,
+     onFrame(6)},
+    {"assets/menupage/newGame.png", "KENO", 30, 97.5, 203, 165, kGold, kDarkBrown, 2, 0.5, false, onFrame(7)},
+    {"assets/menupage/newGame.png", "SOLITAIRE", 30, 97.5, 203, 165, kGold, kDarkBrown, 2, 0.5, false,
+     onFrame(8)},
+    {"assets/menupage/newGame.png", "DICE", 30, 97.5, 203, 165, kGold, kDarkBrown, 2, 0.5, false, onFrame(9)},
+    {"assets/menupage/newGame.png", "FREE", 20, 97.5, 240, 90, kCream, kDarkGreen, 1.5},
     // The shops' buy button.
     {"assets/graphics/buyNow.png", "BUY NOW", 18, 60, 17.1, 99},
     {"assets/graphics/buyNowClick.png", "BUY NOW", 18, 60, 17.1, 99},
@@ -153,7 +218,42 @@ inline constexpr auto kEntries = std::to_array<Entry>({
     {"assets/deer/fireImage.png", "HELD", 18, 85.5, 18, 75, kPaleGold, kDarkRed, 1},
     {"assets/deer/wildImage.png", "HELD", 18, 85.5, 18, 75, kPaleGold, kDarkGreen, 1},
     {"assets/jungle/wildHeader.png", "WILD REEL", 30, 100, 30, 168, kPaleGold, kDarkGreen, 1.8},
+    // The symbols' plates on the boards' symbol sheets (frame pixels; each sheet drawn a little
+    // squeezed for its cells' shape).
+    {"assets/canyon/slotGraphics.png", "SUPER", 28.8, 85, 119.5, 104, kGold, kDarkRed, 1.5, 0.5, true,
+     kCanyonSuper},
+    {"assets/canyon/slotGraphics.png", "WILD", 49, 85, 83.5, 119, kGold, kDarkRed, 2.5, 0.5, true,
+     kCanyonWild},
+    {"assets/canyon/slotGraphics.png", "SCATTER", 21.8, 85, 99.5, 97, kCream, kDarkBlue, 1.5, 0.5, true,
+     onFrame(12)},
+    {"assets/deer/slotGraphics.png", "FIRE", 27.4, 85.5, 140.2, 108, kGold, kDarkRed, 1.5, 0.5, true,
+     onFrame(1)},
+    {"assets/deer/slotGraphics.png", "SCATTER", 22.8, 85.5, 113.5, 109, kCream, kDarkGreen, 1.5, 0.5, true,
+     onFrame(9)},
+    {"assets/deer/slotGraphics.png", "WILD", 46.2, 85.5, 85.5, 135, kGold, kDarkGreen, 2.5, 0.5, true,
+     onFrame(10)},
+    {"assets/jungle/slotGraphics.png", "BONUS", 28.8, 85, 118.7, 131, kPaleGold, kDarkRed, 1.5, 0.5, true,
+     onFrame(10)},
+    {"assets/jungle/slotGraphics.png", "SCATTER", 19.7, 85, 96.3, 111, kCream, kDarkRed, 1.5, 0.5, true,
+     onFrame(11)},
+    {"assets/jungle/slotGraphics.png", "WILD", 43.2, 85, 72, 136, kGold, kDeepGreen, 2, 0.5, true,
+     onFrame(12)},
+    // The Jungle wild reel (frames of 80 x 160 drawn squeezed, shown a reel wide and the window high):
+    // WILD down the pillar's face, and the WILD of the burst that turns over it.
+    {"assets/jungle/sprite.png", "W", 25, 40, 19.2, 0, kGold, kDeepGreen, 1.5, 0.5, true},
+    {"assets/jungle/sprite.png", "I", 25, 40, 48, 0, kGold, kDeepGreen, 1.5, 0.5, true},
+    {"assets/jungle/sprite.png", "L", 25, 40, 76.8, 0, kGold, kDeepGreen, 1.5, 0.5, true},
+    {"assets/jungle/sprite.png", "D", 25, 40, 105.6, 0, kGold, kDeepGreen, 1.5, 0.5, true},
+    {"assets/jungle/wildRotate.png", "WILD", 56, 107.5, 133.5, 205, kGold, kDeepGreen, 3, 0.5, true,
+     kWildTurn},
+    // The Canyon lobby tile's super sun: SUPER on its plate.
+    {"assets/menupage/canyon.png", "SUPER", 38, 150, 227.7, 140, kGold, kDarkRed, 2},
 });
+
+// The options screen's Show Session switch: the screen fit's plates (their own words left off),
+// dark while off and lit while on, each saying the state it shows.
+inline constexpr Entry kSessionOff = {"assets/graphics/fitKeep.png", "Session OFF", 22, 88, 22, 146};
+inline constexpr Entry kSessionOn = {"assets/graphics/fitKeepLit.png", "Session ON", 22, 88, 22, 146};
 
 // The first caption of a picture (a picture may have several, one a line), or nullptr when its
 // words (if any) are drawn in it.

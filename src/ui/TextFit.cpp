@@ -31,6 +31,12 @@ constexpr Suffix kSuffixes[] = {{18, "Qi"}, {15, "Qa"}, {12, "T"}, {9, "B"}, {6,
 }  // namespace
 
 std::string abbreviated(const std::string& number) {
+    // A prize's plus sign stays in front of the short form.
+    if (number.size() > 1 && number[0] == '+' && number[1] != '+') {
+        const std::string rest = number.substr(1);
+        const std::string shorter = abbreviated(rest);
+        return shorter == rest ? number : "+" + shorter;
+    }
     std::string digits;
     for (std::size_t i = 0; i < number.size(); ++i) {
         const char c = number[i];

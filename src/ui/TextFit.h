@@ -22,8 +22,8 @@ inline constexpr double kReadableShare = 0.7;
 void show(Text& text, const std::string& content, double designSize, double maxWidth);
 
 // A whole number written with or without group commas ("4,000,300,000") in three significant
-// digits and a suffix: K, M, B, T, Qa, Qi ("4B", "12.5M", "9.22Qi"); under 10,000, or anything that
-// is not such a number, unchanged.
+// digits and a suffix: K, M, B, T, Qa, Qi ("4B", "12.5M", "9.22Qi"), a leading plus sign kept
+// ("+250B"); under 10,000, or anything that is not such a number, unchanged.
 std::string abbreviated(const std::string& number);
 
 // The left and right edges of an unrotated object, in its parent's units.

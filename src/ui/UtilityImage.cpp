@@ -113,6 +113,8 @@ void addCaptions(Picture& picture, std::string_view file) {
         caption.shadow = words.shadow;
         caption.shadowOffset = words.shadowOffset;
         caption.anchorX = words.anchorX;
+        caption.upright = words.upright;
+        caption.frames.assign(words.frames.begin(), words.frames.end());
         picture.addCaption(caption);
     }
 }

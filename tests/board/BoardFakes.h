@@ -32,6 +32,7 @@ class RecordingPresentation final : public BoardPresentation,
     std::array<bool, kMainButtonCount> enabled{};
     bool spinVisible = true, autoMarker = false, freeMarker = false, tint = false, panel = false;
     int boost = 0, level = 0;
+    std::optional<std::int64_t> spinsLeft;  // the auto spins left shown in Spin's place
     HudTexts hud;
     std::string countdown;
     std::vector<WinningCell> highlighted;
@@ -113,6 +114,10 @@ class RecordingPresentation final : public BoardPresentation,
     void setAutoSpinMarkerVisible(bool v) override {
         autoMarker = v;
         log("setAutoSpinMarkerVisible");
+    }
+    void setAutoSpinsLeft(std::optional<std::int64_t> left) override {
+        spinsLeft = left;
+        log("setAutoSpinsLeft");
     }
     void setFreeSpinMarkerVisible(bool v) override {
         freeMarker = v;

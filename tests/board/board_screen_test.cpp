@@ -75,9 +75,11 @@ TEST_F(ScreenTest, EveryBoardIsDrawnInItsLayerOrder) {
         EXPECT_LT(autoMarker, freeMarker);
         EXPECT_LT(freeMarker, count);
         EXPECT_EQ(countdown, static_cast<int>(v.numChildren()) - 1) << "the countdown is drawn last";
-        EXPECT_EQ(countdown, count + 2);
+        EXPECT_EQ(countdown, count + 3);
         EXPECT_NE(dynamic_cast<const Group*>(v.childAt(static_cast<std::size_t>(count + 1))), nullptr)
             << "the win-line layer lies between the free-spin count and the countdown";
+        EXPECT_NE(dynamic_cast<const Group*>(v.childAt(static_cast<std::size_t>(count + 2))), nullptr)
+            << "the line numbers' layer lies over the win lines";
 
         const std::string& feature = boardData(boardOf(id)).feature;
         if (feature == "sweep") {

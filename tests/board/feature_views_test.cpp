@@ -306,7 +306,7 @@ TEST_F(ScreenTest, AFeatureViewIgnoresCallsBeforeTheScreenIsBuiltAndAfterItStops
 
 // Calm mode leaves out the bursts the features set off (the Deer super spin's fire sprite, the
 // Jungle cells' wild bursts) and keeps everything that tells the feature: the tint, the fire stack,
-// the wilds and their sounds, at the same times.
+// the words of the titles (still, faded in and out), the wilds and their sounds, at the same times.
 TEST_F(ScreenTest, InCalmModeTheFeaturesPlayWithoutTheirBursts) {
     editRecord(ctx, [](GameSettings& s) { s.calmMode = true; });
     enter("deer");
@@ -320,6 +320,26 @@ TEST_F(ScreenTest, InCalmModeTheFeaturesPlayWithoutTheirBursts) {
     EXPECT_EQ(deer.superSpinSprite()->alpha, 0);
     EXPECT_FALSE(deer.superSpinSprite()->isPlaying());
     EXPECT_EQ(screen().shakes(), 0);
+    EXPECT_EQ(deer.describe()["stillTitle"], true) << "the burst's words stand alone";
+    at(runtime, deerStart, 666.7 + 1250);
+    EXPECT_EQ(deer.describe()["stillTitle"], false) << "gone when the burst would have ended";
+    playUntilIdle();
+
+    enter("canyon");
+    const auto& canyon = dynamic_cast<const CanyonSweepView&>(screen().feature());
+    force(SpinKind::Paid, losing(model()).set(1, 2, 1).grid);
+    tap("Spin");
+    const double canyonStart = runtime.msSinceStart();
+    const double canyonLanded = board().driver().state().totalSpinTime;
+    at(runtime, canyonStart, canyonLanded + 100);
+    EXPECT_GT(canyon.superImage()->alpha, 0.2) << "fading in";
+    EXPECT_LT(canyon.superImage()->alpha, 0.8);
+    EXPECT_NEAR(canyon.superImage()->xScale, 0.75 * 84 / 170, 1e-9) << "at its size: no zoom";
+    at(runtime, canyonStart, canyonLanded + 500);
+    EXPECT_EQ(canyon.superImage()->alpha, 1);
+    at(runtime, canyonStart, canyonLanded + 850);
+    EXPECT_EQ(canyon.superImage()->alpha, 0);
+    EXPECT_EQ(screen().shakes(), 0);
     playUntilIdle();
 
     enter("jungle");
@@ -331,6 +351,7 @@ TEST_F(ScreenTest, InCalmModeTheFeaturesPlayWithoutTheirBursts) {
     const double landed = board().driver().state().totalSpinTime;
     at(runtime, t0, landed + 3 * 1000 + 20);
     EXPECT_TRUE(jungle.isShowing());
+    EXPECT_EQ(jungle.header()->alpha, 1) << "faded in";
     const std::vector<CellRef> changed = board().driver().result().changedCells;
     ASSERT_EQ(changed.size(), 7u);
     for (std::size_t i = 4; i < changed.size(); ++i) {

@@ -65,7 +65,8 @@ TEST_F(BoardReminder, OffNeverShowsAndAChoiceShowsAfterItsMinutesAtRestAndAgainA
     EXPECT_EQ(reminders(), 0) << "not before 30 minutes";
     ASSERT_TRUE(playUntilReminder(200));
     EXPECT_NEAR(runtime.msSinceStart() - chosen, 30 * kMinute, Runtime::kFrameMs);
-    EXPECT_EQ(alerts.open.front().buttons, (std::vector<std::string>{"Keep Playing", "Back to Lobby"}));
+    EXPECT_EQ(alerts.open.front().buttons,
+              (std::vector<std::string>{"Keep Playing", "Back to Lobby", "See History"}));
     EXPECT_NE(alerts.open.front().message.find("You have played for 3 hours 30 minutes."), std::string::npos)
         << alerts.open.front().message;
 
@@ -218,6 +219,36 @@ TEST_F(BoardReminder, TheMessageSaysWhatTheBalanceDidSinceTheSittingBegan) {
         alerts.answer(1);
         board.reset();
     }
+}
+
+// "See History" opens the spin history over the board and counts the next reminder from the answer,
+// as "Keep Playing" does; on auto spin the spin it held starts only once the history has closed.
+TEST_F(BoardReminder, SeeHistoryOpensTheHistoryAndAutoSpinGoesOnOnceItHasClosed) {
+    context.player.reset(GameSettings::createDefault(runtime.wallSeconds()));
+    newSitting();
+    Board& b = enter("deer");
+    for (int k = 0; k < 1000; ++k)
+        force(SpinKind::Paid, losing(b.driver().model()).grid);
+    choosePlayReminder(context, 30);
+    startAutoSpin();
+    ASSERT_TRUE(playUntilReminder(31 * kMinute));
+    const int started = screen.count("startReels");
+    scenes.overlays.clear();
+    alerts.answer(3);
+    runtime.advance(Runtime::kFrameMs);
+    ASSERT_EQ(scenes.names(), std::vector<std::string>{"SceneHistory"});
+    EXPECT_TRUE(scenes.gotos.empty());
+    EXPECT_FALSE(context.playReminder.waitingForAnswer());
+    EXPECT_NEAR(*context.playReminder.msUntilNext(runtime.msSinceStart()), 30 * kMinute, 100)
+        << "counted from the answer";
+
+    runtime.advance(2 * kMinute);
+    EXPECT_EQ(screen.count("startReels"), started) << "no spin while the history is open";
+    EXPECT_TRUE(b.driver().timing().isAutospin);
+    closeOverlay();
+    runtime.advance(3 * Runtime::kFrameMs);
+    EXPECT_EQ(screen.count("startReels"), started + 1) << "auto spin goes on";
+    EXPECT_TRUE(scenes.gotos.empty());
 }
 
 }  // namespace

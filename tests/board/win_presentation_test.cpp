@@ -127,6 +127,23 @@ TEST_F(WinLinesTest, ASingleLineIsDrawnOnceAndCanyonDrawsSilentlyInItsFourColour
     EXPECT_NEAR(design(points[25]).x, 141.2 + 42, 1e-9);
 }
 
+// Every board writes the number of the line drawn at both its ends, following the cycle, and takes
+// the numbers away with the line.
+TEST_F(WinLinesTest, EachDrawnLineCarriesItsNumberAtBothEndsOnEveryBoard) {
+    for (const char* board : {"canyon", "deer", "jungle"}) {
+        SCOPED_TRACE(board);
+        auto lines = make(board);
+        EXPECT_TRUE(lines->shownNumbers().empty()) << "nothing before a line is drawn";
+        lines->show(std::array{2, 5}, std::array{3, 4});
+        EXPECT_EQ(lines->shownNumbers(), (std::vector<std::string>{"2", "2"}));
+        wait(1000);
+        EXPECT_EQ(lines->shownLine(), 5);
+        EXPECT_EQ(lines->shownNumbers(), (std::vector<std::string>{"5", "5"}));
+        lines->clear();
+        EXPECT_TRUE(lines->shownNumbers().empty()) << "gone with the line";
+    }
+}
+
 // Canyon grids whose reels 1 to 3 win, each cell of a reel holding one symbol, and how the three
 // winning symbols animate.
 struct CanyonAnimationCase {

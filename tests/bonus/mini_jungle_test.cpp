@@ -171,9 +171,9 @@ TEST_F(MiniJungle, LaysOutItsObjectsOnTheBoardFrame) {
     const Rect& dim = child<Rect>(0);
     EXPECT_DOUBLE_EQ(dim.alpha, 0.9);
     EXPECT_DOUBLE_EQ(dim.width(), 480);
-    EXPECT_DOUBLE_EQ(dim.height(), 270);
     EXPECT_DOUBLE_EQ(dim.y - dim.height() / 2, 25 + 25 * 0.75)
         << "a 25-unit strip along the top stays bright";
+    EXPECT_DOUBLE_EQ(dim.y + dim.height() / 2, 25 + 270) << "down to the screen's bottom, not past it";
 
     const Point centres[] = {{-213.333333333333, -9}, {-213.333333333333, 117}, {0, -9}, {0, 117},
                              {213.333333333333, -9},  {213.333333333333, 117}};
@@ -390,8 +390,9 @@ TEST_F(MiniJungle, ASlidingTapPicksTheTileItIsReleasedOver) {
     EXPECT_EQ(audio.countPlays(kPickSound), 1);
 }
 
-// Prizes of the top bet stay over their tiles, and the total after its label, short of the screen's
-// right edge; the total-win screen's amount fits its picture.
+// Prizes of the top bet stay within their open stones, and the total after its label, short of the
+// screen's right edge; the picks left between the labels; the total-win screen's amount fits its
+// picture.
 TEST_F(MiniJungle, LargePrizesStayInsideTheirRooms) {
     params["miniGameMinBonus"] = 100'000'000'000'000;
     const double shown = openTiles();
@@ -402,9 +403,16 @@ TEST_F(MiniJungle, LargePrizesStayInsideTheirRooms) {
     EXPECT_LE(total().x + total().width(), right + 1e-9) << total().text();
     for (int k : {1, 3, 5}) {
         const Point c = at(MiniJungleLayout::tileCentre(k));
-        EXPECT_LE(prizeText(k).width(), 0.75 * MiniJungleLayout::kCellWidth) << prizeText(k).text();
+        const double stone = openTile(k).width() * openTile(k).xScale;
+        EXPECT_LE(prizeText(k).room, stone) << "the stone is its box";
+        EXPECT_LE(prizeText(k).width(), prizeText(k).room) << prizeText(k).text();
         EXPECT_NEAR(prizeText(k).x, c.x, 1e-9);
     }
+    EXPECT_GT(picksLeft().room, 0);
+    EXPECT_GE(picksLeft().x - picksLeft().room / 2, label(3).x + label(3).width() * label(3).xScale / 2)
+        << "after its label";
+    EXPECT_LE(picksLeft().x + picksLeft().room / 2, label(2).x - label(2).width() * label(2).xScale / 2)
+        << "short of the total's label";
     until(shown + 1000 + 1000 + 100);
     ASSERT_TRUE(totalWin().isVisible);
     EXPECT_LE(totalWin().width(), 0.75 * 480 + 1e-9) << totalWin().text();

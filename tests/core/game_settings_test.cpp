@@ -237,6 +237,7 @@ TEST(GameSettings, ComfortChoicesRoundTripAndEachBadOneIsRepairedAlone) {
     chosen.musicVolume = 0;
     chosen.effectsVolume = 35;
     chosen.playReminderMinutes = 60;
+    chosen.largeText = true;
     std::vector<std::string> repaired;
     EXPECT_EQ(GameSettings::fromJson(chosen.toJson(), kNow, &repaired), chosen);
     EXPECT_TRUE(repaired.empty());
@@ -253,7 +254,7 @@ TEST(GameSettings, ComfortChoicesRoundTripAndEachBadOneIsRepairedAlone) {
         {"quickSpin", "yes", fresh},          {"calmMode", 1, fresh},
         {"musicVolume", -1, fresh},           {"musicVolume", 12.5, fresh},
         {"effectsVolume", 250, loudest},      {"playReminderMinutes", 45, fresh},
-        {"playReminderMinutes", "60", fresh},
+        {"playReminderMinutes", "60", fresh}, {"largeText", "on", fresh},
     };
     for (const Case& c : cases) {
         json stored = fresh.toJson();

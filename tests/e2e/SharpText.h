@@ -33,19 +33,21 @@ inline std::set<std::string> wordPictures() {
     return files;
 }
 
-// Every live text of a state line shown at most kSharpScale, every picture with words too, and no
-// live text out of its box.
+// Every live text of a state line shown at most kSharpScale, every picture with words too, no live
+// text out of its box and nothing shown cut by the screen's edges.
 inline void expectSharp(const nlohmann::json& state, const std::set<std::string>& words) {
     for (const nlohmann::json& shown : state["shownScales"]) {
         const double scale = shown["scale"].get<double>();
         if (shown.contains("text")) {
             EXPECT_LE(scale, kSharpScale) << shown["text"];
         } else {
-            EXPECT_FALSE(words.count(shown["picture"].get<std::string>()) > 0 && scale > kSharpScale)
-                << shown["picture"] << " bears words, shown at " << scale;
+            const std::string picture = shown["picture"].get<std::string>();
+            EXPECT_FALSE(words.count(picture) > 0 && scale > kSharpScale)
+                << picture << " bears words, shown at " << scale;
         }
     }
     EXPECT_EQ(state["overflowingTexts"], nlohmann::json::array());
+    EXPECT_EQ(state["outsideScreen"], nlohmann::json::array());
 }
 
 }  // namespace SharpText

@@ -92,10 +92,11 @@ TEST(CalmMode, ChangesNoOutcomeAndNoTimeOfTheSpinCycle) {
             SCOPED_TRACE(plain.states[i]["now"].dump());
             nlohmann::json a = calm.states[i], b = plain.states[i];
             for (nlohmann::json* s : {&a, &b}) {
-                // Looks: the shakes, the burst of fire, and the symbols passing while the reels turn
+                // Looks: the shakes, the burst of fire (or its still title), and the symbols passing while the reels turn
                 // (drawn from the looks' own source, which a shake draws from too).
                 (*s)["board"].erase("shakes");
                 (*s)["board"]["feature"].erase("superSpinEffect");
+                (*s)["board"]["feature"].erase("stillTitle");
                 if ((*s)["board"]["spinning"] == true)
                     (*s)["board"].erase("grid");
                 // The choice itself, and the wall-clock times of two separate runs.

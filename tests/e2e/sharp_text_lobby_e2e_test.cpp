@@ -9,29 +9,35 @@
 
 // No word on the lobby, the shops and the buy-ad offer is shown much larger than it was drawn, at a 16:9
 // window and at a phone of three pixels a point, from a record at its caps: live texts are made at their
-// shown size and fit their boxes, and the pictures there bear no words of their own.
+// shown size and fit their boxes, and the pictures there bear no words of their own. The lobby's
+// new-game posters and the Canyon tile's sun are art under live words too.
 
 namespace {
 
 using namespace SharpText;
 
-// Each row opens one screen from the lobby and ends with its state line.
+// Each row opens one screen from the lobby and ends with its state line; a screen with posters shows
+// both, each with its words.
 struct Screen {
     const char* name;
     const char* steps;
+    int posters;
 };
 constexpr Screen kScreens[] = {
-    {"lobby", "wait 3100\nstate\n"},
-    {"coin shop", "wait 3100\ntap Buy\nwait 600\nstate\n"},
-    {"gem shop", "wait 3100\ntap Buy2\nwait 600\nstate\n"},
-    {"buy-ad offer", "wait 3100\noverlay SceneBuyCoins {\"showBuyAd\":true}\nwait 600\nstate\n"},
+    {"lobby", "wait 3100\nstate\n", 2},
+    {"lobby with its posters turned", "wait 13100\nstate\n", 2},
+    {"coin shop", "wait 3100\ntap Buy\nwait 600\nstate\n", 0},
+    {"gem shop", "wait 3100\ntap Buy2\nwait 600\nstate\n", 0},
+    {"buy-ad offer", "wait 3100\noverlay SceneBuyCoins {\"showBuyAd\":true}\nwait 600\nstate\n", 0},
 };
 
-// Pictures shown here that still bear words, each kept for a reason.
-const std::set<std::string, std::less<>> kStillDrawn = {
-    "assets/graphics/buy.png",     // the board's BUY button, shared with the board screens
-    "assets/menupage/canyon.png",  // the Canyon sun symbol on its tile bears its SUPER plate, a logo
-};
+// How many times a shown picture or text is listed in a state line's shownScales.
+int countShown(const nlohmann::json& state, const char* field, std::string_view value) {
+    int n = 0;
+    for (const nlohmann::json& shown : state["shownScales"])
+        n += shown.value(field, std::string()) == value ? 1 : 0;
+    return n;
+}
 
 }  // namespace
 
@@ -50,18 +56,10 @@ TEST(SharpText, LobbyShopsAndTheBuyAdOfferShowNoWordEnlarged) {
             ASSERT_EQ(r.exitCode, 0) << r.errors;
             ASSERT_EQ(r.states.size(), 1u);
             const nlohmann::json& state = r.states[0];
-            for (const nlohmann::json& shown : state["shownScales"]) {
-                const double scale = shown["scale"].get<double>();
-                if (shown.contains("text")) {
-                    EXPECT_LE(scale, kSharpScale) << shown["text"];
-                    continue;
-                }
-                const std::string picture = shown["picture"].get<std::string>();
-                if (kStillDrawn.count(picture) == 0)
-                    EXPECT_FALSE(words.count(picture) > 0 && scale > kSharpScale)
-                        << picture << " bears words, shown at " << scale;
-            }
-            EXPECT_EQ(state["overflowingTexts"], nlohmann::json::array());
+            expectSharp(state, words);
+            EXPECT_EQ(countShown(state, "picture", "assets/menupage/newGame.png"), screen.posters);
+            EXPECT_EQ(countShown(state, "text", "NEW GAME"), screen.posters);
+            EXPECT_EQ(countShown(state, "text", "SUPER"), screen.posters > 0 ? 1 : 0);
         }
     }
 }

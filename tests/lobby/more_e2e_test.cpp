@@ -44,7 +44,8 @@ TEST(MorePage, FromABoardTheReminderIsChosenAndComesAfterItsMinutes) {
                                                    {"musicVolume", "100%"},
                                                    {"effectsVolume", "100%"},
                                                    {"reminder", "OFF"},
-                                                   {"screenFit", "Keep Shapes"}}));
+                                                   {"screenFit", "Keep Shapes"},
+                                                   {"largeText", "OFF"}}));
     EXPECT_EQ(r.states[0]["comfort"]["reminder"]["nextInMinutes"], nullptr);
 
     EXPECT_EQ(r.states[1]["record"]["musicVolume"], 90);
@@ -58,7 +59,7 @@ TEST(MorePage, FromABoardTheReminderIsChosenAndComesAfterItsMinutes) {
     const nlohmann::json& alert = r.states[4]["alert"];
     ASSERT_TRUE(alert.is_object()) << r.states[4].dump();
     EXPECT_EQ(alert["title"], "Time for a Break?");
-    EXPECT_EQ(alert["buttons"], (nlohmann::json{"Keep Playing", "Back to Lobby"}));
+    EXPECT_EQ(alert["buttons"], (nlohmann::json{"Keep Playing", "Back to Lobby", "See History"}));
     const std::string message = alert["message"];
     EXPECT_EQ(message.rfind("You have played for 30 minutes. Your balance went from 300,000 to ", 0), 0u)
         << message;

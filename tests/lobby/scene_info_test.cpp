@@ -60,12 +60,13 @@ TEST_P(SceneInfoTest, ThreePagesInOrderCentredAndStretchedOverTheFrame) {
         EXPECT_DOUBLE_EQ(images[k]->xScale, ctx.globals.xScale);
         EXPECT_DOUBLE_EQ(images[k]->yScale, ctx.globals.yScale);
     }
-    // A little smaller than the frame, about its centre: the pages' edges stay clear of the HUD's digits.
+    // Smaller than the frame, between the HUD's bars: the pages' edges stay clear of its digits and labels.
     const Group& group = pageGroup();
     EXPECT_DOUBLE_EQ(group.xScale, HudClearPanel::kShare);
     EXPECT_DOUBLE_EQ(group.yScale, HudClearPanel::kShare);
     EXPECT_NEAR(group.x + ctx.globals.xCenter * group.xScale, ctx.globals.xCenter, 1e-9);
-    EXPECT_NEAR(group.y + ctx.globals.yCenter * group.yScale, ctx.globals.yCenter, 1e-9);
+    EXPECT_NEAR(group.y + ctx.globals.yCenter * group.yScale,
+                ctx.globals.yCenter + HudClearPanel::kCentreY * ctx.globals.yScale, 1e-9);
     EXPECT_EQ(shownPage(), 1);
     const double arrow = 10.0 / 23 * 640 * ctx.globals.xScale;
     EXPECT_NEAR(touchable("next")->x, ctx.globals.xCenter + arrow, 1e-9);

@@ -85,6 +85,7 @@ TEST_F(SceneMoreTest, EachSwitchSavesItsKeyAndShowsItsNewState) {
         const char* hiddenAfter;
         const char* field;
         const char* text;
+        int page = 1;  // the page the control stands on
     };
     const Case cases[] = {
         {"QuickSpinOff", "quickSpin", true, "QuickSpinOn", "QuickSpinOff", "quickSpin", "ON"},
@@ -98,6 +99,8 @@ TEST_F(SceneMoreTest, EachSwitchSavesItsKeyAndShowsItsNewState) {
         {"Reminder.off", "playReminderMinutes", nullptr, "Reminder.off", nullptr, "reminder", "OFF"},
         {"Fit.stretch", "stretchScreen", true, "Fit.stretch", nullptr, "screenFit", "Stretch"},
         {"Fit.keep", "stretchScreen", nullptr, "Fit.keep", nullptr, "screenFit", "Keep Shapes"},
+        {"LargeTextOff", "largeText", true, "LargeTextOn", "LargeTextOff", "largeText", "ON", 2},
+        {"LargeTextOn", "largeText", nullptr, "LargeTextOff", "LargeTextOn", "largeText", "OFF", 2},
     };
     openMore();
     EXPECT_EQ(state()["more"], (nlohmann::json{{"quickSpin", "OFF"},
@@ -105,9 +108,12 @@ TEST_F(SceneMoreTest, EachSwitchSavesItsKeyAndShowsItsNewState) {
                                                {"musicVolume", "100%"},
                                                {"effectsVolume", "100%"},
                                                {"reminder", "OFF"},
-                                               {"screenFit", "Keep Shapes"}}));
+                                               {"screenFit", "Keep Shapes"},
+                                               {"largeText", "OFF"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tap);
+        while (state()["morePages"]["page"] != c.page)
+            tap("MorePage.next");
         tap(c.tap);
         const nlohmann::json saved = savedRecord();
         // A choice back at its default is not kept in the file (except calm mode, chosen once made).

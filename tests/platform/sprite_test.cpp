@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ShownScale.h"
 #include "platform/StageFixture.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -125,4 +127,70 @@ TEST_F(SpriteTest, ASheetInPartsNumbersItsFramesAcrossThem) {
     renderer.setImageSize("grid.png", 96, 64);
     EXPECT_EQ(stage.spriteSheet("grid.png", 32, 32, 9)->parts.size(), 1u);
     EXPECT_EQ(renderer.loadCount("grid-2.png"), 0) << "a sheet short of the limit has no parts";
+}
+
+// A sprite's words follow its animation: a caption that lists frames shows only on those, at each
+// one's size, and an upright caption over a sheet shown unevenly (drawn squeezed so that the stretch
+// restores its art) keeps its own shape; either way it is made at the size it is shown.
+TEST_F(SpriteTest, ACaptionFollowsItsFramesAndStandsUprightOnAnUnevenSheet) {
+    renderer.setImageSize("sheet.png", 160, 128);  // 5 x 4 frames of 32
+    Sprite* sprite = make({run("seq", 1, 20, 0, 0)});
+    sprite->xScale = 1;
+    sprite->yScale = 2;
+    PictureCaption every;
+    every.text = "ALL";
+    every.fontSize = 10;
+    PictureCaption turning;
+    turning.text = "WILD";
+    turning.fontSize = 10;
+    turning.upright = true;
+    turning.frames = {{2, 1.5, 0.5}};
+    sprite->addCaption(every);
+    sprite->addCaption(turning);
+
+    // The words listed at 2 pixels per unit, each with its enlargement.
+    auto shownWords = [&] {
+        std::vector<std::pair<std::string, double>> words;
+        for (const ShownScale& shown : shownScales(scene, 2)) {
+            if (!shown.text.empty())
+                words.emplace_back(shown.text, shown.scale);
+        }
+        return words;
+    };
+    using Words = std::vector<std::pair<std::string, double>>;
+    // A caption that is not upright follows the stretch: twice as tall as it was made.
+    EXPECT_EQ(shownWords(), (Words{{"ALL", 2}}));
+    EXPECT_EQ(sprite->captions().look(1, 1).alpha, 0);
+    const std::vector<ShownScale> shown = shownScales(scene, 2);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front().picture, "sheet.png") << "the sheet is listed too, as shown down";
+    EXPECT_EQ(shown.front().scale, 4);
+
+    sprite->setFrame(2);
+    EXPECT_EQ(shownWords(), (Words{{"ALL", 2}, {"WILD", 1}}));
+    const CaptionFrame look = sprite->captions().look(1, 2);
+    EXPECT_EQ(look.scale, 1.5);
+    EXPECT_EQ(look.alpha, 0.5);
+    const Affine toPixels = Affine{2, 0, 0, 2, 0, 0} * sprite->contentTransform();
+    const Affine upright = sprite->captions().transform(1, toPixels, 2, {0, 0}, 2);
+    EXPECT_NEAR(upright.a, upright.d, 1e-9) << "the word keeps its shape";
+    // Sized by the sheet's height as shown: 10 pixels down, twice as tall, half as large again.
+    EXPECT_NEAR(sprite->captions().text(1).fontSize(), 30, 1e-9);
+}
+
+// A word shrunk to its room is fitted once: drawing it frame after frame makes no new text.
+TEST_F(SpriteTest, ACaptionShrunkToItsRoomIsMadeOnceNotEveryFrame) {
+    renderer.setImageSize("sheet.png", 160, 128);
+    Sprite* sprite = make({run("seq", 1, 20, 0, 0)});
+    PictureCaption plate;
+    plate.text = "SCATTER";
+    plate.fontSize = 20;
+    plate.room = 10;  // far narrower than the word at that size
+    sprite->addCaption(plate);
+    for (int frame = 0; frame < 3; ++frame) {
+        stage.invalidate();
+        stage.render();
+    }
+    EXPECT_EQ(renderer.texts, 1);
+    EXPECT_LE(sprite->captions().text(0).width(), 10 * sprite->xScale + 1e-9);
 }

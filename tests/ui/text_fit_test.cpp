@@ -18,6 +18,10 @@ TEST(TextFit, WholeNumbersAbbreviateToThreeSignificantDigitsCutNotRounded) {
         {"99,999,999,999", "99.9B"},
         {"1234567890123", "1.23T"},
         {"9,223,372,036,854,775,807", "9.22Qi"},
+        {"+250,000,000,000", "+250B"},  // a prize keeps its sign
+        {"+9,999", "+9,999"},
+        {"+", "+"},
+        {"++10,000", "++10,000"},
         {"Bonus: 300,000", "Bonus: 300,000"},  // words are never abbreviated
         {"1,2", "1,2"},
         {"", ""},

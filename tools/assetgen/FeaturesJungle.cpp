@@ -12,8 +12,9 @@ namespace assetgen {
 
 namespace {
 
-// The wild reel, 25 frames repeating: a stone pillar bound in vines with WILD down its face and a
-// band of light climbing it once per pass.
+// The wild reel, 25 frames repeating: a stone pillar bound in vines and a band of light climbing it
+// once per pass. The game writes WILD down its face live (ui/ButtonCaptions.h), above the WILD REEL
+// header that it shows over the lowest quarter.
 void drawWildReel(cairo_t* cr, int frame, double w, double h) {
     const double t = (frame - 1) / 25.0;
     roundedRect(cr, 1, 1, w - 2, h - 2, 4);
@@ -32,14 +33,6 @@ void drawWildReel(cairo_t* cr, int frame, double w, double h) {
     }
     cairo_restore(cr);
     goldRim(cr, 1, 1, w - 2, h - 2, 4, 2.5);
-    const char* letters[] = {"W", "I", "L", "D"};
-    for (int i = 0; i < 4; ++i) {
-        TextStyle s = goldText(25);
-        s.outline = hex("#0a2a10");
-        s.outlineWidth = 2.5;
-        // The letters keep above the WILD REEL header, which the board shows over the lowest quarter.
-        text(cr, letters[i], w / 2, h * (0.12 + i * 0.18), s);
-    }
     // Vines winding down, leaves swaying with the frame.
     cairo_set_source_rgba(cr, 0.1, 0.5, 0.15, 1);
     cairo_set_line_width(cr, 2);
@@ -61,7 +54,8 @@ void drawWildReel(cairo_t* cr, int frame, double w, double h) {
 }
 
 // The turning burst over reels 2 to 4, 14 frames, one pass: golden leaves and rays spin outwards
-// and fade; the last frame is empty because the sprite rests on it while the wild reel shows.
+// and fade; the last frame is empty because the sprite rests on it while the wild reel shows. The
+// WILD that grows and fades at its centre over the first half is the game's, written live.
 void drawTurn(cairo_t* cr, int frame, double w, double h) {
     if (frame == 14)
         return;
@@ -83,14 +77,6 @@ void drawTurn(cairo_t* cr, int frame, double w, double h) {
         setColour(cr, withAlpha(i % 2 ? hex("#3acc4a") : hex("#ffd23a"), fade));
         cairo_fill(cr);
         cairo_restore(cr);
-    }
-    if (t < 0.5) {
-        TextStyle s = goldText(80 * (0.7 + t));
-        s.glowColour = hex("#50ff70");
-        cairo_push_group(cr);
-        text(cr, "WILD", cx, cy, s);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 1 - t * 2);
     }
 }
 

@@ -52,7 +52,8 @@ void LayoutCheck::close() {
 }
 
 void LayoutCheck::addText(std::string_view utf8, PixelRect rect) {
-    hasTexts_ = true;
+    if (artDepth_ == 0)
+        hasTexts_ = true;
     if (open_.empty())
         return;
     items_.push_back({"text \"" + std::string(utf8) + "\"", rect, open_.back(), false});
@@ -90,6 +91,16 @@ void LayoutCheck::attach(cairo_surface_t* surface) {
 
 LayoutCheck* LayoutCheck::of(cairo_t* cr) {
     return static_cast<LayoutCheck*>(cairo_surface_get_user_data(cairo_get_target(cr), &kCheckKey));
+}
+
+GlyphArt::GlyphArt(cairo_t* cr) : check_(LayoutCheck::of(cr)) {
+    if (check_ != nullptr)
+        check_->beginArt();
+}
+
+GlyphArt::~GlyphArt() {
+    if (check_ != nullptr)
+        check_->endArt();
 }
 
 PixelRect deviceRect(cairo_t* cr, double x, double y, double w, double h) {

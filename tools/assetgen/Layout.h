@@ -42,8 +42,16 @@ class LayoutCheck {
     void finish();
     // Adds the problems another check has found after this one's.
     void take(const LayoutCheck& other);
-    // Whether any text was drawn since the check began (frames taken in included).
+    // Whether any text that is words was drawn since the check began (frames taken in included):
+    // letters drawn as art (see GlyphArt) are checked for their place but are no words.
     bool hasTexts() const { return hasTexts_; }
+    // Texts added from now until the matching endArt are part of the art; the two nest.
+    void beginArt() { ++artDepth_; }
+    // Ends the innermost beginArt.
+    void endArt() {
+        if (artDepth_ > 0)
+            --artDepth_;
+    }
     // One line per problem, in the order found; empty when the layout is sound.
     const std::vector<std::string>& problems() const { return problems_; }
 
@@ -65,6 +73,7 @@ class LayoutCheck {
     std::vector<int> open_;
     std::vector<std::string> problems_;
     bool hasTexts_ = false;
+    int artDepth_ = 0;
 };
 
 // A box for the length of a scope, given in the user space of cr; does nothing on a surface without
@@ -75,6 +84,20 @@ class LayoutBox {
     ~LayoutBox();
     LayoutBox(const LayoutBox&) = delete;
     LayoutBox& operator=(const LayoutBox&) = delete;
+
+  private:
+    LayoutCheck* check_;
+};
+
+// For the length of a scope, the texts drawn on cr are letters of the art (a card's index, a ball's
+// number, a logo's digits), not words: the picture may still be shown enlarged. Does nothing on a
+// surface without a check.
+class GlyphArt {
+  public:
+    explicit GlyphArt(cairo_t* cr);
+    ~GlyphArt();
+    GlyphArt(const GlyphArt&) = delete;
+    GlyphArt& operator=(const GlyphArt&) = delete;
 
   private:
     LayoutCheck* check_;

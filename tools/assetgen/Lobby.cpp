@@ -100,27 +100,29 @@ void worldTile(Picture& p, void (*scene)(cairo_t*, double, double), Rgba ribbonC
         buttonBody(cr, w / 2 - 60, h * 0.86 + 6, 120, 40, 18, kGreen, false);
 }
 
-// The posters of the nine promoted games (game 6 repeats game 1, game 4 is this game).
+// The posters' art for the nine promoted games (game 6 repeats game 1, game 4 is this game); their
+// words (NEW GAME, the game's title, FREE) are written live by the game (ui/ButtonCaptions.h).
 struct Poster {
-    const char* title;
     const char* icon;  // one word naming the art
     Rgba colour;
 };
 constexpr int kPosters = 9;
 const std::array<Poster, kPosters>& posters() {
-    static const std::array<Poster, kPosters> list = {{{"ROULETTE", "wheel", hex("#b01818")},
-                                                       {"BLACKJACK", "cards", hex("#1a7a3a")},
-                                                       {"POKER", "chips", hex("#1a4ab0")},
-                                                       {"SLOTS CANYON", "seven", hex("#c05a10")},
-                                                       {"BINGO", "balls", hex("#8a1ab0")},
-                                                       {"ROULETTE", "wheel", hex("#b01818")},
-                                                       {"KENO", "balls", hex("#0a8a8a")},
-                                                       {"SOLITAIRE", "cards", hex("#3a6a1a")},
-                                                       {"DICE", "dice", hex("#a02a6a")}}};
+    static const std::array<Poster, kPosters> list = {{{"wheel", hex("#b01818")},
+                                                       {"cards", hex("#1a7a3a")},
+                                                       {"chips", hex("#1a4ab0")},
+                                                       {"seven", hex("#c05a10")},
+                                                       {"balls", hex("#8a1ab0")},
+                                                       {"wheel", hex("#b01818")},
+                                                       {"balls", hex("#0a8a8a")},
+                                                       {"cards", hex("#3a6a1a")},
+                                                       {"dice", hex("#a02a6a")}}};
     return list;
 }
 
+// A game's icon; its letters (card indices, ball numbers, the sevens) are art, not words.
 void posterIcon(cairo_t* cr, std::string_view icon, double cx, double cy, double r) {
+    const GlyphArt art(cr);
     if (icon == "wheel") {
         for (int i = 0; i < 16; ++i) {
             cairo_move_to(cr, cx, cy);
@@ -256,14 +258,10 @@ void drawPoster(cairo_t* cr, int frame, double w, double h) {
     rays(cr, w / 2, h * 0.45, h * 0.6, 14, 0.07, 0.2, {1, 1, 0.8, 0.2});
     cairo_restore(cr);
     goldRim(cr, 6, 6, w - 12, h - 12, 18, 5);
+    // NEW GAME on the ribbon, the title below the icon and FREE on the button are the game's.
     ribbon(cr, w / 2, 34, w * 0.72, 30, hex("#d01818"));
-    text(cr, "NEW GAME", w / 2, 34, whiteText(18, hex("#5a0000")));
     posterIcon(cr, p.icon, w / 2, h * 0.46, w * 0.3);
-    TextStyle t = goldText(30);
-    t.maxWidth = w - 30;
-    text(cr, p.title, w / 2, h * 0.74, t);
     buttonBody(cr, w / 2 - 50, h - 56, 100, 34, 16, kGreen, false);
-    text(cr, "FREE", w / 2, h - 39, whiteText(20, hex("#0a3a10")));
 }
 
 // A lobby button's body and icon; the game writes its word live to the icon's right (ui/ButtonCaptions.h).

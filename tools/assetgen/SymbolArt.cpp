@@ -9,6 +9,7 @@
 namespace assetgen {
 
 void cardRank(cairo_t* cr, double w, double h, std::string_view rank, Rgba colour, Rgba trim) {
+    const GlyphArt art(cr);
     TextStyle s;
     s.face = Face::Serif;
     s.size = h * (rank.size() > 1 ? 0.62 : 0.74);
@@ -110,9 +111,6 @@ void scatterBadge(cairo_t* cr, double cx, double cy, double r, Rgba skyTop, Rgba
     cairo_set_line_width(cr, std::max(1.0, r * 0.03));
     cairo_stroke(cr);
     ribbon(cr, cx, cy + r * 0.55, r * 1.75, r * 0.42, ribbonColour);
-    TextStyle s = whiteText(r * 0.36, shade(ribbonColour, -0.7));
-    s.maxWidth = r * 1.65;
-    text(cr, "SCATTER", cx, cy + r * 0.55, s);
 }
 
 }  // namespace assetgen

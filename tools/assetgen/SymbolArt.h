@@ -12,7 +12,8 @@
 
 namespace assetgen {
 
-// A card rank ("A", "K", "10", ...) filling a w x h frame, in `colour` with a gold outline.
+// A card rank ("A", "K", "10", ...) filling a w x h frame, in `colour` with a gold outline: letters
+// of the symbol's art, not words.
 void cardRank(cairo_t* cr, double w, double h, std::string_view rank, Rgba colour, Rgba trim);
 
 // A word on a bevelled plate across the frame (for WILD, SCATTER, BONUS), `fill` the plate colour; an
@@ -32,7 +33,8 @@ void flames(cairo_t* cr, double cx, double base, double w, double height, double
 namespace assetgen {
 
 // The round scatter badge: a sky from `skyTop` to `skyBottom` with `scene` drawn inside the disc
-// (centre, radius), a gold rim and a "SCATTER" ribbon of `ribbon` colour across its lower part.
+// (centre, radius), a gold rim and a ribbon of `ribbon` colour across its lower part, where the game
+// writes SCATTER live (ui/ButtonCaptions.h).
 void scatterBadge(cairo_t* cr, double cx, double cy, double r, Rgba skyTop, Rgba skyBottom, Rgba ribbon,
                   const std::function<void(cairo_t*, double, double, double)>& scene);
 

@@ -16,6 +16,7 @@ namespace {
 // The cells show frames 170 x 144 at 84 x 69.75 design units.
 constexpr double kAspect = 84.0 / 69.75;
 
+// The super sun; the game writes SUPER live on its plate, as on the wild's and the scatter's.
 void sun(cairo_t* cr, double w, double h, double glowLevel, double rayTurn, double flare) {
     const double cx = w / 2, cy = h * 0.44, s = h;
     haloBehind(cr, cx, cy, s * (0.5 + 0.08 * glowLevel + 0.1 * flare), hex("#ff5a1a"), 0.7 + 0.3 * glowLevel);
@@ -54,7 +55,7 @@ void sun(cairo_t* cr, double w, double h, double glowLevel, double rayTurn, doub
     cairo_set_line_width(cr, s * 0.025);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    wordPlate(cr, cx, h * 0.83, w * 0.7, h * 0.24, "SUPER", hex("#c0180c"), hex("#ffd54a"), h * 0.2);
+    wordPlate(cr, cx, h * 0.83, w * 0.7, h * 0.24, "", hex("#c0180c"), hex("#ffd54a"), h * 0.2);
     if (flare > 0) {
         for (int i = 0; i < 6; ++i) {
             const double a = rayTurn * 2 + i * M_PI / 3;
@@ -290,7 +291,7 @@ void wild(cairo_t* cr, double w, double h, double level) {
     if (level > 0)
         rays(cr, cx, cy, h * (0.42 + 0.04 * level), 14, 0.07, level * 1.2, withAlpha(hex("#ffd060"), level));
     flames(cr, cx, cy + h * 0.05, w * 0.8, h * (0.3 + 0.14 * level), level * 2.3, 0.7 + 0.3 * level);
-    wordPlate(cr, cx, cy + h * 0.08, w * 0.8, h * 0.4, "WILD", hex("#8a0c06"), hex("#ffd23a"), h * 0.34);
+    wordPlate(cr, cx, cy + h * 0.08, w * 0.8, h * 0.4, "", hex("#8a0c06"), hex("#ffd23a"), h * 0.34);
     if (level > 0.3) {
         sparkle(cr, cx - w * 0.32, cy - h * 0.05, h * 0.1 * level, {1, 1, 0.9, level});
         sparkle(cr, cx + w * 0.34, cy + h * 0.2, h * 0.08 * level, {1, 1, 0.9, level});

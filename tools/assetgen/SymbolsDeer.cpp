@@ -51,7 +51,7 @@ void fire(cairo_t* cr, double w, double h) {
                               {1, colours[static_cast<size_t>(i)]}}));
         cairo_fill(cr);
     }
-    wordPlate(cr, cx, h * 0.82, w * 0.72, h * 0.2, "FIRE", hex("#9a1408"), hex("#ffd23a"), h * 0.16);
+    wordPlate(cr, cx, h * 0.82, w * 0.72, h * 0.2, "", hex("#9a1408"), hex("#ffd23a"), h * 0.16);
 }
 
 void stag(cairo_t* cr, double w, double h) {
@@ -309,7 +309,7 @@ void wild(cairo_t* cr, double w, double h) {
         cairo_fill(cr);
         cairo_restore(cr);
     }
-    wordPlate(cr, cx, cy, w * 0.9, h * 0.36, "WILD", hex("#1d6a2a"), hex("#ffd23a"), h * 0.27);
+    wordPlate(cr, cx, cy, w * 0.9, h * 0.36, "", hex("#1d6a2a"), hex("#ffd23a"), h * 0.27);
 }
 
 }  // namespace

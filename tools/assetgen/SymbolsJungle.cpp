@@ -222,7 +222,7 @@ void chest(cairo_t* cr, double w, double h) {
     cairo_set_source_rgba(cr, 0.2, 0.08, 0, 1);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    wordPlate(cr, cx, cy + s * 0.36, w * 0.88, h * 0.26, "BONUS", hex("#d02a10"), hex("#fff060"), h * 0.2);
+    wordPlate(cr, cx, cy + s * 0.36, w * 0.88, h * 0.26, "", hex("#d02a10"), hex("#fff060"), h * 0.2);
 }
 
 void scatter(cairo_t* cr, double w, double h) {
@@ -270,11 +270,7 @@ void wild(cairo_t* cr, double w, double h) {
     setSource(cr, linear(0, cy - h * 0.3, 0, cy + h * 0.3, {{0, hex("#8a9a8a")}, {1, hex("#3a4a40")}}));
     cairo_fill(cr);
     goldRim(cr, cx - w * 0.44, cy - h * 0.3, w * 0.88, h * 0.6, h * 0.08, h * 0.035);
-    TextStyle s = goldText(h * 0.3);
-    s.outline = hex("#0a2a10");
-    s.outlineWidth = h * 0.025;
-    s.maxWidth = w * 0.8;
-    text(cr, "WILD", cx, cy, s);
+    // WILD across the tablet is the game's, written live.
     cairo_set_source_rgba(cr, 0.1, 0.55, 0.15, 1);
     cairo_set_line_width(cr, h * 0.03);
     cairo_move_to(cr, cx - w * 0.46, cy - h * 0.22);

@@ -24,6 +24,7 @@
 #include "platform/Runtime.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneNavigator.h"
+#include "platform/ScreenBounds.h"
 #include "platform/ScriptRegistry.h"
 #include "platform/ShownScale.h"
 #include "platform/Stage.h"
@@ -165,6 +166,31 @@ std::vector<std::string> words(const std::string& line) {
     for (std::string word; in >> word;)
         w.push_back(word);
     return w;
+}
+
+// Content units to the screen's pixels.
+Affine toScreenPixels(const Stage& stage) {
+    const ViewableContent& v = stage.view();
+    const double s = v.pixelsPerUnit;
+    return {s, 0, 0, s, -v.originX * s, -v.originY * s};
+}
+
+// Each box as {picture, box}, {text, box} or {kind, box}: box is [left, top, right, bottom] in pixels.
+nlohmann::json boxList(const std::vector<ShownBox>& boxes) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const ShownBox& b : boxes) {
+        nlohmann::json item;
+        if (!b.picture.empty())
+            item["picture"] = b.picture;
+        else if (!b.text.empty())
+            item["text"] = b.text;
+        else
+            item["kind"] = b.kind;
+        const auto pixel = [](double p) { return std::round(p * 10) / 10; };
+        item["box"] = {pixel(b.left), pixel(b.top), pixel(b.right), pixel(b.bottom)};
+        list.push_back(item);
+    }
+    return list;
 }
 
 }  // namespace
@@ -336,6 +362,18 @@ void HeadlessDriver::addBuiltins() {
             list.push_back(item);
         }
         return list;
+    });
+    // What is drawn partly past the screen's edges, from every layer (a scene shows under its overlay).
+    f.add("outsideScreen", [this] {
+        const double w = s_.stage.pixelWidth(), h = s_.stage.pixelHeight();
+        return boxList(outsideScreen(shownBoxes(s_.stage.root(), toScreenPixels(s_.stage), w, h), w, h));
+    });
+    // What of the scene the overlay's pictures (its panels) cover in part.
+    f.add("underOverlay", [this] {
+        const double w = s_.stage.pixelWidth(), h = s_.stage.pixelHeight();
+        const Affine toPixels = toScreenPixels(s_.stage);
+        return boxList(coveredBy(shownBoxes(s_.stage.sceneLayer(), toPixels, w, h),
+                                 shownBoxes(s_.stage.overlayLayer(), toPixels, w, h), w, h));
     });
     f.add("alert", [this] {
         const AlertDialog::Open* open = s_.alerts.current();

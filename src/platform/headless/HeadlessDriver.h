@@ -27,7 +27,9 @@ class StateFields;
 //   state               print one line of JSON with every state field
 // Ids are looked up in the topmost layer that takes touches (the alert, else the overlay, else the
 // scene) among shown objects whose centre lies on screen. Built-in state fields: now, scene,
-// overlay, alert, sounds (started since the last state), links (opened since the last state).
+// overlay, alert, sounds (started since the last state), links (opened since the last state),
+// shownScales, audio, outsideScreen (what is drawn cut by the screen's edges) and underOverlay (what
+// of the scene the overlay's pictures cover).
 // Other modules add commands and fields through ScriptCommands and StateFields.
 class HeadlessDriver {
   public:
