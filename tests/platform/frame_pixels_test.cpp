@@ -201,13 +201,16 @@ sdl::RgbaImage panelPicture(int w, int h) {
 // opaque background scaled to the view, a large see-through picture and a text that stay, a scroll
 // view whose pictures its clip cuts, and flakes (see-through, scaled, some turned or mirrored) that
 // drift by fractions of a pixel every frame over all of it, one of them inside the scroll view, and
-// under a see-through panel with an opaque inside.
+// under a see-through panel with an opaque inside. Now and then what lies under the snow changes:
+// the large picture moves or fades, the scroll view scrolls.
 struct SnowScreen {
     sdl::OffscreenTarget target;
     Runtime runtime{Runtime::Options::virtualClock(0)};
     Stage stage;
     std::vector<Image*> flakes;
     Text* count = nullptr;
+    Image* art = nullptr;
+    ScrollView* list = nullptr;
 
     SnowScreen(const TempDir& dir, bool tracking)
         : target(427, 240, dir.path(), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
@@ -217,14 +220,14 @@ struct SnowScreen {
         background->anchorX = background->anchorY = 0;
         background->xScale = 480.0 / 64;
         background->yScale = 320.0 / 48;
-        Image* frame = stage.sceneLayer().newImage("clear.png");
-        frame->x = 300;
-        frame->y = 170;
-        frame->xScale = frame->yScale = 5.3;
+        art = stage.sceneLayer().newImage("clear.png");
+        art->x = 300;
+        art->y = 170;
+        art->xScale = art->yScale = 5.3;
         ScrollOptions options;
         options.width = 200;
         options.height = 90;
-        ScrollView* list = stage.sceneLayer().newScrollView(options);
+        list = stage.sceneLayer().newScrollView(options);
         list->x = 130;
         list->y = 90;
         for (int i = 0; i < 4; ++i) {
@@ -272,13 +275,21 @@ struct SnowScreen {
         }
         if (frame % 25 == 0)
             count->setText(std::to_string(1000 + frame));
+        // Under the snow: a move held for a while, a fade over a few frames, a scroll.
+        if (frame == 90 || frame == 200)
+            art->x += 3.4;
+        if (frame >= 140 && frame < 146)
+            art->alpha -= 0.05;
+        if (frame >= 240 && frame < 250)
+            list->scrollTo({-2.3 * (frame - 239), 0});
     }
 };
 
 }  // namespace
 
 // The snow screen falling for 300 frames, drawn whole and drawn only where it changed: every frame
-// the same pixels, and the frames that changed in places drew only those places.
+// the same pixels, and the frames that changed in places drew only those places, most of them over
+// the still layer, drawn again after what lay under the snow changed.
 TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
     TempDir dir;
     ASSERT_TRUE(sdl::writePng(dir.path() / "opaque.png", gradient(64, 48, true)));
@@ -288,7 +299,7 @@ TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
     ASSERT_TRUE(system.ok());
     SnowScreen full(dir, false), tracked(dir, true);
     ASSERT_TRUE(full.target.ok() && tracked.target.ok());
-    int partial = 0;
+    int partial = 0, overStill = 0;
     for (int frame = 0; frame < 300; ++frame) {
         for (SnowScreen* s : {&full, &tracked}) {
             s->fall(frame);
@@ -299,6 +310,7 @@ TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
         for (const PixelRect& r : tracked.stage.lastDrawnAreas())
             drawn += std::int64_t{r.w} * r.h;
         partial += drawn < 427 * 240 / 2 ? 1 : 0;
+        overStill += tracked.stage.lastStillCalls() > 0 ? 1 : 0;
         ASSERT_TRUE(full.target.renderer().saveScreenshot((dir.path() / "full.png").string()));
         ASSERT_TRUE(tracked.target.renderer().saveScreenshot((dir.path() / "tracked.png").string()));
         const auto expected = sdl::readImage(dir.path() / "full.png");
@@ -313,4 +325,6 @@ TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
                                  << ")";
     }
     EXPECT_GT(partial, 250) << "the snow was drawn in its places, not as whole frames";
+    EXPECT_GT(overStill, 200) << "the still calls under the snow were copied, not drawn";
+    EXPECT_GE(tracked.stage.stillLayersDrawn(), 4) << "the layer was drawn again after each change under it";
 }

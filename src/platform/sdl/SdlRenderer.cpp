@@ -244,6 +244,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetRoot
 SdlRenderer::~SdlRenderer() {
     if (frameTexture_ != nullptr)
         SDL_DestroyTexture(frameTexture_);
+    if (stillTexture_ != nullptr)
+        SDL_DestroyTexture(stillTexture_);
     for (auto& [key, copy] : scaled_) {
         if (copy.texture != nullptr)
             SDL_DestroyTexture(copy.texture);
@@ -576,7 +578,8 @@ void SdlRenderer::drawTexture(TextureId id, const SourceRect& source, const Quad
             return;
         }
         if (prescale_ && large && unclipped && held.pixels != nullptr && scaledOrMirrored) {
-            if (const Scaled* copy = scaledCopy(held, key)) {
+            // Into the still layer, copied for frames to come, as a picture looks once it holds.
+            if (const Scaled* copy = scaledCopy(held, key, drawingStill_)) {
                 SDL_SetTextureBlendMode(copy->texture, blend);
                 SDL_SetTextureColorMod(copy->texture, byte(colour.r), byte(colour.g), byte(colour.b));
                 SDL_SetTextureAlphaMod(copy->texture, alpha);
