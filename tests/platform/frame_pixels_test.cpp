@@ -248,7 +248,8 @@ struct SnowScreen {
             Image* flake = stage.sceneLayer().newImage("clear.png");
             flake->x = 15 + (i * 37) % 450;
             flake->y = 10 + (i * 53) % 300;
-            flake->xScale = flake->yScale = 0.25 + 0.02 * i;
+            // A few large ones, of the sizes drawn from scaled copies.
+            flake->xScale = flake->yScale = i % 6 == 1 ? 1.1 + 0.05 * i : 0.25 + 0.02 * i;
             if (i % 5 == 0)
                 flake->rotation = 7.0 * i;
             if (i % 7 == 0)

@@ -83,6 +83,7 @@ class SdlRenderer : public Renderer {
     struct ScaleKey {
         TextureId id;
         int sx, sy, sw, sh, w, h, flip;
+        int alpha;  // the see-through drawing's alpha, baked into the copy's pixels (255: none)
         bool operator<(const ScaleKey& o) const;
     };
     struct Scaled {
@@ -94,6 +95,12 @@ class SdlRenderer : public Renderer {
     TextureId keep(SDL_Texture* texture, SDL_Surface* pixels = nullptr, bool opaque = false,
                    const SDL_Rect* inner = nullptr);
     const Scaled* scaledCopy(const Held& held, const ScaleKey& key, bool now = false);
+    // The pixels of a scaled copy: part of held scaled smoothly to the key's size, mirrored, its alpha
+    // baked in; null when out of memory. The caller frees them.
+    SDL_Surface* scaledPixels(const Held& held, const ScaleKey& key) const;
+    // Draws part of held scaled onto dst from pixels scaled for this draw alone, as a copy would.
+    void drawScaledOnce(const Held& held, const ScaleKey& key, const SDL_Rect& dst, int blend,
+                        const Rgba& colour);
     // Draws part of held scaled (or mirrored) onto dst exactly as unclipped, under any clip.
     void drawScaledWhole(const Held& held, const ScaleKey& key, const SDL_Rect& dst, int blend,
                          const Rgba& colour);
