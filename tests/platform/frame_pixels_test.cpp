@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -202,9 +203,25 @@ sdl::RgbaImage panelPicture(int w, int h) {
 // view whose pictures its clip cuts, and flakes (see-through, scaled, some turned or mirrored) that
 // drift by fractions of a pixel every frame over all of it, one of them inside the scroll view, and
 // under a see-through panel with an opaque inside. Now and then what lies under the snow changes:
-// the large picture moves or fades, the scroll view scrolls.
+// the large picture moves or fades, the scroll view scrolls. Drawn off-screen, or in a window of
+// SDL's dummy video driver, whose surface has the pixel format of an X11 window's (no alpha).
+struct SnowTarget {
+    std::unique_ptr<sdl::OffscreenTarget> offscreen;
+    std::unique_ptr<sdl::Window> window;
+
+    SnowTarget(const TempDir& dir, bool inWindow) {
+        const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        if (inWindow)
+            window = std::make_unique<sdl::Window>("snow", 427, 240, dir.path(), font);
+        else
+            offscreen = std::make_unique<sdl::OffscreenTarget>(427, 240, dir.path(), font);
+    }
+    bool ok() const { return window ? window->ok() : offscreen->ok(); }
+    Renderer& renderer() { return window ? window->renderer() : offscreen->renderer(); }
+};
+
 struct SnowScreen {
-    sdl::OffscreenTarget target;
+    SnowTarget target;
     Runtime runtime{Runtime::Options::virtualClock(0)};
     Stage stage;
     std::vector<Image*> flakes;
@@ -212,9 +229,8 @@ struct SnowScreen {
     Image* art = nullptr;
     ScrollView* list = nullptr;
 
-    SnowScreen(const TempDir& dir, bool tracking)
-        : target(427, 240, dir.path(), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
-          stage(runtime, target.renderer(), 427, 240) {
+    SnowScreen(const TempDir& dir, bool tracking, bool inWindow)
+        : target(dir, inWindow), stage(runtime, target.renderer(), 427, 240) {
         stage.setChangeTracking(tracking);
         Image* background = stage.sceneLayer().newImage("opaque.png");
         background->anchorX = background->anchorY = 0;
@@ -286,19 +302,20 @@ struct SnowScreen {
     }
 };
 
-}  // namespace
-
 // The snow screen falling for 300 frames, drawn whole and drawn only where it changed: every frame
 // the same pixels, and the frames that changed in places drew only those places, most of them over
 // the still layer, drawn again after what lay under the snow changed.
-TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
+void snowFallsAsWhenDrawnWhole(bool inWindow) {
     TempDir dir;
     ASSERT_TRUE(sdl::writePng(dir.path() / "opaque.png", gradient(64, 48, true)));
     ASSERT_TRUE(sdl::writePng(dir.path() / "clear.png", gradient(40, 40, false)));
     ASSERT_TRUE(sdl::writePng(dir.path() / "panel.png", panelPicture(80, 60)));
-    sdl::System system(true);
+    // Windows of the dummy video driver: SDL with its video started, but no display needed.
+    if (inWindow)
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    sdl::System system(!inWindow);
     ASSERT_TRUE(system.ok());
-    SnowScreen full(dir, false), tracked(dir, true);
+    SnowScreen full(dir, false, inWindow), tracked(dir, true, inWindow);
     ASSERT_TRUE(full.target.ok() && tracked.target.ok());
     int partial = 0, overStill = 0;
     for (int frame = 0; frame < 300; ++frame) {
@@ -328,4 +345,14 @@ TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
     EXPECT_GT(partial, 250) << "the snow was drawn in its places, not as whole frames";
     EXPECT_GT(overStill, 200) << "the still calls under the snow were copied, not drawn";
     EXPECT_GE(tracked.stage.stillLayersDrawn(), 4) << "the layer was drawn again after each change under it";
+}
+
+}  // namespace
+
+TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
+    snowFallsAsWhenDrawnWhole(false);
+}
+
+TEST(FramePixels, SnowDrawnOnlyWhereItFellInAWindowLooksAsWhenEveryFrameIsDrawnWhole) {
+    snowFallsAsWhenDrawnWhole(true);
 }
