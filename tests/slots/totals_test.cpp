@@ -112,7 +112,9 @@ TEST(TotalsOnly, CheckPayoutWithoutListsAgreesWithTheFullEvaluation) {
 // The same lists are built whatever the scan backend: the vector ones against the plain bytes.
 TEST(TotalsOnly, EveryScanBackendGivesTheSameScan) {
     std::vector<ScanBackend> backends;
-    for (ScanBackend backend : {ScanBackend::ssse3, ScanBackend::avx2, ScanBackend::avx512}) {
+    for (ScanBackend backend : kScanBackends) {
+        if (backend == ScanBackend::portable)
+            continue;
         if (scanBackendAvailable(backend))
             backends.push_back(backend);
     }
