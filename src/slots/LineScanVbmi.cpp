@@ -312,30 +312,38 @@ struct DrawnPair {
     return {indexOfSymbols(a, b), stream.random};
 }
 
-// The next two spins' lanes. The words go into the vector registers straight from the general
-// ones (see CellDrawKernel.h); a lane is rejected when the low half of its product is below its
-// threshold.
-[[gnu::always_inline]] inline PairIndex drawPair(const CellDraws& draws, const PairTables& tables,
-                                                 Random& random) {
+// The next two spins' words as 16-bit pieces, lanes as PairIndex's. The words go into the vector
+// registers straight from the general ones (see CellDrawKernel.h).
+struct PairWords {
+    __m512i pieces;
+    __m128i fifthPieces;
+};
+
+[[gnu::always_inline]] inline PairWords drawPairWords(Random& random) {
     std::uint64_t words[10];
     for (std::uint64_t& word : words)
         word = random.next();
     const auto w = [&](int i) { return static_cast<long long>(words[i]); };
-    const __m512i pieces = _mm512_set_epi64(w(8), w(7), w(6), w(5), w(3), w(2), w(1), w(0));
-    const __m128i fifthPieces = _mm_set_epi64x(w(9), w(4));
+    return {_mm512_set_epi64(w(8), w(7), w(6), w(5), w(3), w(2), w(1), w(0)), _mm_set_epi64x(w(9), w(4))};
+}
+
+// The pair's lanes from its words, random just after them: a lane is rejected when the low half of
+// its product is below its threshold, and then the pair is drawn again, leaving random after it.
+[[gnu::always_inline]] inline PairIndex lanesOfWords(const CellDraws& draws, const PairTables& tables,
+                                                     const PairWords& words, Random& random) {
     const __m512i range = load512(tables.range);
     const __m128i rangeFifth = load128(tables.rangeFifth);
     const __mmask32 rejected =
-        _mm512_cmplt_epu16_mask(_mm512_mullo_epi16(pieces, range), load512(tables.threshold));
+        _mm512_cmplt_epu16_mask(_mm512_mullo_epi16(words.pieces, range), load512(tables.threshold));
     const __mmask8 rejectedFifth =
-        _mm_cmplt_epu16_mask(_mm_mullo_epi16(fifthPieces, rangeFifth), load128(tables.thresholdFifth));
+        _mm_cmplt_epu16_mask(_mm_mullo_epi16(words.fifthPieces, rangeFifth), load128(tables.thresholdFifth));
     if ((rejected | rejectedFifth) != 0) [[unlikely]] {
-        const DrawnPair drawn = drawPairAgain(draws, pieces, fifthPieces, random);
+        const DrawnPair drawn = drawPairAgain(draws, words.pieces, words.fifthPieces, random);
         random = drawn.random;
         return drawn.index;
     }
-    return {_mm512_add_epi16(_mm512_mulhi_epu16(pieces, range), load512(tables.classOf)),
-            _mm_add_epi16(_mm_mulhi_epu16(fifthPieces, rangeFifth), load128(tables.classOfFifth))};
+    return {_mm512_add_epi16(_mm512_mulhi_epu16(words.pieces, range), load512(tables.classOf)),
+            _mm_add_epi16(_mm_mulhi_epu16(words.fifthPieces, rangeFifth), load128(tables.classOfFifth))};
 }
 
 // The two spins' units and missing bits from their lanes.
@@ -455,8 +463,18 @@ void playRandomSpinsVbmi(const CellDraws& draws, const ScanTables& tables, int r
             features += featureCounts[_mm_extract_epi64(result.missing, 1)];
         }
     };
-    for (std::int64_t pair = 0; pair < spins / 2; ++pair)
-        count(scanPair(pairTables, drawPair(draws, pairTables, source)), true);
+    // The next pair's words are drawn before this pair is scanned: the scan's inputs are then ready
+    // when it starts, and the long chain from a pair's first draw to its counts is cut in two.
+    const std::int64_t pairs = spins / 2;
+    PairWords words{};
+    if (pairs > 0)
+        words = drawPairWords(source);
+    for (std::int64_t pair = 0; pair < pairs; ++pair) {
+        const PairIndex index = lanesOfWords(draws, pairTables, words, source);
+        if (pair + 1 < pairs)
+            words = drawPairWords(source);
+        count(scanPair(pairTables, index), true);
+    }
     if (spins % 2 != 0) {
         // The last spin alone, its partner lanes symbol 0 (which pays nothing) and not counted.
         Random last = source;
