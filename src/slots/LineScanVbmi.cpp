@@ -102,7 +102,8 @@ struct PairResult {
     __m128i missing;  // likewise
 };
 
-// False when the board's draws show more symbols than the codes can number.
+// False when the board's draws show more symbols than the codes can number, or a symbol the
+// tables cannot hold.
 bool buildPairTables(const CellDraws& draws, const ScanTables& scan, int fireIndex, PairTables& out) {
     out = PairTables{};
     const int wild = scan.wild[0];
@@ -111,11 +112,13 @@ bool buildPairTables(const CellDraws& draws, const ScanTables& scan, int fireInd
     std::array<bool, 16> shown{};
     for (int reel = 0; reel < 5; ++reel) {
         const int lane = reel * kCellsPerReel;
-        for (int value = 0; value < draws.range[lane] && value < 16; ++value) {
+        if (draws.range[lane] > 16)  // a class of the cell tables holds 16 draw values
+            return false;
+        for (int value = 0; value < draws.range[lane]; ++value) {
             auto symbol = static_cast<std::uint8_t>(value + draws.low[lane]);
             if (symbol == draws.wildFrom[lane])
                 symbol = static_cast<std::uint8_t>(symbol + draws.toWild[lane]);
-            if (symbol >= 16)
+            if (symbol == 0 || symbol >= 16)
                 return false;
             shown[symbol] = true;
         }
