@@ -466,16 +466,16 @@ void playRandomSpinsVbmi(const CellDraws& draws, const ScanTables& tables, int r
             features += featureCounts[_mm_extract_epi64(result.missing, 1)];
         }
     };
-    // The next pair's words are drawn before this pair is scanned: the scan's inputs are then ready
-    // when it starts, and the long chain from a pair's first draw to its counts is cut in two.
+    // The next pair is drawn, and its lanes made, before this pair is scanned: the scan's inputs are
+    // then ready when it starts, and the long chain from a pair's first draw to its counts is cut.
     const std::int64_t pairs = spins / 2;
-    PairWords words{};
+    PairIndex next{};
     if (pairs > 0)
-        words = drawPairWords(source);
+        next = lanesOfWords(draws, pairTables, drawPairWords(source), source);
     for (std::int64_t pair = 0; pair < pairs; ++pair) {
-        const PairIndex index = lanesOfWords(draws, pairTables, words, source);
+        const PairIndex index = next;
         if (pair + 1 < pairs)
-            words = drawPairWords(source);
+            next = lanesOfWords(draws, pairTables, drawPairWords(source), source);
         count(scanPair(pairTables, index), true);
     }
     if (spins % 2 != 0) {
