@@ -9,7 +9,7 @@ bash scripts/install-deps.sh
 cmake --preset clang
 cmake --build --preset clang -j "${SLOTS_JOBS:-4}"
 bin=build/clang/bin
-for path in portable ssse3 avx2 avx512; do
+for path in portable ssse3 avx2 avx512 avx512vbmi; do
     echo "== SLOTS_SCAN_PATH=$path"
     for tests in slots_tests slots_totals_tests slots_sim_exact_tests; do
         SLOTS_SCAN_PATH=$path "$bin/$tests" --gtest_brief=1

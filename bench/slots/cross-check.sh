@@ -21,7 +21,7 @@ sources=(src/core/*.cpp src/slots/*.cpp tools/sim/*.cpp bench/slots/cross_check.
 keep=()
 for source in "${sources[@]}"; do
     case "$source" in
-        src/slots/LineScanSsse3.cpp | src/slots/LineScanAvx2.cpp | src/slots/LineScanAvx512.cpp) ;;
+        src/slots/LineScanSsse3.cpp | src/slots/LineScanAvx2.cpp | src/slots/LineScanAvx512.cpp | src/slots/LineScanVbmi.cpp) ;;
         tools/sim/main.cpp | tools/sim/RunPlot.cpp) ;;
         *) keep+=("$source") ;;
     esac
@@ -33,7 +33,7 @@ aarch64-linux-gnu-g++ "${flags[@]}" "${keep[@]}" -o "$out/cross_check-aarch64" -
 echo "building for this machine..."
 native=("${keep[@]}")
 if [ "$(uname -m)" = x86_64 ]; then
-    native+=(src/slots/LineScanSsse3.cpp src/slots/LineScanAvx2.cpp src/slots/LineScanAvx512.cpp)
+    native+=(src/slots/LineScanSsse3.cpp src/slots/LineScanAvx2.cpp src/slots/LineScanAvx512.cpp src/slots/LineScanVbmi.cpp)
     flags+=(-DSLOTS_X86_SCANS)
 fi
 g++ "${flags[@]}" "${native[@]}" -o "$out/cross_check-native" -pthread

@@ -20,7 +20,7 @@ done
 
 cpu="$(awk -F': ' '/^model name/ { name = $2 } /^cpu family/ { family = $2 } /^model\t/ { model = $2 }
     END { printf "%s (family %s, model %s)", name, family, model }' /proc/cpuinfo)"
-vector="$(grep -m1 -o -w -E 'ssse3|avx2|avx512f|avx512bw' /proc/cpuinfo | sort -u | tr '\n' ' ' || true)"
+vector="$(grep -m1 -o -w -E 'ssse3|avx2|avx512f|avx512bw|avx512vbmi' /proc/cpuinfo | sort -u | tr '\n' ' ' || true)"
 echo "cpu: $cpu, $(nproc) cores; vector instructions: ${vector:-none}"
 echo "compiler: $(awk -F= '/^CMAKE_CXX_COMPILER:/ { print $2 }' "$build/CMakeCache.txt" 2>/dev/null || echo unknown)"
 

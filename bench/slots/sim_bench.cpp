@@ -88,8 +88,9 @@ void playerMode(benchmark::State& state) {
 }
 
 // The random mode's loop on each backend the processor has (0 plain integers, 1 SSSE3, 2 AVX2,
-// 3 AVX-512), for choosing the start-up order; one thread, with the ratio to the plain reading's one
-// thread when it ran before. The label names the board, the backend and whether the board takes it.
+// 3 AVX-512, 4 AVX-512 VBMI), for choosing the start-up order; one thread, with the ratio to the plain
+// reading's one thread when it ran before. The label names the board, the backend and whether the board takes
+// it.
 void randomLoopOn(benchmark::State& state) {
     const BoardModel& board = *allBoards()[boardIndex(state)];
     const ScanBackend backend = kScanBackends[static_cast<std::size_t>(state.range(1))];
@@ -107,8 +108,8 @@ void randomLoopOn(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSpins);
     const double plain = plainRates[boardIndex(state)][0];
     if (plain > 0) {
-        state.counters["xPlain"] = benchmark::Counter(static_cast<double>(state.iterations() * kSpins) / plain,
-                                                      benchmark::Counter::kIsRate);
+        state.counters["xPlain"] = benchmark::Counter(
+            static_cast<double>(state.iterations() * kSpins) / plain, benchmark::Counter::kIsRate);
     }
     state.SetLabel(std::string(board.worldName) + " " + std::string(scanBackendName(backend)) +
                    (backend == scanBackendInUse(board) ? " in-use" : ""));
@@ -124,4 +125,4 @@ int allCores() {
 BENCHMARK(plainReading)->DenseRange(0, 2)->UseRealTime()->Threads(1)->Threads(allCores());
 BENCHMARK(randomMode)->DenseRange(0, 2)->UseRealTime()->Threads(1)->Threads(allCores());
 BENCHMARK(playerMode)->DenseRange(0, 2);
-BENCHMARK(randomLoopOn)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3}});
+BENCHMARK(randomLoopOn)->ArgsProduct({{0, 1, 2}, {0, 1, 2, 3, 4}});

@@ -124,9 +124,10 @@ void DisplayList::dropCovered(int width, int height) {
     commands_.resize(out);
 }
 
-void DisplayList::replay(Renderer& target) const {
+void DisplayList::replayRange(Renderer& target, std::size_t from, std::size_t to) const {
     std::optional<PixelRect> clip;
-    for (const DrawCommand& c : commands_) {
+    for (std::size_t i = from; i < std::min(to, commands_.size()); ++i) {
+        const DrawCommand& c = commands_[i];
         if (!sameClip(c.clip, clip)) {
             target.setClip(c.clip);
             clip = c.clip;
@@ -141,15 +142,17 @@ bool DisplayList::covers(const PixelRect& area) const {
     return std::any_of(covers_.begin(), covers_.end(), [&](const PixelRect& r) { return inside(area, r); });
 }
 
-void DisplayList::replayWithin(Renderer& target, const std::vector<PixelRect>& areas, int width, int height) {
+void DisplayList::replayWithin(Renderer& target, const std::vector<PixelRect>& areas, int width, int height,
+                               std::size_t first) {
     reaches_.clear();
-    for (const DrawCommand& c : commands_)
-        reaches_.push_back(damageReach(c, width, height));
+    for (std::size_t i = first; i < commands_.size(); ++i)
+        reaches_.push_back(damageReach(commands_[i], width, height));
     std::optional<PixelRect> clip;
     for (const PixelRect& area : areas) {
-        for (std::size_t i = 0; i < commands_.size(); ++i) {
+        for (std::size_t i = first; i < commands_.size(); ++i) {
             const DrawCommand& c = commands_[i];
-            if (!reaches_[i] || !overlaps(*reaches_[i], area))
+            const std::optional<PixelRect>& reach = reaches_[i - first];
+            if (!reach || !overlaps(*reach, area))
                 continue;
             const auto within = c.clip ? intersect(*c.clip, area) : std::optional<PixelRect>(area);
             if (!within)

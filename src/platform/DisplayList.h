@@ -39,11 +39,15 @@ class DisplayList : public Renderer {
     // it keeps track of).
     bool covers(const PixelRect& area) const;
     // Draws the commands into target, clips included (no clip is in force afterwards).
-    void replay(Renderer& target) const;
-    // Draws, area by area, the commands that may touch it (damageReach on a width x height target),
-    // each under its own clip cut to the area; no clip is in force afterwards. A target drawing
-    // exactly under a clip then holds in each area what replay would have drawn there.
-    void replayWithin(Renderer& target, const std::vector<PixelRect>& areas, int width, int height);
+    void replay(Renderer& target) const { replayRange(target, 0, commands_.size()); }
+    // Draws commands [from, to) as replay does.
+    void replayRange(Renderer& target, std::size_t from, std::size_t to) const;
+    // Draws, area by area, the commands from the first on that may touch it (damageReach on a
+    // width x height target), each under its own clip cut to the area; no clip is in force
+    // afterwards. A target drawing exactly under a clip, and holding in each area what the commands
+    // before first drew there, then holds in each area what replay would have drawn there.
+    void replayWithin(Renderer& target, const std::vector<PixelRect>& areas, int width, int height,
+                      std::size_t first = 0);
     // True when both lists draw the same calls in the same order.
     bool sameAs(const DisplayList& other) const { return commands_ == other.commands_; }
 

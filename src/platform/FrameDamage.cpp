@@ -52,6 +52,11 @@ bool overlaps(const PixelRect& a, const PixelRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+std::size_t unchangedCalls(const std::vector<DrawCommand>& shown, const std::vector<DrawCommand>& next) {
+    const auto [s, n] = std::mismatch(shown.begin(), shown.end(), next.begin(), next.end());
+    return static_cast<std::size_t>(n - next.begin());
+}
+
 std::optional<PixelRect> damageReach(const DrawCommand& c, int width, int height) {
     double x0 = c.quad[0].x, y0 = c.quad[0].y, x1 = x0, y1 = y0;
     for (const Point& p : c.quad) {

@@ -38,5 +38,8 @@ std::optional<std::vector<PixelRect>> changedAreas(const std::vector<DrawCommand
 // touching ones first, then the pair whose joined bounds add the fewest pixels.
 std::vector<PixelRect> mergeAreas(std::vector<PixelRect> rects, std::size_t maxCount);
 
+// How many calls, from the first, the two lists make alike.
+std::size_t unchangedCalls(const std::vector<DrawCommand>& shown, const std::vector<DrawCommand>& next);
+
 // True when a and b share a pixel.
 bool overlaps(const PixelRect& a, const PixelRect& b);

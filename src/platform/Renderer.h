@@ -66,6 +66,19 @@ class Renderer {
     virtual bool beginPartialFrame(int, int, const std::vector<PixelRect>&, const std::vector<char>&) {
         return false;
     }
+    // The still layer: a picture of the target's size, held beside the frame, into which a frame's
+    // first calls are drawn once; later partial frames copy its pixels into their areas instead of
+    // drawing those calls again. Drawing a call into it paints what drawing it into the frame would.
+    // True when the target has one (it keeps frames too).
+    virtual bool keepsStillLayer() const { return false; }
+    // Sends the drawing calls that follow to the still layer, made at width x height pixels when it
+    // is not of that size, until endStillLayer; fresh clears it to black first, else they draw over
+    // what it holds. Call between frames. False, starting nothing, when the layer cannot be made.
+    virtual bool beginStillLayer(int, int, bool) { return false; }
+    // Ends drawing into the still layer.
+    virtual void endStillLayer() {}
+    // In a partial frame: sets the pixels of area (inside the target) to the still layer's, as they are.
+    virtual void drawStillLayer(const PixelRect&) {}
     // Draws part of a texture onto the quad (corners in target pixels, drawing order of Quad),
     // tinted by colour (alpha included).
     virtual void drawTexture(TextureId id, const SourceRect& source, const Quad& quad,

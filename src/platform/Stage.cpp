@@ -206,14 +206,22 @@ bool Stage::render() {
         areas = changedAreas(shown_.commands(), recorded_.commands(), pixelWidth_, pixelHeight_,
                              redraw ? lastAreas_ : std::vector<PixelRect>{});
     }
+    const std::size_t still = areas && renderer_.keepsStillLayer() ? updateStillLayer() : 0;
     std::vector<char> covered;
     if (areas) {
+        // An area the still layer is copied into needs no clearing.
         for (const PixelRect& area : *areas)
-            covered.push_back(recorded_.covers(area) ? 1 : 0);
+            covered.push_back(still > 0 || recorded_.covers(area) ? 1 : 0);
     }
+    lastStillCalls_ = 0;
     if (areas && renderer_.beginPartialFrame(pixelWidth_, pixelHeight_, *areas, covered)) {
-        recorded_.replayWithin(renderer_, *areas, pixelWidth_, pixelHeight_);
+        if (still > 0) {
+            for (const PixelRect& area : *areas)
+                renderer_.drawStillLayer(area);
+        }
+        recorded_.replayWithin(renderer_, *areas, pixelWidth_, pixelHeight_, still);
         lastAreas_ = std::move(*areas);
+        lastStillCalls_ = still;
     } else {
         if (tracking_ && recorded_.coversTarget()) {
             renderer_.beginCoveredFrame(pixelWidth_, pixelHeight_);
@@ -227,4 +235,20 @@ bool Stage::render() {
     std::swap(recorded_, shown_);
     invalid_ = false;
     return true;
+}
+
+std::size_t Stage::updateStillLayer() {
+    const std::size_t unchanged = unchangedCalls(shown_.commands(), recorded_.commands());
+    const StillPlan plan = still_.plan(recorded_.commands(), unchanged, pixelWidth_, pixelHeight_);
+    if (!plan.draw)
+        return still_.count();
+    if (!renderer_.beginStillLayer(pixelWidth_, pixelHeight_, plan.fresh)) {
+        still_.lost();
+        return 0;
+    }
+    recorded_.replayRange(renderer_, plan.from, plan.to);
+    renderer_.endStillLayer();
+    still_.drawn(recorded_.commands(), plan);
+    ++stillLayersDrawn_;
+    return still_.count();
 }

@@ -10,6 +10,7 @@
 #include "platform/DisplayList.h"
 #include "platform/Group.h"
 #include "platform/Runtime.h"
+#include "platform/StillLayer.h"
 #include "platform/TouchInput.h"
 #include "platform/Transitions.h"
 
@@ -29,7 +30,8 @@ struct SpriteSheet;
 // out what an opaque picture or fill above hides entirely. A picture that did not change is not
 // drawn again and, in a window, not presented again. On a target that keeps its last frame, a frame
 // that changed in a few places draws only those places (FrameDamage), the same pixels drawing it
-// whole gives.
+// whole gives; where the target holds a still layer, the calls under the first one that changed,
+// once settled, are drawn into it once and copied from it into those places (StillLayer).
 class Stage {
   public:
     Stage(Runtime& runtime, Renderer& renderer, int pixelWidth, int pixelHeight);
@@ -97,9 +99,15 @@ class Stage {
     // The target pixels the last render that drew drew again: the whole target, or the areas that
     // changed.
     const std::vector<PixelRect>& lastDrawnAreas() const { return lastAreas_; }
+    // The calls the last render that drew took from the still layer instead of drawing them (0: none).
+    std::size_t lastStillCalls() const { return lastStillCalls_; }
+    // The frames whose render drew the still layer (afresh or grown), since the stage was made.
+    int stillLayersDrawn() const { return stillLayersDrawn_; }
 
   private:
     void drawTree(const DisplayObject& o, DrawPass& pass, const Affine& toPixels, double alpha);
+    // Brings the still layer up to this frame's calls as its plan says; the calls it then holds.
+    std::size_t updateStillLayer();
 
     Runtime& runtime_;
     Renderer& renderer_;
@@ -120,6 +128,9 @@ class Stage {
     bool invalid_ = true;
     bool tracking_ = true;
     std::vector<PixelRect> lastAreas_;
+    StillLayer still_;
+    std::size_t lastStillCalls_ = 0;
+    int stillLayersDrawn_ = 0;
     std::vector<DisplayObject*> animating_;
     bool animatingRemoved_ = false;
     FrameCallbackId updateCallback_ = 0;

@@ -38,6 +38,9 @@ void playRandomSpinsAvx2(const CellDraws& draws, const ScanTables& tables, int r
 void playRandomSpinsAvx512(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
                            Random& random, std::int64_t spins, const RandomSpinRules& rules,
                            RandomSpinCounts& counts);
+void playRandomSpinsVbmi(const CellDraws& draws, const ScanTables& tables, int rows, int fireIndex,
+                         Random& random, std::int64_t spins, const RandomSpinRules& rules,
+                         RandomSpinCounts& counts);
 #endif
 
 namespace {
@@ -142,6 +145,9 @@ bool processorHas(ScanBackend backend) {
         case ScanBackend::avx512:
             // The check includes the system's saving of the wide registers.
             return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
+        case ScanBackend::avx512vbmi:
+            return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                   __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi");
     }
     return false;
 #else
@@ -151,7 +157,7 @@ bool processorHas(ScanBackend backend) {
 
 ScanFunction scanFunction(ScanBackend backend) {
 #if defined(SLOTS_X86_SCANS)
-    if (backend == ScanBackend::avx512)
+    if (backend == ScanBackend::avx512 || backend == ScanBackend::avx512vbmi)
         return scanLinesAvx512;
     if (backend == ScanBackend::avx2)
         return scanLinesAvx2;
@@ -164,7 +170,7 @@ ScanFunction scanFunction(ScanBackend backend) {
 
 DrawAndScanFunction drawAndScanFunction(ScanBackend backend) {
 #if defined(SLOTS_X86_SCANS)
-    if (backend == ScanBackend::avx512)
+    if (backend == ScanBackend::avx512 || backend == ScanBackend::avx512vbmi)
         return drawAndScanAvx512;
     if (backend == ScanBackend::avx2)
         return drawAndScanAvx2;
@@ -177,6 +183,8 @@ DrawAndScanFunction drawAndScanFunction(ScanBackend backend) {
 
 RandomSpinsFunction randomSpinsFunction(ScanBackend backend) {
 #if defined(SLOTS_X86_SCANS)
+    if (backend == ScanBackend::avx512vbmi)
+        return playRandomSpinsVbmi;
     if (backend == ScanBackend::avx512)
         return playRandomSpinsAvx512;
     if (backend == ScanBackend::avx2)
@@ -189,10 +197,14 @@ RandomSpinsFunction randomSpinsFunction(ScanBackend backend) {
 }
 
 // The fastest backend for a board of the given rows. A 64-lane vector takes Canyon's 50 lines in
-// one instead of two, but a 3-row board's 30 lines fit 32 lanes already, and there the 512-bit
-// instructions measured slower than AVX2's (bench/slots: randomLoopOn).
+// one instead of two; a 3-row board's 30 lines fit 32 lanes already, so there the 512-bit
+// instructions pay only in the VBMI loop, which plays two spins to a vector; plain AVX-512 measured
+// slower than AVX2's (bench/slots: randomLoopOn).
 ScanBackend fastestBackend(int rows) {
-    for (ScanBackend backend : {ScanBackend::avx512, ScanBackend::avx2, ScanBackend::ssse3}) {
+    for (ScanBackend backend :
+         {ScanBackend::avx512vbmi, ScanBackend::avx512, ScanBackend::avx2, ScanBackend::ssse3}) {
+        if (backend == ScanBackend::avx512vbmi && rows != 3)
+            continue;
         if (backend == ScanBackend::avx512 && rows == 3 && processorHas(ScanBackend::avx2))
             continue;
         if (processorHas(backend))
@@ -201,7 +213,8 @@ ScanBackend fastestBackend(int rows) {
     return ScanBackend::portable;
 }
 
-// The backend the SLOTS_SCAN_PATH environment variable names (portable, ssse3, avx2 or avx512), for
+// The backend the SLOTS_SCAN_PATH environment variable names (portable, ssse3, avx2, avx512 or
+// avx512vbmi), for
 // timing one path against another; none when unset or unknown.
 std::optional<ScanBackend> forcedBackend() {
     const char* named = std::getenv("SLOTS_SCAN_PATH");
@@ -249,7 +262,7 @@ LineTotals scanLines(const BoardModel& board, const Grid& grid, LineSets* sets) 
 }
 
 std::string_view scanBackendName(ScanBackend backend) {
-    constexpr std::string_view kNames[] = {"portable", "ssse3", "avx2", "avx512"};
+    constexpr std::string_view kNames[] = {"portable", "ssse3", "avx2", "avx512", "avx512vbmi"};
     return kNames[static_cast<std::size_t>(backend)];
 }
 

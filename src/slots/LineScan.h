@@ -47,16 +47,17 @@ LineTotals scanLines(const BoardModel& board, const Grid& grid, LineSets* sets =
 // fraction of the time (the simulator's random mode).
 LineTotals fillRandomAndScan(const BoardModel& board, Random& random, Grid& grid);
 
-// The ways the scan can run: plain integers anywhere, SSSE3, AVX2 or AVX-512 (F and BW) instructions
-// on x86 processors that have them. All give the same scan; scanLines takes the fastest the
-// processor has for the board.
-enum class ScanBackend { portable, ssse3, avx2, avx512 };
+// The ways the scan can run: plain integers anywhere, SSSE3, AVX2, AVX-512 (F and BW) or AVX-512 with
+// VBMI instructions on x86 processors that have them. All give the same scan; scanLines takes the
+// fastest the processor has for the board. The VBMI backend is a random-mode loop of its own for
+// 3-row boards; everything else on it runs as on AVX-512.
+enum class ScanBackend { portable, ssse3, avx2, avx512, avx512vbmi };
 
 // Every backend, slowest first.
 inline constexpr ScanBackend kScanBackends[] = {ScanBackend::portable, ScanBackend::ssse3, ScanBackend::avx2,
-                                                ScanBackend::avx512};
+                                                ScanBackend::avx512, ScanBackend::avx512vbmi};
 
-// The backend's name: portable, ssse3, avx2 or avx512. SLOTS_SCAN_PATH set to one of them in the
+// The backend's name: portable, ssse3, avx2, avx512 or avx512vbmi. SLOTS_SCAN_PATH set to one of them in the
 // environment makes every board loaded after take that backend where the processor has it.
 std::string_view scanBackendName(ScanBackend backend);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -201,30 +202,48 @@ sdl::RgbaImage panelPicture(int w, int h) {
 // opaque background scaled to the view, a large see-through picture and a text that stay, a scroll
 // view whose pictures its clip cuts, and flakes (see-through, scaled, some turned or mirrored) that
 // drift by fractions of a pixel every frame over all of it, one of them inside the scroll view, and
-// under a see-through panel with an opaque inside.
+// under a see-through panel with an opaque inside. Now and then what lies under the snow changes:
+// the large picture moves or fades, the scroll view scrolls. Drawn off-screen, or in a window of
+// SDL's dummy video driver, whose surface has the pixel format of an X11 window's (no alpha).
+struct SnowTarget {
+    std::unique_ptr<sdl::OffscreenTarget> offscreen;
+    std::unique_ptr<sdl::Window> window;
+
+    SnowTarget(const TempDir& dir, bool inWindow) {
+        const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+        if (inWindow)
+            window = std::make_unique<sdl::Window>("snow", 427, 240, dir.path(), font);
+        else
+            offscreen = std::make_unique<sdl::OffscreenTarget>(427, 240, dir.path(), font);
+    }
+    bool ok() const { return window ? window->ok() : offscreen->ok(); }
+    Renderer& renderer() { return window ? window->renderer() : offscreen->renderer(); }
+};
+
 struct SnowScreen {
-    sdl::OffscreenTarget target;
+    SnowTarget target;
     Runtime runtime{Runtime::Options::virtualClock(0)};
     Stage stage;
     std::vector<Image*> flakes;
     Text* count = nullptr;
+    Image* art = nullptr;
+    ScrollView* list = nullptr;
 
-    SnowScreen(const TempDir& dir, bool tracking)
-        : target(427, 240, dir.path(), "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"),
-          stage(runtime, target.renderer(), 427, 240) {
+    SnowScreen(const TempDir& dir, bool tracking, bool inWindow)
+        : target(dir, inWindow), stage(runtime, target.renderer(), 427, 240) {
         stage.setChangeTracking(tracking);
         Image* background = stage.sceneLayer().newImage("opaque.png");
         background->anchorX = background->anchorY = 0;
         background->xScale = 480.0 / 64;
         background->yScale = 320.0 / 48;
-        Image* frame = stage.sceneLayer().newImage("clear.png");
-        frame->x = 300;
-        frame->y = 170;
-        frame->xScale = frame->yScale = 5.3;
+        art = stage.sceneLayer().newImage("clear.png");
+        art->x = 300;
+        art->y = 170;
+        art->xScale = art->yScale = 5.3;
         ScrollOptions options;
         options.width = 200;
         options.height = 90;
-        ScrollView* list = stage.sceneLayer().newScrollView(options);
+        list = stage.sceneLayer().newScrollView(options);
         list->x = 130;
         list->y = 90;
         for (int i = 0; i < 4; ++i) {
@@ -245,7 +264,8 @@ struct SnowScreen {
             Image* flake = stage.sceneLayer().newImage("clear.png");
             flake->x = 15 + (i * 37) % 450;
             flake->y = 10 + (i * 53) % 300;
-            flake->xScale = flake->yScale = 0.25 + 0.02 * i;
+            // A few large ones, of the sizes drawn from scaled copies.
+            flake->xScale = flake->yScale = i % 6 == 1 ? 1.1 + 0.05 * i : 0.25 + 0.02 * i;
             if (i % 5 == 0)
                 flake->rotation = 7.0 * i;
             if (i % 7 == 0)
@@ -272,23 +292,32 @@ struct SnowScreen {
         }
         if (frame % 25 == 0)
             count->setText(std::to_string(1000 + frame));
+        // Under the snow: a move held for a while, a fade over a few frames, a scroll.
+        if (frame == 90 || frame == 200)
+            art->x += 3.4;
+        if (frame >= 140 && frame < 146)
+            art->alpha -= 0.05;
+        if (frame >= 240 && frame < 250)
+            list->scrollTo({-2.3 * (frame - 239), 0});
     }
 };
 
-}  // namespace
-
 // The snow screen falling for 300 frames, drawn whole and drawn only where it changed: every frame
-// the same pixels, and the frames that changed in places drew only those places.
-TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
+// the same pixels, and the frames that changed in places drew only those places, most of them over
+// the still layer, drawn again after what lay under the snow changed.
+void snowFallsAsWhenDrawnWhole(bool inWindow) {
     TempDir dir;
     ASSERT_TRUE(sdl::writePng(dir.path() / "opaque.png", gradient(64, 48, true)));
     ASSERT_TRUE(sdl::writePng(dir.path() / "clear.png", gradient(40, 40, false)));
     ASSERT_TRUE(sdl::writePng(dir.path() / "panel.png", panelPicture(80, 60)));
-    sdl::System system(true);
+    // Windows of the dummy video driver: SDL with its video started, but no display needed.
+    if (inWindow)
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    sdl::System system(!inWindow);
     ASSERT_TRUE(system.ok());
-    SnowScreen full(dir, false), tracked(dir, true);
+    SnowScreen full(dir, false, inWindow), tracked(dir, true, inWindow);
     ASSERT_TRUE(full.target.ok() && tracked.target.ok());
-    int partial = 0;
+    int partial = 0, overStill = 0;
     for (int frame = 0; frame < 300; ++frame) {
         for (SnowScreen* s : {&full, &tracked}) {
             s->fall(frame);
@@ -299,6 +328,7 @@ TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
         for (const PixelRect& r : tracked.stage.lastDrawnAreas())
             drawn += std::int64_t{r.w} * r.h;
         partial += drawn < 427 * 240 / 2 ? 1 : 0;
+        overStill += tracked.stage.lastStillCalls() > 0 ? 1 : 0;
         ASSERT_TRUE(full.target.renderer().saveScreenshot((dir.path() / "full.png").string()));
         ASSERT_TRUE(tracked.target.renderer().saveScreenshot((dir.path() / "tracked.png").string()));
         const auto expected = sdl::readImage(dir.path() / "full.png");
@@ -313,4 +343,16 @@ TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
                                  << ")";
     }
     EXPECT_GT(partial, 250) << "the snow was drawn in its places, not as whole frames";
+    EXPECT_GT(overStill, 200) << "the still calls under the snow were copied, not drawn";
+    EXPECT_GE(tracked.stage.stillLayersDrawn(), 4) << "the layer was drawn again after each change under it";
+}
+
+}  // namespace
+
+TEST(FramePixels, SnowDrawnOnlyWhereItFellLooksAsWhenEveryFrameIsDrawnWhole) {
+    snowFallsAsWhenDrawnWhole(false);
+}
+
+TEST(FramePixels, SnowDrawnOnlyWhereItFellInAWindowLooksAsWhenEveryFrameIsDrawnWhole) {
+    snowFallsAsWhenDrawnWhole(true);
 }

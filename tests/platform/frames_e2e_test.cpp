@@ -9,9 +9,10 @@
 namespace {
 
 // A player's run through the game, every frame shot: the loading page giving way to the lobby and
-// its snow, the options screen and the coin shop opening and closing, a dialog waiting, the Canyon
-// board at rest, a spin with its feature and the win that cycles after it, then the coin shop and
-// the More page over the cycling win (small things moving under and over a still screen).
+// its snow, the carousel dragged under the snow and settling, the options screen and the coin shop opening
+// and closing, a dialog waiting, the Canyon board at rest, a spin with its feature and the win that cycles
+// after it, then the coin shop and the More page over the cycling win (small things moving under and over a
+// still screen).
 std::string everyFrameRun(const std::filesystem::path& shots, int& count) {
     std::string script;
     auto frames = [&](int n) {
@@ -20,6 +21,16 @@ std::string everyFrameRun(const std::filesystem::path& shots, int& count) {
     };
     script += "wait 2900\n";
     frames(30);
+    // The carousel under the snow: a tile pressed (it dims), dragged, let go to coast and settle.
+    script += "press SceneBoardDeer\n";
+    frames(8);
+    script += "move SceneBoardDeer -6 0\n";
+    frames(2);
+    script += "move SceneBoardDeer -40 0\n";
+    frames(4);
+    script += "move SceneBoardDeer -70 0\n";
+    script += "release SceneBoardDeer\n";
+    frames(60);
     script += "tap Option\n";
     frames(20);
     script += "tap Back\n";

@@ -4,6 +4,7 @@
 // millions per board.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/GameSettings.h"
 #include "core/Random.h"
 #include "slots/BoardTables.h"
+#include "slots/CellDraw.h"
 #include "slots/Generation.h"
 #include "slots/LineScan.h"
 #include "slots/Payout.h"
@@ -112,7 +114,9 @@ TEST(TotalsOnly, CheckPayoutWithoutListsAgreesWithTheFullEvaluation) {
 // The same lists are built whatever the scan backend: the vector ones against the plain bytes.
 TEST(TotalsOnly, EveryScanBackendGivesTheSameScan) {
     std::vector<ScanBackend> backends;
-    for (ScanBackend backend : {ScanBackend::ssse3, ScanBackend::avx2, ScanBackend::avx512}) {
+    for (ScanBackend backend : kScanBackends) {
+        if (backend == ScanBackend::portable)
+            continue;
         if (scanBackendAvailable(backend))
             backends.push_back(backend);
     }
@@ -214,6 +218,55 @@ TEST(TotalsOnly, RandomSpinLoopCountsWhatTheEvaluationGives) {
             if (board->fireIndex != 0)
                 EXPECT_GT(expected.superSpins, 0) << board->sceneName;
             EXPECT_GT(expected.histogram[3] + expected.histogram[4], 0) << board->sceneName;
+        }
+    }
+}
+
+// A piece drawn in a rejected zone is drawn again before the next spin's words, on every backend,
+// whether it falls in the first or the second spin of a pair the vector loops draw together: seeds
+// whose first or second spin redraws, played as 2 and 3 spins against the portable loop.
+TEST(TotalsOnly, RandomSpinLoopRedrawsInStreamOrderInEitherSpinOfAPair) {
+    for (const BoardModel* board : allBoards()) {
+        const int words = fillRandomDraws(*board).words;
+        // Whether the spin drawn from random takes more words than its lanes need.
+        const auto redraws = [&](Random& random) {
+            Random plain = random;
+            Grid grid{};
+            fillRandom(*board, random, grid);
+            for (int word = 0; word < words; ++word)
+                plain.next();
+            return !(plain == random);
+        };
+        std::optional<std::uint64_t> firstOnly, secondOnly;
+        for (std::uint64_t seed = 1; seed < 100000 && !(firstOnly && secondOnly); ++seed) {
+            Random random(seed);
+            const bool first = redraws(random);
+            const bool second = redraws(random);
+            if (first && !second && !firstOnly)
+                firstOnly = seed;
+            if (second && !first && !secondOnly)
+                secondOnly = seed;
+        }
+        ASSERT_TRUE(firstOnly && secondOnly) << board->sceneName;
+        const std::vector<std::uint8_t> bucketOf(static_cast<std::size_t>(board->totalLineBet * 50 + 1), 1);
+        for (const std::uint64_t seed : {*firstOnly, *secondOnly}) {
+            for (const int spins : {2, 3}) {
+                RandomSpinCounts expected;
+                Random expectedRandom(seed);
+                playRandomSpinsOn(ScanBackend::portable, *board, expectedRandom, spins, {bucketOf}, expected);
+                for (ScanBackend backend : kScanBackends) {
+                    if (!scanBackendAvailable(backend))
+                        continue;
+                    RandomSpinCounts counts;
+                    Random random(seed);
+                    playRandomSpinsOn(backend, *board, random, spins, {bucketOf}, counts);
+                    const std::string where = std::string(board->sceneName) + " " +
+                                              std::string(scanBackendName(backend)) + " seed " +
+                                              std::to_string(seed) + " spins " + std::to_string(spins);
+                    EXPECT_EQ(counts, expected) << where;
+                    EXPECT_EQ(random, expectedRandom) << where;
+                }
+            }
         }
     }
 }

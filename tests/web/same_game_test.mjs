@@ -94,13 +94,22 @@ function unshift(value, shift) {
   return value;
 }
 
+// A text's box comes from its font's measures, and the browser's build of the font library kerns a
+// few letter pairs a fraction of a pixel apart from the system's: boxes agree within a pixel.
+const kBoxPath = /box\.[a-z0-9]+$/i;
+const kBoxSlack = 1;
+
 function firstDifference(a, b, where = '') {
   if (JSON.stringify(a) === JSON.stringify(b)) return null;
+  if (typeof a === 'number' && typeof b === 'number' && kBoxPath.test(where) && Math.abs(a - b) <= kBoxSlack) {
+    return null;
+  }
   if (a && b && typeof a === 'object' && typeof b === 'object') {
     for (const key of new Set([...Object.keys(a), ...Object.keys(b)])) {
       const d = firstDifference(a[key], b[key], `${where}.${key}`);
       if (d) return d;
     }
+    if (Array.isArray(a) === Array.isArray(b)) return null;  // the same but for boxes' slack
   }
   return `${where}: native ${JSON.stringify(a)}, web ${JSON.stringify(b)}`;
 }

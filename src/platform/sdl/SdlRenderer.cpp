@@ -263,6 +263,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetRoot
 SdlRenderer::~SdlRenderer() {
     if (frameTexture_ != nullptr)
         SDL_DestroyTexture(frameTexture_);
+    if (stillTexture_ != nullptr)
+        SDL_DestroyTexture(stillTexture_);
     for (auto& [key, copy] : scaled_) {
         if (copy.texture != nullptr)
             SDL_DestroyTexture(copy.texture);
@@ -277,8 +279,8 @@ SdlRenderer::~SdlRenderer() {
 }
 
 bool SdlRenderer::ScaleKey::operator<(const ScaleKey& o) const {
-    return std::tie(id, sx, sy, sw, sh, w, h, flip) <
-           std::tie(o.id, o.sx, o.sy, o.sw, o.sh, o.w, o.h, o.flip);
+    return std::tie(id, sx, sy, sw, sh, w, h, flip, alpha) <
+           std::tie(o.id, o.sx, o.sy, o.sw, o.sh, o.w, o.h, o.flip, o.alpha);
 }
 
 TextureId SdlRenderer::keep(SDL_Texture* texture, SDL_Surface* pixels, bool opaque, const SDL_Rect* inner) {
@@ -484,6 +486,22 @@ const SdlRenderer::Scaled* SdlRenderer::scaledCopy(const Held& held, const Scale
     }
     if (scaledBytes_ > kScaledBudgetBytes)
         return nullptr;
+    SDL_Surface* out = scaledPixels(held, key);
+    if (out == nullptr)
+        return nullptr;
+    const bool opaque = held.opaque && key.alpha == 255;
+    copy.parts = opaque ? std::vector<SDL_Rect>{SDL_Rect{0, 0, out->w, out->h}} : visibleParts(out);
+    copy.texture = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (copy.texture != nullptr) {
+        SDL_SetTextureBlendMode(copy.texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        copy.bytes = static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h) * 4;
+        scaledBytes_ += copy.bytes;
+    }
+    return copy.texture != nullptr ? &copy : nullptr;
+}
+
+SDL_Surface* SdlRenderer::scaledPixels(const Held& held, const ScaleKey& key) const {
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (out == nullptr)
         return nullptr;
@@ -493,47 +511,50 @@ const SdlRenderer::Scaled* SdlRenderer::scaledCopy(const Held& held, const Scale
     SDL_Rect whole{0, 0, key.w, key.h};
     SDL_SoftStretchLinear(held.pixels, &src, out, &whole);
     mirror(out, key.flip);
-    copy.parts = held.opaque ? std::vector<SDL_Rect>{SDL_Rect{0, 0, out->w, out->h}} : visibleParts(out);
-    copy.texture = SDL_CreateTextureFromSurface(renderer_, out);
-    SDL_FreeSurface(out);
-    if (copy.texture != nullptr) {
-        SDL_SetTextureBlendMode(copy.texture, held.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        copy.bytes = static_cast<std::size_t>(key.w) * static_cast<std::size_t>(key.h) * 4;
-        scaledBytes_ += copy.bytes;
+    if (key.alpha < 255) {
+        // Drawn see-through: the software renderer blends a picture's own alpha several times faster
+        // than one it must also multiply by an alpha of the drawing.
+        const auto a = static_cast<Uint32>(key.alpha);
+        for (int y = 0; y < out->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(out->pixels) + y * out->pitch);
+            for (int x = 0; x < out->w; ++x)
+                row[x] = (row[x] & 0x00ffffffu) | ((row[x] >> 24) * a / 255) << 24;
+        }
     }
-    return copy.texture != nullptr ? &copy : nullptr;
+    return out;
+}
+
+void SdlRenderer::drawScaledOnce(const Held& held, const ScaleKey& key, const SDL_Rect& dst, int blend,
+                                 const Rgba& colour) {
+    SDL_Surface* out = scaledPixels(held, key);
+    if (out == nullptr)
+        return;
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, out);
+    SDL_FreeSurface(out);
+    if (texture == nullptr)
+        return;
+    SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blend));
+    SDL_SetTextureColorMod(texture, byte(colour.r), byte(colour.g), byte(colour.b));
+    SDL_SetTextureAlphaMod(texture, key.alpha < 255 ? 255 : byte(colour.a));
+    SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    SDL_DestroyTexture(texture);
 }
 
 void SdlRenderer::drawScaledWhole(const Held& held, const ScaleKey& key, const SDL_Rect& dst, int blend,
                                   const Rgba& colour) {
     const std::int64_t area = std::int64_t{dst.w} * dst.h;
     const Scaled* copy = area >= kPrescaleMinPixels ? scaledCopy(held, key, true) : nullptr;
-    SDL_Texture* texture = copy != nullptr ? copy->texture : nullptr;
-    if (texture == nullptr) {
-        // Small, or past the copies' budget: scaled for this draw alone, as a copy would be.
-        SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, key.w, key.h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (out == nullptr)
-            return;
-        SDL_Rect src{key.sx, key.sy, key.sw, key.sh};
-        SDL_Rect whole{0, 0, key.w, key.h};
-        SDL_SoftStretchLinear(held.pixels, &src, out, &whole);
-        mirror(out, key.flip);
-        texture = SDL_CreateTextureFromSurface(renderer_, out);
-        SDL_FreeSurface(out);
-        if (texture == nullptr)
-            return;
-    }
-    SDL_SetTextureBlendMode(texture, static_cast<SDL_BlendMode>(blend));
-    SDL_SetTextureColorMod(texture, byte(colour.r), byte(colour.g), byte(colour.b));
-    SDL_SetTextureAlphaMod(texture, byte(colour.a));
     if (copy == nullptr) {
-        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
-        SDL_DestroyTexture(texture);
+        // Small, or past the copies' budget: scaled for this draw alone, as a copy would be.
+        drawScaledOnce(held, key, dst, blend, colour);
         return;
     }
+    SDL_SetTextureBlendMode(copy->texture, static_cast<SDL_BlendMode>(blend));
+    SDL_SetTextureColorMod(copy->texture, byte(colour.r), byte(colour.g), byte(colour.b));
+    SDL_SetTextureAlphaMod(copy->texture, key.alpha < 255 ? 255 : byte(colour.a));
     for (const SDL_Rect& part : copy->parts) {
         const SDL_Rect at{dst.x + part.x, dst.y + part.y, part.w, part.h};
-        SDL_RenderCopy(renderer_, texture, &part, &at);
+        SDL_RenderCopy(renderer_, copy->texture, &part, &at);
     }
 }
 
@@ -583,26 +604,38 @@ void SdlRenderer::drawTexture(TextureId id, const SourceRect& source, const Quad
         const bool large =
             area >= kPrescaleMinPixels && dst.w <= kPrescaleMaxSide && dst.h <= kPrescaleMaxSide;
         // Under a clip SDL's software renderer scales only the part it shows, which rounds differently
-        // from scaling the whole: such a picture is scaled whole (drawScaledWhole).
+        // from scaling the whole: such a picture is scaled whole (drawScaledWhole). One that only the
+        // target's edge cuts SDL scales whole itself.
+        const int sx0 = std::max(dst.x, 0), sy0 = std::max(dst.y, 0);
+        const int sx1 = std::min(dst.x + dst.w, frameWidth_), sy1 = std::min(dst.y + dst.h, frameHeight_);
         const bool unclipped =
-            !clip_ || (dst.x >= clip_->x && dst.y >= clip_->y && dst.x + dst.w <= clip_->x + clip_->w &&
-                       dst.y + dst.h <= clip_->y + clip_->h);
+            !clip_ || sx1 <= sx0 || sy1 <= sy0 ||
+            (sx0 >= clip_->x && sy0 >= clip_->y && sx1 <= clip_->x + clip_->w && sy1 <= clip_->y + clip_->h);
         const bool scaledOrMirrored = dst.w != src.w || dst.h != src.h || flip != 0;
-        const ScaleKey key{id, src.x, src.y, src.w, src.h, dst.w, dst.h, flip};
+        // A large see-through drawing in the picture's own colours is drawn from pixels with its alpha
+        // baked in, held in a copy or made for the draw alone, never by SDL's scaling.
+        const bool white = byte(colour.r) == 255 && byte(colour.g) == 255 && byte(colour.b) == 255;
+        const bool baked = prescale_ && large && scaledOrMirrored && held.pixels != nullptr && white;
+        const ScaleKey key{id, src.x, src.y, src.w, src.h, dst.w, dst.h, flip, baked ? alpha : 255};
         if (software_ && !unclipped && scaledOrMirrored && held.pixels != nullptr &&
             dst.w <= kPrescaleMaxSide && dst.h <= kPrescaleMaxSide) {
             drawScaledWhole(held, key, dst, blend, colour);
             return;
         }
         if (prescale_ && large && unclipped && held.pixels != nullptr && scaledOrMirrored) {
-            if (const Scaled* copy = scaledCopy(held, key)) {
+            // Into the still layer, copied for frames to come, as a picture looks once it holds.
+            if (const Scaled* copy = scaledCopy(held, key, drawingStill_)) {
                 SDL_SetTextureBlendMode(copy->texture, blend);
                 SDL_SetTextureColorMod(copy->texture, byte(colour.r), byte(colour.g), byte(colour.b));
-                SDL_SetTextureAlphaMod(copy->texture, alpha);
+                SDL_SetTextureAlphaMod(copy->texture, key.alpha < 255 ? 255 : alpha);
                 for (const SDL_Rect& part : copy->parts) {
                     const SDL_Rect at{dst.x + part.x, dst.y + part.y, part.w, part.h};
                     SDL_RenderCopy(renderer_, copy->texture, &part, &at);
                 }
+                return;
+            }
+            if (key.alpha < 255) {
+                drawScaledOnce(held, key, dst, blend, colour);
                 return;
             }
         }
@@ -734,7 +767,8 @@ void SdlRenderer::endFrame() {
     ++frame_;
     copiesDeferred_ = deferredThisFrame_;
     deferredThisFrame_ = false;
-    if (prescale_)
+    // Once a second: walking every copy on every frame costs more than the search it saves.
+    if (prescale_ && frame_ % 30 == 0)
         dropStaleCopies();
     if (!present_)
         return;

@@ -27,10 +27,13 @@ struct _TTF_Font;
 // whole and its part inside copied, so a clip never changes a pixel it lets through.
 //
 // The frame stays on the target between frames, so a frame may draw only what changed: the
-// software renderer draws straight into the window's (or the off-screen) surface and a partial
-// frame updates only its areas of the window; an accelerated one draws into a texture that holds
-// the frame and copies it to the window whole, except into a browser's canvas that keeps its
-// picture, which is drawn into straight, a partial frame scissored to its areas.
+// software renderer draws straight into the window's (or the off-screen, ARGB8888) surface and a
+// partial frame updates only its areas of the window; an accelerated one draws into a texture that
+// holds the frame and copies it to the window whole, except into a browser's canvas that keeps its
+// picture, which is drawn into straight, a partial frame scissored to its areas. The software
+// renderer also holds the still layer, a texture of the frame's size and pixel format
+// (SdlStillLayer.cpp); an accelerated one offers none, as no test holds its pixels to those of
+// whole frames.
 class SdlRenderer : public Renderer {
   public:
     // renderer stays the caller's. present: show each frame on endFrame (a window). fontFile may be
@@ -59,6 +62,10 @@ class SdlRenderer : public Renderer {
     bool keepsFrame() const override { return software_ || targets_ || canvasKeeps_; }
     bool beginPartialFrame(int width, int height, const std::vector<PixelRect>& areas,
                            const std::vector<char>& covered) override;
+    bool keepsStillLayer() const override { return software_ && !stillFailed_; }
+    bool beginStillLayer(int width, int height, bool fresh) override;
+    void endStillLayer() override;
+    void drawStillLayer(const PixelRect& area) override;
 
     // Textures held now (images, placeholders and texts).
     std::size_t textureCount() const { return textures_.size(); }
@@ -78,6 +85,7 @@ class SdlRenderer : public Renderer {
     struct ScaleKey {
         TextureId id;
         int sx, sy, sw, sh, w, h, flip;
+        int alpha;  // the see-through drawing's alpha, baked into the copy's pixels (255: none)
         bool operator<(const ScaleKey& o) const;
     };
     struct Scaled {
@@ -89,6 +97,12 @@ class SdlRenderer : public Renderer {
     TextureId keep(SDL_Texture* texture, SDL_Surface* pixels = nullptr, bool opaque = false,
                    const SDL_Rect* inner = nullptr);
     const Scaled* scaledCopy(const Held& held, const ScaleKey& key, bool now = false);
+    // The pixels of a scaled copy: part of held scaled smoothly to the key's size, mirrored, its alpha
+    // baked in; null when out of memory. The caller frees them.
+    SDL_Surface* scaledPixels(const Held& held, const ScaleKey& key) const;
+    // Draws part of held scaled onto dst from pixels scaled for this draw alone, as a copy would.
+    void drawScaledOnce(const Held& held, const ScaleKey& key, const SDL_Rect& dst, int blend,
+                        const Rgba& colour);
     // Draws part of held scaled (or mirrored) onto dst exactly as unclipped, under any clip.
     void drawScaledWhole(const Held& held, const ScaleKey& key, const SDL_Rect& dst, int blend,
                          const Rgba& colour);
@@ -109,6 +123,10 @@ class SdlRenderer : public Renderer {
     SDL_Texture* frameTexture_ = nullptr;
     int frameWidth_ = 0, frameHeight_ = 0;  // of the frame last drawn, 0 before the first
     std::vector<SDL_Rect> partialAreas_;    // of the frame under way, empty when it is whole
+    SDL_Texture* stillTexture_ = nullptr;   // the still layer, in the frame's pixel format
+    int stillWidth_ = 0, stillHeight_ = 0;
+    bool stillFailed_ = false;   // no still layer could be made: none is offered again
+    bool drawingStill_ = false;  // calls go to the still layer: scaled copies are made at once
     std::unordered_map<TextureId, Held> textures_;
     std::map<ScaleKey, Scaled> scaled_;
     std::size_t scaledBytes_ = 0;
