@@ -4,3 +4,12 @@
 Module.slotsScript = function (text) {
   return JSON.parse(Module.ccall('slots_script', 'string', ['string'], [text]));
 };
+
+// For the page's tests: the areas the last drawn frame drew ([[x, y, w, h], ...] in canvas pixels),
+// and the picture shown drawn again whole, with no time passing.
+Module.slotsDrawnAreas = function () {
+  return JSON.parse(Module.ccall('slots_drawn_areas', 'string', [], []));
+};
+Module.slotsDrawWhole = function () {
+  Module.ccall('slots_draw_whole', null, [], []);
+};

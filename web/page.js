@@ -168,6 +168,19 @@
     };
   }
 
+  // The canvas's WebGL context, made here as SDL cannot ask for a drawing buffer that is kept
+  // between frames: with it, a frame draws only the areas that changed, straight into the canvas,
+  // instead of copying a whole kept frame over it. No depth, stencil or antialiasing: the game draws
+  // pictures on rectangles. Where this context cannot be made, the game makes its own.
+  function keptContext() {
+    try {
+      return canvas.getContext('webgl', { alpha: false, depth: false, stencil: false, antialias: false,
+                                          preserveDrawingBuffer: true });
+    } catch (e) {
+      return null;
+    }
+  }
+
   window.Module = {
     canvas: canvas,
     // 480x320 is the content area: the canvas takes its size from the page (times the device pixel
@@ -176,6 +189,7 @@
     slotsPackages: packages,
     locateFile: function (path) { return path === 'slots.wasm' ? build.wasm : path; },
     preRun: [function () {
+      Module.preinitializedWebGLContext = keptContext();
       watchReads();
       // The game's code is in by now: the lobby's package takes the line next.
       fetchOne('lobby');

@@ -14,6 +14,7 @@ import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { serveSite, startBrowser } from '../../tests/web/webdriver.mjs';
+import { browserCpu } from './browser_cpu.mjs';
 
 const [siteDir, nativeSlots, workDir] = process.argv.slice(2).map((p) => path.resolve(p));
 fs.mkdirSync(workDir, { recursive: true });
@@ -107,36 +108,6 @@ const site = await serveSite(siteDir);
   } finally {
     await browser.close();
   }
-}
-
-// CPU seconds so far of the browser's renderer and GPU processes under chromedriver pid.
-function browserCpu(driverPid) {
-  const tick = 100;  // USER_HZ on Linux
-  const all = fs.readdirSync('/proc').filter((d) => /^\d+$/.test(d));
-  const parent = new Map();
-  for (const pid of all) {
-    try {
-      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
-      parent.set(Number(pid), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
-    } catch (e) { /* gone */ }
-  }
-  const under = (pid) => {
-    for (let p = pid; p > 1; p = parent.get(p)) if (p === driverPid) return true;
-    return false;
-  };
-  const cpu = { renderer: 0, gpu: 0 };
-  for (const [pid] of parent) {
-    if (!under(pid)) continue;
-    try {
-      const cmd = fs.readFileSync(`/proc/${pid}/cmdline`, 'utf8');
-      const kind = cmd.includes('--type=renderer') ? 'renderer' : cmd.includes('--type=gpu-process') ? 'gpu' : null;
-      if (!kind) continue;
-      const stat = fs.readFileSync(`/proc/${pid}/stat`, 'utf8');
-      const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-      cpu[kind] += (Number(fields[11]) + Number(fields[12])) / tick;
-    } catch (e) { /* gone */ }
-  }
-  return cpu;
 }
 
 async function enterLobby(browser) {

@@ -89,8 +89,10 @@ std::unique_ptr<Platform> Platform::create(Runtime& runtime, const PlatformOptio
             runtime, *p->stage, *p->scenes, *p->alerts, *p->audio, *p->device, p->commands, p->fields});
     }
 #ifdef __EMSCRIPTEN__
-    if (!options.headless)
+    if (!options.headless) {
         web::exposeDriver(*p->driver);
+        web::exposeStage(*p->stage);
+    }
 #endif
     return std::unique_ptr<Platform>(new Platform(std::move(p)));
 }

@@ -4,6 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -224,6 +228,20 @@ constexpr std::size_t kScaledBudgetBytes = std::size_t{160} << 20;
 constexpr int kPrescaleMinPixels = 24 * 24;
 constexpr int kPrescaleMaxSide = 4096;
 
+// Whether the browser's canvas keeps its picture between frames: a WebGL context made with a
+// preserved drawing buffer (the page makes it, web/page.js). Never outside a browser.
+bool canvasKeepsPicture() {
+#ifdef __EMSCRIPTEN__
+    const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_get_current_context();
+    EmscriptenWebGLContextAttributes attributes;
+    return context != 0 &&
+           emscripten_webgl_get_context_attributes(context, &attributes) == EMSCRIPTEN_RESULT_SUCCESS &&
+           attributes.preserveDrawingBuffer;
+#else
+    return false;
+#endif
+}
+
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetRoot,
@@ -237,7 +255,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::filesystem::path assetRoot
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        targets_ = !software_ && present_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
+        canvasKeeps_ = !software_ && present_ && canvasKeepsPicture();
+        targets_ = !software_ && !canvasKeeps_ && present_ && (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0;
     }
 }
 

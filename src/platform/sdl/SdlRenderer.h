@@ -29,9 +29,11 @@ struct _TTF_Font;
 // The frame stays on the target between frames, so a frame may draw only what changed: the
 // software renderer draws straight into the window's (or the off-screen, ARGB8888) surface and a
 // partial frame updates only its areas of the window; an accelerated one draws into a texture that
-// holds the frame and copies it to the window whole. The software renderer also holds the still
-// layer, a texture of the frame's size and pixel format (SdlStillLayer.cpp); an accelerated one
-// offers none, as no test holds its pixels to those of whole frames.
+// holds the frame and copies it to the window whole, except into a browser's canvas that keeps its
+// picture, which is drawn into straight, a partial frame scissored to its areas. The software
+// renderer also holds the still layer, a texture of the frame's size and pixel format
+// (SdlStillLayer.cpp); an accelerated one offers none, as no test holds its pixels to those of
+// whole frames.
 class SdlRenderer : public Renderer {
   public:
     // renderer stays the caller's. present: show each frame on endFrame (a window). fontFile may be
@@ -57,7 +59,7 @@ class SdlRenderer : public Renderer {
                                                const Rgba& colour) const override;
     std::optional<PixelRect> opaqueFillArea(const Quad& quad, const Rgba& colour) const override;
     bool wantsRedraw() const override { return copiesDeferred_; }
-    bool keepsFrame() const override { return software_ || targets_; }
+    bool keepsFrame() const override { return software_ || targets_ || canvasKeeps_; }
     bool beginPartialFrame(int width, int height, const std::vector<PixelRect>& areas,
                            const std::vector<char>& covered) override;
     bool keepsStillLayer() const override { return software_ && !stillFailed_; }
@@ -115,8 +117,9 @@ class SdlRenderer : public Renderer {
     std::filesystem::path fontFile_;
     bool present_;
     bool prescale_;
-    bool software_ = false;  // SDL's software renderer, onto a surface that keeps the frame
-    bool targets_ = false;   // an accelerated renderer in a window that can draw into a frame texture
+    bool software_ = false;     // SDL's software renderer, onto a surface that keeps the frame
+    bool targets_ = false;      // an accelerated renderer in a window that can draw into a frame texture
+    bool canvasKeeps_ = false;  // a browser's canvas that keeps its picture: drawn into straight
     SDL_Texture* frameTexture_ = nullptr;
     int frameWidth_ = 0, frameHeight_ = 0;  // of the frame last drawn, 0 before the first
     std::vector<SDL_Rect> partialAreas_;    // of the frame under way, empty when it is whole

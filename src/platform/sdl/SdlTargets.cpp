@@ -261,6 +261,14 @@ EM_BOOL wakeOnInput(int, const void*, void* arg) {
     return EM_FALSE;  // the game's own handlers still take the event
 }
 
+// SDL sets the canvas's size at every resize of the page, even to the size it had, and a browser
+// may take that as clearing the canvas's drawing buffer, which frames drawn by parts rely on: the
+// frame after a resize is drawn whole.
+EM_BOOL redrawAfterResize(int type, const EmscriptenUiEvent* event, void* arg) {
+    static_cast<BrowserLoop*>(arg)->stage->invalidate();
+    return wakeOnInput(type, event, arg);
+}
+
 void browserFrame(void* arg) {
     auto* loop = static_cast<BrowserLoop*>(arg);
     if (!loop->timed)
@@ -311,6 +319,7 @@ void Window::run(Runtime& runtime, Stage& stage) {
     emscripten_set_touchstart_callback("#canvas", &loop, EM_TRUE, wakeTouch);
     emscripten_set_mousedown_callback("#canvas", &loop, EM_TRUE, wakeMouse);
     emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &loop, EM_TRUE, wakeKey);
+    emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, &loop, EM_TRUE, redrawAfterResize);
     emscripten_set_main_loop_arg(browserFrame, &loop, 0, 1);
 }
 #else

@@ -6,10 +6,12 @@
 #include <sstream>
 #include <string>
 
+#include "platform/Stage.h"
 #include "platform/headless/HeadlessDriver.h"
 
 namespace {
 HeadlessDriver* pageDriver = nullptr;
+Stage* pageStage = nullptr;
 std::string lastAnswer;
 std::function<void()> saveForHandOver;
 }  // namespace
@@ -31,6 +33,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* slots_script(const char* text) {
     lastAnswer = nlohmann::json{{"code", code}, {"out", out.str()}, {"err", err.str()}}.dump(
         -1, ' ', false, nlohmann::json::error_handler_t::replace);
     return lastAnswer.c_str();
+}
+
+// Called by the page's tests: the areas the last drawn frame drew, as JSON [[x, y, w, h], ...] in
+// canvas pixels; the answer stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* slots_drawn_areas() {
+    nlohmann::json areas = nlohmann::json::array();
+    if (pageStage != nullptr) {
+        for (const PixelRect& r : pageStage->lastDrawnAreas())
+            areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    lastAnswer = areas.dump();
+    return lastAnswer.c_str();
+}
+
+// Called by the page's tests: draws the picture shown again, whole, with no time passing, so that
+// what the frames drawn by parts left on the canvas can be held against it.
+extern "C" EMSCRIPTEN_KEEPALIVE void slots_draw_whole() {
+    if (pageStage == nullptr)
+        return;
+    pageStage->invalidate();
+    pageStage->render();
 }
 
 // Read at each question, so a change of the system's setting counts from the next effect on. The
@@ -73,6 +96,10 @@ void onHandOver(std::function<void()> save) {
 
 void exposeDriver(HeadlessDriver& driver) {
     pageDriver = &driver;
+}
+
+void exposeStage(Stage& stage) {
+    pageStage = &stage;
 }
 
 void persistDocuments() {

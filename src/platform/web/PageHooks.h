@@ -4,6 +4,7 @@
 #include <functional>
 
 class HeadlessDriver;
+class Stage;
 
 // The browser build's ties to its page (web/index.html); only built for the browser.
 namespace web {
@@ -12,6 +13,10 @@ namespace web {
 // returns {code, out, err} as the headless driver would give them. The driver must live as long as
 // the page.
 void exposeDriver(HeadlessDriver& driver);
+
+// Lets the page's tests see the areas the last frame drew and draw the picture shown again whole
+// (slots_drawn_areas, slots_draw_whole). The stage must live as long as the page.
+void exposeStage(Stage& stage);
 
 // Starts copying the documents folder to the browser's lasting storage; the page runs one copy at a
 // time and one more after it when saves came in meanwhile, so the last save always lands.
