@@ -1,5 +1,7 @@
 #include "lobby/SceneLoadingPage.h"
 
+#include <algorithm>
+
 #include "app/GameContext.h"
 #include "app/GameServices.h"
 #include "app/SceneNames.h"
@@ -14,22 +16,36 @@ namespace {
 constexpr double kSpinnerSize = 16;
 }
 
+Point launchPictureScale(double viewWidth, double viewHeight, ScreenFit fit) {
+    constexpr double kWidth = 960, kHeight = 640;  // as shown, turned
+    if (fit == ScreenFit::stretch)
+        return {viewHeight / kHeight, viewWidth / kWidth};
+    // The design's stretch on a 16:9 screen widens the picture by about a sixth: kept on every shape.
+    constexpr double kWidening = (16.0 / 9.0) / (kWidth / kHeight);
+    const double down = std::max(viewHeight / kHeight, viewWidth / (kWidth * kWidening));
+    return {down, down * kWidening};
+}
+
 SceneLoadingPage::~SceneLoadingPage() {
     cancelTimers();
 }
 
 void SceneLoadingPage::create(const SceneEvent& event) {
     const GlobalVariable& g = ctx_.globals;
-    // The whole viewable area, whatever the frame's fit: the launch picture is stretched over it.
+    // The whole viewable area, whatever the frame's fit: the launch picture covers it.
     const double viewWidth = g.viewWidth;
     const double viewHeight = g.viewHeight;
     const double designHeight = GlobalVariable::boardBackgroundHeight;
     const double designWidth = GlobalVariable::boardBackgroundWidth;
 
-    // The portrait launch picture (640 x 960) turned to landscape and stretched over the view.
+    // The portrait launch picture (640 x 960) turned to landscape over the whole view.
     UtilityImage::Property picture;
     picture.file = std::string("Default@2x.png");
-    picture.scale = {viewHeight / 640, viewWidth / 960};
+    picture.scale = launchPictureScale(viewWidth, viewHeight, g.fit);
+    // Cropped down a long phone's height, it keeps its top (the title) and loses the skyline's foot.
+    const double croppedDown = 640 * picture.scale.x - viewHeight;
+    if (croppedDown > 0)
+        picture.location = Point{0, croppedDown / 2 / g.yScale};
     picture.angle = 270;
     UtilityImage::createImage(ctx_, event.view, picture);
 

@@ -1,10 +1,18 @@
 #pragma once
 
+#include "core/GlobalVariable.h"
+#include "platform/Geometry.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 
 struct GameContext;
 class Spinner;
+
+// The launch picture's scale on its own axes over a view of viewWidth x viewHeight content units (it
+// is drawn turned, so its x runs down the screen): stretched over the view, as the design has it, on
+// Stretch; with shapes kept, widened as much as the design's stretch widens it on a 16:9 screen and
+// covering the view, cropped on one axis (the same as Stretch at 16:9).
+Point launchPictureScale(double viewWidth, double viewHeight, ScreenFit fit);
 
 // The loading page: the launch picture turned to landscape, "LOADING . . ." and the activity
 // spinner. Once shown it leaves for the lobby after 3000 ms (250 ms in the development simulator),

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "HeldPackages.h"
 #include "app/Startup.h"
 #include "lobby/SceneCatalogue.h"
@@ -107,4 +110,36 @@ TEST_F(LoadingPageTest, ThePageShowsTheTurnedPictureTheTextAndTheSpinner) {
     EXPECT_NEAR(spinner->y, text->y, 1e-9);
     EXPECT_NEAR(spinner->x, 240 - 96 * 0.75, 1e-9);
     EXPECT_TRUE(spinner->isRunning());
+}
+
+// The launch picture over the whole view: at 16:9 as the design stretches it, whatever the fit; with
+// shapes kept, every other view shows it as widened as 16:9 does and covers it, cropped on one axis.
+TEST(LaunchPicture, KeepsTheSixteenByNineShapeAndCoversTheView) {
+    struct Case {
+        double width, height;  // the view, in content units
+        ScreenFit fit;
+    };
+    const Case cases[] = {
+        {480, 270, ScreenFit::keepShapes}, {480, 270, ScreenFit::stretch},
+        {585, 270, ScreenFit::keepShapes}, {585, 270, ScreenFit::stretch},
+        {480, 360, ScreenFit::keepShapes}, {480, 360, ScreenFit::stretch},
+    };
+    const Point sixteenByNine = launchPictureScale(480, 270, ScreenFit::stretch);
+    const double widening = sixteenByNine.y / sixteenByNine.x;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+        const Point scale = launchPictureScale(c.width, c.height, c.fit);
+        // Turned, the picture's 640 run down the screen and its 960 across.
+        const double down = 640 * scale.x, across = 960 * scale.y;
+        if (c.fit == ScreenFit::stretch) {
+            EXPECT_DOUBLE_EQ(down, c.height);
+            EXPECT_DOUBLE_EQ(across, c.width);
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(scale.y / scale.x, widening) << "the shape shown at 16:9";
+        EXPECT_GE(down + 1e-9, c.height);
+        EXPECT_GE(across + 1e-9, c.width);
+        EXPECT_TRUE(std::abs(down - c.height) < 1e-9 || std::abs(across - c.width) < 1e-9)
+            << "cropped on one axis only";
+    }
 }
