@@ -201,7 +201,7 @@ TEST_F(SceneMoreTest, HistoryAsksForTheSpinHistoryOverTheSameScene) {
     EXPECT_EQ(manager.currentSceneName(), "SceneMenu");
 }
 
-TEST_F(SceneMoreTest, InTheLobbyADueReminderShowsAtOnceWithoutTheWayToTheLobby) {
+TEST_F(SceneMoreTest, InTheLobbyADueReminderShowsAtOnceWithSeeHistoryButNoWayToTheLobby) {
     openLobby();
     choosePlayReminder(ctx, 30);
     runtime.advance(30 * kMinute - 100);
@@ -211,10 +211,47 @@ TEST_F(SceneMoreTest, InTheLobbyADueReminderShowsAtOnceWithoutTheWayToTheLobby) 
     EXPECT_EQ(alerts.open.front().title, "Time for a Break?");
     EXPECT_EQ(alerts.open.front().message,
               "You have played for 30 minutes. Your balance is 300,000 coins, as when you started.");
-    EXPECT_EQ(alerts.open.front().buttons, std::vector<std::string>{"Keep Playing"});
+    EXPECT_EQ(alerts.open.front().buttons, (std::vector<std::string>{"Keep Playing", "See History"}));
     EXPECT_EQ(state()["comfort"]["reminder"]["waitingForAnswer"], true);
     alerts.answer(1);
     EXPECT_EQ(state()["comfort"]["reminder"]["nextInMinutes"], 30);
+}
+
+// Each answer of the lobby's dialog, given a while after it opened: "See History" opens the spin
+// history over the lobby, and with either the next reminder counts from the answer.
+TEST_F(SceneMoreTest, InTheLobbyEitherAnswerCountsTheNextReminderFromItAndSeeHistoryOpensTheHistory) {
+    struct Case {
+        int button;
+        const char* overlay;  // over the lobby after the answer
+    };
+    const Case cases[] = {{1, ""}, {2, "SceneHistory"}};
+    openLobby();
+    choosePlayReminder(ctx, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(alerts.open.empty());
+        runtime.advance(30 * kMinute + 100);
+        ASSERT_EQ(alerts.open.size(), 1u);
+        runtime.advance(5 * kMinute);  // the player reads it
+        alerts.answer(c.button);
+        const double answered = runtime.msSinceStart();
+        runtime.advance(200);  // the overlay's zoom-in
+        EXPECT_EQ(manager.overlayName(), c.overlay);
+        EXPECT_EQ(manager.currentSceneName(), "SceneMenu");
+        EXPECT_EQ(state()["comfort"]["reminder"]["waitingForAnswer"], false);
+        EXPECT_EQ(state()["comfort"]["reminder"]["nextInMinutes"], 30);
+        if (!manager.overlayName().empty()) {
+            EXPECT_EQ(state()["history"]["shown"], true);
+            tap("Back");
+            runtime.advance(200);
+            EXPECT_EQ(manager.overlayName(), "") << "Back closes it over the lobby";
+            EXPECT_EQ(manager.currentSceneName(), "SceneMenu");
+        }
+        runtime.advance(answered + 30 * kMinute - 100 - runtime.msSinceStart());
+        EXPECT_TRUE(alerts.open.empty()) << "not before 30 minutes from the answer";
+    }
+    runtime.advance(200);
+    EXPECT_EQ(alerts.open.size(), 1u) << "30 minutes after the last answer";
 }
 
 TEST_F(SceneMoreTest, TheReminderScriptCommandTakesTheChoicesOnly) {
