@@ -39,18 +39,25 @@ TEST(MorePage, FromABoardTheReminderIsChosenAndComesAfterItsMinutes) {
 
     EXPECT_EQ(r.states[0]["scene"], "SceneBoardDeer");
     EXPECT_EQ(r.states[0]["overlay"], "SceneMore");
-    EXPECT_EQ(r.states[0]["more"], (nlohmann::json{{"quickSpin", "OFF"},
-                                                   {"calmMode", "OFF"},
-                                                   {"musicVolume", "100%"},
-                                                   {"effectsVolume", "100%"},
-                                                   {"reminder", "OFF"},
-                                                   {"screenFit", "Keep Shapes"},
-                                                   {"largeText", "OFF"}}));
+    nlohmann::json more = r.states[0]["more"];
+    // The chosen reminder and fit, each underlined under its lit picture.
+    ASSERT_EQ(more["marks"].size(), 2u) << more["marks"];
+    EXPECT_EQ(more["marks"][0]["choice"], "OFF");
+    EXPECT_EQ(more["marks"][1]["choice"], "Fit.keep");
+    more.erase("marks");
+    EXPECT_EQ(more, (nlohmann::json{{"quickSpin", "OFF"},
+                                    {"calmMode", "OFF"},
+                                    {"musicVolume", "100%"},
+                                    {"effectsVolume", "100%"},
+                                    {"reminder", "OFF"},
+                                    {"screenFit", "Keep Shapes"},
+                                    {"largeText", "OFF"}}));
     EXPECT_EQ(r.states[0]["comfort"]["reminder"]["nextInMinutes"], nullptr);
 
     EXPECT_EQ(r.states[1]["record"]["musicVolume"], 90);
     EXPECT_EQ(r.states[1]["record"]["playReminderMinutes"], 30);
     EXPECT_EQ(r.states[1]["more"]["reminder"], "30m");
+    EXPECT_EQ(r.states[1]["more"]["marks"][0]["choice"], "30m") << "the bar moves with the choice";
     EXPECT_EQ(r.states[1]["comfort"]["reminder"]["nextInMinutes"], 30);
     EXPECT_EQ(r.states[2]["overlay"], "SceneOption");
     EXPECT_EQ(r.states[2]["more"], nullptr);

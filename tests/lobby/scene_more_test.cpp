@@ -102,14 +102,35 @@ TEST_F(SceneMoreTest, EachSwitchSavesItsKeyAndShowsItsNewState) {
         {"LargeTextOff", "largeText", true, "LargeTextOn", "LargeTextOff", "largeText", "ON", 2},
         {"LargeTextOn", "largeText", nullptr, "LargeTextOff", "LargeTextOn", "largeText", "OFF", 2},
     };
+    // The chosen reminder and fit each carry one bar, under their lit picture, whatever their colour.
+    auto expectMarks = [this] {
+        const nlohmann::json more = state()["more"];
+        const std::string fit = more["screenFit"] == "Stretch" ? "Fit.stretch" : "Fit.keep";
+        std::vector<std::string> marked;
+        for (const nlohmann::json& mark : more["marks"]) {
+            marked.push_back(mark["choice"]);
+            const nlohmann::json &bar = mark["box"], &under = mark["under"];
+            const double middle = (under["left"].get<double>() + under["right"].get<double>()) / 2;
+            EXPECT_NEAR((bar["left"].get<double>() + bar["right"].get<double>()) / 2, middle, 1e-6);
+            EXPECT_GT(bar["left"].get<double>(), under["left"].get<double>());
+            EXPECT_LT(bar["right"].get<double>(), under["right"].get<double>());
+            EXPECT_GE(bar["top"].get<double>(), under["bottom"].get<double>()) << "under the picture";
+            EXPECT_LT(bar["top"].get<double>(), under["bottom"].get<double>() + 4) << "close under it";
+            EXPECT_GT(bar["bottom"].get<double>(), bar["top"].get<double>());
+        }
+        EXPECT_EQ(marked, (std::vector<std::string>{more["reminder"].get<std::string>(), fit}));
+    };
     openMore();
-    EXPECT_EQ(state()["more"], (nlohmann::json{{"quickSpin", "OFF"},
-                                               {"calmMode", "OFF"},
-                                               {"musicVolume", "100%"},
-                                               {"effectsVolume", "100%"},
-                                               {"reminder", "OFF"},
-                                               {"screenFit", "Keep Shapes"},
-                                               {"largeText", "OFF"}}));
+    expectMarks();
+    nlohmann::json first = state()["more"];
+    first.erase("marks");
+    EXPECT_EQ(first, (nlohmann::json{{"quickSpin", "OFF"},
+                                     {"calmMode", "OFF"},
+                                     {"musicVolume", "100%"},
+                                     {"effectsVolume", "100%"},
+                                     {"reminder", "OFF"},
+                                     {"screenFit", "Keep Shapes"},
+                                     {"largeText", "OFF"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tap);
         while (state()["morePages"]["page"] != c.page)
@@ -125,6 +146,7 @@ TEST_F(SceneMoreTest, EachSwitchSavesItsKeyAndShowsItsNewState) {
         if (c.hiddenAfter != nullptr)
             EXPECT_FALSE(shown(c.hiddenAfter));
         EXPECT_EQ(state()["more"][c.field], c.text);
+        expectMarks();
     }
 }
 
