@@ -236,6 +236,11 @@ void SceneMore::buildLaterRow(Group& page, const LaterRowPlace& row, std::size_t
                 ctx_.player.update([on](GameSettings& s) { s.largeText = on; });
             });
             break;
+        case LaterRow::showSession:
+            showSession_ = makeSwitch(
+                page, {kShowSessionOnId, kShowSessionOffId, {kSwitchX, y}},
+                [this](bool on) { ctx_.player.update([on](GameSettings& s) { s.showSitting = on; }); });
+            break;
     }
 }
 
@@ -254,6 +259,7 @@ void SceneMore::refresh() {
     show(quickSpin_, record.quickSpin);
     show(calm_, calmModeOn(ctx_));
     show(largeText_, record.largeText);
+    show(showSession_, record.showSitting);
     music_->setText(percentText(record.musicVolume));
     effects_->setText(percentText(record.effectsVolume));
     auto choose = [](Choice& c, bool chosen) {
@@ -296,8 +302,14 @@ nlohmann::json SceneMore::state() const {
     addMarks(choices_, [](std::size_t k) { return std::string(PlayReminderTexts::kChoices[k].label); });
     addMarks(fits_, [](std::size_t k) { return std::string(kFitChoices[k].id); });
     return {
-        {"quickSpin", onOff(quickSpin_)},    {"calmMode", onOff(calm_)}, {"musicVolume", music_->text()},
-        {"effectsVolume", effects_->text()}, {"reminder", reminder},     {"screenFit", fit},
-        {"largeText", onOff(largeText_)},    {"marks", marks},
+        {"quickSpin", onOff(quickSpin_)},
+        {"calmMode", onOff(calm_)},
+        {"musicVolume", music_->text()},
+        {"effectsVolume", effects_->text()},
+        {"reminder", reminder},
+        {"screenFit", fit},
+        {"largeText", onOff(largeText_)},
+        {"showSession", onOff(showSession_)},
+        {"marks", marks},
     };
 }

@@ -24,7 +24,8 @@ class Text;
 // every frame, so a change made elsewhere shows at once. While it is built the driver's state has a "more"
 // field with the texts as drawn (null once it is gone), and a "morePages" field with the page shown. Rows
 // past the panel's seven stand on a second page ("MorePage.next" and "MorePage.prev" turn it): there "Auto
-// Spin" opens the auto-spin limits (SceneAutoSpin). Reads no parameters; removes itself once hidden.
+// Spin" opens the auto-spin limits (SceneAutoSpin), beside the Large Text and Show Session switches (the
+// same showSitting as the options screen's). Reads no parameters; removes itself once hidden.
 class SceneMore : public Scene {
   public:
     explicit SceneMore(GameContext& ctx) : ctx_(ctx) {}
@@ -68,6 +69,7 @@ class SceneMore : public Scene {
     Switch quickSpin_;
     Switch calm_;
     Switch largeText_;
+    Switch showSession_;
     Text* music_ = nullptr;
     Text* effects_ = nullptr;
     std::array<Choice, 4> choices_{};

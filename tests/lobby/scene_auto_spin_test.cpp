@@ -33,6 +33,8 @@ TEST_F(SceneAutoSpinTest, TheMorePagesSecondPageHoldsAutoSpinAndEveryFirstPageRo
     tap("MorePage.next");
     EXPECT_EQ(state()["morePages"]["page"], 2);
     EXPECT_TRUE(shown("AutoSpin"));
+    EXPECT_TRUE(shown("LargeTextOff"));
+    EXPECT_TRUE(shown("ShowSessionRowOff"));
     EXPECT_EQ(state()["morePages"]["autoSpin"], "Until Stopped");
     for (const char* id : {"QuickSpinOff", "MusicDown", "Reminder.30", "History"})
         EXPECT_FALSE(shown(id)) << id << " is on the first page";

@@ -101,6 +101,10 @@ TEST_F(SceneMoreTest, EachSwitchSavesItsKeyAndShowsItsNewState) {
         {"Fit.keep", "stretchScreen", nullptr, "Fit.keep", nullptr, "screenFit", "Keep Shapes"},
         {"LargeTextOff", "largeText", true, "LargeTextOn", "LargeTextOff", "largeText", "ON", 2},
         {"LargeTextOn", "largeText", nullptr, "LargeTextOff", "LargeTextOn", "largeText", "OFF", 2},
+        {"ShowSessionRowOff", "showSitting", true, "ShowSessionRowOn", "ShowSessionRowOff", "showSession",
+         "ON", 2},
+        {"ShowSessionRowOn", "showSitting", nullptr, "ShowSessionRowOff", "ShowSessionRowOn", "showSession",
+         "OFF", 2},
     };
     // The chosen reminder and fit each carry one bar, under their lit picture, whatever their colour.
     auto expectMarks = [this] {
@@ -130,7 +134,8 @@ TEST_F(SceneMoreTest, EachSwitchSavesItsKeyAndShowsItsNewState) {
                                      {"effectsVolume", "100%"},
                                      {"reminder", "OFF"},
                                      {"screenFit", "Keep Shapes"},
-                                     {"largeText", "OFF"}}));
+                                     {"largeText", "OFF"},
+                                     {"showSession", "OFF"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tap);
         while (state()["morePages"]["page"] != c.page)
