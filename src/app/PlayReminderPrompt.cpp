@@ -1,7 +1,9 @@
 #include "app/PlayReminderPrompt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,29 @@
 namespace {
 
 constexpr double kMsPerMinute = 60'000;
+
+// The dialog's buttons at each place, in the order they stand.
+constexpr std::array kBoardAnswers = {ReminderAnswer::keepPlaying, ReminderAnswer::backToLobby,
+                                      ReminderAnswer::seeHistory};
+constexpr std::array kLobbyAnswers = {ReminderAnswer::keepPlaying, ReminderAnswer::seeHistory};
+
+std::span<const ReminderAnswer> answersAt(ReminderPlace place) {
+    if (place == ReminderPlace::board)
+        return kBoardAnswers;
+    return kLobbyAnswers;
+}
+
+std::string_view buttonText(ReminderAnswer answer) {
+    switch (answer) {
+        case ReminderAnswer::backToLobby:
+            return PlayReminderTexts::kBackToLobby;
+        case ReminderAnswer::seeHistory:
+            return PlayReminderTexts::kSeeHistory;
+        case ReminderAnswer::keepPlaying:
+            break;
+    }
+    return PlayReminderTexts::kKeepPlaying;
+}
 
 bool isChoice(std::int64_t minutes) {
     return std::any_of(std::begin(PlayReminderTexts::kChoices), std::end(PlayReminderTexts::kChoices),
@@ -45,21 +70,21 @@ bool offerPlayReminder(GameContext& context, ReminderPlace place,
         return false;
     using namespace PlayReminderTexts;
     const auto minutesPlayed = static_cast<std::int64_t>(reminder.playedMs(now) / kMsPerMinute);
-    std::vector<std::string> buttons = {std::string(kKeepPlaying)};
-    if (place == ReminderPlace::board) {
-        buttons.emplace_back(kBackToLobby);
-        buttons.emplace_back(kSeeHistory);
-    }
+    const std::span<const ReminderAnswer> answers = answersAt(place);
+    std::vector<std::string> buttons;
+    for (const ReminderAnswer answer : answers)
+        buttons.emplace_back(buttonText(answer));
     reminder.shown();
     GameContext* c = &context;
     context.alerts->showAlert(
         std::string(kTitle),
         playReminderMessage(minutesPlayed, reminder.balanceAtStart(), reminderBalance(context.gameSettings)),
-        std::move(buttons), [c, onAnswer = std::move(onAnswer)](int answer) {
+        std::move(buttons), [c, answers, onAnswer = std::move(onAnswer)](int button) {
             c->playReminder.answered(c->runtime.msSinceStart());
+            // Buttons count from 1; any other answer (a dialog dismissed) is "Keep Playing".
+            const bool known = button >= 1 && static_cast<std::size_t>(button) <= answers.size();
             if (onAnswer)
-                onAnswer(answer == 2 || answer == 3 ? static_cast<ReminderAnswer>(answer)
-                                                    : ReminderAnswer::keepPlaying);
+                onAnswer(known ? answers[static_cast<std::size_t>(button - 1)] : ReminderAnswer::keepPlaying);
         });
     return true;
 }

@@ -18,9 +18,9 @@ enum class ReminderPlace { board, lobby };
 // run starts it then.
 void startPlaySitting(GameContext& context);
 
-// The answers of the reminder's dialog, in the order its buttons stand: a board's dialog has all three,
-// the lobby's "Keep Playing" only.
-enum class ReminderAnswer { keepPlaying = 1, backToLobby = 2, seeHistory = 3 };
+// The answers of the reminder's dialog: a board's dialog offers all three, in this order, the lobby's
+// "Keep Playing" and "See History".
+enum class ReminderAnswer { keepPlaying, backToLobby, seeHistory };
 
 // Follows the record's choice and, when a reminder is due, shows its dialog and returns true; false
 // when none is due (nothing shown). onAnswer runs at the answer; the next reminder is counted from

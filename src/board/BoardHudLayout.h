@@ -160,6 +160,13 @@ inline constexpr Plate kQuickSpinPlate = {{252, 69}, 40, 28, 8};
 inline constexpr std::string_view kQuickSpinWord = "TURBO";
 inline constexpr double kQuickSpinWordSize = 8.5;  // content units
 inline constexpr double kQuickSpinWordRoom = 34;   // design units
+// Under TURBO its state in words, so that it is not told by the plate's colour alone; the two lines'
+// centres from the plate's centre in design units.
+inline constexpr std::string_view kQuickSpinOnText = "ON";
+inline constexpr std::string_view kQuickSpinOffText = "OFF";
+inline constexpr double kQuickSpinStateSize = 7.5;  // content units
+inline constexpr double kQuickSpinWordRise = -5.5;
+inline constexpr double kQuickSpinStateDrop = 6;
 inline constexpr Rgba kQuickSpinOff = {0.16, 0.06, 0.26, 0.92};
 inline constexpr Rgba kQuickSpinOffWord = {0.8, 0.72, 0.9, 1};
 inline constexpr Rgba kQuickSpinOn = {1, 0.8, 0.25, 1};

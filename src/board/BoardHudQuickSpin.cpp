@@ -59,9 +59,11 @@ void BoardHudQuickSpin::build(Group& view, BoardControls& controls) {
     const Point at = UtilityImage::pinnedPosition(context_, L::kQuickSpinPlate.at);
     rim_ = plateAt(context_, view, L::kQuickSpinPlate, at, L::kQuickSpinRimWidth, L::kQuickSpinRim);
     plate_ = plateAt(context_, view, L::kQuickSpinPlate, at, 0, L::kQuickSpinOff);
-    word_ = wordsAt(view, L::kQuickSpinWord, L::kQuickSpinWordSize, at);
+    word_ = wordsAt(view, L::kQuickSpinWord, L::kQuickSpinWordSize,
+                    {at.x, at.y + L::kQuickSpinWordRise * g.yScale});
     TextFit::show(*word_, std::string(L::kQuickSpinWord), L::kQuickSpinWordSize,
                   L::kQuickSpinWordRoom * g.xScale);
+    says_ = wordsAt(view, "", L::kQuickSpinStateSize, {at.x, at.y + L::kQuickSpinStateDrop * g.yScale});
 
     // Small on a phone: the finger's area grows to the least a finger needs, as a button's does.
     const double least = context_.stage->minimumTouchSize();
@@ -115,7 +117,9 @@ void BoardHudQuickSpin::showChoice() {
         return;
     lit_ = on;
     plate_->fill = on ? L::kQuickSpinOn : L::kQuickSpinOff;
-    word_->colour = on ? L::kQuickSpinOnWord : L::kQuickSpinOffWord;
+    word_->colour = says_->colour = on ? L::kQuickSpinOnWord : L::kQuickSpinOffWord;
+    TextFit::show(*says_, std::string(on ? L::kQuickSpinOnText : L::kQuickSpinOffText),
+                  L::kQuickSpinStateSize, L::kQuickSpinWordRoom * context_.globals.xScale);
 }
 
 bool BoardHudQuickSpin::hintDue() const {
@@ -152,10 +156,19 @@ bool BoardHudQuickSpin::hintShown() const {
 nlohmann::json BoardHudQuickSpin::state() const {
     if (plate_ == nullptr)
         return nullptr;
+    const nlohmann::json word = contentBox(*word_);
+    const nlohmann::json says = contentBox(*says_);
+    auto at = [](const nlohmann::json& box, const char* side) { return box[side].get<double>(); };
+    const nlohmann::json words = {{"left", std::min(at(word, "left"), at(says, "left"))},
+                                  {"top", std::min(at(word, "top"), at(says, "top"))},
+                                  {"right", std::max(at(word, "right"), at(says, "right"))},
+                                  {"bottom", std::max(at(word, "bottom"), at(says, "bottom"))}};
     return {
         {"lit", lit_},
+        {"says", says_->text()},
         {"hint", hintShown() ? nlohmann::json(hintWords_->text()) : nlohmann::json()},
         {"box", contentBox(*plate_)},
+        {"wordsBox", words},
         {"touchBox", contentBox(*touchArea_)},
     };
 }

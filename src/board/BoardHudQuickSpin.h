@@ -13,9 +13,10 @@ class RoundedRect;
 class Text;
 
 // Quick spin at hand on the board: a small toggle beside Spin, lit while the record's quickSpin is
-// on, that switches it as the More page's switch does (the next spin plays the new pace); and, the
-// first time quick spin is on (chosen anywhere) while the board is in sight, a hint over the reels
-// that a tap on them stops them, shown for a few seconds once and marked shown in the record
+// on and saying ON or OFF under its TURBO, that switches it as the More page's switch does (the next spin
+// plays the new pace); and, the first time quick spin is on (chosen anywhere) while the board is in sight, a
+// hint over the reels that a tap on them stops them, shown for a few seconds once and marked shown in the
+// record
 // ("quickSpinHintShown"), so it never comes again, not after a restart either.
 class BoardHudQuickSpin {
   public:
@@ -35,8 +36,9 @@ class BoardHudQuickSpin {
     bool lit() const { return lit_; }
     // Whether the hint is shown now (from its fade-in to the end of its fade-out).
     bool hintShown() const;
-    // The headless state's "turbo": {lit, hint (its words while shown, else null), box, touchBox}
-    // with boxes {left, top, right, bottom} in content units; null before build.
+    // The headless state's "turbo": {lit, says (ON or OFF as drawn), hint (its words while shown, else
+    // null), box, wordsBox (both lines' texts), touchBox} with boxes {left, top, right, bottom} in
+    // content units; null before build.
     nlohmann::json state() const;
 
   private:
@@ -51,6 +53,7 @@ class BoardHudQuickSpin {
     RoundedRect* rim_ = nullptr;
     RoundedRect* plate_ = nullptr;
     Text* word_ = nullptr;
+    Text* says_ = nullptr;  // ON or OFF, under the word
     Rect* touchArea_ = nullptr;
     Group* hint_ = nullptr;
     Text* hintWords_ = nullptr;

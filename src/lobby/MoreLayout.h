@@ -110,8 +110,9 @@ inline constexpr double kRowY[] = {kQuickSpinY, kCalmY,      kMusicY,  kEffectsY
 // The rows of the pages after the first, as a table: a row is its label and the control it shows.
 // A new row is one entry here and one case in SceneMore::buildLaterRow.
 enum class LaterRow {
-    autoSpin,   // a plate showing the number of auto spins: a tap opens the Auto Spin panel
-    largeText,  // the Large Text switch
+    autoSpin,     // a plate showing the number of auto spins: a tap opens the Auto Spin panel
+    largeText,    // the Large Text switch
+    showSession,  // the Show Session switch, the same choice as the options screen's
 };
 struct LaterRowPlace {
     std::string_view label;
@@ -121,9 +122,12 @@ struct LaterRowPlace {
 inline constexpr LaterRowPlace kLaterRows[] = {
     {"Auto Spin", LaterRow::autoSpin, 2},
     {"Large Text", LaterRow::largeText, 2},
+    {"Show Session", LaterRow::showSession, 2},
 };
 inline constexpr std::string_view kLargeTextOnId = "LargeTextOn";
 inline constexpr std::string_view kLargeTextOffId = "LargeTextOff";
+inline constexpr std::string_view kShowSessionOnId = "ShowSessionRowOn";
+inline constexpr std::string_view kShowSessionOffId = "ShowSessionRowOff";
 inline constexpr int kPageCount = 2;
 inline constexpr double kLabelX = -178;
 inline constexpr double kLabelRoom = 219;

@@ -4,8 +4,10 @@
 
 #include "app/GameContext.h"
 #include "app/SceneNames.h"
+#include "app/ScreenFit.h"
 #include "core/AutoSpinChoices.h"
 #include "lobby/AutoSpinPanelLayout.h"
+#include "lobby/ChosenMark.h"
 #include "lobby/PanelWords.h"
 #include "lobby/TapPlate.h"
 #include "platform/Button.h"
@@ -85,6 +87,7 @@ void SceneAutoSpin::buildValues(Group& view) {
             refresh();
         });
         value.text = TapPlate::addText(ctx_, view, at, kValueFontSize, kValueText);
+        value.mark = ChosenMark::inPlate(ctx_, view, at, kValueWidth, kValueHeight);
         values_.push_back(value);
     }
 }
@@ -114,6 +117,7 @@ void SceneAutoSpin::refresh() {
         const AutoSpinSetting& setting = kAutoSpinSettings[k];
         const bool set = autoSpinValue(choices, setting) != setting.options[0].value;
         values_[k].plate->fill = set ? kValueOnPlate : kValuePlate;
+        values_[k].mark->isVisible = set;
         TextFit::show(*values_[k].text, std::string(autoSpinText(choices, setting)),
                       kValueFontSize * ctx_.globals.yScale, (kValueWidth - 16) * ctx_.globals.xScale);
     }
@@ -121,7 +125,14 @@ void SceneAutoSpin::refresh() {
 
 nlohmann::json SceneAutoSpin::state() const {
     nlohmann::json shown = nlohmann::json::object();
-    for (std::size_t k = 0; k < values_.size(); ++k)
-        shown[std::string(kAutoSpinSettings[k].id)] = values_[k].text->text();
-    return {{"values", shown}, {"start", offersStart_}};
+    nlohmann::json marked = nlohmann::json::object();
+    for (std::size_t k = 0; k < values_.size(); ++k) {
+        const std::string id(kAutoSpinSettings[k].id);
+        shown[id] = values_[k].text->text();
+        // The bar as drawn and the plate it stands on while shown, null while hidden.
+        marked[id] = values_[k].mark->isVisible ? nlohmann::json{{"box", contentBox(*values_[k].mark)},
+                                                                 {"plate", contentBox(*values_[k].plate)}}
+                                                : nlohmann::json();
+    }
+    return {{"values", shown}, {"marks", marked}, {"start", offersStart_}};
 }

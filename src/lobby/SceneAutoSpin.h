@@ -13,8 +13,9 @@ class RoundedRect;
 // steps through its choices, saved at once. Opened from the More page (params {"backTo": "SceneMore"}:
 // its Back goes there again) or by a long press on Spin when the player asked to be asked (params
 // {"start": true}: a Start button begins auto spin as the panel goes, and Back closes it without
-// spinning). While it is built the driver's state has an "autoSpinPanel" field, null once it is gone.
-// Removes itself once hidden.
+// spinning). A plate whose limit is set (or switch is on) is green and underlined with a bar
+// (lobby/ChosenMark.h), so not told by colour alone. While it is built the driver's state has an
+// "autoSpinPanel" field, null once it is gone. Removes itself once hidden.
 class SceneAutoSpin : public Scene {
   public:
     explicit SceneAutoSpin(GameContext& ctx) : ctx_(ctx) {}
@@ -27,6 +28,7 @@ class SceneAutoSpin : public Scene {
     struct Value {
         RoundedRect* plate = nullptr;
         Text* text = nullptr;
+        RoundedRect* mark = nullptr;  // under the text while the limit is set
     };
 
     void buildValues(Group& view);

@@ -5,6 +5,7 @@
 
 #include "app/GameContext.h"
 #include "app/PlayReminderPrompt.h"
+#include "app/SceneNames.h"
 #include "app/ScreenFit.h"
 #include "core/BoardRegistry.h"
 #include "core/UtilityBasic.h"
@@ -293,7 +294,12 @@ void SceneMenu::everyFrame() {
     carousel_->update();
     // The lobby is between spins: a due play-time reminder shows at once, unless a board is on its way.
     if (!entering_)
-        offerPlayReminder(ctx_, ReminderPlace::lobby, {});
+        offerPlayReminder(ctx_, ReminderPlace::lobby, [c = &ctx_](ReminderAnswer answer) {
+            // Over the lobby, whose Back closes it; an answer that comes once the lobby has gone opens
+            // nothing.
+            if (answer == ReminderAnswer::seeHistory && c->scenes->currentSceneName() == SceneName::menu)
+                c->scenes->showOverlay(SceneName::history, OverlayOptions{});
+        });
 }
 
 void SceneMenu::showLocks() {

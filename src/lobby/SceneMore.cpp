@@ -12,11 +12,13 @@
 #include "app/ScreenFit.h"
 #include "core/AutoSpinChoices.h"
 #include "core/PlayReminder.h"
+#include "lobby/ChosenMark.h"
 #include "lobby/MoreLayout.h"
 #include "lobby/PanelWords.h"
 #include "lobby/TapPlate.h"
 #include "platform/Button.h"
 #include "platform/Group.h"
+#include "platform/RoundedRect.h"
 #include "platform/SceneNavigator.h"
 #include "platform/Stage.h"
 #include "platform/Text.h"
@@ -165,10 +167,18 @@ void SceneMore::buildReminder(Group& view) {
             choosePlayReminder(ctx_, minutes);
             refresh();
         };
-        // A dark choice lights while pressed; the lit one stays lit.
-        choices_[k].dark = button(ctx_, view, id, place.dark, place.lit, at, kButtonScale, choose);
-        choices_[k].lit = button(ctx_, view, id, place.lit, place.lit, at, kButtonScale, choose);
+        choices_[k] = makeChoice(view, id, place.dark, place.lit, at, choose);
     }
+}
+
+SceneMore::Choice SceneMore::makeChoice(Group& view, std::string_view id, std::string_view dark,
+                                        std::string_view lit, Point at, std::function<void()> act) {
+    // A dark choice lights while pressed; the lit one stays lit.
+    Choice c;
+    c.dark = button(ctx_, view, id, dark, lit, at, kButtonScale, act);
+    c.lit = button(ctx_, view, id, lit, lit, at, kButtonScale, act);
+    c.mark = ChosenMark::under(ctx_, view, *c.lit);
+    return c;
 }
 
 void SceneMore::buildScreenFit(Group& view) {
@@ -179,8 +189,7 @@ void SceneMore::buildScreenFit(Group& view) {
             chooseScreenFit(ctx_, stretch ? ScreenFit::stretch : ScreenFit::keepShapes);
             refresh();
         };
-        fits_[k].dark = button(ctx_, view, place.id, place.dark, place.lit, at, kButtonScale, choose);
-        fits_[k].lit = button(ctx_, view, place.id, place.lit, place.lit, at, kButtonScale, choose);
+        fits_[k] = makeChoice(view, place.id, place.dark, place.lit, at, choose);
     }
 }
 
@@ -227,6 +236,11 @@ void SceneMore::buildLaterRow(Group& page, const LaterRowPlace& row, std::size_t
                 ctx_.player.update([on](GameSettings& s) { s.largeText = on; });
             });
             break;
+        case LaterRow::showSession:
+            showSession_ = makeSwitch(
+                page, {kShowSessionOnId, kShowSessionOffId, {kSwitchX, y}},
+                [this](bool on) { ctx_.player.update([on](GameSettings& s) { s.showSitting = on; }); });
+            break;
     }
 }
 
@@ -245,18 +259,17 @@ void SceneMore::refresh() {
     show(quickSpin_, record.quickSpin);
     show(calm_, calmModeOn(ctx_));
     show(largeText_, record.largeText);
+    show(showSession_, record.showSitting);
     music_->setText(percentText(record.musicVolume));
     effects_->setText(percentText(record.effectsVolume));
-    for (std::size_t k = 0; k < choices_.size(); ++k) {
-        const bool chosen = PlayReminderTexts::kChoices[k].minutes == record.playReminderMinutes;
-        choices_[k].dark->isVisible = !chosen;
-        choices_[k].lit->isVisible = chosen;
-    }
-    for (std::size_t k = 0; k < fits_.size(); ++k) {
-        const bool chosen = kFitChoices[k].stretch == record.stretchScreen;
-        fits_[k].dark->isVisible = !chosen;
-        fits_[k].lit->isVisible = chosen;
-    }
+    auto choose = [](Choice& c, bool chosen) {
+        c.dark->isVisible = !chosen;
+        c.lit->isVisible = c.mark->isVisible = chosen;
+    };
+    for (std::size_t k = 0; k < choices_.size(); ++k)
+        choose(choices_[k], PlayReminderTexts::kChoices[k].minutes == record.playReminderMinutes);
+    for (std::size_t k = 0; k < fits_.size(); ++k)
+        choose(fits_[k], kFitChoices[k].stretch == record.stretchScreen);
     if (autoSpin_ != nullptr) {
         const std::string spins(autoSpinText(record.autoSpinLimits, kAutoSpinSettings[0]));
         TextFit::show(*autoSpin_, spins, kPlateFontSize * ctx_.globals.yScale,
@@ -276,9 +289,27 @@ nlohmann::json SceneMore::state() const {
             reminder = std::string(PlayReminderTexts::kChoices[k].label);
     }
     const std::string_view fit = fits_[1].lit->isVisible ? "Stretch" : "Keep Shapes";
+    // Each choice's mark as drawn: the choices whose bar is shown, and where it stands.
+    nlohmann::json marks = nlohmann::json::array();
+    auto addMarks = [&marks](const auto& choices, auto name) {
+        for (std::size_t k = 0; k < choices.size(); ++k) {
+            if (choices[k].mark->isVisible)
+                marks.push_back({{"choice", name(k)},
+                                 {"box", contentBox(*choices[k].mark)},
+                                 {"under", contentBox(*choices[k].lit)}});
+        }
+    };
+    addMarks(choices_, [](std::size_t k) { return std::string(PlayReminderTexts::kChoices[k].label); });
+    addMarks(fits_, [](std::size_t k) { return std::string(kFitChoices[k].id); });
     return {
-        {"quickSpin", onOff(quickSpin_)},    {"calmMode", onOff(calm_)}, {"musicVolume", music_->text()},
-        {"effectsVolume", effects_->text()}, {"reminder", reminder},     {"screenFit", fit},
+        {"quickSpin", onOff(quickSpin_)},
+        {"calmMode", onOff(calm_)},
+        {"musicVolume", music_->text()},
+        {"effectsVolume", effects_->text()},
+        {"reminder", reminder},
+        {"screenFit", fit},
         {"largeText", onOff(largeText_)},
+        {"showSession", onOff(showSession_)},
+        {"marks", marks},
     };
 }

@@ -92,21 +92,24 @@ TEST_F(ToggleTest, StandsBySpinClearOfEveryOtherControlAtEveryShape) {
     }
 }
 
-// A tap switches the record's quick spin and the toggle lights or darkens with it; a change made
-// elsewhere (the More page) shows at the next frame.
+// A tap switches the record's quick spin and the toggle lights or darkens with it, saying ON or OFF
+// as well; a change made elsewhere (the More page) shows at the next frame.
 TEST_F(ToggleTest, ATapSwitchesQuickSpinAndTheToggleFollowsTheRecord) {
     enter("canyon");
     EXPECT_FALSE(toggle().lit());
+    EXPECT_EQ(toggle().state()["says"], "OFF");
     tap(std::string(BoardHudLayout::kQuickSpinId));
     wait(Runtime::kFrameMs);
     EXPECT_TRUE(ctx.gameSettings.quickSpin);
     EXPECT_TRUE(toggle().lit());
+    EXPECT_EQ(toggle().state()["says"], "ON");
     EXPECT_TRUE(toggle().hintShown());
     EXPECT_TRUE(ctx.gameSettings.quickSpinHintShown);
 
     ctx.player.update([](GameSettings& g) { g.quickSpin = false; });
     wait(Runtime::kFrameMs);
     EXPECT_FALSE(toggle().lit());
+    EXPECT_EQ(toggle().state()["says"], "OFF");
     tap(std::string(BoardHudLayout::kQuickSpinId));
     wait(Runtime::kFrameMs);
     EXPECT_TRUE(ctx.gameSettings.quickSpin);

@@ -34,6 +34,13 @@ double side(const nlohmann::json& box, const char* from, const char* to) {
     return box[to].get<double>() - box[from].get<double>();
 }
 
+bool inside(const nlohmann::json& inner, const nlohmann::json& outer) {
+    return inner["left"].get<double>() >= outer["left"].get<double>() &&
+           inner["top"].get<double>() >= outer["top"].get<double>() &&
+           inner["right"].get<double>() <= outer["right"].get<double>() &&
+           inner["bottom"].get<double>() <= outer["bottom"].get<double>();
+}
+
 }  // namespace
 
 // The options screen's More and Show Session stand on the panel's edge either side of the lobby's
@@ -83,9 +90,11 @@ TEST(PlayerCare, TheToggleSwitchesQuickSpinForGoodAndTheHintShowsOnceOnly) {
     ASSERT_EQ(first.exitCode, 0) << first.errors;
     ASSERT_EQ(first.states.size(), 4u);
     EXPECT_EQ(first.states[0]["turbo"]["lit"], false);
+    EXPECT_EQ(first.states[0]["turbo"]["says"], "OFF") << "in words, not by colour alone";
     EXPECT_EQ(first.states[0]["turbo"]["hint"], nullptr);
     EXPECT_FALSE(first.states[0]["record"].contains("quickSpin")) << "off until chosen";
     EXPECT_EQ(first.states[1]["turbo"]["lit"], true);
+    EXPECT_EQ(first.states[1]["turbo"]["says"], "ON");
     EXPECT_EQ(first.states[1]["comfort"]["quickSpin"], true);
     EXPECT_EQ(first.states[1]["turbo"]["hint"], "Tap the reels to stop them");
     EXPECT_EQ(first.states[1]["record"]["quickSpinHintShown"], true);
@@ -99,7 +108,9 @@ TEST(PlayerCare, TheToggleSwitchesQuickSpinForGoodAndTheHintShowsOnceOnly) {
     ASSERT_EQ(second.states.size(), 2u);
     EXPECT_EQ(second.states[0]["turbo"]["lit"], true) << "the choice survives a restart";
     EXPECT_EQ(second.states[0]["turbo"]["hint"], nullptr) << "not after a restart";
+    EXPECT_EQ(second.states[0]["turbo"]["says"], "ON");
     EXPECT_EQ(second.states[1]["turbo"]["lit"], false);
+    EXPECT_EQ(second.states[1]["turbo"]["says"], "OFF");
     EXPECT_EQ(second.states[1]["comfort"]["quickSpin"], false);
 
     const auto third = SlotsRun::run(work, data, "scene SceneBoardJungle\nwait 500\nstate\n");
@@ -121,8 +132,9 @@ TEST(PlayerCare, QuickSpinChosenInTheLobbyHintsOnTheNextBoard) {
     EXPECT_EQ(r.states[1]["turbo"]["hint"], "Tap the reels to stop them");
 }
 
-// At every shape the toggle's finger area is at least 44 window pixels a side, and the sitting line,
-// the toggle and the hint fit their boxes, at the caps of the record.
+// At every shape the toggle's finger area is at least 44 window pixels a side, its two lines (TURBO
+// over OFF or ON) lie on its plate, and the sitting line, the toggle and the hint fit their boxes, at
+// the caps of the record.
 TEST(PlayerCare, TheToggleTakesAFingerAndEveryNewWordFitsAtEveryShape) {
     for (const Shape& shape : kShapes) {
         SCOPED_TRACE(shape.size);
@@ -133,19 +145,24 @@ TEST(PlayerCare, TheToggleTakesAFingerAndEveryNewWordFitsAtEveryShape) {
                    R"({"totalAmount":9223372036854775807,"lineMultiplier":10000000,)"
                    R"("showSitting":true})");
         const auto r = SlotsRun::run(work, data,
-                                     "scene SceneBoardDeer\nwait 500\ntap QuickSpin\nwait 300\nstate\n"
-                                     "tap Spin\nwait 8000\nstate\n",
+                                     "scene SceneBoardDeer\nwait 500\nstate\ntap QuickSpin\nwait 300\n"
+                                     "state\ntap Spin\nwait 8000\nstate\n",
                                      std::string("--size ") + shape.size);
         ASSERT_EQ(r.exitCode, 0) << r.errors;
-        ASSERT_EQ(r.states.size(), 2u);
-        const nlohmann::json& turbo = r.states[0]["turbo"];
+        ASSERT_EQ(r.states.size(), 3u);
+        const nlohmann::json& off = r.states[0]["turbo"];
+        EXPECT_EQ(off["says"], "OFF");
+        EXPECT_TRUE(inside(off["wordsBox"], off["box"])) << off;
+        const nlohmann::json& turbo = r.states[1]["turbo"];
+        EXPECT_EQ(turbo["says"], "ON");
+        EXPECT_TRUE(inside(turbo["wordsBox"], turbo["box"])) << turbo;
         EXPECT_GE(side(turbo["touchBox"], "left", "right") * pixelsPerUnit(shape), 44 - 1e-9);
         EXPECT_GE(side(turbo["touchBox"], "top", "bottom") * pixelsPerUnit(shape), 44 - 1e-9);
         EXPECT_EQ(turbo["hint"], "Tap the reels to stop them");
-        EXPECT_EQ(r.states[0]["sitting"]["shown"], true);
-        EXPECT_FALSE(overlap(r.states[0]["sitting"]["box"], turbo["box"]));
+        EXPECT_EQ(r.states[1]["sitting"]["shown"], true);
+        EXPECT_FALSE(overlap(r.states[1]["sitting"]["box"], turbo["box"]));
         for (const nlohmann::json& s : r.states)
             EXPECT_EQ(s["overflowingTexts"], nlohmann::json::array()) << s["sitting"];
-        EXPECT_EQ(r.states[1]["sitting"]["paidSpins"], 1);
+        EXPECT_EQ(r.states[2]["sitting"]["paidSpins"], 1);
     }
 }

@@ -33,6 +33,8 @@ TEST_F(SceneAutoSpinTest, TheMorePagesSecondPageHoldsAutoSpinAndEveryFirstPageRo
     tap("MorePage.next");
     EXPECT_EQ(state()["morePages"]["page"], 2);
     EXPECT_TRUE(shown("AutoSpin"));
+    EXPECT_TRUE(shown("LargeTextOff"));
+    EXPECT_TRUE(shown("ShowSessionRowOff"));
     EXPECT_EQ(state()["morePages"]["autoSpin"], "Until Stopped");
     for (const char* id : {"QuickSpinOff", "MusicDown", "Reminder.30", "History"})
         EXPECT_FALSE(shown(id)) << id << " is on the first page";
@@ -56,6 +58,19 @@ TEST_F(SceneAutoSpinTest, EachTapStepsOneLimitSavesItAndBackReturnsToTheMorePage
                                                                   {"feature", "Off"},
                                                                   {"ask", "Off"}}));
     EXPECT_FALSE(shown("AutoSpinStart")) << "Start only when a long press opened it";
+    for (const auto& [id, mark] : state()["autoSpinPanel"]["marks"].items())
+        EXPECT_EQ(mark, nullptr) << id << ": no bar while at its default";
+    // A set limit's plate carries a bar inside its foot, under the text, whatever its colour.
+    auto expectMark = [this](const char* field) {
+        const nlohmann::json mark = state()["autoSpinPanel"]["marks"][field];
+        ASSERT_TRUE(mark.is_object()) << field;
+        const nlohmann::json &bar = mark["box"], &plate = mark["plate"];
+        EXPECT_GT(bar["left"].get<double>(), plate["left"].get<double>());
+        EXPECT_LT(bar["right"].get<double>(), plate["right"].get<double>());
+        const double middle = (plate["top"].get<double>() + plate["bottom"].get<double>()) / 2;
+        EXPECT_GT(bar["top"].get<double>(), middle) << "in the plate's lower half";
+        EXPECT_LT(bar["bottom"].get<double>(), plate["bottom"].get<double>());
+    };
 
     struct Case {
         const char* id;
@@ -78,6 +93,7 @@ TEST_F(SceneAutoSpinTest, EachTapStepsOneLimitSavesItAndBackReturnsToTheMorePage
             tap(c.id);
         EXPECT_EQ(savedRecord()["autoSpinLimits"][c.member], c.saved) << "saved at once";
         EXPECT_EQ(state()["autoSpinPanel"]["values"][c.field], c.shown);
+        expectMark(c.field);
     }
     EXPECT_EQ(state()["autoSpinLimits"], (nlohmann::json{{"spins", 25},
                                                          {"lossPercent", 10},
@@ -86,6 +102,8 @@ TEST_F(SceneAutoSpinTest, EachTapStepsOneLimitSavesItAndBackReturnsToTheMorePage
                                                          {"askFirst", true}}));
     tap("AutoSpin.ask");  // back to off: the member goes from the saved record
     EXPECT_FALSE(savedRecord()["autoSpinLimits"].contains("askFirst"));
+    EXPECT_EQ(state()["autoSpinPanel"]["marks"]["ask"], nullptr) << "its bar goes with it";
+    expectMark("spins");
 
     tap("Back");
     runtime.advance(200);

@@ -101,15 +101,41 @@ TEST_F(SceneMoreTest, EachSwitchSavesItsKeyAndShowsItsNewState) {
         {"Fit.keep", "stretchScreen", nullptr, "Fit.keep", nullptr, "screenFit", "Keep Shapes"},
         {"LargeTextOff", "largeText", true, "LargeTextOn", "LargeTextOff", "largeText", "ON", 2},
         {"LargeTextOn", "largeText", nullptr, "LargeTextOff", "LargeTextOn", "largeText", "OFF", 2},
+        {"ShowSessionRowOff", "showSitting", true, "ShowSessionRowOn", "ShowSessionRowOff", "showSession",
+         "ON", 2},
+        {"ShowSessionRowOn", "showSitting", nullptr, "ShowSessionRowOff", "ShowSessionRowOn", "showSession",
+         "OFF", 2},
+    };
+    // The chosen reminder and fit each carry one bar, under their lit picture, whatever their colour.
+    auto expectMarks = [this] {
+        const nlohmann::json more = state()["more"];
+        const std::string fit = more["screenFit"] == "Stretch" ? "Fit.stretch" : "Fit.keep";
+        std::vector<std::string> marked;
+        for (const nlohmann::json& mark : more["marks"]) {
+            marked.push_back(mark["choice"]);
+            const nlohmann::json &bar = mark["box"], &under = mark["under"];
+            const double middle = (under["left"].get<double>() + under["right"].get<double>()) / 2;
+            EXPECT_NEAR((bar["left"].get<double>() + bar["right"].get<double>()) / 2, middle, 1e-6);
+            EXPECT_GT(bar["left"].get<double>(), under["left"].get<double>());
+            EXPECT_LT(bar["right"].get<double>(), under["right"].get<double>());
+            EXPECT_GE(bar["top"].get<double>(), under["bottom"].get<double>()) << "under the picture";
+            EXPECT_LT(bar["top"].get<double>(), under["bottom"].get<double>() + 4) << "close under it";
+            EXPECT_GT(bar["bottom"].get<double>(), bar["top"].get<double>());
+        }
+        EXPECT_EQ(marked, (std::vector<std::string>{more["reminder"].get<std::string>(), fit}));
     };
     openMore();
-    EXPECT_EQ(state()["more"], (nlohmann::json{{"quickSpin", "OFF"},
-                                               {"calmMode", "OFF"},
-                                               {"musicVolume", "100%"},
-                                               {"effectsVolume", "100%"},
-                                               {"reminder", "OFF"},
-                                               {"screenFit", "Keep Shapes"},
-                                               {"largeText", "OFF"}}));
+    expectMarks();
+    nlohmann::json first = state()["more"];
+    first.erase("marks");
+    EXPECT_EQ(first, (nlohmann::json{{"quickSpin", "OFF"},
+                                     {"calmMode", "OFF"},
+                                     {"musicVolume", "100%"},
+                                     {"effectsVolume", "100%"},
+                                     {"reminder", "OFF"},
+                                     {"screenFit", "Keep Shapes"},
+                                     {"largeText", "OFF"},
+                                     {"showSession", "OFF"}}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tap);
         while (state()["morePages"]["page"] != c.page)
@@ -125,6 +151,7 @@ TEST_F(SceneMoreTest, EachSwitchSavesItsKeyAndShowsItsNewState) {
         if (c.hiddenAfter != nullptr)
             EXPECT_FALSE(shown(c.hiddenAfter));
         EXPECT_EQ(state()["more"][c.field], c.text);
+        expectMarks();
     }
 }
 
@@ -201,7 +228,7 @@ TEST_F(SceneMoreTest, HistoryAsksForTheSpinHistoryOverTheSameScene) {
     EXPECT_EQ(manager.currentSceneName(), "SceneMenu");
 }
 
-TEST_F(SceneMoreTest, InTheLobbyADueReminderShowsAtOnceWithoutTheWayToTheLobby) {
+TEST_F(SceneMoreTest, InTheLobbyADueReminderShowsAtOnceWithSeeHistoryButNoWayToTheLobby) {
     openLobby();
     choosePlayReminder(ctx, 30);
     runtime.advance(30 * kMinute - 100);
@@ -211,10 +238,47 @@ TEST_F(SceneMoreTest, InTheLobbyADueReminderShowsAtOnceWithoutTheWayToTheLobby) 
     EXPECT_EQ(alerts.open.front().title, "Time for a Break?");
     EXPECT_EQ(alerts.open.front().message,
               "You have played for 30 minutes. Your balance is 300,000 coins, as when you started.");
-    EXPECT_EQ(alerts.open.front().buttons, std::vector<std::string>{"Keep Playing"});
+    EXPECT_EQ(alerts.open.front().buttons, (std::vector<std::string>{"Keep Playing", "See History"}));
     EXPECT_EQ(state()["comfort"]["reminder"]["waitingForAnswer"], true);
     alerts.answer(1);
     EXPECT_EQ(state()["comfort"]["reminder"]["nextInMinutes"], 30);
+}
+
+// Each answer of the lobby's dialog, given a while after it opened: "See History" opens the spin
+// history over the lobby, and with either the next reminder counts from the answer.
+TEST_F(SceneMoreTest, InTheLobbyEitherAnswerCountsTheNextReminderFromItAndSeeHistoryOpensTheHistory) {
+    struct Case {
+        int button;
+        const char* overlay;  // over the lobby after the answer
+    };
+    const Case cases[] = {{1, ""}, {2, "SceneHistory"}};
+    openLobby();
+    choosePlayReminder(ctx, 30);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_TRUE(alerts.open.empty());
+        runtime.advance(30 * kMinute + 100);
+        ASSERT_EQ(alerts.open.size(), 1u);
+        runtime.advance(5 * kMinute);  // the player reads it
+        alerts.answer(c.button);
+        const double answered = runtime.msSinceStart();
+        runtime.advance(200);  // the overlay's zoom-in
+        EXPECT_EQ(manager.overlayName(), c.overlay);
+        EXPECT_EQ(manager.currentSceneName(), "SceneMenu");
+        EXPECT_EQ(state()["comfort"]["reminder"]["waitingForAnswer"], false);
+        EXPECT_EQ(state()["comfort"]["reminder"]["nextInMinutes"], 30);
+        if (!manager.overlayName().empty()) {
+            EXPECT_EQ(state()["history"]["shown"], true);
+            tap("Back");
+            runtime.advance(200);
+            EXPECT_EQ(manager.overlayName(), "") << "Back closes it over the lobby";
+            EXPECT_EQ(manager.currentSceneName(), "SceneMenu");
+        }
+        runtime.advance(answered + 30 * kMinute - 100 - runtime.msSinceStart());
+        EXPECT_TRUE(alerts.open.empty()) << "not before 30 minutes from the answer";
+    }
+    runtime.advance(200);
+    EXPECT_EQ(alerts.open.size(), 1u) << "30 minutes after the last answer";
 }
 
 TEST_F(SceneMoreTest, TheReminderScriptCommandTakesTheChoicesOnly) {
