@@ -10,6 +10,10 @@ Module.slotsScript = function (text) {
 Module.slotsDrawnAreas = function () {
   return JSON.parse(Module.ccall('slots_drawn_areas', 'string', [], []));
 };
+// How the last drawn frame used the still layer: {calls: taken from the layer, drawn: layers drawn}.
+Module.slotsStillLayer = function () {
+  return JSON.parse(Module.ccall('slots_still_layer', 'string', [], []));
+};
 Module.slotsDrawWhole = function () {
   Module.ccall('slots_draw_whole', null, [], []);
 };

@@ -73,7 +73,9 @@ class Renderer {
     virtual bool keepsStillLayer() const { return false; }
     // Sends the drawing calls that follow to the still layer, made at width x height pixels when it
     // is not of that size, until endStillLayer; fresh clears it to black first, else they draw over
-    // what it holds. Call between frames. False, starting nothing, when the layer cannot be made.
+    // what it holds. Call between frames. False, starting nothing, when the layer cannot be made. A
+    // target that draws the layer over its frame (the browser's canvas) refuses the next partial
+    // frame, so that frame is drawn whole.
     virtual bool beginStillLayer(int, int, bool) { return false; }
     // Ends drawing into the still layer.
     virtual void endStillLayer() {}

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -424,6 +425,7 @@ void SdlRenderer::drawIntoFrameTexture(int width, int height) {
 
 void SdlRenderer::beginFrame(int width, int height) {
     partialAreas_.clear();
+    canvasHoldsStill_ = false;
     if (targets_)
         drawIntoFrameTexture(width, height);
     frameWidth_ = width, frameHeight_ = height;
@@ -435,6 +437,7 @@ void SdlRenderer::beginFrame(int width, int height) {
 
 void SdlRenderer::beginCoveredFrame(int width, int height) {
     partialAreas_.clear();
+    canvasHoldsStill_ = false;
     if (targets_)
         drawIntoFrameTexture(width, height);
     frameWidth_ = width, frameHeight_ = height;
@@ -444,7 +447,9 @@ void SdlRenderer::beginCoveredFrame(int width, int height) {
 
 bool SdlRenderer::beginPartialFrame(int width, int height, const std::vector<PixelRect>& areas,
                                     const std::vector<char>& covered) {
-    if (!keepsFrame() || width != frameWidth_ || height != frameHeight_)
+    // The canvas holds the still layer's calls alone, not the last frame: this one is drawn whole.
+    const bool canvasHeldStill = std::exchange(canvasHoldsStill_, false);
+    if (!keepsFrame() || width != frameWidth_ || height != frameHeight_ || canvasHeldStill)
         return false;
     if (targets_) {
         if (frameTexture_ == nullptr)

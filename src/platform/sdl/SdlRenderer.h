@@ -31,9 +31,8 @@ struct _TTF_Font;
 // partial frame updates only its areas of the window; an accelerated one draws into a texture that
 // holds the frame and copies it to the window whole, except into a browser's canvas that keeps its
 // picture, which is drawn into straight, a partial frame scissored to its areas. The software
-// renderer also holds the still layer, a texture of the frame's size and pixel format
-// (SdlStillLayer.cpp); an accelerated one offers none, as no test holds its pixels to those of
-// whole frames.
+// renderer and the browser's kept canvas also hold the still layer, a texture of the frame's size
+// (SdlStillLayer.cpp); an accelerated renderer in a window offers none.
 class SdlRenderer : public Renderer {
   public:
     // renderer stays the caller's. present: show each frame on endFrame (a window). fontFile may be
@@ -62,7 +61,7 @@ class SdlRenderer : public Renderer {
     bool keepsFrame() const override { return software_ || targets_ || canvasKeeps_; }
     bool beginPartialFrame(int width, int height, const std::vector<PixelRect>& areas,
                            const std::vector<char>& covered) override;
-    bool keepsStillLayer() const override { return software_ && !stillFailed_; }
+    bool keepsStillLayer() const override { return (software_ || canvasKeeps_) && !stillFailed_; }
     bool beginStillLayer(int width, int height, bool fresh) override;
     void endStillLayer() override;
     void drawStillLayer(const PixelRect& area) override;
@@ -125,8 +124,9 @@ class SdlRenderer : public Renderer {
     std::vector<SDL_Rect> partialAreas_;    // of the frame under way, empty when it is whole
     SDL_Texture* stillTexture_ = nullptr;   // the still layer, in the frame's pixel format
     int stillWidth_ = 0, stillHeight_ = 0;
-    bool stillFailed_ = false;   // no still layer could be made: none is offered again
-    bool drawingStill_ = false;  // calls go to the still layer: scaled copies are made at once
+    bool stillFailed_ = false;       // no still layer could be made: none is offered again
+    bool drawingStill_ = false;      // calls go to the still layer: scaled copies are made at once
+    bool canvasHoldsStill_ = false;  // the canvas was drawn with the still layer's calls alone
     std::unordered_map<TextureId, Held> textures_;
     std::map<ScaleKey, Scaled> scaled_;
     std::size_t scaledBytes_ = 0;

@@ -47,6 +47,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* slots_drawn_areas() {
     return lastAnswer.c_str();
 }
 
+// Called by the page's tests: how the last drawn frame used the still layer, as JSON {"calls": the
+// calls it copied from the layer instead of drawing them, "drawn": the layers drawn since the start};
+// the answer stays valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* slots_still_layer() {
+    nlohmann::json still{{"calls", 0}, {"drawn", 0}};
+    if (pageStage != nullptr)
+        still = {{"calls", pageStage->lastStillCalls()}, {"drawn", pageStage->stillLayersDrawn()}};
+    lastAnswer = still.dump();
+    return lastAnswer.c_str();
+}
+
 // Called by the page's tests: draws the picture shown again, whole, with no time passing, so that
 // what the frames drawn by parts left on the canvas can be held against it.
 extern "C" EMSCRIPTEN_KEEPALIVE void slots_draw_whole() {
