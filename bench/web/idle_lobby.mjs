@@ -13,15 +13,15 @@ import { fileURLToPath } from 'node:url';
 import { serveFolder, serveSite, startBrowser } from '../../tests/web/webdriver.mjs';
 import { browserCpu } from './browser_cpu.mjs';
 
-const [workDir, ...specs] = process.argv.slice(2);
+const [workDir, ...buildArgs] = process.argv.slice(2);
 fs.mkdirSync(workDir, { recursive: true });
 const pause = (ms) => new Promise((r) => setTimeout(r, ms));
 const kRuns = Number(process.env.SLOTS_BENCH_RUNS || 3), kSettleMs = 3000, kSeconds = 10;
 const kSizes = [[844, 390, 3], [1920, 1080, 1]];
 
-const floor = specs.includes('--floor');
-const builds = specs.filter((spec) => spec !== '--floor').map((spec) => {
-  const [name, rest] = spec.split(/=(.*)/s);
+const floor = buildArgs.includes('--floor');
+const builds = buildArgs.filter((arg) => arg !== '--floor').map((arg) => {
+  const [name, rest] = arg.split(/=(.*)/s);
   const [site, ...pairs] = rest.split(',');
   const attributes = Object.fromEntries(pairs.map((p) => {
     const [k, v] = p.split('=');
